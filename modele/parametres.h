@@ -1,0 +1,33 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+// The simulation parameters: one record for the whole process, created with the defaults
+// on first use and never saved.
+class Parametres {
+public:
+    Parametres();
+
+    static Parametres& Instance();
+
+    // Brings both per-allele lists to nbAlleles entries; a new count resets every allele
+    // to the same frequency and to lethality 0. Read nbAlleles through it.
+    Parametres& Ajuste();
+
+    float Frequence(unsigned i);
+    // Sets allele i to x and rescales the others so that the total stays about 1.
+    bool FixeFrequence(unsigned i, float x);
+    float Letalite(unsigned i);
+    bool FixeLetalite(unsigned i, float x);
+
+    std::uint32_t nbAlleles = 2;
+    std::vector<float> frequences;  // fractions 0 ... 1, one per allele
+    std::vector<float> letalites;   // death rate of each allele's homozygote, 0 ... 1
+    std::uint32_t effectifMini = 300;   // founders
+    std::uint32_t effectifMaxi = 2000;  // cap of every generation
+    std::uint32_t nbGenerations = 100;
+    float fecondite = 2.1f;             // mean children per couple
+
+private:
+    bool Admissible(unsigned i, float x);
+};

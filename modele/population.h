@@ -1,0 +1,34 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <vector>
+
+// One diploid individual.
+struct Individu {
+    std::int32_t sexe = 0;     // 0 or 1; partners differ in it
+    std::int32_t allele1 = 0;  // for a child, the allele received from the first parent
+    std::int32_t allele2 = 0;  // for a child, the allele received from the partner
+    std::uint8_t apparie = 0;  // already considered for pairing in this generation
+    std::uint8_t viable = 0;   // alive; only viable individuals can be found as partners
+
+    bool Homozygote() const { return allele1 == allele2; }
+};
+
+using ListeIndividus = std::vector<Individu>;
+
+// The current generation, in the order in which the pairing walks it.
+ListeIndividus& Population();
+
+// The 1000 slots from which founders draw their alleles, filled from the starting
+// frequencies.
+using TableAlleles = std::array<std::int32_t, 1000>;
+TableAlleles TableFondateurs();
+
+// Empties the population and fills it with the founders of generation 0.
+void CreePopulation();
+
+// Appends the individual when the list is still under the headcount cap.
+bool AjouteBorne(ListeIndividus& liste, const Individu& individu);
+
+// Fisher-Yates shuffle of the population, one draw per position.
+void Melange();

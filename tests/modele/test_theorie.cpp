@@ -1,0 +1,100 @@
+// The model against population-genetics theory, on replicate runs with fixed seeds: each
+// check is deterministic, and its tolerance is several standard errors wide.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "modele/alea.h"
+#include "modele/parametres.h"
+#include "modele/population.h"
+#include "modele/reproduction.h"
+#include "modele/statistiques.h"
+#include "reference/reference.h"
+
+namespace {
+
+void Regle(std::uint32_t fondateurs, std::uint32_t plafond, float fecondite, std::vector<float> frequences)
+{
+    Parametres& p = Parametres::Instance();
+    p.effectifMini = fondateurs;
+    p.effectifMaxi = plafond;
+    p.fecondite = fecondite;
+    p.nbAlleles = static_cast<std::uint32_t>(frequences.size());
+    p.Ajuste().frequences = std::move(frequences);
+}
+
+}  // namespace
+
+TEST(Theorie, ChaqueAlleleNeutreSeFixeAvecSaFrequenceDeDepart)
+{
+    // A neutral allele's expected frequency stays at its start, so each allele fixes in a
+    // fraction p0 of the replicates. With a cap of 100 and fertility 2.5 almost no run dies
+    // out; at a cap of 50 about one in ten would, mostly runs still polymorphic, whose
+    // frequencies have drifted towards the middle, and the fixations would then be biased.
+    RemetModeleAZero();
+    const std::vector<float> depart = {0.2f, 0.3f, 0.5f};
+    Regle(100, 100, 2.5f, depart);
+    FixeGraine(20261215);
+    std::vector<int> fixations(3, 0);
+    int total = 0;
+    for (int run = 0; run < 500; ++run) {
+        CreePopulation();
+        for (int g = 0; g < 5000; ++g) {
+            Reproduit();
+            const Comptage c = CompteAlleles(3);
+            if (c.effectif == 0) {
+                break;
+            }
+            const int fixe = c.Fixe(0) ? 0 : c.Fixe(1) ? 1 : c.Fixe(2) ? 2 : -1;
+            if (fixe >= 0) {
+                ++fixations[fixe];
+                ++total;
+                break;
+            }
+        }
+    }
+    ASSERT_GT(total, 490);
+    for (int a = 0; a < 3; ++a) {
+        const double p0 = depart[a];
+        const double part = static_cast<double>(fixations[a]) / total;
+        EXPECT_NEAR(part, p0, 3.5 * std::sqrt(p0 * (1 - p0) / total)) << "allele " << a;
+    }
+}
+
+TEST(Theorie, UnAlleleLetalRecessifDecroitEnQ0SurUnPlusTQ0)
+{
+    // With lethal homozygotes, q_t = q0 / (1 + t q0): the allele hides in heterozygotes
+    // and declines slowly once rare. Point g is the (g + 1)-th generation of children.
+    RemetModeleAZero();
+    Regle(10000, 10000, 2.5f, {0.5f, 0.5f});
+    Parametres::Instance().FixeLetalite(0, 1.0f);
+    FixeGraine(7);
+    CreePopulation();
+    for (int g = 0; g < 30; ++g) {
+        Reproduit();
+        const double t = g + 1;
+        const double attendue = 0.5 / (1 + t * 0.5);
+        EXPECT_NEAR(FrequenceAllelique(0), attendue, 0.012) << "generation " << g;
+    }
+}
+
+TEST(Theorie, ProportionsDeHardyWeinbergApresUnAccouplementAuHasard)
+{
+    // Genotype counts after one generation of random mating against p_i^2 and 2 p_i p_j:
+    // chi-square with 3 degrees of freedom for 3 alleles, below its 0.1 % point.
+    RemetModeleAZero();
+    Regle(10000, 10000, 2.5f, {0.2f, 0.3f, 0.5f});
+    FixeGraine(11);
+    CreePopulation();
+    Reproduit();
+    const double n = static_cast<double>(Population().size());
+    double chi2 = 0;
+    for (int i = 0; i < 3; ++i) {
+        for (int j = i; j < 3; ++j) {
+            const double attendu = n * FrequenceAllelique(i) * FrequenceAllelique(j) * (i == j ? 1 : 2);
+            const double observe = n * FrequenceGenotype(i, j);
+            chi2 += (observe - attendu) * (observe - attendu) / attendu;
+        }
+    }
+    EXPECT_LT(chi2, 16.27);
+}
