@@ -8,39 +8,19 @@ Parametres::Parametres()
     Ajuste();
 }
 
-Parametres& Parametres::Instance()
+void Parametres::Reinitialise()
 {
-    static Parametres parametres;
-    return parametres;
-}
-
-Parametres& Parametres::Ajuste()
-{
-    if (nbAlleles == frequences.size()) {
-        return *this;
-    }
     frequences.clear();
     letalites.clear();
     for (std::uint32_t i = 0; i < nbAlleles; ++i) {
         frequences.push_back(static_cast<float>(1.0 / nbAlleles));
         letalites.push_back(0.0f);
     }
-    return *this;
 }
 
 bool Parametres::Admissible(unsigned i, float x)
 {
     return x >= 0.0f && x <= 1.0f && i < Ajuste().nbAlleles;  // false for NaN too
-}
-
-float Parametres::Frequence(unsigned i)
-{
-    return i < Ajuste().nbAlleles ? frequences[i] : 0.0f;
-}
-
-float Parametres::Letalite(unsigned i)
-{
-    return i < Ajuste().nbAlleles ? letalites[i] : 0.0f;
 }
 
 bool Parametres::FixeLetalite(unsigned i, float x)

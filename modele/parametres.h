@@ -8,16 +8,28 @@ class Parametres {
 public:
     Parametres();
 
-    static Parametres& Instance();
+    // The readers are inline: the generation step reads them for every child.
+    static Parametres& Instance()
+    {
+        static Parametres parametres;
+        return parametres;
+    }
 
     // Brings both per-allele lists to nbAlleles entries; a new count resets every allele
     // to the same frequency and to lethality 0. Read nbAlleles through it.
-    Parametres& Ajuste();
+    Parametres& Ajuste()
+    {
+        if (nbAlleles != frequences.size()) {
+            Reinitialise();
+        }
+        return *this;
+    }
 
-    float Frequence(unsigned i);
+    float Frequence(unsigned i) { return i < Ajuste().nbAlleles ? frequences[i] : 0.0f; }
+    float Letalite(unsigned i) { return i < Ajuste().nbAlleles ? letalites[i] : 0.0f; }
+
     // Sets allele i to x and rescales the others so that the total stays about 1.
     bool FixeFrequence(unsigned i, float x);
-    float Letalite(unsigned i);
     bool FixeLetalite(unsigned i, float x);
 
     std::uint32_t nbAlleles = 2;
@@ -29,5 +41,6 @@ public:
     float fecondite = 2.1f;             // mean children per couple
 
 private:
+    void Reinitialise();
     bool Admissible(unsigned i, float x);
 };

@@ -2,6 +2,7 @@
 // here with the literal statistics.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -33,9 +34,10 @@ std::string Lit(const std::string& chemin)
 
 Resultat Lance(const std::string& arguments)
 {
-    const std::string dossier = ::testing::TempDir();
-    const std::string sortie = dossier + "/morvane-sim.out";
-    const std::string erreurs = dossier + "/morvane-sim.err";
+    // Named after this process: the tests of this file may run in parallel.
+    const std::string base = ::testing::TempDir() + "/morvane-sim-" + std::to_string(getpid());
+    const std::string sortie = base + ".out";
+    const std::string erreurs = base + ".err";
     const std::string commande = std::string(MORVANE_SIM) + " " + arguments + " >" + sortie + " 2>" + erreurs;
     const int brut = std::system(commande.c_str());
     return {WIFEXITED(brut) ? WEXITSTATUS(brut) : -1, Lit(sortie), Lit(erreurs)};

@@ -1,0 +1,28 @@
+# Installs the Debian packages that are missing, with apt-get (through sudo when not root).
+# Sourced by the other scripts: installe_paquets PAQUET...
+installe_paquets() {
+  local manquants=()
+  local p
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || manquants+=("$p")
+  done
+  [ ${#manquants[@]} -eq 0 ] && return 0
+  local sudo=()
+  [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+  echo "Installing: ${manquants[*]}"
+  "${sudo[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${manquants[@]}"
+}
+
+# What building the program needs.
+PAQUETS_CONSTRUCTION=(cmake g++ ninja-build libwxgtk3.2-dev fonts-dejavu-core)
+# What the tests need on top: GoogleTest, and a virtual screen for the windows.
+PAQUETS_TESTS=(libgtest-dev xvfb xauth)
+
+# Configures and builds the tree in $1 (more cmake arguments may follow).
+construit() {
+  local dossier=$1
+  shift
+  cmake -S "$RACINE" -B "$dossier" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+  cmake --build "$dossier" -j2
+}
