@@ -1,0 +1,77 @@
+// Cost of one repaint of the allele-frequency graph during a run, at 700 x 300 pixels with
+// four series, after 10, 100 and 1000 generations: a new point on each series, then the
+// window repainted at once, as the run does after every generation. Run on a display
+// (xvfb-run -a bench_dessin).
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include <wx/app.h>
+#include <wx/frame.h>
+#include <wx/log.h>
+
+#include "graphique/palette.h"
+#include "graphique/tgraphique.h"
+
+namespace {
+
+void Generation(Tgraphique& g, int n)
+{
+    for (int s = 0; s < 4; ++s) {
+        g.AjoutePoint(s, n, static_cast<float>(25 + 20 * std::sin(n * 0.05 + s)));
+    }
+}
+
+void Repeint(Tgraphique& g)
+{
+    g.Refresh(false);
+    g.Update();
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    wxApp::SetInstance(new wxApp);
+    if (!wxEntryStart(argc, argv)) {
+        std::fprintf(stderr, "no display\n");
+        return 1;
+    }
+    delete wxLog::SetActiveTarget(new wxLogStderr);
+    auto* cadre = new wxFrame(nullptr, wxID_ANY, "bench", wxPoint(0, 0), wxSize(700, 300));
+    const std::vector<wxColour> p = Palette();
+    auto* g = new Tgraphique(cadre, wxID_ANY, wxPoint(0, 0), wxSize(700, 300), "", "graphe", p[3], p[6], p[0]);
+    for (int i : {4, 9, 8, 0}) {
+        wxString nom = wxString::Format("Allele %d", i);
+        g->AjouteCourbe(nom, p[i]);
+    }
+    g->axeX.max = 1100;
+    cadre->Show();
+    cadre->SetClientSize(700, 300);
+    while (!g->ImageAffichee().IsOk()) {
+        wxTheApp->Yield(true);
+    }
+    g->enMesure = true;
+    int n = 0;
+    for (int palier : {10, 100, 1000}) {
+        while (n < palier) {
+            Generation(*g, n++);
+            Repeint(*g);
+        }
+        std::vector<double> ms;
+        for (int k = 0; k < 50; ++k) {
+            Generation(*g, n++);
+            const auto debut = std::chrono::steady_clock::now();
+            Repeint(*g);
+            ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debut).count());
+        }
+        std::sort(ms.begin(), ms.end());
+        std::printf("after %4d generations: repaint min %.3f ms  median %.3f ms  max %.3f ms  (%dx%d)\n", palier,
+                    ms.front(), ms[ms.size() / 2], ms.back(), g->GetClientSize().x, g->GetClientSize().y);
+    }
+    cadre->Destroy();
+    wxEntryCleanup();
+    return 0;
+}

@@ -1,0 +1,101 @@
+#include "dictionnaire.h"
+
+int& IndiceLangue()
+{
+    static int indice = 0;
+    return indice;
+}
+
+const wchar_t* const kLigneDates = L"Première version : décembre 2026 ; cette version : 15 décembre 2026";
+
+void AjouteEntree(Dictionnaire& dictionnaire, const std::wstring& francais, const std::wstring& anglais,
+                  const std::wstring& espagnol)
+{
+    dictionnaire.insert({francais, {{1, anglais}, {2, espagnol}}});
+}
+
+Dictionnaire RemplitDictionnaire()
+{
+    Dictionnaire d;
+    AjouteEntree(d, L" par graduation", L" per graduation", L"Por gradación");
+    AjouteEntree(d, L"%", L"%", L"%");
+    AjouteEntree(d, L"2,0", L"2.0", L"2,0");
+    AjouteEntree(d, L"2,5", L"2.5", L"2,5");
+    AjouteEntree(d, kLigneDates, L"First release: December 2026; this release: 15 December 2026",
+                 L"Primera versión: diciembre de 2026; esta versión: 15 de diciembre de 2026");
+    AjouteEntree(d, L"A propos", L"About", L"Acerca de");
+    AjouteEntree(d, L"Aide", L"Help", L"Ayuda");
+    AjouteEntree(d, L"Allèle 1", L"Allele 1", L"Alelo 1");
+    AjouteEntree(d, L"Allèle 2", L"Allele 2", L"Alelo 2");
+    AjouteEntree(d, L"Allèle 3", L"Allele 3", L"Alelo 3");
+    AjouteEntree(d, L"Allèle 4", L"Allele 4", L"Alelo 4");
+    AjouteEntree(d, L"Annule", L"Cancel", L"Cancela");
+    AjouteEntree(d, L"Arrêt", L"Stop", L"Parada");
+    AjouteEntree(d, L"Avertissement", L"Disclaimer", L"Advertencia");
+    AjouteEntree(d, L"DisclaimimageFra.png", L"DisclaimimageEng.png", L"DisclaimimageEsp.png");
+    AjouteEntree(d, L"Echap pour interrompre", L"Esc to stop", L"Esc para parar");
+    AjouteEntree(d, L"Effectif", L"Headcount", L"Dotación");
+    AjouteEntree(d, L"Effectif Mini", L"Min headcount", L"Min dotación");
+    AjouteEntree(d, L"Effectif Maxi", L"Max headcount", L"Max dotación");
+    AjouteEntree(d, L"Fécondité", L"Fertility", L"Fecundidad");
+    AjouteEntree(d, L"Fermer", L"Close", L"Cerrar");
+    AjouteEntree(d, L"Fichier d'aide non trouvé\n", L"Help file not found\n", L"Archivo de ayuda ausente");
+    AjouteEntree(d, L"Fichiers", L"Files", L"Archivos");
+    AjouteEntree(d, L"Fréquences alléliques", L"Incidence", L"Frecuencias alélicas");
+    AjouteEntree(d, L"générations", L"generations", L"generaciones");
+    AjouteEntree(d, L"Génétique des populations", L"population Genetics", L"Genética de las poblaciones");
+    AjouteEntree(d, L"morvanefrahlp", L"morvaneenghlp", L"morvaneesphlp");
+    AjouteEntree(d, L"Morvane.exe", L"Morvane.exe", L"Morvane.exe");
+    AjouteEntree(d, L"Graphique des Fréquences alléliques", L"Incidences graphs", L"Gráficos de las frecuencias alélicas");
+    AjouteEntree(d, L"Graphique de l'effectif", L"Roll graph", L"Gráfico de la dotación");
+    AjouteEntree(d, L"Impression", L"Print", L"Impresión");
+    AjouteEntree(d, L"Lance une mesure", L"Starting a new simulation", L"Arranca una nueva medida");
+    AjouteEntree(d, L"Langage", L"Language", L"Idioma");
+    AjouteEntree(d, L"Létalité", L"Lethality", L"Letalidad");
+    AjouteEntree(d, L"Mesure", L"Run", L"Medida");
+    AjouteEntree(d, L"Modifie", L"Change", L"Cambia");
+    AjouteEntree(d, L"Nb d'allèles", L"Alleles nb", L"núm alelos");
+    AjouteEntree(d, L"Nb générations", L"Generations nb", L"núm generaciones");
+    AjouteEntree(d, L"Nb individus", L"Number", L"Dotación");
+    AjouteEntree(d, L"Outils", L"Tools", L"Herramientas");
+    AjouteEntree(d, L"<-- panmixie -->", L"<-- panmixy -->", L"<-- panmixia -->");
+    AjouteEntree(d, L"Panneau de commande", L"Control panel", L"Panel de control");
+    AjouteEntree(d, L"Paramètres", L"Control panel", L"Parámetros");
+    AjouteEntree(d, L"Prévisualisation", L"Preview", L"Previsualización");
+    AjouteEntree(d, L"Quitter", L"Exit", L"Cerrar");
+    AjouteEntree(d, L"Réglage fin: Ajoute un individu", L"Fine tuning: Add one person",
+                 L"Ajuste de precisión: suma un individuo");
+    AjouteEntree(d, L"Réglage fin: Enlève un individu", L"Fine tuning: Remove one person",
+                 L"Ajuste de precisión: saca a un individuo");
+    AjouteEntree(d, L"Rubriques d'aide", L"help topics", L"Temas de ayuda");
+    AjouteEntree(d, L"Sans titre", L"untitled", L"Sin título");
+    return d;
+}
+
+std::wstring Traduit(const Dictionnaire& dictionnaire, const std::wstring& cle)
+{
+    const auto entree = dictionnaire.find(cle);
+    if (entree == dictionnaire.end() || IndiceLangue() == 0) {
+        return cle;
+    }
+    const auto texte = entree->second.find(IndiceLangue());
+    return texte == entree->second.end() ? cle : texte->second;
+}
+
+std::wstring TraduitTexte(const Dictionnaire& dictionnaire, const std::wstring& texte)
+{
+    std::wstring resultat = texte;
+    // Every entry is visited: a text held by several entries resolves through the last.
+    for (const auto& [cle, traductions] : dictionnaire) {
+        if (cle == texte) {
+            resultat = Traduit(dictionnaire, cle);
+            continue;
+        }
+        for (int langue : {1, 2}) {
+            if (traductions.at(langue) == texte) {
+                resultat = Traduit(dictionnaire, cle);
+            }
+        }
+    }
+    return resultat;
+}

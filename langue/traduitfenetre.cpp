@@ -1,0 +1,43 @@
+#include "traduitfenetre.h"
+
+#include <wx/frame.h>
+#include <wx/tooltip.h>
+#include <wx/window.h>
+
+#include "dictionnaire.h"
+
+namespace {
+
+void Traduit(wxWindow* fenetre, const Dictionnaire& dictionnaire)
+{
+    // Only a changed text is set again: setting a label relays the control out.
+    if (auto* cadre = dynamic_cast<wxFrame*>(fenetre)) {
+        const wxString titre = TraduitTexte(dictionnaire, cadre->GetTitle().ToStdWstring());
+        if (titre != cadre->GetTitle()) {
+            cadre->SetTitle(titre);
+        }
+    } else {
+        const wxString etiquette = TraduitTexte(dictionnaire, fenetre->GetLabel().ToStdWstring());
+        if (etiquette != fenetre->GetLabel()) {
+            fenetre->SetLabel(etiquette);
+        }
+    }
+    if (const wxToolTip* bulle = fenetre->GetToolTip()) {
+        const wxString texte = TraduitTexte(dictionnaire, bulle->GetTip().ToStdWstring());
+        if (texte != bulle->GetTip()) {
+            fenetre->SetToolTip(texte);
+        }
+    }
+    // A copy: relabelling must not depend on the list staying as it is.
+    const wxWindowList enfants = fenetre->GetChildren();
+    for (wxWindow* enfant : enfants) {
+        Traduit(enfant, dictionnaire);
+    }
+}
+
+}  // namespace
+
+void TraduitFenetre(wxWindow* fenetre)
+{
+    Traduit(fenetre, RemplitDictionnaire());
+}

@@ -1,0 +1,92 @@
+#include "harnais.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include <wx/filename.h>
+#include <wx/image.h>
+#include <wx/log.h>
+#include <wx/stopwatch.h>
+#include <wx/utils.h>
+
+#include "app/projetdebaseapp.h"
+#include "fenetre/mainframe.h"
+
+wxIMPLEMENT_APP_NO_MAIN(ProjetdeBaseApp);
+
+namespace {
+
+// A failed assertion of the toolkit is a failed test, not a dialog that waits forever.
+void EchecAssertion(const wxString& fichier, int ligne, const wxString& fonction, const wxString& condition,
+                    const wxString& message)
+{
+    ADD_FAILURE_AT(fichier.utf8_str(), ligne) << "toolkit assertion in " << fonction << ": " << condition << " "
+                                              << message;
+}
+
+}  // namespace
+
+void Pompe()
+{
+    for (int i = 0; i < 3; ++i) {
+        wxTheApp->Yield(true);
+        wxTheApp->ProcessPendingEvents();
+        while (wxTheApp->ProcessIdle()) {
+        }
+    }
+}
+
+bool Attend(const std::function<bool()>& condition, int millisecondes)
+{
+    wxStopWatch chrono;
+    while (!condition()) {
+        if (chrono.Time() > millisecondes) {
+            return false;
+        }
+        Pompe();
+        wxMilliSleep(1);
+    }
+    return true;
+}
+
+MainFrame& Principale()
+{
+    MainFrame* fenetre = FenetrePrincipale();
+    Attend([fenetre] { return !fenetre->aRetraduire && !fenetre->parametresModifies; });
+    return *fenetre;
+}
+
+wxColour Pixel(const wxBitmap& image, int x, int y)
+{
+    const wxImage i = image.ConvertToImage();
+    return wxColour(i.GetRed(x, y), i.GetGreen(x, y), i.GetBlue(x, y));
+}
+
+void Capture(const wxBitmap& image, const char* nom)
+{
+    const wxString dossier = wxString(MORVANE_CAPTURES);
+    wxFileName::Mkdir(dossier, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    image.SaveFile(dossier + "/" + nom + ".png", wxBITMAP_TYPE_PNG);
+}
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    // The program starts in French, as on a system set to French (France).
+    unsetenv("LC_ALL");
+    unsetenv("LC_MESSAGES");
+    setenv("LANG", "fr_FR.UTF-8", 1);
+    if (!wxEntryStart(argc, argv)) {
+        return 1;
+    }
+    delete wxLog::SetActiveTarget(new wxLogStderr);
+    wxSetAssertHandler(EchecAssertion);
+    if (!wxTheApp->CallOnInit()) {
+        return 1;
+    }
+    const int resultat = RUN_ALL_TESTS();
+    wxTheApp->OnExit();
+    wxEntryCleanup();
+    return resultat;
+}

@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <wx/frame.h>
+
+#include "graphique/palette.h"
+#include "graphique/tgraphique.h"
+#include "langue/dictionnaire.h"
+
+namespace {
+
+class Donnees : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        cadre = new wxFrame(nullptr, wxID_ANY, "test");
+        g = new Tgraphique(cadre, wxID_ANY, wxPoint(0, 0), wxSize(100, 100), "bulle", "titre", *wxLIGHT_GREY,
+                           *wxYELLOW, *wxBLACK);
+    }
+    void TearDown() override { cadre->Destroy(); }
+
+    void Series(int n)
+    {
+        for (int i = 0; i < n; ++i) {
+            wxString nom = wxString::Format("s%d", i);
+            ASSERT_TRUE(g->AjouteCourbe(nom, *wxRED));
+        }
+    }
+
+    wxFrame* cadre = nullptr;
+    Tgraphique* g = nullptr;
+};
+
+}  // namespace
+
+TEST_F(Donnees, EtatInitial)
+{
+    EXPECT_EQ(g->GetName(), "titre");
+    EXPECT_EQ(g->GetToolTipText(), "bulle");
+    EXPECT_FALSE(g->enMesure);
+    EXPECT_TRUE(g->avecLegende);
+    EXPECT_FALSE(g->enImpression);
+    EXPECT_EQ(g->axeX.nom, "Abscisse");
+    EXPECT_EQ(g->axeY.nom, wxString(L"Ordonnée"));
+    EXPECT_EQ(g->axeX.unite, wxString(L"unité"));
+    EXPECT_EQ(g->axeX.max, 100);
+    EXPECT_EQ(g->axeY.min, 0);
+    EXPECT_EQ(g->axeX.pas, 10);
+    EXPECT_EQ(g->NbCourbes(), 0u);
+}
+
+TEST_F(Donnees, PointsRemplacesEtRefuses)
+{
+    Series(2);
+    EXPECT_TRUE(g->AjoutePoint(0, 5, 12.5f));
+    EXPECT_TRUE(g->AjoutePoint(0, 5, 30.0f));
+    ASSERT_EQ(g->Courbes()[0].points.size(), 1u);
+    EXPECT_EQ(g->Courbes()[0].points.at(5), 30.0);
+    EXPECT_TRUE(g->AjoutePoint(1, 9999, 1.0f));
+    EXPECT_FALSE(g->AjoutePoint(1, 10000, 1.0f));
+    EXPECT_EQ(g->Courbes()[1].points.count(10000), 0u);
+    EXPECT_FALSE(g->AjoutePoint(-1, 0, 1.0f));
+    EXPECT_FALSE(g->AjoutePoint(2, 0, 1.0f));
+    EXPECT_TRUE(g->AjoutePoint(0, -3, 1.0f));  // kept; drawing clamps it onto the axis
+    EXPECT_EQ(g->Courbes()[0].points.begin()->first, -3);
+}
+
+TEST_F(Donnees, CinquiemeSerieRefuseeMaisNommee)
+{
+    Series(4);
+    wxString nom;
+    EXPECT_FALSE(g->AjouteCourbe(nom, *wxBLUE));
+    EXPECT_EQ(nom, "sans titre");
+    EXPECT_EQ(g->NbCourbes(), 4u);
+    IndiceLangue() = 1;
+    wxString autre;
+    g->AjouteCourbe(autre, *wxBLUE);
+    EXPECT_EQ(autre, "sans titre");  // "Sans titre" is the key; no translation applies
+    IndiceLangue() = 0;
+}
+
+TEST_F(Donnees, EnleverEtModifier)
+{
+    EXPECT_FALSE(g->EnleveCourbes());
+    Series(3);
+    g->AjoutePoint(1, 0, 11.0f);
+    g->AjoutePoint(2, 0, 22.0f);
+    EXPECT_TRUE(g->EnleveCourbe(0));
+    ASSERT_EQ(g->NbCourbes(), 2u);
+    EXPECT_EQ(g->Courbes()[0].nom, "s1");
+    EXPECT_EQ(g->Courbes()[0].points.at(0), 11.0);
+    EXPECT_EQ(g->Courbes()[1].points.at(0), 22.0);
+    EXPECT_FALSE(g->EnleveCourbe(2));
+    EXPECT_TRUE(g->ModifieCourbe("neuf", *wxGREEN, 1));
+    EXPECT_EQ(g->Courbes()[1].nom, "neuf");
+    EXPECT_EQ(g->Courbes()[1].couleur, *wxGREEN);
+    EXPECT_EQ(g->Courbes()[1].points.at(0), 22.0);
+    EXPECT_FALSE(g->ModifieCourbe("rien", *wxGREEN, 2));
+    g->EffacePoints();
+    EXPECT_EQ(g->NbCourbes(), 2u);
+    EXPECT_TRUE(g->Courbes()[1].points.empty());
+    EXPECT_EQ(g->Courbes()[1].nom, "neuf");
+    EXPECT_TRUE(g->EnleveCourbes());
+    EXPECT_EQ(g->NbCourbes(), 0u);
+}
+
+TEST(Axes, GraduationsEtPasValide)
+{
+    struct Cas {
+        int max, min, pas, graduations;
+    };
+    for (const Cas& c : {Cas{55, 0, 10, 5}, Cas{55, 0, 3, 5}, Cas{9, 0, 10, 0}, Cas{1000, 0, 100, 10},
+                         Cas{1000, 0, 7, 100}, Cas{0, 10, 10, -1}}) {
+        Axe a;
+        a.max = c.max;
+        a.min = c.min;
+        a.pas = c.pas;
+        EXPECT_EQ(a.NbGraduations(), c.graduations) << c.max << " " << c.pas;
+        EXPECT_EQ(a.pas, c.pas);  // counting never changes the stored step
+    }
+    Axe a;
+    a.pas = 7;
+    EXPECT_EQ(a.PasValide(), 10);
+    EXPECT_EQ(a.pas, 10);
+    a.pas = 25;
+    EXPECT_EQ(a.PasValide(), 25);
+    a.PasValide() = 200;
+    EXPECT_EQ(a.pas, 200);
+}
+
+TEST(Palette, DixCouleurs)
+{
+    const std::vector<wxColour> p = Palette();
+    ASSERT_EQ(p.size(), 10u);
+    EXPECT_EQ(p[3], wxColour(192, 192, 192));
+    EXPECT_EQ(p[4], wxColour(255, 0, 0));
+    EXPECT_EQ(p[6], wxColour(255, 255, 0));
+    EXPECT_EQ(p[8], wxColour(0, 128, 0));
+    EXPECT_EQ(p[9], wxColour(0, 0, 255));
+    EXPECT_EQ(p[1], wxColour(255, 251, 240));
+}
