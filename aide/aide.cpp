@@ -1,0 +1,55 @@
+#include "aide.h"
+
+#include <wx/app.h>
+#include <wx/filesys.h>
+#include <wx/fs_arc.h>
+#include <wx/html/helpctrl.h>
+#include <wx/image.h>
+#include <wx/log.h>
+#include <wx/splash.h>
+#include <wx/sysopt.h>
+
+#include "langue/dictionnaire.h"
+
+namespace {
+
+wxString Chemin(const wxString& repertoire, const wchar_t* fichier)
+{
+    return repertoire + "/" + fichier;
+}
+
+}  // namespace
+
+wxHtmlHelpController* InstalleAide(wxWindow* parent, const wxString& repertoire)
+{
+    wxFileSystem::AddHandler(new wxArchiveFSHandler);
+    // The books' pages are HTML whatever the system's table of file types says of them.
+    wxSystemOptions::SetOption("filesys.no-mimetypesmanager", 1);
+    auto* aide = new wxHtmlHelpController(wxHF_DEFAULT_STYLE, parent);
+    const wxLogNull silence;  // a missing book is not an error to show
+    aide->Initialize(Chemin(repertoire, L"morvanefrahlp.zip"));
+    aide->AddBook(wxFileName(Chemin(repertoire, L"morvaneenghlp.zip")), false);
+    aide->AddBook(wxFileName(Chemin(repertoire, L"morvaneesphlp.zip")), false);
+    aide->SetShouldPreventAppExit(true);
+    return aide;
+}
+
+void AfficheAide(wxHtmlHelpController& aide)
+{
+    aide.DisplayContents();
+    aide.Display(wxString(Traduit(RemplitDictionnaire(), L"morvanefrahlp")));
+}
+
+void AfficheAvertissement(const wxString& repertoire)
+{
+    wxImage::AddHandler(new wxPNGHandler);
+    const wxString chemin = Chemin(repertoire, Traduit(RemplitDictionnaire(), L"DisclaimimageFra.png").c_str());
+    wxBitmap image;
+    if (image.LoadFile(chemin, wxBITMAP_TYPE_PNG)) {
+        new wxSplashScreen(image, wxSPLASH_CENTRE_ON_SCREEN | wxSPLASH_TIMEOUT, 6000, nullptr, wxID_ANY,
+                           wxDefaultPosition, wxDefaultSize, wxSIMPLE_BORDER | wxSTAY_ON_TOP);
+    }
+    // Paints a new picture at once. Not from inside another event-processing pass (a run in
+    // progress), which the toolkit does not nest.
+    wxTheApp->Yield(true);
+}

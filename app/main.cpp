@@ -1,0 +1,3 @@
+#include "projetdebaseapp.h"
+
+wxIMPLEMENT_APP(ProjetdeBaseApp);

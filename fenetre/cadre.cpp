@@ -1,0 +1,43 @@
+#include "cadre.h"
+
+#include <wx/settings.h>
+#include <wx/window.h>
+
+const wxColour& CouleurFenetres()
+{
+    static const wxColour couleur = wxSystemSettings::GetColour(wxSYS_COLOUR_ACTIVEBORDER);
+    return couleur;
+}
+
+const wxRect& RectangleFenetres()
+{
+    static const wxRect rectangle(250, 50, 652, 462);
+    return rectangle;
+}
+
+void PetitePolice(wxWindow* fenetre)
+{
+    wxFont police = fenetre->GetFont();
+    police.SetPointSize(8);
+    fenetre->SetFont(police);
+}
+
+wxPoint PositionProportionnelle(int px, int py, const wxWindow* cadre)
+{
+    const wxSize client = cadre->GetClientSize();
+    return wxPoint(static_cast<int>((px * client.x) / 1000.0), static_cast<int>((py * client.y) / 1000.0));
+}
+
+wxSize TailleProportionnelle(int pw, int ph, const wxWindow* cadre)
+{
+    const wxSize client = cadre->GetClientSize();
+    return wxSize(static_cast<int>(static_cast<float>(client.x / 1000.0f) * static_cast<float>(pw)),
+                  static_cast<int>(static_cast<float>(client.y / 1000.0f) * static_cast<float>(ph)));
+}
+
+void PlaceProportionnelle(wxPoint position, wxSize taille, const wxWindow* cadre, wxWindow* enfant)
+{
+    const wxPoint p = PositionProportionnelle(position.x, position.y, cadre);
+    const wxSize t = TailleProportionnelle(taille.x, taille.y, cadre);
+    enfant->SetSize(p.x, p.y, t.x, t.y, wxSIZE_AUTO);
+}

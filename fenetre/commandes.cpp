@@ -1,0 +1,139 @@
+#include <wx/dcclient.h>
+#include <wx/msgdlg.h>
+#include <wx/print.h>
+#include <wx/stattext.h>
+
+#include "aide/aide.h"
+#include "aide/apropos.h"
+#include "graphique/impression.h"
+#include "graphique/tgraphique.h"
+#include "langue/dictionnaire.h"
+#include "mainframe.h"
+#include "reglages/reglages.h"
+
+void MainFrame::OnPaint(wxPaintEvent&)
+{
+    wxPaintDC dc(this);
+    MiseAJour();
+}
+
+void MainFrame::OnClose(wxCloseEvent&)
+{
+    if (dansSimule) {
+        // The run still writes to this window: stop it, and close once it has returned.
+        enCours = false;
+        fermetureDemandee = true;
+        return;
+    }
+    Destroy();
+}
+
+void MainFrame::OnQuitter(wxCommandEvent&)
+{
+    wxCloseEvent fermeture(wxEVT_CLOSE_WINDOW, GetId());
+    fermeture.SetEventObject(this);
+    OnClose(fermeture);
+}
+
+void MainFrame::OnParametres(wxCommandEvent&)
+{
+    reglages->Show();
+    reglages->Update();
+}
+
+void MainFrame::OnAPropos(wxCommandEvent&)
+{
+    aPropos->Show(true);
+}
+
+void MainFrame::OnAide(wxCommandEvent&)
+{
+    AfficheAide(*aide);
+}
+
+void MainFrame::OnAvertissement(wxCommandEvent&)
+{
+    AfficheAvertissement(repertoire);
+}
+
+void MainFrame::OnPrevisualisation(wxCommandEvent&)
+{
+    // A copy of the settings each time: what a print dialog changes is not kept.
+    wxPrintDialogData donnees(*donneesImpression);
+    donnees.EnablePageNumbers(false);
+    const Dictionnaire d = RemplitDictionnaire();
+    auto* apercu = new wxPrintPreview(new GraphPrintout(Traduit(d, L"Prévisualisation"), graphFrequences),
+                                      new GraphPrintout(Traduit(d, L"Impression"), graphFrequences), &donnees);
+    if (!apercu->IsOk()) {
+        delete apercu;
+        wxMessageBox("There was a problem previewing.\nPerhaps your current printer is not set correctly?",
+                     "Previewing", wxOK);
+        return;
+    }
+    auto* cadre = new wxPreviewFrame(apercu, this, Traduit(d, L"Génétique des populations"), wxPoint(100, 100),
+                                     wxSize(600, 650), wxDEFAULT_FRAME_STYLE | wxFRAME_FLOAT_ON_PARENT, "frame");
+    cadre->Centre(wxBOTH);
+    cadre->Initialize();
+    cadre->Show(true);
+}
+
+void MainFrame::OnArret(wxCommandEvent&)
+{
+    enCours = false;
+    aRetraduire = true;
+    MiseAJour();
+}
+
+void MainFrame::OnLanceMesure(wxCommandEvent&)
+{
+    if (dansSimule) {
+        return;  // a second run inside the first would share its population and its graphs
+    }
+    reglages->Disable();
+    texteEchap->Enable();
+    graphFrequences->EffacePoints();
+    graphEffectif->EffacePoints();
+    graphFrequences->enMesure = true;
+    graphEffectif->enMesure = true;
+    enCours = true;
+    aRetraduire = true;
+    Refresh(true);
+    Update();
+
+    dansSimule = true;
+    Simule();
+    dansSimule = false;
+
+    graphFrequences->enMesure = false;
+    graphEffectif->enMesure = false;
+    texteEchap->Disable();
+    reglages->Enable();
+    enCours = false;
+    aRetraduire = true;
+    Refresh(true);
+    Update();
+    if (fermetureDemandee) {
+        Destroy();
+    }
+}
+
+void MainFrame::OnFrancais(wxCommandEvent&)
+{
+    IndiceLangue() = 0;
+    aRetraduire = true;
+    Refresh(true);
+}
+
+void MainFrame::OnEnglish(wxCommandEvent&)
+{
+    IndiceLangue() = 1;
+    aRetraduire = true;
+    Refresh(true);
+}
+
+void MainFrame::OnCastellano(wxCommandEvent&)
+{
+    IndiceLangue() = 2;
+    aRetraduire = true;
+    Refresh(true);
+}

@@ -1,0 +1,40 @@
+// The identifiers and the main window's event table live in one file: both are built by
+// static initialisation, and the table must see the identifiers already allocated.
+#include "identifiants.h"
+#include "mainframe.h"
+
+#include <wx/utils.h>
+
+const wxWindowID idQuitter = wxNewId();
+const wxWindowID idImpression = wxNewId();
+const wxWindowID idMesure = wxNewId();
+const wxWindowID idParametres = wxNewId();
+const wxWindowID idArret = wxNewId();
+const wxWindowID idAvertissement = wxNewId();
+const wxWindowID idAPropos = wxNewId();
+const wxWindowID idAide = wxNewId();
+const wxWindowID idFrancais = wxNewId();
+const wxWindowID idEnglish = wxNewId();
+const wxWindowID idCastellano = wxNewId();
+const wxWindowID idBarreOutils = wxNewId();
+const wxWindowID idFenetreAPropos = wxNewId();
+const wxWindowID idFenetreReglages = wxNewId();
+const wxWindowID idJauge = wxNewId();
+const wxWindowID idGraphFrequences = wxNewId();
+const wxWindowID idGraphEffectif = wxNewId();
+
+wxBEGIN_EVENT_TABLE(MainFrame, wxFrame)
+    EVT_PAINT(MainFrame::OnPaint)
+    EVT_CLOSE(MainFrame::OnClose)
+    EVT_MENU(idQuitter, MainFrame::OnQuitter)
+    EVT_MENU(idImpression, MainFrame::OnPrevisualisation)
+    EVT_MENU(idParametres, MainFrame::OnParametres)
+    EVT_MENU(idMesure, MainFrame::OnLanceMesure)
+    EVT_MENU(idAvertissement, MainFrame::OnAvertissement)
+    EVT_MENU(idAPropos, MainFrame::OnAPropos)
+    EVT_MENU(idAide, MainFrame::OnAide)
+    EVT_MENU(idArret, MainFrame::OnArret)
+    EVT_MENU(idFrancais, MainFrame::OnFrancais)
+    EVT_MENU(idEnglish, MainFrame::OnEnglish)
+    EVT_MENU(idCastellano, MainFrame::OnCastellano)
+wxEND_EVENT_TABLE()

@@ -1,0 +1,22 @@
+#pragma once
+#include <wx/defs.h>
+
+// Command identifiers (a menu item and the tool of the same command share one) and window
+// identifiers, each taken once from the toolkit's generator when the program starts.
+extern const wxWindowID idQuitter;
+extern const wxWindowID idImpression;
+extern const wxWindowID idMesure;
+extern const wxWindowID idParametres;
+extern const wxWindowID idArret;
+extern const wxWindowID idAvertissement;
+extern const wxWindowID idAPropos;
+extern const wxWindowID idAide;
+extern const wxWindowID idFrancais;
+extern const wxWindowID idEnglish;
+extern const wxWindowID idCastellano;
+extern const wxWindowID idBarreOutils;
+extern const wxWindowID idFenetreAPropos;
+extern const wxWindowID idFenetreReglages;
+extern const wxWindowID idJauge;
+extern const wxWindowID idGraphFrequences;
+extern const wxWindowID idGraphEffectif;

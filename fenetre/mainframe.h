@@ -1,0 +1,83 @@
+#pragma once
+#include <wx/frame.h>
+
+class APropos;
+class Reglages;
+class Tgraphique;
+class wxGauge;
+class wxHtmlHelpController;
+class wxPrintData;
+class wxStaticText;
+
+// The main window: menus, toolbar, a read-only panel of the parameters with the panmixia
+// gauge on the left, and the allele-frequency and headcount graphs on the right. Its
+// children are placed, labelled and filled by MiseAJour at every paint.
+class MainFrame : public wxFrame {
+public:
+    MainFrame();
+    ~MainFrame() override;
+
+    // Brings the window in line with the program's state: relabels it when aRetraduire is
+    // set, places its children, writes the values when parametresModifies is set, and keeps
+    // one frequency series per allele.
+    void MiseAJour();
+
+    void OnPaint(wxPaintEvent& evenement);
+    void OnClose(wxCloseEvent& evenement);
+    void OnQuitter(wxCommandEvent& evenement);
+    void OnPrevisualisation(wxCommandEvent& evenement);
+    void OnParametres(wxCommandEvent& evenement);
+    void OnLanceMesure(wxCommandEvent& evenement);
+    void OnAvertissement(wxCommandEvent& evenement);
+    void OnAPropos(wxCommandEvent& evenement);
+    void OnAide(wxCommandEvent& evenement);
+    void OnArret(wxCommandEvent& evenement);
+    void OnFrancais(wxCommandEvent& evenement);
+    void OnEnglish(wxCommandEvent& evenement);
+    void OnCastellano(wxCommandEvent& evenement);
+
+    bool parametresModifies = true;  // rewrite the values at the next refresh
+    bool aRetraduire = true;         // relabel at the next refresh
+    bool enCours = false;            // a run is in progress; clearing it stops the run
+    wxHtmlHelpController* aide = nullptr;
+    Tgraphique* graphFrequences = nullptr;
+    Tgraphique* graphEffectif = nullptr;
+    wxGauge* jauge = nullptr;
+    wxString repertoire;  // data directory: help books and disclaimer pictures
+    wxStaticText* textePanmixie = nullptr;
+    wxStaticText* texteEchap = nullptr;
+    wxStaticText* texteEffectifMini = nullptr;
+    wxStaticText* valeurEffectifMini = nullptr;
+    wxStaticText* texteEffectifMaxi = nullptr;
+    wxStaticText* valeurEffectifMaxi = nullptr;
+    wxStaticText* texteGenerations = nullptr;
+    wxStaticText* valeurGenerations = nullptr;
+    wxStaticText* texteFecondite = nullptr;
+    wxStaticText* valeurFecondite = nullptr;
+    APropos* aPropos = nullptr;
+    Reglages* reglages = nullptr;
+    wxPrintData* donneesImpression = nullptr;
+
+private:
+    void CreeGraphiques();
+    void CreeMenus();
+    void CreeBarreOutils();
+    void CreePanneau();
+    void Relabelle();
+    void Place();
+    void EcritValeurs();
+    void AccordeSeries();
+    wxString LegendeGraduation();
+
+    // One run: founders, then every generation fed to the graphs and the gauge.
+    void Simule();
+    // Whether Simule is on the stack: Run and Quit arrive from inside it while it lets
+    // the toolkit process events.
+    bool dansSimule = false;
+    bool fermetureDemandee = false;
+
+    wxDECLARE_EVENT_TABLE();
+};
+
+// The one main window of the process.
+MainFrame*& FenetrePrincipale();

@@ -1,0 +1,168 @@
+#include <vector>
+
+#include <wx/gauge.h>
+#include <wx/menu.h>
+#include <wx/stattext.h>
+#include <wx/toolbar.h>
+
+#include "cadre.h"
+#include "graphique/palette.h"
+#include "graphique/tgraphique.h"
+#include "identifiants.h"
+#include "langue/dictionnaire.h"
+#include "langue/traduitfenetre.h"
+#include "mainframe.h"
+#include "modele/parametres.h"
+#include "reglages/reglages.h"
+
+namespace {
+
+struct Allele {
+    const wchar_t* cle;
+    int couleur;  // index in the palette
+};
+
+// Name and colour of each allele's series.
+const std::vector<Allele>& ListeAlleles()
+{
+    static const std::vector<Allele> liste = {
+        {L"Allèle 1", 4}, {L"Allèle 2", 9}, {L"Allèle 3", 8}, {L"Allèle 4", 0}};
+    return liste;
+}
+
+wxString T(const Dictionnaire& d, const wchar_t* cle)
+{
+    return Traduit(d, cle);
+}
+
+}  // namespace
+
+void MainFrame::MiseAJour()
+{
+    if (aRetraduire) {
+        aRetraduire = false;
+        Relabelle();
+    }
+    Place();
+    if (parametresModifies) {
+        parametresModifies = false;
+        EcritValeurs();
+    }
+    AccordeSeries();
+    Parametres& p = Parametres::Instance();
+    if (graphEffectif->axeX.max != static_cast<int>(p.nbGenerations)) {
+        graphEffectif->axeX.max = static_cast<int>(p.nbGenerations);
+        graphFrequences->axeX.max = static_cast<int>(p.nbGenerations);
+    }
+    if (reglages != nullptr && reglages->IsShown()) {
+        reglages->Refresh(true);
+    }
+}
+
+wxString MainFrame::LegendeGraduation()
+{
+    return wxString::Format("%5i", graphEffectif->axeX.PasValide()) + T(RemplitDictionnaire(), L" par graduation");
+}
+
+void MainFrame::Relabelle()
+{
+    const Dictionnaire d = RemplitDictionnaire();
+    const std::vector<wxColour> palette = Palette();
+    TraduitFenetre(this);
+    wxMenuBar* menus = GetMenuBar();
+    for (size_t i = 0; i < menus->GetMenuCount(); ++i) {
+        menus->SetMenuLabel(i, TraduitTexte(d, menus->GetMenuLabelText(i).ToStdWstring()));
+    }
+    const std::pair<wxWindowID, const wchar_t*> articles[] = {
+        {idQuitter, L"Quitter"}, {idImpression, L"Impression"}, {idMesure, L"Lance une mesure"},
+        {idArret, L"Arrêt"},     {idParametres, L"Paramètres"}, {idAvertissement, L"Avertissement"},
+        {idAPropos, L"A propos"}, {idAide, L"Aide"},            {idFrancais, L"Français"},
+        {idEnglish, L"English"}, {idCastellano, L"Castellano"}};
+    for (const auto& [id, cle] : articles) {
+        menus->SetLabel(id, T(d, cle));
+    }
+
+    const wxString graduation = LegendeGraduation();
+    graphEffectif->ModifieCourbe(T(d, L"Effectif"), palette[8], 0);
+    graphEffectif->axeY.nom = T(d, L"Effectif");
+    graphEffectif->axeY.unite = T(d, L"Nb individus");
+    graphEffectif->axeY.max = static_cast<int>(Parametres::Instance().effectifMaxi);
+    graphEffectif->axeX.nom = T(d, L"Nb générations");
+    graphEffectif->axeX.unite = graduation;
+    graphFrequences->axeY.nom = T(d, L"Fréquences alléliques");
+    graphFrequences->axeY.unite = T(d, L"%");
+    graphFrequences->axeX.nom = T(d, L"Nb générations");
+    graphFrequences->axeX.unite = graduation;
+    graphEffectif->Refresh(true);
+    graphFrequences->Refresh(true);
+    graphEffectif->SetFocus();
+
+    const int langue = IndiceLangue();
+    menus->Check(idFrancais, langue == 0);
+    menus->Check(idEnglish, langue == 1);
+    menus->Check(idCastellano, langue == 2);
+    menus->Check(enCours ? idMesure : idArret, true);
+
+    wxToolBar* outils = GetToolBar();
+    outils->ToggleTool(idMesure, enCours);
+    outils->ToggleTool(idArret, !enCours);
+    outils->ToggleTool(idFrancais, langue == 0);
+    outils->ToggleTool(idEnglish, langue == 1);
+    outils->ToggleTool(idCastellano, langue == 2);
+    const std::pair<wxWindowID, const wchar_t*> bulles[] = {{idMesure, L"Lance une mesure"}, {idArret, L"Arrêt"},
+                                                            {idImpression, L"Impression"},   {idParametres, L"Paramètres"},
+                                                            {idAide, L"Aide"},               {idQuitter, L"Quitter"}};
+    for (const auto& [id, cle] : bulles) {
+        outils->SetToolShortHelp(id, T(d, cle));
+    }
+}
+
+void MainFrame::Place()
+{
+    struct Place {
+        wxWindow* enfant;
+        int x, y, largeur, hauteur;
+    };
+    const Place places[] = {
+        {graphFrequences, 280, 50, 710, 550},  {graphEffectif, 280, 610, 710, 380},   {jauge, 5, 50, 275, 20},
+        {textePanmixie, 80, 100, 150, 50},     {texteEffectifMini, 10, 200, 150, 50}, {valeurEffectifMini, 160, 200, 100, 50},
+        {texteEffectifMaxi, 10, 300, 150, 50}, {valeurEffectifMaxi, 160, 300, 100, 50}, {texteGenerations, 10, 400, 150, 50},
+        {valeurGenerations, 160, 400, 100, 50}, {texteFecondite, 10, 500, 150, 50},   {valeurFecondite, 160, 500, 100, 50},
+        {texteEchap, 10, 600, 200, 50},
+    };
+    for (const Place& p : places) {
+        PlaceProportionnelle(wxPoint(p.x, p.y), wxSize(p.largeur, p.hauteur), this, p.enfant);
+    }
+}
+
+void MainFrame::EcritValeurs()
+{
+    const Parametres& p = Parametres::Instance();
+    valeurEffectifMini->SetLabel(wxString::Format("%06i", static_cast<int>(p.effectifMini)));
+    valeurEffectifMaxi->SetLabel(wxString::Format("%06i", static_cast<int>(p.effectifMaxi)));
+    valeurGenerations->SetLabel(wxString::Format("%06i", static_cast<int>(p.nbGenerations)));
+    valeurFecondite->SetLabel(wxString::FromCDouble(static_cast<double>(p.fecondite), 2));
+    graphEffectif->axeY.PasValide() = static_cast<int>(p.effectifMaxi / 10);
+    graphEffectif->axeY.max = static_cast<int>(p.effectifMaxi);
+    const wxString graduation = LegendeGraduation();
+    graphEffectif->axeX.unite = graduation;
+    graphFrequences->axeX.unite = graduation;
+}
+
+void MainFrame::AccordeSeries()
+{
+    Parametres& p = Parametres::Instance();
+    if (p.Ajuste().nbAlleles != graphFrequences->NbCourbes()) {
+        graphFrequences->EnleveCourbes();
+        graphEffectif->EffacePoints();
+    }
+    const Dictionnaire d = RemplitDictionnaire();
+    const std::vector<wxColour> palette = Palette();
+    for (std::uint32_t i = 0; i < p.Ajuste().nbAlleles && i < ListeAlleles().size(); ++i) {
+        const Allele& a = ListeAlleles()[i];
+        wxString nom = T(d, a.cle);
+        if (!graphFrequences->ModifieCourbe(nom, palette[a.couleur], i)) {
+            graphFrequences->AjouteCourbe(nom, palette[a.couleur]);
+        }
+    }
+}

@@ -1,0 +1,54 @@
+#include "impression.h"
+
+#include "tgraphique.h"
+
+BasePrintout::BasePrintout(const wxString& titre) : wxPrintout(titre) {}
+
+void BasePrintout::OnPreparePrinting()
+{
+    wxDC* dc = GetDC();
+    if (dc == nullptr) {
+        return;
+    }
+    int largeurPage = 0;
+    int hauteurPage = 0;
+    GetPageSizePixels(&largeurPage, &hauteurPage);
+    int ecranX = 0;
+    int ecranY = 0;
+    int imprimanteX = 0;
+    int imprimanteY = 0;
+    GetPPIScreen(&ecranX, &ecranY);
+    GetPPIPrinter(&imprimanteX, &imprimanteY);
+    const float s = (static_cast<float>(dc->GetSize().x) / static_cast<float>(largeurPage)) *
+                    (static_cast<float>(imprimanteX) / static_cast<float>(ecranX));
+    dc->SetUserScale(s, s);
+}
+
+GraphPrintout::GraphPrintout(const wxString& titre, Tgraphique* graphique_)
+    : BasePrintout(titre), graphique(graphique_)
+{
+}
+
+bool GraphPrintout::HasPage(int page)
+{
+    return page == 1;
+}
+
+bool GraphPrintout::OnPrintPage(int)
+{
+    wxDC* dc = GetDC();
+    if (dc == nullptr) {
+        return false;
+    }
+    graphique->enMesure = false;
+    graphique->enImpression = true;
+    graphique->Dessine(*dc, IsPreview() ? 1.7f : 1.6f);
+    graphique->enImpression = false;
+    return true;
+}
+
+void GraphPrintout::GetPageInfo(int* minPage, int* maxPage, int*, int*)
+{
+    *minPage = 1;
+    *maxPage = 1;
+}

@@ -1,0 +1,24 @@
+#pragma once
+#include <wx/print.h>
+
+class Tgraphique;
+
+// A printout whose logical unit is one screen pixel, on the preview's bitmap as on paper.
+class BasePrintout : public wxPrintout {
+public:
+    explicit BasePrintout(const wxString& titre);
+
+    void OnPreparePrinting() override;
+};
+
+// One page: the graph in print colours over the full width and the top half.
+class GraphPrintout : public BasePrintout {
+public:
+    GraphPrintout(const wxString& titre, Tgraphique* graphique);
+
+    bool HasPage(int page) override;
+    bool OnPrintPage(int page) override;
+    void GetPageInfo(int* minPage, int* maxPage, int* pageDe, int* pageA) override;
+
+    Tgraphique* graphique;  // borrowed from the main window
+};
