@@ -12,6 +12,10 @@
 
 #include "app/projetdebaseapp.h"
 #include "fenetre/mainframe.h"
+#include "graphique/tgraphique.h"
+#include "langue/dictionnaire.h"
+#include "modele/parametres.h"
+#include "reglages/reglages.h"
 
 wxIMPLEMENT_APP_NO_MAIN(ProjetdeBaseApp);
 
@@ -57,10 +61,19 @@ MainFrame& Principale()
     return *fenetre;
 }
 
-wxColour Pixel(const wxBitmap& image, int x, int y)
+void Retablit()
 {
-    const wxImage i = image.ConvertToImage();
-    return wxColour(i.GetRed(x, y), i.GetGreen(x, y), i.GetBlue(x, y));
+    MainFrame& f = *FenetrePrincipale();
+    Parametres::Instance() = Parametres();
+    IndiceLangue() = 0;
+    f.reglages->Synchronise();
+    f.graphFrequences->EffacePoints();
+    f.graphEffectif->EffacePoints();
+    f.aRetraduire = true;
+    f.parametresModifies = true;
+    f.Refresh(true);
+    f.Update();
+    Principale();
 }
 
 void Capture(const wxBitmap& image, const char* nom)

@@ -4,7 +4,6 @@
 #include <functional>
 
 #include <wx/bitmap.h>
-#include <wx/colour.h>
 
 class MainFrame;
 
@@ -17,8 +16,9 @@ void Pompe();
 // The main window after its first full paint.
 MainFrame& Principale();
 
-// Colour of one pixel of a bitmap.
-wxColour Pixel(const wxBitmap& image, int x, int y);
+// Puts the program back as it starts: default parameters, French, no points, the main
+// window refreshed whole.
+void Retablit();
 
 // Writes a bitmap to <build>/captures/<nom>.png, for a person to look at.
 void Capture(const wxBitmap& image, const char* nom);

@@ -1,0 +1,188 @@
+// The main window after its refreshes: labels, check marks, values, series and places.
+#include <gtest/gtest.h>
+
+#include <wx/gauge.h>
+#include <wx/menu.h>
+#include <wx/stattext.h>
+#include <wx/toolbar.h>
+
+#include "ecran/harnais.h"
+#include "fenetre/cadre.h"
+#include "fenetre/identifiants.h"
+#include "fenetre/mainframe.h"
+#include "graphique/tgraphique.h"
+#include "langue/dictionnaire.h"
+#include "modele/parametres.h"
+#include "reglages/reglages.h"
+
+namespace {
+
+class Fenetre : public ::testing::Test {
+protected:
+    void SetUp() override { Retablit(); }
+    void TearDown() override { Retablit(); }
+
+    MainFrame& f = Principale();
+
+    wxString Menu(size_t i) { return f.GetMenuBar()->GetMenuLabelText(i); }
+    wxString Article(wxWindowID id) { return f.GetMenuBar()->GetLabel(id); }
+    bool Coche(wxWindowID id) { return f.GetMenuBar()->IsChecked(id); }
+    bool Enfonce(wxWindowID id) { return f.GetToolBar()->GetToolState(id); }
+    wxString Bulle(wxWindowID id) { return f.GetToolBar()->GetToolShortHelp(id); }
+
+    void Langue(int indice)
+    {
+        IndiceLangue() = indice;
+        f.aRetraduire = true;
+        f.MiseAJour();
+    }
+};
+
+}  // namespace
+
+TEST_F(Fenetre, PremierAffichageEnFrancais)
+{
+    EXPECT_EQ(f.GetTitle(), wxString(L"Génétique des populations"));
+    EXPECT_EQ(Menu(0), "Fichiers");
+    EXPECT_EQ(Menu(1), "Outils");
+    EXPECT_EQ(Menu(2), "Langage");
+    EXPECT_EQ(Menu(3), "Aide");
+    EXPECT_EQ(Article(idMesure), "Lance une mesure");
+    EXPECT_EQ(Article(idArret), wxString(L"Arrêt"));
+    EXPECT_TRUE(Coche(idArret));
+    EXPECT_FALSE(Coche(idMesure));
+    EXPECT_TRUE(Coche(idFrancais));
+    EXPECT_FALSE(Coche(idEnglish));
+    EXPECT_FALSE(Coche(idCastellano));
+    EXPECT_TRUE(Enfonce(idArret));
+    EXPECT_FALSE(Enfonce(idMesure));
+    EXPECT_TRUE(Enfonce(idFrancais));
+    EXPECT_FALSE(Enfonce(idEnglish));
+    EXPECT_EQ(Bulle(idImpression), "Impression");
+    EXPECT_EQ(Bulle(idQuitter), "Quitter");
+    EXPECT_EQ(Bulle(idCastellano), wxString(L"español"));
+
+    EXPECT_EQ(f.valeurEffectifMini->GetLabel(), "000300");
+    EXPECT_EQ(f.valeurEffectifMaxi->GetLabel(), "002000");
+    EXPECT_EQ(f.valeurGenerations->GetLabel(), "000100");
+    EXPECT_EQ(f.valeurFecondite->GetLabel(), "2.10");
+    EXPECT_EQ(f.texteEffectifMini->GetLabel(), "Effectif Mini");
+    EXPECT_FALSE(f.texteEchap->IsEnabled());
+    EXPECT_EQ(f.jauge->GetRange(), 100);
+
+    const auto& series = f.graphFrequences->Courbes();
+    ASSERT_EQ(series.size(), 2u);
+    EXPECT_EQ(series[0].nom, wxString(L"Allèle 1"));
+    EXPECT_EQ(series[0].couleur, wxColour(255, 0, 0));
+    EXPECT_EQ(series[1].nom, wxString(L"Allèle 2"));
+    EXPECT_EQ(series[1].couleur, wxColour(0, 0, 255));
+    ASSERT_EQ(f.graphEffectif->NbCourbes(), 1u);
+    EXPECT_EQ(f.graphEffectif->Courbes()[0].nom, "Effectif");
+    EXPECT_EQ(f.graphEffectif->Courbes()[0].couleur, wxColour(0, 128, 0));
+    EXPECT_EQ(f.graphEffectif->axeY.PasValide(), 200);
+    EXPECT_EQ(f.graphEffectif->axeY.max, 2000);
+    EXPECT_EQ(f.graphEffectif->axeX.max, 100);
+    EXPECT_EQ(f.graphFrequences->axeX.max, 100);
+    EXPECT_EQ(f.graphFrequences->axeY.nom, wxString(L"Fréquences alléliques"));
+    EXPECT_EQ(f.graphFrequences->axeY.unite, "%");
+    EXPECT_EQ(f.graphEffectif->axeX.unite, "   10 par graduation");
+    EXPECT_EQ(f.graphEffectif->axeY.unite, "Nb individus");
+}
+
+TEST_F(Fenetre, EnAnglaisPuisEnEspagnol)
+{
+    f.graphEffectif->AjoutePoint(0, 0, 300.0f);
+    Langue(1);
+    EXPECT_EQ(f.GetTitle(), "population Genetics");
+    EXPECT_EQ(Menu(0), "Files");
+    EXPECT_EQ(Menu(3), "Help");
+    EXPECT_EQ(Article(idQuitter), "Exit");
+    EXPECT_EQ(Article(idMesure), "Starting a new simulation");
+    EXPECT_EQ(Article(idParametres), "Control panel");
+    EXPECT_EQ(Article(idFrancais), wxString(L"Français"));
+    EXPECT_TRUE(Coche(idEnglish));
+    EXPECT_FALSE(Coche(idFrancais));
+    EXPECT_TRUE(Enfonce(idEnglish));
+    EXPECT_FALSE(Enfonce(idFrancais));
+    EXPECT_EQ(Bulle(idQuitter), "Exit");
+    EXPECT_EQ(Bulle(idFrancais), wxString(L"Français"));
+    EXPECT_EQ(f.texteEffectifMini->GetLabel(), "Min headcount");
+    EXPECT_EQ(f.textePanmixie->GetLabel(), "<-- panmixy -->");
+    EXPECT_EQ(f.texteEchap->GetLabel(), "Esc to stop");
+    EXPECT_EQ(f.graphFrequences->GetToolTipText(), "Incidences graphs");
+    EXPECT_EQ(f.graphFrequences->Courbes()[0].nom, "Allele 1");
+    EXPECT_EQ(f.graphEffectif->Courbes()[0].nom, "Headcount");
+    EXPECT_EQ(f.graphFrequences->axeY.nom, "Incidence");
+    EXPECT_EQ(f.graphEffectif->axeX.unite, "   10 per graduation");
+    EXPECT_EQ(f.valeurEffectifMini->GetLabel(), "000300");
+    EXPECT_EQ(f.graphEffectif->Courbes()[0].points.size(), 1u);
+
+    Langue(2);
+    EXPECT_EQ(Menu(2), "Idioma");
+    EXPECT_EQ(f.graphEffectif->axeX.unite, wxString(L"   10Por gradación"));  // the Spanish text has no leading blank
+    EXPECT_EQ(f.graphEffectif->axeY.unite, wxString(L"Dotación"));
+    EXPECT_EQ(f.GetTitle(), wxString(L"Genética de las poblaciones"));
+    EXPECT_TRUE(Enfonce(idCastellano));
+}
+
+TEST_F(Fenetre, EnfantsPlacesParMilliemes)
+{
+    f.SetClientSize(1000, 500);
+    f.MiseAJour();
+    const wxSize client = f.GetClientSize();
+    struct Cas {
+        wxWindow* enfant;
+        int x, y, l, h;
+    };
+    for (const Cas& c : {Cas{f.graphFrequences, 280, 50, 710, 550}, Cas{f.graphEffectif, 280, 610, 710, 380},
+                         Cas{f.jauge, 5, 50, 275, 20}, Cas{f.texteEchap, 10, 600, 200, 50},
+                         Cas{f.valeurFecondite, 160, 500, 100, 50}}) {
+        EXPECT_EQ(c.enfant->GetPosition(), wxPoint(c.x * client.x / 1000, c.y * client.y / 1000));
+        EXPECT_EQ(c.enfant->GetSize(), wxSize(static_cast<int>(client.x / 1000.0f * c.l),
+                                              static_cast<int>(client.y / 1000.0f * c.h)));
+    }
+    f.SetSize(RectangleFenetres());
+    f.SetSize(100, 100);
+    EXPECT_GE(f.GetSize().x, 300);  // the minimum size holds
+    EXPECT_GE(f.GetSize().y, 200);
+    f.SetSize(RectangleFenetres());
+    f.MiseAJour();
+}
+
+TEST_F(Fenetre, CadrePartage)
+{
+    EXPECT_EQ(RectangleFenetres(), wxRect(250, 50, 652, 462));
+    EXPECT_EQ(f.GetFont().GetPointSize(), 8);
+    EXPECT_EQ(f.GetBackgroundColour(), CouleurFenetres());
+    ASSERT_EQ(f.GetIcons().GetIconCount(), 1u);
+    EXPECT_EQ(f.GetIcons().GetIconByIndex(0).GetSize(), wxSize(16, 16));
+}
+
+TEST_F(Fenetre, ParametresModifiesEtNombreDAlleles)
+{
+    Parametres& p = Parametres::Instance();
+    f.graphEffectif->AjoutePoint(0, 3, 10.0f);
+    f.graphFrequences->AjoutePoint(0, 3, 10.0f);
+    p.nbAlleles = 3;
+    p.effectifMaxi = 50;  // a step of 5, used as 10
+    p.nbGenerations = 250;
+    f.parametresModifies = true;
+    f.MiseAJour();
+    const auto& series = f.graphFrequences->Courbes();
+    ASSERT_EQ(series.size(), 3u);
+    EXPECT_EQ(series[2].nom, wxString(L"Allèle 3"));
+    EXPECT_EQ(series[2].couleur, wxColour(0, 128, 0));
+    EXPECT_TRUE(series[0].points.empty());
+    EXPECT_TRUE(f.graphEffectif->Courbes()[0].points.empty());
+    EXPECT_EQ(f.valeurEffectifMaxi->GetLabel(), "000050");
+    EXPECT_EQ(f.valeurGenerations->GetLabel(), "000250");
+    EXPECT_EQ(f.graphEffectif->axeY.pas, 5);
+    EXPECT_EQ(f.graphEffectif->axeY.PasValide(), 10);
+    EXPECT_EQ(f.graphEffectif->axeX.max, 250);
+    EXPECT_EQ(f.graphFrequences->axeX.max, 250);
+    // The range follows without the values flag too.
+    p.nbGenerations = 40;
+    f.MiseAJour();
+    EXPECT_EQ(f.graphFrequences->axeX.max, 40);
+    EXPECT_EQ(f.valeurGenerations->GetLabel(), "000250");
+}
