@@ -1,0 +1,68 @@
+// Closing the main window, also in the middle of a run. Each test ends the program's main
+// window, so each runs in a process of its own (see CMakeLists.txt).
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include <wx/toplevel.h>
+
+#include "app/projetdebaseapp.h"
+#include "ecran/harnais.h"
+#include "fenetre/identifiants.h"
+#include "fenetre/mainframe.h"
+#include "graphique/tgraphique.h"
+
+namespace {
+
+class Fermeture : public ::testing::Test {
+protected:
+    // At the drawing of the given generation, `action` runs once.
+    void PendantUnRun(int generation, std::function<void()> action)
+    {
+        MainFrame& f = Principale();
+        f.graphEffectif->Bind(wxEVT_PAINT, [&f, generation, action](wxPaintEvent& e) {
+            const auto& points = f.graphEffectif->Courbes()[0].points;
+            if (f.enCours && points.size() == static_cast<std::size_t>(generation + 1)) {
+                action();  // only queues: handled at the next tenth generation
+            }
+            e.Skip();
+        });
+        wxCommandEvent lance(wxEVT_MENU, idMesure);
+        f.ProcessWindowEvent(lance);
+        // The run has returned; the window goes only now, at the next idle time.
+        EXPECT_EQ(f.graphEffectif->Courbes()[0].points.size(), 31u);
+        EXPECT_TRUE(wxTheApp->IsScheduledForDestruction(&f));
+        EXPECT_FALSE(f.enCours);
+    }
+
+    void VerifieFerme()
+    {
+        EXPECT_TRUE(Attend([] { return !wxGetApp().fenetre && wxTopLevelWindows.empty(); }));
+        // A key pressed now, as on a disclaimer picture outliving the window, is harmless.
+        wxKeyEvent touche(wxEVT_KEY_DOWN);
+        touche.m_keyCode = WXK_ESCAPE;
+        EXPECT_EQ(wxGetApp().FilterEvent(touche), wxApp::Event_Skip);
+    }
+};
+
+}  // namespace
+
+TEST_F(Fermeture, QuitterAuRepos)
+{
+    MainFrame& f = Principale();
+    wxCommandEvent quitter(wxEVT_MENU, idQuitter);
+    f.ProcessWindowEvent(quitter);
+    VerifieFerme();
+}
+
+TEST_F(Fermeture, QuitterPendantUnRun)
+{
+    PendantUnRun(25, [] { wxQueueEvent(FenetrePrincipale(), new wxCommandEvent(wxEVT_MENU, idQuitter)); });
+    VerifieFerme();
+}
+
+TEST_F(Fermeture, CaseDeFermeturePendantUnRun)
+{
+    PendantUnRun(25, [] { FenetrePrincipale()->CallAfter([] { FenetrePrincipale()->Close(); }); });
+    VerifieFerme();
+}

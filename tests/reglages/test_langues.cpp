@@ -1,0 +1,138 @@
+// The three language commands relabel every window that exists.
+#include <gtest/gtest.h>
+
+#include <wx/button.h>
+#include <wx/menu.h>
+#include <wx/stattext.h>
+#include <wx/toolbar.h>
+
+#include "aide/apropos.h"
+#include "ecran/harnais.h"
+#include "fenetre/identifiants.h"
+#include "fenetre/mainframe.h"
+#include "graphique/tgraphique.h"
+#include "langue/dictionnaire.h"
+#include "reglages/reglages.h"
+
+namespace {
+
+class Langues : public ::testing::Test {
+protected:
+    void SetUp() override { Retablit(); }
+    void TearDown() override { Retablit(); }
+
+    void Choisit(wxWindowID commande)
+    {
+        wxCommandEvent evenement(wxEVT_MENU, commande);
+        f.ProcessWindowEvent(evenement);
+        EXPECT_TRUE(f.aRetraduire);  // the relabelling waits for the paint
+        f.Update();
+        ASSERT_TRUE(Attend([this] { return !f.aRetraduire; }));
+    }
+
+    // The label of the first static text of a window whose label is one of `textes`.
+    template <typename T>
+    T* Trouve(wxWindow* fenetre, std::initializer_list<const wchar_t*> textes)
+    {
+        for (wxWindow* enfant : fenetre->GetChildren()) {
+            auto* controle = dynamic_cast<T*>(enfant);
+            for (const wchar_t* texte : textes) {
+                if (controle != nullptr && controle->GetLabel() == wxString(texte)) {
+                    return controle;
+                }
+            }
+        }
+        return nullptr;
+    }
+
+    MainFrame& f = Principale();
+};
+
+}  // namespace
+
+TEST_F(Langues, ChaqueCommandeRelabelleChaqueFenetre)
+{
+    auto* fermer = Trouve<wxButton>(f.aPropos, {L"Fermer"});
+    auto* dates = Trouve<wxStaticText>(f.aPropos, {kLigneDates});
+    auto* letalite = Trouve<wxStaticText>(f.reglages, {L"Létalité"});
+    auto* bas = Trouve<wxStaticText>(f.reglages, {L"2,5"});
+    ASSERT_TRUE(fermer && dates && letalite && bas);
+    struct Cas {
+        wxWindowID commande;
+        int indice;
+        const wchar_t* menuAide;
+        const wchar_t* titreReglages;
+        const wchar_t* letalite;
+        const wchar_t* bas;
+        const wchar_t* titreAPropos;
+        const wchar_t* fermer;
+        const wchar_t* plus;
+        const wchar_t* serie;
+    };
+    const Cas cas[] = {
+        {idEnglish, 1, L"Help", L"Control panel", L"Lethality", L"2.5", L"About", L"Close",
+         L"Fine tuning: Add one person", L"Allele 1"},
+        // "Control panel" is in two entries: it resolves through the later key, "Paramètres".
+        {idCastellano, 2, L"Ayuda", L"Parámetros", L"Letalidad", L"2,5", L"Acerca de", L"Cerrar",
+         L"Ajuste de precisión: suma un individuo", L"Alelo 1"},
+        // "Cerrar" is in two entries; the later key, "Quitter", gives "Exit".
+        {idEnglish, 1, L"Help", L"Control panel", L"Lethality", L"2.5", L"About", L"Exit",
+         L"Fine tuning: Add one person", L"Allele 1"},
+        {idFrancais, 0, L"Aide", L"Paramètres", L"Létalité", L"2,5", L"A propos", L"Quitter",
+         L"Réglage fin: Ajoute un individu", L"Allèle 1"},
+    };
+    for (const Cas& c : cas) {
+        Choisit(c.commande);
+        SCOPED_TRACE(testing::Message() << "language " << c.indice);
+        EXPECT_EQ(IndiceLangue(), c.indice);
+        EXPECT_EQ(f.GetMenuBar()->GetMenuLabelText(3), wxString(c.menuAide));
+        EXPECT_EQ(f.reglages->GetTitle(), wxString(c.titreReglages));  // hidden, relabelled all the same
+        EXPECT_EQ(letalite->GetLabel(), wxString(c.letalite));
+        EXPECT_EQ(bas->GetLabel(), wxString(c.bas));
+        EXPECT_EQ(f.aPropos->GetTitle(), wxString(c.titreAPropos));
+        EXPECT_EQ(fermer->GetLabel(), wxString(c.fermer));
+        EXPECT_EQ(f.reglages->boutonPlus->GetToolTipText(), wxString(c.plus));
+        EXPECT_EQ(f.graphFrequences->Courbes()[0].nom, wxString(c.serie));
+        EXPECT_EQ(dates->GetLabel(), wxString(Traduit(RemplitDictionnaire(), kLigneDates)));
+        EXPECT_TRUE(f.GetMenuBar()->IsChecked(c.commande));
+        EXPECT_TRUE(f.GetToolBar()->GetToolState(c.commande));
+        for (wxWindowID autre : {idFrancais, idEnglish, idCastellano}) {
+            if (autre != c.commande) {
+                EXPECT_FALSE(f.GetMenuBar()->IsChecked(autre));
+                EXPECT_FALSE(f.GetToolBar()->GetToolState(autre));
+            }
+        }
+    }
+}
+
+TEST_F(Langues, LaLangueCouranteAnouveauNeChangeRien)
+{
+    Choisit(idEnglish);
+    const wxString titre = f.GetTitle();
+    const wxString menu = f.GetMenuBar()->GetLabel(idParametres);
+    const wxString bulle = f.GetToolBar()->GetToolShortHelp(idAide);
+    Choisit(idEnglish);
+    EXPECT_EQ(f.GetTitle(), titre);
+    EXPECT_EQ(f.GetMenuBar()->GetLabel(idParametres), menu);
+    EXPECT_EQ(f.GetToolBar()->GetToolShortHelp(idAide), bulle);
+    EXPECT_EQ(f.texteEffectifMaxi->GetLabel(), "Max headcount");
+}
+
+TEST_F(Langues, PendantUnRun)
+{
+    // A language chosen while a run lets events through relabels at the next paint.
+    bool choisi = false;
+    f.graphEffectif->Bind(wxEVT_PAINT, [&](wxPaintEvent& e) {
+        if (f.enCours && !choisi && f.graphEffectif->Courbes()[0].points.size() == 5) {
+            choisi = true;
+            wxQueueEvent(&f, new wxCommandEvent(wxEVT_MENU, idCastellano));
+        }
+        e.Skip();
+    });
+    wxCommandEvent lance(wxEVT_MENU, idMesure);
+    f.ProcessWindowEvent(lance);
+    EXPECT_TRUE(choisi);
+    EXPECT_EQ(IndiceLangue(), 2);
+    EXPECT_EQ(f.graphFrequences->Courbes()[0].nom, "Alelo 1");
+    EXPECT_EQ(f.graphEffectif->Courbes()[0].points.size(), 100u);
+}
