@@ -3,6 +3,7 @@
 // any size; a printout uses the top half of the page.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include <wx/dcmemory.h>
 
@@ -264,10 +265,17 @@ void Tgraphique::DessineSegmentsDepuis(wxDC& dc, unsigned i, std::map<int, doubl
     };
     // Continuing a curve starts from the point drawn before.
     auto it = debut;
-    wxPoint precedent = it == c.points.begin() ? pixel(*it++) : pixel(*std::prev(it));
+    std::vector<wxPoint> ligne{it == c.points.begin() ? pixel(*it++) : pixel(*std::prev(it))};
     for (; it != c.points.end(); ++it) {
-        const wxPoint p = pixel(*it);
-        dc.DrawLine(precedent, p);
-        precedent = p;
+        ligne.push_back(pixel(*it));
+    }
+    if (enImpression) {
+        // One polyline, so that the dashes run along the whole curve instead of starting
+        // again at every generation.
+        dc.DrawLines(static_cast<int>(ligne.size()), ligne.data());
+        return;
+    }
+    for (std::size_t k = 1; k < ligne.size(); ++k) {
+        dc.DrawLine(ligne[k - 1], ligne[k]);
     }
 }

@@ -61,6 +61,20 @@ MainFrame& Principale()
     return *fenetre;
 }
 
+void MontreEtAttend(wxWindow* fenetre, wxWindow* temoin)
+{
+    bool peint = false;
+    const auto auPaint = [&peint](wxPaintEvent& e) {
+        peint = true;
+        e.Skip();
+    };
+    temoin->Bind(wxEVT_PAINT, auPaint);
+    fenetre->Show();
+    temoin->Refresh();
+    Attend([&peint] { return peint; });
+    temoin->Unbind(wxEVT_PAINT, auPaint);
+}
+
 void Retablit()
 {
     MainFrame& f = *FenetrePrincipale();

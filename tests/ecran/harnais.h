@@ -5,6 +5,8 @@
 
 #include <wx/bitmap.h>
 
+class wxWindow;
+
 class MainFrame;
 
 // Lets the toolkit process events until the condition holds; false after the time limit.
@@ -15,6 +17,11 @@ void Pompe();
 
 // The main window after its first full paint.
 MainFrame& Principale();
+
+// Shows a window and waits until `temoin` (the window or one of its children that paints)
+// has painted: by then the toolkit has handled the window's mapping, which it would
+// otherwise take, late, for a new request to show it.
+void MontreEtAttend(wxWindow* fenetre, wxWindow* temoin);
 
 // Puts the program back as it starts: default parameters, French, no points, the main
 // window refreshed whole.

@@ -22,18 +22,7 @@ protected:
     void SetUp() override
     {
         Retablit();
-        // Shown and painted: the toolkit has handled the window's mapping, which it would
-        // otherwise take, late, for a new request to show it.
-        bool peint = false;
-        const auto auPaint = [&peint](wxPaintEvent& e) {
-            peint = true;
-            e.Skip();
-        };
-        r.Bind(wxEVT_PAINT, auPaint);
-        r.Show();
-        r.Refresh();
-        Attend([&peint] { return peint; });
-        r.Unbind(wxEVT_PAINT, auPaint);
+        MontreEtAttend(&r, &r);
     }
     void TearDown() override
     {

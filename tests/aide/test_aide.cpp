@@ -1,0 +1,153 @@
+// Help books and the disclaimer picture, read from the data directory.
+#include <gtest/gtest.h>
+
+#include <wx/app.h>
+
+#include <wx/ffile.h>
+#include <wx/filename.h>
+#include <wx/html/helpctrl.h>
+#include <wx/html/helpwnd.h>
+#include <wx/html/htmlwin.h>
+#include <wx/log.h>
+#include <wx/splash.h>
+#include <wx/toplevel.h>
+
+#include "aide/aide.h"
+#include "ecran/harnais.h"
+#include "fenetre/identifiants.h"
+#include "fenetre/mainframe.h"
+#include "langue/dictionnaire.h"
+
+namespace {
+
+// Counts what is written to the toolkit's log while it lives.
+class Journal : public wxLog {
+public:
+    Journal() : precedent_(wxLog::SetActiveTarget(this)) {}
+    ~Journal() override { wxLog::SetActiveTarget(precedent_); }
+    int messages = 0;
+
+protected:
+    void DoLogRecord(wxLogLevel, const wxString&, const wxLogRecordInfo&) override { ++messages; }
+
+private:
+    wxLog* precedent_;
+};
+
+class Aide : public ::testing::Test {
+protected:
+    void SetUp() override { Retablit(); }
+    void TearDown() override
+    {
+        if (f.aide->GetFrame() != nullptr) {
+            f.aide->GetFrame()->Hide();
+        }
+        Retablit();
+    }
+
+    void Commande(wxWindowID id)
+    {
+        wxCommandEvent commande(wxEVT_MENU, id);
+        f.ProcessWindowEvent(commande);
+    }
+
+    std::vector<wxSplashScreen*> Avertissements()
+    {
+        std::vector<wxSplashScreen*> fenetres;
+        for (wxWindow* f : wxTopLevelWindows) {
+            if (auto* s = dynamic_cast<wxSplashScreen*>(f); s && !wxTheApp->IsScheduledForDestruction(s)) {
+                fenetres.push_back(s);
+            }
+        }
+        return fenetres;
+    }
+
+    static bool MemeImage(const wxBitmap& a, const wxBitmap& b)
+    {
+        const wxImage ia = a.ConvertToImage();
+        const wxImage ib = b.ConvertToImage();
+        return ia.GetSize() == ib.GetSize() &&
+               std::equal(ia.GetData(), ia.GetData() + 3 * ia.GetWidth() * ia.GetHeight(), ib.GetData());
+    }
+
+    MainFrame& f = Principale();
+};
+
+}  // namespace
+
+TEST_F(Aide, LesTroisLivresSontCharges)
+{
+    EXPECT_EQ(f.repertoire, wxString(MORVANE_DONNEES));
+    const auto& livres = f.aide->GetHelpData()->GetBookRecArray();
+    ASSERT_EQ(livres.size(), 3u);
+    EXPECT_TRUE(livres[0].GetBookFile().EndsWith("/morvanefrahlp.zip#zip:morvanefrahlp.hhp"));
+    EXPECT_TRUE(livres[1].GetBookFile().EndsWith("/morvaneenghlp.zip#zip:morvaneenghlp.hhp"));
+    EXPECT_TRUE(livres[2].GetBookFile().EndsWith("/morvaneesphlp.zip#zip:morvaneesphlp.hhp"));
+}
+
+TEST_F(Aide, LAideOuvreLeLivreDeLaLangue)
+{
+    struct Cas {
+        int langue;
+        const char* livre;
+    };
+    for (const Cas& c : {Cas{1, "morvaneenghlp.zip"}, Cas{0, "morvanefrahlp.zip"}, Cas{2, "morvaneesphlp.zip"}}) {
+        IndiceLangue() = c.langue;
+        Commande(idAide);
+        ASSERT_NE(f.aide->GetHelpWindow(), nullptr);
+        EXPECT_EQ(f.aide->GetFrame()->GetParent(), &f);
+        const wxString page = f.aide->GetHelpWindow()->GetHtmlWindow()->GetOpenedPage();
+        EXPECT_TRUE(page.Contains(c.livre)) << page;
+        EXPECT_TRUE(page.EndsWith("accueil.html")) << page;
+    }
+}
+
+TEST_F(Aide, SansLivreNiRepertoireRienNeSeVoit)
+{
+    Journal journal;
+    wxHtmlHelpController* aide = InstalleAide(&f, "/nonexistent/morvane");
+    EXPECT_TRUE(aide->GetHelpData()->GetBookRecArray().empty());
+    AfficheAide(*aide);
+    Pompe();
+    EXPECT_NE(aide->GetFrame(), nullptr);  // an empty help window, no message
+    EXPECT_EQ(journal.messages, 0);
+    aide->GetFrame()->Close();
+    delete aide;
+    Pompe();
+}
+
+TEST_F(Aide, AvertissementDansLaLangueCourante)
+{
+    for (int langue : {0, 1, 2}) {
+        IndiceLangue() = langue;
+        const std::size_t avant = Avertissements().size();
+        Commande(idAvertissement);
+        const std::vector<wxSplashScreen*> fenetres = Avertissements();
+        ASSERT_EQ(fenetres.size(), avant + 1);
+        wxSplashScreen* nouvelle = fenetres.back();
+        EXPECT_EQ(nouvelle->GetTimeout(), 6000);
+        EXPECT_EQ(nouvelle->GetParent(), nullptr);
+        EXPECT_TRUE(nouvelle->HasFlag(wxSTAY_ON_TOP));
+        const wxString fichier = f.repertoire + "/" + wxString(Traduit(RemplitDictionnaire(), L"DisclaimimageFra.png"));
+        EXPECT_TRUE(MemeImage(nouvelle->GetSplashWindow()->GetBitmap(), wxBitmap(fichier, wxBITMAP_TYPE_PNG)))
+            << fichier;
+    }
+    // Each closes itself after six seconds.
+    EXPECT_TRUE(Attend([this] { return Avertissements().empty(); }, 9000));
+}
+
+TEST_F(Aide, ImageAbsenteOuIllisibleNOuvreRien)
+{
+    const wxString dossier = wxFileName::CreateTempFileName("morvane");
+    wxRemoveFile(dossier);
+    wxFileName::Mkdir(dossier);
+    wxFFile(dossier + "/DisclaimimageFra.png", "w").Write("not a picture");
+    const wxLogNull silence;  // the toolkit reports the unreadable file in its own log
+    IndiceLangue() = 0;
+    AfficheAvertissement(dossier);
+    EXPECT_TRUE(Avertissements().empty());
+    IndiceLangue() = 1;
+    AfficheAvertissement(dossier);  // no such file
+    EXPECT_TRUE(Avertissements().empty());
+    wxFileName::Rmdir(dossier, wxPATH_RMDIR_RECURSIVE);
+}
