@@ -26,7 +26,7 @@ void Generation(Tgraphique& g, int n)
 
 void Repeint(Tgraphique& g)
 {
-    g.Refresh(false);
+    g.RafraichitNouveautes();
     g.Update();
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <chrono>
+
 #include <wx/frame.h>
 
 class APropos;
@@ -57,6 +59,12 @@ public:
     APropos* aPropos = nullptr;
     Reglages* reglages = nullptr;
     wxPrintData* donneesImpression = nullptr;
+
+    // During a run, the graphs are repainted at most once in this time: about the rate of a
+    // screen. 0 repaints them after every generation.
+    using Horloge = std::chrono::steady_clock;
+    static constexpr std::chrono::milliseconds kDelaiAffichage{16};
+    Horloge::duration delaiAffichage = kDelaiAffichage;
 
 private:
     void CreeGraphiques();

@@ -71,21 +71,30 @@ void Tgraphique::RemplitFond(wxDC& dc)
     dc.Clear();
 }
 
-wxPoint Tgraphique::VersPixel(wxDC& dc, wxRealPoint v) const
+Tgraphique::Echelle Tgraphique::EchelleDe(const wxDC& dc) const
 {
-    double sx = 1.0;
-    double sy = 1.0;
-    dc.GetUserScale(&sx, &sy);
+    Echelle e;
+    e.taille = dc.GetSize();
+    dc.GetUserScale(&e.sx, &e.sy);
     if (enImpression) {
-        sy *= 2.0;
+        e.sy *= 2.0;
     }
-    const wxSize taille = dc.GetSize();
-    const double etendueX = disposition.etendue.x;
-    const double etendueY = disposition.etendue.y;
-    return wxPoint(static_cast<int>(taille.x * (v.x / etendueX) / sx), static_cast<int>(taille.y * (v.y / etendueY) / sy));
+    return e;
 }
 
-wxPoint Tgraphique::VersPixel(wxDC& dc, wxPoint v) const
+wxPoint Tgraphique::VersPixel(const Echelle& e, wxRealPoint v) const
+{
+    const double etendueX = disposition.etendue.x;
+    const double etendueY = disposition.etendue.y;
+    return wxPoint(static_cast<int>(e.taille.x * (v.x / etendueX) / e.sx), static_cast<int>(e.taille.y * (v.y / etendueY) / e.sy));
+}
+
+wxPoint Tgraphique::VersPixel(const wxDC& dc, wxRealPoint v) const
+{
+    return VersPixel(EchelleDe(dc), v);
+}
+
+wxPoint Tgraphique::VersPixel(const wxDC& dc, wxPoint v) const
 {
     return VersPixel(dc, wxRealPoint(v.x, v.y));
 }
@@ -168,11 +177,12 @@ wxString Tgraphique::Etiquette(const Courbe& courbe)
     return wxString::Format("%4.0f", static_cast<double>(valeur));
 }
 
-void Tgraphique::CoinsLegende(wxDC& dc, unsigned i, wxPoint& pa, wxPoint& pb) const
+void Tgraphique::CoinsLegende(const Echelle& e, unsigned i, wxPoint& pa, wxPoint& pb) const
 {
     const wxPoint a(disposition.origineLegende.x, disposition.origineLegende.y + 2 * static_cast<int>(i) * disposition.caseLegende.y);
-    pa = VersPixel(dc, a);
-    pb = VersPixel(dc, a + disposition.caseLegende);
+    const wxPoint b = a + disposition.caseLegende;
+    pa = VersPixel(e, wxRealPoint(a.x, a.y));
+    pb = VersPixel(e, wxRealPoint(b.x, b.y));
 }
 
 void Tgraphique::DessineValeurLegende(wxDC& dc, unsigned i, wxPoint pa, wxPoint pb)
@@ -187,7 +197,7 @@ void Tgraphique::DessineValeurLegende(wxDC& dc, unsigned i, wxPoint pa, wxPoint 
     dc.DrawRectangle(pa.x + 1, pa.y + 1, pb.x - pa.x - 2, pb.y - pa.y - 2);
     if (dessineImage) {
         // Kept so that a new value can be written on exactly what lay under the old one.
-        const wxRect zone = ZoneValeur(dc, i);
+        const wxRect zone = ZoneValeur(EchelleDe(dc), i);
         wxBitmap& sous = image.traces[i].sousValeur;
         sous.Create(zone.GetSize());
         wxMemoryDC copie(sous);
@@ -196,10 +206,10 @@ void Tgraphique::DessineValeurLegende(wxDC& dc, unsigned i, wxPoint pa, wxPoint 
     EcritValeur(dc, etiquette, pb - wxPoint(1, 1));
 }
 
-wxRect Tgraphique::ZoneValeur(wxDC& dc, unsigned i) const
+wxRect Tgraphique::ZoneValeur(const Echelle& e, unsigned i) const
 {
     wxPoint pa, pb;
-    CoinsLegende(dc, i, pa, pb);
+    CoinsLegende(e, i, pa, pb);
     return wxRect(pa.x + 1, pa.y + 1, pb.x - pa.x - 2, pb.y - pa.y - 2);
 }
 
@@ -208,11 +218,11 @@ void Tgraphique::ChangeValeurLegende(wxDC& dc, unsigned i)
     const wxBitmap& sous = image.traces[i].sousValeur;
     if (!sous.IsOk()) {
         wxPoint pa, pb;
-        CoinsLegende(dc, i, pa, pb);
+        CoinsLegende(EchelleDe(dc), i, pa, pb);
         DessineValeurLegende(dc, i, pa, pb);  // the series' first value
         return;
     }
-    const wxRect zone = ZoneValeur(dc, i);
+    const wxRect zone = ZoneValeur(EchelleDe(dc), i);
     dc.DrawBitmap(sous, zone.GetPosition());
     EcritValeur(dc, Etiquette(courbes[i]), zone.GetBottomRight() + wxPoint(1, 1));
 }
@@ -227,14 +237,14 @@ void Tgraphique::EcritValeur(wxDC& dc, const wxString& etiquette, wxPoint coin)
 bool Tgraphique::ValeurDansLaCase(wxDC& dc, unsigned i, const wxString& etiquette) const
 {
     const wxSize t = dc.GetTextExtent(etiquette);
-    const wxRect zone = ZoneValeur(dc, i);
+    const wxRect zone = ZoneValeur(EchelleDe(dc), i);
     return t.x <= zone.width && t.y <= zone.height;
 }
 
 void Tgraphique::DessineLegende(wxDC& dc, unsigned i)
 {
     wxPoint pa, pb;
-    CoinsLegende(dc, i, pa, pb);
+    CoinsLegende(EchelleDe(dc), i, pa, pb);
     dc.SetPen(wxPen(courbes[i].couleur, 1, wxPENSTYLE_SOLID));
     dc.SetBrush(*wxWHITE_BRUSH);
     dc.DrawRectangle(pa.x, pa.y, pb.x - pa.x, pb.y - pa.y);
@@ -278,4 +288,27 @@ void Tgraphique::DessineSegmentsDepuis(wxDC& dc, unsigned i, std::map<int, doubl
     for (std::size_t k = 1; k < ligne.size(); ++k) {
         dc.DrawLine(ligne[k - 1], ligne[k]);
     }
+}
+
+wxRect Tgraphique::ZoneNouveautes(const Echelle& e, unsigned i) const
+{
+    // What CompleteImage will draw for series i: its new segments and its legend value.
+    const Courbe& c = courbes[i];
+    const Image::Trace& trace = image.traces[i];
+    wxRect zone;
+    if (c.points.empty()) {
+        return zone;
+    }
+    if (Etiquette(c) != trace.etiquette) {
+        zone = ZoneValeur(e, i);
+    }
+    if (!CourbesTracables()) {
+        return zone;
+    }
+    auto it = trace.vide ? c.points.begin() : c.points.find(trace.derniere);
+    for (; it != c.points.end(); ++it) {
+        const wxPoint p = VersPixel(e, VersVirtuel(Borne(it->first, static_cast<float>(it->second))));
+        zone.Union(wxRect(p, wxSize(1, 1)));
+    }
+    return zone;
 }

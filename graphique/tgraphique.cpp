@@ -185,6 +185,23 @@ void Tgraphique::CompleteImage(wxDC& dc)
     }
 }
 
+void Tgraphique::RafraichitNouveautes()
+{
+    if (!image.bitmap.IsOk() || !ImageAJour() || image.bitmap.GetSize() != GetClientSize()) {
+        Refresh(false);
+        return;
+    }
+    Echelle ecran;
+    ecran.taille = image.bitmap.GetSize();
+    wxRect zone;
+    for (unsigned i = 0; i < courbes.size(); ++i) {
+        zone.Union(ZoneNouveautes(ecran, i));
+    }
+    if (!zone.IsEmpty()) {
+        RefreshRect(zone.Inflate(3), false);
+    }
+}
+
 void Tgraphique::OnPaint(wxPaintEvent&)
 {
     const wxSize taille = GetClientSize();

@@ -52,6 +52,10 @@ public:
     // The picture as last shown in the window.
     const wxBitmap& ImageAffichee() const { return image.bitmap; }
 
+    // Asks for a repaint of what changed since the last one: the new segments and legend
+    // values when only points were added at the end of the series, else the whole window.
+    void RafraichitNouveautes();
+
     // Draws the whole graph on any device: the window, a preview page or a printer page.
     // `echelle` scales the font only (1 on screen).
     void Dessine(wxDC& dc, float echelle);
@@ -75,6 +79,14 @@ private:
     };
     static Disposition Dispose(bool avecLegende);
 
+    // From virtual units to device pixels: the device's size, and the divisors of the
+    // user scale (the vertical one doubled on a printout, which uses half the page).
+    struct Echelle {
+        wxSize taille;
+        double sx = 1.0;
+        double sy = 1.0;
+    };
+
     // Drawing steps.
     void DessineTout(wxDC& dc, float echelle, bool avecFond);
     void ChoisitPolice(wxDC& dc, float echelle);
@@ -82,10 +94,10 @@ private:
     void DessineAxe(wxDC& dc, bool ombre, bool horizontal);
     void DessineSegment(wxDC& dc, bool ombre, wxPoint a, wxPoint b);
     void DessineLegende(wxDC& dc, unsigned i);
-    void CoinsLegende(wxDC& dc, unsigned i, wxPoint& pa, wxPoint& pb) const;
+    void CoinsLegende(const Echelle& e, unsigned i, wxPoint& pa, wxPoint& pb) const;
     void DessineValeurLegende(wxDC& dc, unsigned i, wxPoint pa, wxPoint pb);
     void ChangeValeurLegende(wxDC& dc, unsigned i);
-    wxRect ZoneValeur(wxDC& dc, unsigned i) const;
+    wxRect ZoneValeur(const Echelle& e, unsigned i) const;
     static void EcritValeur(wxDC& dc, const wxString& etiquette, wxPoint coin);
     bool ValeurDansLaCase(wxDC& dc, unsigned i, const wxString& etiquette) const;
     void DessineCourbe(wxDC& dc, unsigned i);
@@ -93,8 +105,10 @@ private:
     bool CourbesTracables() const;
     wxRealPoint Borne(int generation, float valeur) const;
     wxRealPoint VersVirtuel(wxRealPoint p) const;
-    wxPoint VersPixel(wxDC& dc, wxRealPoint v) const;
-    wxPoint VersPixel(wxDC& dc, wxPoint v) const;
+    Echelle EchelleDe(const wxDC& dc) const;
+    wxPoint VersPixel(const Echelle& e, wxRealPoint v) const;
+    wxPoint VersPixel(const wxDC& dc, wxRealPoint v) const;
+    wxPoint VersPixel(const wxDC& dc, wxPoint v) const;
     static wxString Etiquette(const Courbe& courbe);
 
     // The picture on screen is kept in a bitmap: a repaint draws only what changed since
@@ -118,6 +132,7 @@ private:
     bool ImageAJour() const;
     void RedessineImage(wxDC& dc);
     void CompleteImage(wxDC& dc);
+    wxRect ZoneNouveautes(const Echelle& e, unsigned i) const;
     void OnPaint(wxPaintEvent& evenement);
 
     std::vector<Courbe> courbes;

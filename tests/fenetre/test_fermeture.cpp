@@ -20,6 +20,7 @@ protected:
     void PendantUnRun(int generation, std::function<void()> action)
     {
         MainFrame& f = Principale();
+        f.delaiAffichage = MainFrame::Horloge::duration::zero();  // every generation repainted
         f.graphEffectif->Bind(wxEVT_PAINT, [&f, generation, action](wxPaintEvent& e) {
             const auto& points = f.graphEffectif->Courbes()[0].points;
             if (f.enCours && points.size() == static_cast<std::size_t>(generation + 1)) {

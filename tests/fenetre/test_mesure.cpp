@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 
+#include <wx/dcmemory.h>
 #include <wx/gauge.h>
 #include <wx/menu.h>
 #include <wx/stattext.h>
@@ -25,11 +26,14 @@ protected:
     void SetUp() override
     {
         Retablit();
+        // Every generation repainted, so that the tests see each one.
+        f.delaiAffichage = MainFrame::Horloge::duration::zero();
         f.graphEffectif->Bind(wxEVT_PAINT, &Mesure::AuTrace, this);
     }
     void TearDown() override
     {
         f.graphEffectif->Unbind(wxEVT_PAINT, &Mesure::AuTrace, this);
+        f.delaiAffichage = MainFrame::kDelaiAffichage;
         Retablit();
     }
 
@@ -234,4 +238,42 @@ TEST_F(Mesure, ArretAuReposNeFaitQueRafraichir)
     EXPECT_EQ(NbPoints(f.graphEffectif), 1u);
     EXPECT_EQ(Parametres::Instance().effectifMini, avant.effectifMini);
     EXPECT_EQ(f.valeurEffectifMini->GetLabel(), "000300");
+}
+
+TEST_F(Mesure, AuRythmeDeLEcranToutEstTraceEtMontre)
+{
+    // As the program runs: the graphs repainted at most at the screen's rate.
+    f.delaiAffichage = MainFrame::kDelaiAffichage;
+    Parametres& p = Parametres::Instance();
+    p.effectifMini = 2000;
+    p.nbGenerations = 300;
+    f.parametresModifies = true;
+    f.MiseAJour();
+    FixeGraine(5);
+    const auto attendus = Attendus(GenerateurAlea(), TableDescendants());
+    Lance();
+    VerifiePoints(attendus, 300);
+    VerifieRepos();
+    // What the window shows is the whole drawing of all the points.
+    for (Tgraphique* g : {f.graphEffectif, f.graphFrequences}) {
+        ASSERT_TRUE(Attend([g] { return g->ImageAffichee().GetSize() == g->GetClientSize(); }));
+        g->Refresh(false);
+        g->Update();
+        wxBitmap entier(g->GetClientSize());
+        {
+            wxMemoryDC dc(entier);
+            g->Dessine(dc, 1.0f);
+        }
+        const wxImage a = g->ImageAffichee().ConvertToImage();
+        const wxImage b = entier.ConvertToImage();
+        int ecarts = 0;
+        for (int y = 0; y < a.GetHeight(); ++y) {
+            for (int x = 0; x < a.GetWidth(); ++x) {
+                ecarts += a.GetRed(x, y) != b.GetRed(x, y) || a.GetGreen(x, y) != b.GetGreen(x, y) ||
+                          a.GetBlue(x, y) != b.GetBlue(x, y);
+            }
+        }
+        // The two frequency curves cross: where they do, either may lie on top.
+        EXPECT_LT(ecarts, 60) << g->titre;
+    }
 }

@@ -122,6 +122,7 @@ TEST_F(Langues, PendantUnRun)
 {
     // A language chosen while a run lets events through relabels at the next paint.
     bool choisi = false;
+    f.delaiAffichage = MainFrame::Horloge::duration::zero();  // every generation repainted
     f.graphEffectif->Bind(wxEVT_PAINT, [&](wxPaintEvent& e) {
         if (f.enCours && !choisi && f.graphEffectif->Courbes()[0].points.size() == 5) {
             choisi = true;
@@ -135,4 +136,5 @@ TEST_F(Langues, PendantUnRun)
     EXPECT_EQ(IndiceLangue(), 2);
     EXPECT_EQ(f.graphFrequences->Courbes()[0].nom, "Alelo 1");
     EXPECT_EQ(f.graphEffectif->Courbes()[0].points.size(), 100u);
+    f.delaiAffichage = MainFrame::kDelaiAffichage;
 }

@@ -1,0 +1,85 @@
+// A whole run in the main window, from the Run command to the idle state, in the heavy
+// case: 10000 founders, cap 10000, fertility 2.5, 4 alleles at 0.25, 1000 generations.
+// Prints the times of five runs, and the cost per generation over 1000 and over 100
+// generations, with the graphs repainted at the screen's rate (as the program does) and
+// after every generation. Run on a display; bench/fenetre_contre_runner.sh compares it with
+// morvane-sim on the same parameters.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+#include <wx/app.h>
+#include <wx/log.h>
+
+#include "app/projetdebaseapp.h"
+#include "fenetre/identifiants.h"
+#include "fenetre/mainframe.h"
+#include "modele/alea.h"
+#include "modele/parametres.h"
+
+wxIMPLEMENT_APP_NO_MAIN(ProjetdeBaseApp);
+
+namespace {
+
+double Ms(std::chrono::steady_clock::duration d)
+{
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (!wxEntryStart(argc, argv)) {
+        std::fprintf(stderr, "no display\n");
+        return 1;
+    }
+    delete wxLog::SetActiveTarget(new wxLogStderr);
+    wxTheApp->CallOnInit();
+    MainFrame& f = *FenetrePrincipale();
+    while (f.aRetraduire) {
+        wxTheApp->Yield(true);
+    }
+    Parametres& p = Parametres::Instance();
+    using Horloge = MainFrame::Horloge;
+    p.effectifMaxi = 10000;
+    p.effectifMini = 10000;
+    p.fecondite = 2.5f;
+    p.nbAlleles = 4;
+    p.Ajuste();
+    p.nbGenerations = 1000;
+    f.parametresModifies = true;
+    f.Refresh();
+    f.Update();
+
+    // A run of 1000 generations and one of 100, from the same seed: with the headcount at
+    // its cap from the start, the cost of a generation must not grow along the run.
+    const auto run = [&f, &p](std::uint32_t generations) {
+        p.nbGenerations = generations;
+        FixeGraine(2026);
+        const auto debut = Horloge::now();
+        wxCommandEvent lance(wxEVT_MENU, idMesure);
+        f.ProcessWindowEvent(lance);
+        return Ms(Horloge::now() - debut);
+    };
+    for (const auto& [nom, delai] : {std::pair{"screen rate", f.delaiAffichage},
+                                      std::pair{"every generation", Horloge::duration::zero()}}) {
+        f.delaiAffichage = delai;
+        std::vector<double> longs;
+        std::vector<double> courts;
+        for (int repetition = 0; repetition < 5; ++repetition) {
+            longs.push_back(run(1000));
+            courts.push_back(run(100));
+        }
+        std::sort(longs.begin(), longs.end());
+        std::sort(courts.begin(), courts.end());
+        std::printf("window run, repainted at %s: min %.0f ms  median %.0f ms  max %.0f ms; "
+                    "per generation %.3f ms over 1000, %.3f ms over 100 (medians)\n",
+                    nom, longs.front(), longs[2], longs.back(), longs[2] / 1000, courts[2] / 100);
+    }
+    f.Destroy();
+    wxTheApp->OnExit();
+    wxEntryCleanup();
+    return 0;
+}

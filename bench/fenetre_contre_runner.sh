@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# The heavy run in the window against morvane-sim on the same parameters, on one machine.
+#   bench/fenetre_contre_runner.sh [build directory]
+set -euo pipefail
+construction=${1:-build}
+parametres=(--seed 2026 --founders 10000 --cap 10000 --fertility 2.5 --alleles 4 --generations 1000)
+temps=()
+for i in 1 2 3 4 5; do
+  debut=$(date +%s%N)
+  "$construction/bin/morvane-sim" "${parametres[@]}" >/dev/null
+  temps+=($(( ($(date +%s%N) - debut) / 1000000 )))
+done
+trie=($(printf '%s\n' "${temps[@]}" | sort -n))
+echo "morvane-sim: min ${trie[0]} ms  median ${trie[2]} ms  max ${trie[4]} ms"
+if [ -n "${DISPLAY:-}" ]; then
+  "$construction/bin/bench_fenetre"
+else
+  xvfb-run -a -s "-screen 0 1280x1024x24" "$construction/bin/bench_fenetre"
+fi
