@@ -1,6 +1,9 @@
 #include "cadre.h"
 
+#include <algorithm>
+
 #include <wx/settings.h>
+#include <wx/stattext.h>
 #include <wx/window.h>
 
 const wxColour& CouleurFenetres()
@@ -40,4 +43,17 @@ void PlaceProportionnelle(wxPoint position, wxSize taille, const wxWindow* cadre
     const wxPoint p = PositionProportionnelle(position.x, position.y, cadre);
     const wxSize t = TailleProportionnelle(taille.x, taille.y, cadre);
     enfant->SetSize(p.x, p.y, t.x, t.y, wxSIZE_AUTO);
+}
+
+void DeplieTexte(wxWindow* fenetre)
+{
+    if (dynamic_cast<wxStaticText*>(fenetre) == nullptr) {
+        return;
+    }
+    // The text on one line, with the margin the toolkit gives a label.
+    const wxSize taille = fenetre->GetSize();
+    const wxSize texte = fenetre->GetTextExtent(fenetre->GetLabel()) + wxSize(2, 2);
+    if (texte.x > taille.x || texte.y > taille.y) {
+        fenetre->SetSize(std::max(taille.x, texte.x), std::max(taille.y, texte.y));
+    }
 }

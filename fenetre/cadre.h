@@ -19,3 +19,8 @@ void PetitePolice(wxWindow* fenetre);
 wxPoint PositionProportionnelle(int px, int py, const wxWindow* cadre);
 wxSize TailleProportionnelle(int pw, int ph, const wxWindow* cadre);
 void PlaceProportionnelle(wxPoint position, wxSize taille, const wxWindow* cadre, wxWindow* enfant);
+
+// A label whose thousandths are narrower than its text at 8 points ("núm generaciones",
+// "Fréquences alléliques") keeps its place and grows to its text, so that it is never cut
+// or wrapped; other windows are left as they are.
+void DeplieTexte(wxWindow* fenetre);

@@ -141,21 +141,23 @@ void MainFrame::CreeBarreOutils()
 
 void MainFrame::CreePanneau()
 {
-    const auto texte = [this](const wchar_t* initial) {
-        return new wxStaticText(this, wxID_ANY, initial, wxPoint(10, 10), wxSize(20, 100), wxST_NO_AUTORESIZE,
-                                "staticText");
+    // The values are right-aligned in their column: the figures line up, and a long
+    // caption ("núm generaciones") does not run into them.
+    const auto texte = [this](const wchar_t* initial, long alignement = 0) {
+        return new wxStaticText(this, wxID_ANY, initial, wxPoint(10, 10), wxSize(20, 100),
+                                wxST_NO_AUTORESIZE | alignement, "staticText");
     };
     textePanmixie = texte(L"<-- panmixie -->");
     texteEchap = texte(L"Echap pour interrompre");
     texteEchap->Disable();
     texteEffectifMini = texte(L"Effectif Mini");
-    valeurEffectifMini = texte(L"valnum");
+    valeurEffectifMini = texte(L"valnum", wxALIGN_RIGHT);
     texteEffectifMaxi = texte(L"Effectif Maxi");
-    valeurEffectifMaxi = texte(L"valnum");
+    valeurEffectifMaxi = texte(L"valnum", wxALIGN_RIGHT);
     texteGenerations = texte(L"Nb générations");
-    valeurGenerations = texte(L"valnum");
+    valeurGenerations = texte(L"valnum", wxALIGN_RIGHT);
     texteFecondite = texte(L"Fécondité");
-    valeurFecondite = texte(L"valnum");
+    valeurFecondite = texte(L"valnum", wxALIGN_RIGHT);
     jauge = new wxGauge(this, idJauge, 100, wxPoint(10, 10), wxSize(10, 10), wxGA_HORIZONTAL, wxDefaultValidator,
                         "gauge");
 }

@@ -132,6 +132,7 @@ void MainFrame::Place()
     };
     for (const Place& p : places) {
         PlaceProportionnelle(wxPoint(p.x, p.y), wxSize(p.largeur, p.hauteur), this, p.enfant);
+        DeplieTexte(p.enfant);
     }
 }
 

@@ -38,21 +38,6 @@ Parametres& P()
     return Parametres::Instance();
 }
 
-// At the window's own size some labels are wider than their thousandths ("Fréquences
-// alléliques", "10000" at 8 points): a label keeps its place and grows to its text, so
-// that it is never cut. The places are such that the grown labels overlap nothing.
-void Deplie(wxWindow* fenetre)
-{
-    if (dynamic_cast<wxStaticText*>(fenetre) == nullptr) {
-        return;
-    }
-    const wxSize taille = fenetre->GetSize();
-    const wxSize texte = fenetre->GetBestSize();
-    if (texte.x > taille.x || texte.y > taille.y) {
-        fenetre->SetSize(std::max(taille.x, texte.x), std::max(taille.y, texte.y));
-    }
-}
-
 }  // namespace
 
 wxBEGIN_EVENT_TABLE(Reglages, wxFrame)
@@ -283,12 +268,12 @@ void Reglages::OnPaint(wxPaintEvent&)
     };
     for (const Place& p : places) {
         PlaceProportionnelle(wxPoint(p.x, p.y), wxSize(p.largeur, p.hauteur), this, p.fenetre);
-        Deplie(p.fenetre);
+        DeplieTexte(p.fenetre);
     }
     for (int k = 0; k < 4; ++k) {
         const int y = 300 + 160 * k;
         PlaceProportionnelle(wxPoint(790, y), wxSize(20, 80), this, numeros[k]);
-        Deplie(numeros[k]);
+        DeplieTexte(numeros[k]);
         PlaceProportionnelle(wxPoint(600, y), wxSize(190, 150), this, curseursFrequence[k]);
         PlaceProportionnelle(wxPoint(810, y), wxSize(190, 150), this, curseursLetalite[k]);
     }
