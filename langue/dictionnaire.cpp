@@ -6,7 +6,7 @@ int& IndiceLangue()
     return indice;
 }
 
-const wchar_t* const kLigneDates = L"Première version : décembre 2026 ; cette version : 15 décembre 2026";
+const wchar_t* const kLigneDates = L"Parution 12/2026 · révision 15/12/2026";
 
 void AjouteEntree(Dictionnaire& dictionnaire, const std::wstring& francais, const std::wstring& anglais,
                   const std::wstring& espagnol)
@@ -21,8 +21,8 @@ Dictionnaire RemplitDictionnaire()
     AjouteEntree(d, L"%", L"%", L"%");
     AjouteEntree(d, L"2,0", L"2.0", L"2,0");
     AjouteEntree(d, L"2,5", L"2.5", L"2,5");
-    AjouteEntree(d, kLigneDates, L"First release: December 2026; this release: 15 December 2026",
-                 L"Primera versión: diciembre de 2026; esta versión: 15 de diciembre de 2026");
+    AjouteEntree(d, kLigneDates, L"Released 12/2026 · revised 15/12/2026",
+                 L"Publicación 12/2026 · revisión 15/12/2026");
     AjouteEntree(d, L"A propos", L"About", L"Acerca de");
     AjouteEntree(d, L"Aide", L"Help", L"Ayuda");
     AjouteEntree(d, L"Allèle 1", L"Allele 1", L"Alelo 1");

@@ -46,8 +46,7 @@ TEST_F(Dictionnaire_, Traduit)
         {L"Prévisualisation", L"Prévisualisation", L"Preview", L"Previsualización"},
         {L"morvanefrahlp", L"morvanefrahlp", L"morvaneenghlp", L"morvaneesphlp"},
         {L"DisclaimimageFra.png", L"DisclaimimageFra.png", L"DisclaimimageEng.png", L"DisclaimimageEsp.png"},
-        {kLigneDates, kLigneDates, L"First release: December 2026; this release: 15 December 2026",
-         L"Primera versión: diciembre de 2026; esta versión: 15 de diciembre de 2026"},
+        {kLigneDates, kLigneDates, L"Released 12/2026 · revised 15/12/2026", L"Publicación 12/2026 · revisión 15/12/2026"},
     };
     for (const Cas& c : cas) {
         const wchar_t* attendus[] = {c.francais, c.anglais, c.espagnol};
