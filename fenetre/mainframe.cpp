@@ -5,6 +5,7 @@
 
 #include <wx/cmndata.h>
 #include <wx/gauge.h>
+#include <wx/html/helpctrl.h>
 #include <wx/image.h>
 #include <wx/menu.h>
 #include <wx/stattext.h>
@@ -67,6 +68,9 @@ MainFrame::MainFrame()
 MainFrame::~MainFrame()
 {
     delete donneesImpression;
+    // The help controller is no window: nothing else would free it. Its help window, if
+    // open, is one of this window's children and goes with them.
+    delete aide;
 }
 
 void MainFrame::CreeGraphiques()
