@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 // The simulation parameters: one record for the whole process, created with the defaults
@@ -39,6 +40,11 @@ public:
     std::uint32_t effectifMaxi = 2000;  // cap of every generation
     std::uint32_t nbGenerations = 100;
     float fecondite = 2.1f;             // mean children per couple
+
+    // How a run of the window is made, beside the model's own settings.
+    std::uint32_t nbPopulations = 1;      // replicate populations run side by side, 1 ... 20
+    std::optional<std::uint32_t> graine;  // the seed of every run; none: a new one for each run
+    bool courbeAttendue = false;          // draw the expectation of an infinite population
 
 private:
     void Reinitialise();
