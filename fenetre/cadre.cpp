@@ -38,6 +38,41 @@ wxSize TailleProportionnelle(int pw, int ph, const wxWindow* cadre)
                   static_cast<int>(static_cast<float>(client.y / 1000.0f) * static_cast<float>(ph)));
 }
 
+wxRect RectangleProportionnel(int px, int py, int pw, int ph, const wxWindow* cadre)
+{
+    return wxRect(PositionProportionnelle(px, py, cadre), TailleProportionnelle(pw, ph, cadre));
+}
+
+void Pose(wxWindow* enfant, const wxRect& place)
+{
+    if (enfant->GetRect() != place) {
+        enfant->SetSize(place, wxSIZE_AUTO);
+    }
+}
+
+wxSize TailleDuTexte(const wxWindow* libelle)
+{
+    return libelle->GetTextExtent(libelle->GetLabel()) + wxSize(2, 0);
+}
+
+wxRect PlaceLibelle(const wxWindow* libelle, wxRect place, int borne)
+{
+    const wxSize texte = TailleDuTexte(libelle);
+    place.width = std::max(0, std::min(std::max(place.width, texte.x), borne - place.x));
+    place.height = std::max(place.height, texte.y);
+    return place;
+}
+
+wxRect PlaceNombre(const wxWindow* libelle, wxRect place)
+{
+    const wxSize texte = TailleDuTexte(libelle);
+    const int droite = place.GetRight();
+    place.width = std::max(place.width, texte.x);
+    place.x = droite + 1 - place.width;
+    place.height = std::max(place.height, texte.y);
+    return place;
+}
+
 void PlaceProportionnelle(wxPoint position, wxSize taille, const wxWindow* cadre, wxWindow* enfant)
 {
     const wxPoint p = PositionProportionnelle(position.x, position.y, cadre);

@@ -18,6 +18,7 @@
 #include "graphique/palette.h"
 #include "graphique/tgraphique.h"
 #include "identifiants.h"
+#include "jauge.h"
 #include "images/aide.xpm"
 #include "images/arret.xpm"
 #include "images/castellano.xpm"
@@ -145,23 +146,31 @@ void MainFrame::CreeBarreOutils()
 
 void MainFrame::CreePanneau()
 {
-    // The values are right-aligned in their column: the figures line up, and a long
-    // caption ("núm generaciones") does not run into them.
-    const auto texte = [this](const wchar_t* initial, long alignement = 0) {
-        return new wxStaticText(this, wxID_ANY, initial, wxPoint(10, 10), wxSize(20, 100),
-                                wxST_NO_AUTORESIZE | alignement, "staticText");
+    // The values are right-aligned in their column: the figures line up. A caption with
+    // too little room beside its value ends with an ellipsis instead of running into it.
+    const auto texte = [this](const wchar_t* initial, long style) {
+        return new wxStaticText(this, wxID_ANY, initial, wxPoint(10, 10), wxSize(20, 100), wxST_NO_AUTORESIZE | style,
+                                "staticText");
     };
-    textePanmixie = texte(L"<-- panmixie -->");
-    texteEchap = texte(L"Echap pour interrompre");
+    const long legende = wxST_ELLIPSIZE_END;
+    const long nombre = wxALIGN_RIGHT;
+    textePanmixie = texte(L"<-- panmixie -->", legende);
+    texteEchap = texte(L"Echap pour interrompre", legende);
     texteEchap->Disable();
-    texteEffectifMini = texte(L"Effectif Mini");
-    valeurEffectifMini = texte(L"valnum", wxALIGN_RIGHT);
-    texteEffectifMaxi = texte(L"Effectif Maxi");
-    valeurEffectifMaxi = texte(L"valnum", wxALIGN_RIGHT);
-    texteGenerations = texte(L"Nb générations");
-    valeurGenerations = texte(L"valnum", wxALIGN_RIGHT);
-    texteFecondite = texte(L"Fécondité");
-    valeurFecondite = texte(L"valnum", wxALIGN_RIGHT);
-    jauge = new wxGauge(this, idJauge, 100, wxPoint(10, 10), wxSize(10, 10), wxGA_HORIZONTAL, wxDefaultValidator,
-                        "gauge");
+    texteEffectifMini = texte(L"Effectif Mini", legende);
+    valeurEffectifMini = texte(L"valnum", nombre);
+    texteEffectifMaxi = texte(L"Effectif Maxi", legende);
+    valeurEffectifMaxi = texte(L"valnum", nombre);
+    texteGenerations = texte(L"Nb générations", legende);
+    valeurGenerations = texte(L"valnum", nombre);
+    texteFecondite = texte(L"Fécondité", legende);
+    valeurFecondite = texte(L"valnum", nombre);
+    jauge = new Jauge(this, idJauge);
+    valeurJauge = texte(L"0", nombre);
+}
+
+void MainFrame::AfficheJauge(int valeur)
+{
+    jauge->SetValue(valeur);
+    valeurJauge->SetLabel(wxString::Format("%d", valeur));
 }

@@ -56,6 +56,7 @@ public:
     wxStaticText* valeurGenerations = nullptr;
     wxStaticText* texteFecondite = nullptr;
     wxStaticText* valeurFecondite = nullptr;
+    wxStaticText* valeurJauge = nullptr;  // the gauge's value as a number, beside it
     APropos* aPropos = nullptr;
     Reglages* reglages = nullptr;
     wxPrintData* donneesImpression = nullptr;
@@ -73,12 +74,16 @@ private:
     void CreePanneau();
     void Relabelle();
     void Place();
+    // The gauge in its row of thousandths, no lower than the label below it begins.
+    void PlaceJauge(const wxRect& rangee, int basDisponible);
     void EcritValeurs();
     void AccordeSeries();
     wxString LegendeGraduation();
 
     // One run: founders, then every generation fed to the graphs and the gauge.
     void Simule();
+    // Sets the gauge and the number beside it.
+    void AfficheJauge(int valeur);
     // Whether Simule is on the stack: Run and Quit arrive from inside it while it lets
     // the toolkit process events.
     bool dansSimule = false;

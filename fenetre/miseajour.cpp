@@ -117,25 +117,6 @@ void MainFrame::Relabelle()
     }
 }
 
-void MainFrame::Place()
-{
-    struct Place {
-        wxWindow* enfant;
-        int x, y, largeur, hauteur;
-    };
-    const Place places[] = {
-        {graphFrequences, 280, 50, 710, 550},  {graphEffectif, 280, 610, 710, 380},   {jauge, 5, 50, 275, 20},
-        {textePanmixie, 80, 100, 150, 50},     {texteEffectifMini, 10, 200, 150, 50}, {valeurEffectifMini, 160, 200, 100, 50},
-        {texteEffectifMaxi, 10, 300, 150, 50}, {valeurEffectifMaxi, 160, 300, 100, 50}, {texteGenerations, 10, 400, 150, 50},
-        {valeurGenerations, 160, 400, 100, 50}, {texteFecondite, 10, 500, 150, 50},   {valeurFecondite, 160, 500, 100, 50},
-        {texteEchap, 10, 600, 200, 50},
-    };
-    for (const Place& p : places) {
-        PlaceProportionnelle(wxPoint(p.x, p.y), wxSize(p.largeur, p.hauteur), this, p.enfant);
-        DeplieTexte(p.enfant);
-    }
-}
-
 void MainFrame::EcritValeurs()
 {
     const Parametres& p = Parametres::Instance();

@@ -54,7 +54,7 @@ void MainFrame::Simule()
             dernierAffichage = Horloge::now();
         }
         if (TousLesN(10)) {
-            jauge->SetValue(static_cast<int>(IndicePanmixie()));
+            AfficheJauge(static_cast<int>(IndicePanmixie()));
             jaugeChangee = true;
         }
         if (!enCours) {

@@ -19,10 +19,16 @@ PAQUETS_CONSTRUCTION=(cmake g++ ninja-build libwxgtk3.2-dev fonts-dejavu-core)
 # What the tests need on top: GoogleTest, and a virtual screen for the windows.
 PAQUETS_TESTS=(libgtest-dev xvfb xauth)
 
-# Configures and builds the tree in $1 (more cmake arguments may follow).
+# Configures and builds the tree in $1 (more cmake arguments may follow). With ccache on
+# the machine, the build trees of one checkout share their compiled files.
 construit() {
   local dossier=$1
   shift
-  cmake -S "$RACINE" -B "$dossier" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+  local cache=()
+  if command -v ccache >/dev/null; then
+    export CCACHE_BASEDIR="$RACINE"
+    cache=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  fi
+  cmake -S "$RACINE" -B "$dossier" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${cache[@]}" "$@"
   cmake --build "$dossier" -j2
 }

@@ -69,6 +69,8 @@ TEST_F(Fenetre, PremierAffichageEnFrancais)
     EXPECT_EQ(f.texteEffectifMini->GetLabel(), "Effectif Mini");
     EXPECT_FALSE(f.texteEchap->IsEnabled());
     EXPECT_EQ(f.jauge->GetRange(), 100);
+    EXPECT_GE(f.jauge->GetSize().y, 10);  // reads as a bar
+    EXPECT_EQ(f.valeurJauge->GetLabel(), "0");
 
     const auto& series = f.graphFrequences->Courbes();
     ASSERT_EQ(series.size(), 2u);
@@ -135,12 +137,17 @@ TEST_F(Fenetre, EnfantsPlacesParMilliemes)
         int x, y, l, h;
     };
     for (const Cas& c : {Cas{f.graphFrequences, 280, 50, 710, 550}, Cas{f.graphEffectif, 280, 610, 710, 380},
-                         Cas{f.jauge, 5, 50, 275, 20}, Cas{f.texteEchap, 10, 600, 200, 50},
-                         Cas{f.valeurFecondite, 160, 500, 100, 50}}) {
+                         Cas{f.texteEchap, 10, 600, 200, 50}, Cas{f.valeurFecondite, 160, 500, 100, 50}}) {
         EXPECT_EQ(c.enfant->GetPosition(), wxPoint(c.x * client.x / 1000, c.y * client.y / 1000));
         EXPECT_EQ(c.enfant->GetSize(), wxSize(static_cast<int>(client.x / 1000.0f * c.l),
                                               static_cast<int>(client.y / 1000.0f * c.h)));
     }
+    // The gauge's row holds the gauge and its number, which ends where the row does.
+    const wxRect rangee = RectangleProportionnel(5, 50, 275, 20, &f);
+    EXPECT_EQ(f.jauge->GetPosition(), rangee.GetPosition());
+    EXPECT_EQ(f.jauge->GetSize().y, rangee.height);
+    EXPECT_LT(f.jauge->GetRect().GetRight(), f.valeurJauge->GetRect().GetLeft());
+    EXPECT_EQ(f.valeurJauge->GetRect().GetRight(), rangee.GetRight());
     f.SetSize(RectangleFenetres());
     f.SetSize(100, 100);
     EXPECT_GE(f.GetSize().x, 300);  // the minimum size holds

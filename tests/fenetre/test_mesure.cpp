@@ -139,6 +139,7 @@ TEST_F(Mesure, UnRunAvecLesValeursParDefautPuisUnSecond)
             EXPECT_EQ(jauges[g], attendues[g - 1]) << "generation " << g;
         }
         EXPECT_EQ(f.jauge->GetValue(), attendues[99]);
+        EXPECT_EQ(f.valeurJauge->GetLabel(), wxString::Format("%d", attendues[99]));
     }
 }
 

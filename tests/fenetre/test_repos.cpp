@@ -1,0 +1,150 @@
+// The main window at rest, in every language and at every size: it does not repaint itself,
+// and no text covers another control or is cut.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include <wx/gauge.h>
+#include <wx/stattext.h>
+#include <wx/stopwatch.h>
+#include <wx/utils.h>
+
+#include "ecran/harnais.h"
+#include "fenetre/cadre.h"
+#include "fenetre/mainframe.h"
+#include "graphique/tgraphique.h"
+#include "langue/dictionnaire.h"
+#include "reglages/reglages.h"
+
+namespace {
+
+class Repos : public ::testing::Test {
+protected:
+    void SetUp() override { Retablit(); }
+    void TearDown() override
+    {
+        f.reglages->Hide();
+        f.SetSize(RectangleFenetres());
+        Retablit();
+    }
+
+    void Langue(int indice)
+    {
+        IndiceLangue() = indice;
+        f.aRetraduire = true;
+        f.Refresh();
+        Pompe();
+    }
+
+    // Lets the toolkit run for the given time, as an idle program does.
+    static void Laisse(int millisecondes)
+    {
+        wxStopWatch chrono;
+        while (chrono.Time() < millisecondes) {
+            Pompe();
+            wxMilliSleep(5);
+        }
+    }
+
+    MainFrame& f = Principale();
+};
+
+// Counts the paints of a window from its construction to its destruction.
+class CompteurDePaints {
+public:
+    explicit CompteurDePaints(wxWindow* fenetre) : fenetre_(fenetre) { fenetre_->Bind(wxEVT_PAINT, &CompteurDePaints::Compte, this); }
+    ~CompteurDePaints() { fenetre_->Unbind(wxEVT_PAINT, &CompteurDePaints::Compte, this); }
+    int nombre = 0;
+
+private:
+    void Compte(wxPaintEvent& evenement)
+    {
+        ++nombre;
+        evenement.Skip();
+    }
+    wxWindow* fenetre_;
+};
+
+const int kLangues[] = {0, 1, 2};
+
+// The client sizes to try: the smallest the window allows, its own, and a large one.
+std::vector<wxSize> Tailles(MainFrame& f)
+{
+    f.SetSize(f.GetMinSize());
+    Pompe();
+    const wxSize minimum = f.GetClientSize();
+    f.SetSize(RectangleFenetres());
+    Pompe();
+    return {minimum, f.GetClientSize(), wxSize(1500, 900)};
+}
+
+// Where a label's text is drawn: a right-aligned text at the right of its control.
+wxRect RectangleDuTexte(wxStaticText* texte)
+{
+    const wxRect controle = texte->GetRect();
+    const int largeur = std::min(controle.width, texte->GetTextExtent(texte->GetLabel()).x);
+    const bool aDroite = texte->HasFlag(wxALIGN_RIGHT);
+    return wxRect(aDroite ? controle.GetRight() + 1 - largeur : controle.x, controle.y, largeur, controle.height);
+}
+
+}  // namespace
+
+TEST_F(Repos, AucunRepaintAuRepos)
+{
+    for (const wxSize taille : {RectangleFenetres().GetSize(), wxSize(1100, 800)}) {
+        f.SetSize(taille);
+        for (bool avecReglages : {false, true}) {
+            f.reglages->Show(avecReglages);
+            for (int langue : kLangues) {
+                Langue(langue);
+                Laisse(300);  // the first paint settles
+                CompteurDePaints principale(&f);
+                CompteurDePaints reglages(f.reglages);
+                Laisse(1000);
+                SCOPED_TRACE(testing::Message() << "language " << langue << ", " << taille.x << " x " << taille.y
+                                                << (avecReglages ? ", settings shown" : ""));
+                EXPECT_LE(principale.nombre, 1);
+                EXPECT_LE(reglages.nombre, 1);
+            }
+        }
+    }
+}
+
+TEST_F(Repos, RienNeSeCouvreNiNEstCoupe)
+{
+    const std::vector<wxStaticText*> libelles = {f.textePanmixie,     f.texteEchap,         f.texteEffectifMini,
+                                                 f.valeurEffectifMini, f.texteEffectifMaxi, f.valeurEffectifMaxi,
+                                                 f.texteGenerations,  f.valeurGenerations,  f.texteFecondite,
+                                                 f.valeurFecondite};
+    const std::vector<wxStaticText*> nombres = {f.valeurEffectifMini, f.valeurEffectifMaxi, f.valeurGenerations,
+                                                f.valeurFecondite};
+    for (const wxSize client : Tailles(f)) {
+        f.SetClientSize(client);
+        for (int langue : kLangues) {
+            Langue(langue);
+            SCOPED_TRACE(testing::Message() << "language " << langue << ", client " << client.x << " x " << client.y);
+            std::vector<std::pair<wxString, wxRect>> zones = {{"gauge", f.jauge->GetRect()},
+                                                             {"frequencies", f.graphFrequences->GetRect()},
+                                                             {"headcount", f.graphEffectif->GetRect()}};
+            for (wxStaticText* t : libelles) {
+                zones.emplace_back(t->GetLabel(), RectangleDuTexte(t));
+                // A text is either whole or ellipsized by the toolkit, never cut.
+                const bool entier = t->GetTextExtent(t->GetLabel()).x <= t->GetSize().x;
+                EXPECT_TRUE(entier || t->HasFlag(wxST_ELLIPSIZE_END)) << t->GetLabel();
+                EXPECT_GE(t->GetSize().y, t->GetTextExtent(t->GetLabel()).y) << t->GetLabel();
+            }
+            for (wxStaticText* n : nombres) {
+                EXPECT_LE(n->GetTextExtent(n->GetLabel()).x, n->GetSize().x) << n->GetLabel();
+            }
+            const wxRect client(f.GetClientSize());
+            for (std::size_t i = 0; i < zones.size(); ++i) {
+                EXPECT_TRUE(client.Contains(zones[i].second)) << zones[i].first;
+                for (std::size_t j = i + 1; j < zones.size(); ++j) {
+                    EXPECT_FALSE(zones[i].second.Intersects(zones[j].second))
+                        << zones[i].first << " over " << zones[j].first;
+                }
+            }
+        }
+    }
+}
