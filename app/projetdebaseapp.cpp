@@ -1,5 +1,6 @@
 #include "projetdebaseapp.h"
 
+#include "fenetre/identifiants.h"
 #include "fenetre/mainframe.h"
 
 ProjetdeBaseApp::ProjetdeBaseApp()
@@ -17,11 +18,22 @@ bool ProjetdeBaseApp::OnInit()
 
 int ProjetdeBaseApp::FilterEvent(wxEvent& evenement)
 {
-    if (evenement.GetEventType() == wxEVT_KEY_DOWN && fenetre &&
-        static_cast<wxKeyEvent&>(evenement).GetKeyCode() == WXK_ESCAPE) {
-        wxCommandEvent arret;
-        fenetre->OnArret(arret);
-        return Event_Processed;
+    const wxEventType type = evenement.GetEventType();
+    if (!fenetre || (type != wxEVT_CHAR_HOOK && type != wxEVT_KEY_DOWN) ||
+        static_cast<wxKeyEvent&>(evenement).GetKeyCode() != WXK_ESCAPE) {
+        return Event_Skip;
     }
-    return Event_Skip;
+    // A key press arrives first as a char hook, which some windows take for themselves (the
+    // print preview closes on Escape), and then, unless one did, as a key-down. Escape stops
+    // a run at the first of the two, wherever the focus is, and only once per key press.
+    const long moment = static_cast<wxKeyEvent&>(evenement).GetTimestamp();
+    const bool memeTouche = type == wxEVT_KEY_DOWN && moment != 0 && moment == momentDuCrochet;
+    momentDuCrochet = type == wxEVT_CHAR_HOOK ? moment : 0;
+    if (!memeTouche) {
+        wxCommandEvent arret(wxEVT_MENU, idArret);
+        arret.SetEventObject(fenetre);
+        fenetre->ProcessWindowEvent(arret);
+    }
+    // The char hook goes on to the window; the key-down reaches none.
+    return type == wxEVT_KEY_DOWN ? Event_Processed : Event_Skip;
 }

@@ -15,6 +15,9 @@ public:
 
     // Becomes empty when the main window is destroyed: a disclaimer picture can outlive it.
     wxWeakRef<MainFrame> fenetre;
+
+private:
+    long momentDuCrochet = 0;  // the time of the last Escape seen as a char hook
 };
 
 wxDECLARE_APP(ProjetdeBaseApp);

@@ -1,14 +1,20 @@
 // The Escape key: from any window, only on key-down, always the Stop command.
 #include <gtest/gtest.h>
 
+#include <wx/button.h>
+#include <wx/html/helpctrl.h>
+#include <wx/html/helpwnd.h>
 #include <wx/menu.h>
+#include <wx/print.h>
 #include <wx/slider.h>
 #include <wx/uiaction.h>
 
 #include "app/projetdebaseapp.h"
 #include "ecran/harnais.h"
+#include "aide/apropos.h"
 #include "fenetre/identifiants.h"
 #include "fenetre/mainframe.h"
+#include "graphique/tgraphique.h"
 #include "reglages/reglages.h"
 
 namespace {
@@ -18,17 +24,28 @@ protected:
     void SetUp() override { Retablit(); }
     void TearDown() override
     {
+        f.Unbind(wxEVT_MENU, &Clavier::CompteArret, this, idArret);
         f.enCours = false;
         f.reglages->Hide();
         Retablit();
     }
 
-    int Filtre(wxEventType type, int code)
+    int Filtre(wxEventType type, int code, long moment = 0)
     {
         wxKeyEvent touche(type);
         touche.m_keyCode = code;
+        touche.SetTimestamp(moment);
         return wxGetApp().FilterEvent(touche);
     }
+
+    // Counts the Stop commands that reach the main window.
+    void CompteLesArrets() { f.Bind(wxEVT_MENU, &Clavier::CompteArret, this, idArret); }
+    void CompteArret(wxCommandEvent& e)
+    {
+        ++arrets;
+        e.Skip();
+    }
+    int arrets = 0;
 
     MainFrame& f = Principale();
 };
@@ -47,7 +64,7 @@ TEST_F(Clavier, SeuleLaToucheEchapEnfonceeEstFiltree)
         {wxEVT_KEY_DOWN, WXK_ESCAPE, wxApp::Event_Processed, true},
         {wxEVT_KEY_UP, WXK_ESCAPE, wxApp::Event_Skip, false},
         {wxEVT_CHAR, WXK_ESCAPE, wxApp::Event_Skip, false},
-        {wxEVT_CHAR_HOOK, WXK_ESCAPE, wxApp::Event_Skip, false},
+        {wxEVT_CHAR_HOOK, WXK_ESCAPE, wxApp::Event_Skip, true},  // stops, and goes on to the window
         {wxEVT_KEY_DOWN, 'A', wxApp::Event_Skip, false},
         {wxEVT_KEY_DOWN, WXK_RETURN, wxApp::Event_Skip, false},
     };
@@ -63,6 +80,28 @@ TEST_F(Clavier, SeuleLaToucheEchapEnfonceeEstFiltree)
     }
     wxCommandEvent commande(wxEVT_MENU, idQuitter);
     EXPECT_EQ(wxGetApp().FilterEvent(commande), wxApp::Event_Skip);
+}
+
+TEST_F(Clavier, UneToucheArreteUneSeuleFois)
+{
+    CompteLesArrets();
+    // One key press: the char hook stops; its key-down, if a window lets it come, does not
+    // stop again, but is still kept from the windows.
+    Filtre(wxEVT_CHAR_HOOK, WXK_ESCAPE, 1000);
+    EXPECT_EQ(Filtre(wxEVT_KEY_DOWN, WXK_ESCAPE, 1000), wxApp::Event_Processed);
+    EXPECT_EQ(arrets, 1);
+    // A window took the char hook for itself: no key-down came. The next press still stops.
+    Filtre(wxEVT_CHAR_HOOK, WXK_ESCAPE, 2000);
+    Filtre(wxEVT_CHAR_HOOK, WXK_ESCAPE, 3000);
+    EXPECT_EQ(arrets, 3);
+    // A later key-down of another press, or one without a char hook, stops.
+    EXPECT_EQ(Filtre(wxEVT_KEY_DOWN, WXK_ESCAPE, 3500), wxApp::Event_Processed);
+    EXPECT_EQ(Filtre(wxEVT_KEY_DOWN, WXK_ESCAPE, 0), wxApp::Event_Processed);
+    EXPECT_EQ(arrets, 5);
+    // Other keys are never held back.
+    EXPECT_EQ(Filtre(wxEVT_CHAR_HOOK, 'A', 4000), wxApp::Event_Skip);
+    EXPECT_EQ(Filtre(wxEVT_KEY_DOWN, 'A', 4000), wxApp::Event_Skip);
+    EXPECT_EQ(arrets, 5);
 }
 
 TEST_F(Clavier, UneVraieToucheDansLeReglagesNeLAtteintPas)
@@ -90,4 +129,104 @@ TEST_F(Clavier, UneVraieToucheDansLeReglagesNeLAtteintPas)
     simulateur.Char(WXK_ESCAPE);
     EXPECT_TRUE(Attend([this] { return !f.enCours; }));
     EXPECT_EQ(touchesVuesParLeCurseur, vues);
+}
+
+namespace {
+
+// Escape pressed for real while a run goes on, with the focus in one of the program's
+// other windows.
+class EchapPendantUnRun : public Clavier {
+protected:
+    void SetUp() override
+    {
+        Clavier::SetUp();
+        f.delaiAffichage = MainFrame::Horloge::duration::zero();  // every generation drawn
+        CompteLesArrets();
+    }
+    void TearDown() override
+    {
+        f.delaiAffichage = MainFrame::kDelaiAffichage;
+        Clavier::TearDown();
+    }
+
+    // Gives the focus to `cible`, then runs; Escape is pressed at generation 3 and handled
+    // with the other events at generation 10.
+    void LanceEtAppuie(wxWindow* cible)
+    {
+        wxTopLevelWindow* cadre = dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(cible));
+        cadre->Raise();
+        cible->SetFocus();
+        ASSERT_TRUE(Attend([cadre] { return wxWindow::FindFocus() != nullptr && wxGetTopLevelParent(wxWindow::FindFocus()) == cadre; }));
+        bool appuye = false;
+        const auto auTrace = [&](wxPaintEvent& e) {
+            const auto& points = f.graphEffectif->Courbes()[0].points;
+            if (!appuye && points.size() == 4) {
+                appuye = true;
+                wxUIActionSimulator().Char(WXK_ESCAPE);
+            }
+            e.Skip();
+        };
+        f.graphEffectif->Bind(wxEVT_PAINT, auTrace);
+        wxCommandEvent lance(wxEVT_MENU, idMesure);
+        f.ProcessWindowEvent(lance);
+        f.graphEffectif->Unbind(wxEVT_PAINT, auTrace);
+        Pompe();
+        EXPECT_TRUE(appuye);
+        EXPECT_FALSE(f.enCours);
+        EXPECT_EQ(f.graphEffectif->Courbes()[0].points.size(), 11u);  // stopped at generation 10
+        EXPECT_EQ(arrets, 1);
+        // A later press is neither lost nor doubled.
+        wxUIActionSimulator().Char(WXK_ESCAPE);
+        EXPECT_TRUE(Attend([this] { return arrets == 2; }));
+        Pompe();
+        EXPECT_EQ(arrets, 2);
+    }
+};
+
+wxPreviewFrame* Apercu(MainFrame& f)
+{
+    for (wxWindow* enfant : f.GetChildren()) {
+        if (auto* apercu = dynamic_cast<wxPreviewFrame*>(enfant); apercu && !wxTheApp->IsScheduledForDestruction(apercu)) {
+            return apercu;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+TEST_F(EchapPendantUnRun, DepuisLApercu)
+{
+    wxCommandEvent commande(wxEVT_MENU, idImpression);
+    f.ProcessWindowEvent(commande);
+    wxPreviewFrame* apercu = Apercu(f);
+    ASSERT_NE(apercu, nullptr);
+    LanceEtAppuie(apercu->GetControlBar()->GetPrintPreview()->GetCanvas());
+    if (wxPreviewFrame* reste = Apercu(f)) {
+        reste->Close(true);
+    }
+    EXPECT_TRUE(Attend([this] { return Apercu(f) == nullptr; }));
+}
+
+TEST_F(EchapPendantUnRun, DepuisLAide)
+{
+    wxCommandEvent commande(wxEVT_MENU, idAide);
+    f.ProcessWindowEvent(commande);
+    ASSERT_NE(f.aide->GetFrame(), nullptr);
+    LanceEtAppuie(f.aide->GetHelpWindow()->GetHtmlWindow());
+    f.aide->GetFrame()->Hide();
+}
+
+TEST_F(EchapPendantUnRun, DepuisAPropos)
+{
+    f.aPropos->Show();
+    wxWindow* bouton = nullptr;
+    for (wxWindow* enfant : f.aPropos->GetChildren()) {
+        if (dynamic_cast<wxButton*>(enfant) != nullptr) {
+            bouton = enfant;
+        }
+    }
+    ASSERT_NE(bouton, nullptr);
+    LanceEtAppuie(bouton);
+    f.aPropos->Hide();
 }
