@@ -6,6 +6,7 @@
 #include <wx/html/helpctrl.h>
 #include <wx/image.h>
 #include <wx/log.h>
+#include <wx/msgdlg.h>
 #include <wx/splash.h>
 #include <wx/sysopt.h>
 
@@ -34,10 +35,32 @@ wxHtmlHelpController* InstalleAide(wxWindow* parent, const wxString& repertoire)
     return aide;
 }
 
-void AfficheAide(wxHtmlHelpController& aide)
+bool LivreCharge(wxHtmlHelpController& aide, const wxString& livre)
 {
+    const wxHtmlBookRecArray& charges = aide.GetHelpData()->GetBookRecArray();
+    for (std::size_t i = 0; i < charges.size(); ++i) {
+        if (charges[i].GetBookFile().AfterLast(':') == livre + ".hhp") {
+            return true;
+        }
+    }
+    return false;
+}
+
+void AfficheAide(wxHtmlHelpController& aide, const wxString& repertoire, wxWindow* parent)
+{
+    const Dictionnaire d = RemplitDictionnaire();
+    const wxString livre = Traduit(d, L"morvanefrahlp");
+    if (!LivreCharge(aide, livre)) {
+        // Said once here, rather than leaving an empty help window to speak for itself.
+        wxString message = Traduit(d, L"Fichier d'aide non trouvé\n");
+        if (!message.EndsWith("\n")) {
+            message += "\n";
+        }
+        wxMessageBox(message + Chemin(repertoire, (livre + ".zip").wc_str()), Traduit(d, L"Aide"),
+                     wxOK | wxICON_WARNING, parent);
+    }
     aide.DisplayContents();
-    aide.Display(wxString(Traduit(RemplitDictionnaire(), L"morvanefrahlp")));
+    aide.Display(livre);
 }
 
 void AfficheAvertissement(const wxString& repertoire)

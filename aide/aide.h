@@ -8,8 +8,12 @@ class wxWindow;
 // directory; a missing book is simply not loaded.
 wxHtmlHelpController* InstalleAide(wxWindow* parent, const wxString& repertoire);
 
-// Opens the help window on the book of the current language.
-void AfficheAide(wxHtmlHelpController& aide);
+// Whether the book of that name (its base name, "morvaneenghlp") is loaded.
+bool LivreCharge(wxHtmlHelpController& aide, const wxString& livre);
+
+// Opens the help window on the book of the current language; says first when that book
+// could not be loaded from the data directory.
+void AfficheAide(wxHtmlHelpController& aide, const wxString& repertoire, wxWindow* parent);
 
 // Shows the disclaimer picture of the current language for six seconds. A missing or
 // unreadable picture opens nothing.

@@ -25,6 +25,18 @@ void MainFrame::OnClose(wxCloseEvent&)
         fermetureDemandee = true;
         return;
     }
+    Ferme();
+}
+
+void MainFrame::Ferme()
+{
+    // A print preview keeps the other windows disabled until it is closed; it is closed,
+    // not merely destroyed with its parent, so that it gives them back.
+    for (wxWindow* enfant : GetChildren()) {
+        if (auto* apercu = dynamic_cast<wxPreviewFrame*>(enfant)) {
+            apercu->Close(true);
+        }
+    }
     Destroy();
 }
 
@@ -48,7 +60,7 @@ void MainFrame::OnAPropos(wxCommandEvent&)
 
 void MainFrame::OnAide(wxCommandEvent&)
 {
-    AfficheAide(*aide);
+    AfficheAide(*aide, repertoire, this);
 }
 
 void MainFrame::OnAvertissement(wxCommandEvent&)
@@ -58,6 +70,9 @@ void MainFrame::OnAvertissement(wxCommandEvent&)
 
 void MainFrame::OnPrevisualisation(wxCommandEvent&)
 {
+    if (fermetureDemandee) {
+        return;  // the window goes as soon as its run has stopped
+    }
     // A copy of the settings each time: what a print dialog changes is not kept.
     wxPrintDialogData donnees(*donneesImpression);
     donnees.EnablePageNumbers(false);
@@ -113,7 +128,7 @@ void MainFrame::OnLanceMesure(wxCommandEvent&)
     Refresh(true);
     Update();
     if (fermetureDemandee) {
-        Destroy();
+        Ferme();
     }
 }
 

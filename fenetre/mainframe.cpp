@@ -70,7 +70,9 @@ MainFrame::~MainFrame()
 {
     delete donneesImpression;
     // The help controller is no window: nothing else would free it. Its help window, if
-    // open, is one of this window's children and goes with them.
+    // open, is one of this window's children, and tells its controller when it goes: it
+    // goes first, while the controller is still there to hear it.
+    delete aide->GetFrame();
     delete aide;
 }
 

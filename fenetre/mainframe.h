@@ -88,6 +88,8 @@ private:
     // the toolkit process events.
     bool dansSimule = false;
     bool fermetureDemandee = false;
+    // Closes what must be closed first, then the window.
+    void Ferme();
 
     wxDECLARE_EVENT_TABLE();
 };

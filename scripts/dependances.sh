@@ -16,8 +16,9 @@ installe_paquets() {
 
 # What building the program needs.
 PAQUETS_CONSTRUCTION=(cmake g++ ninja-build libwxgtk3.2-dev fonts-dejavu-core)
-# What the tests need on top: GoogleTest, and a virtual screen for the windows.
-PAQUETS_TESTS=(libgtest-dev xvfb xauth)
+# What the tests need on top: GoogleTest, a virtual screen for the windows, and memcheck for
+# what the toolkit does with memory the program gave it.
+PAQUETS_TESTS=(libgtest-dev xvfb xauth valgrind)
 
 # Configures and builds the tree in $1 (more cmake arguments may follow). With ccache on
 # the machine, the build trees of one checkout share their compiled files.

@@ -9,7 +9,9 @@
 #include <wx/html/helpwnd.h>
 #include <wx/html/htmlwin.h>
 #include <wx/log.h>
+#include <wx/msgdlg.h>
 #include <wx/splash.h>
+#include <wx/testing.h>
 #include <wx/toplevel.h>
 
 #include "aide/aide.h"
@@ -102,14 +104,66 @@ TEST_F(Aide, LAideOuvreLeLivreDeLaLangue)
     }
 }
 
-TEST_F(Aide, SansLivreNiRepertoireRienNeSeVoit)
+namespace {
+
+// The message that the Help command shows when the book of the current language is missing.
+class LivreAbsent : public wxExpectModalBase<wxMessageDialog> {
+public:
+    explicit LivreAbsent(wxString attendu) : attendu_(std::move(attendu)) {}
+
+protected:
+    int OnInvoked(wxMessageDialog* dialogue) const override
+    {
+        EXPECT_EQ(dialogue->GetMessage(), attendu_);
+        return wxID_OK;
+    }
+
+private:
+    wxString attendu_;
+};
+
+}  // namespace
+
+TEST_F(Aide, UnLivreAbsentEstSignaleDansLaLangueCourante)
+{
+    // Only the English and Spanish books in the data directory.
+    const wxString dossier = wxFileName::CreateTempFileName("morvane");
+    wxRemoveFile(dossier);
+    wxFileName::Mkdir(dossier);
+    for (const char* livre : {"morvaneenghlp.zip", "morvaneesphlp.zip"}) {
+        wxCopyFile(f.repertoire + "/" + livre, dossier + "/" + livre);
+    }
+    Journal journal;
+    wxHtmlHelpController* aide = InstalleAide(&f, dossier);
+    EXPECT_EQ(aide->GetHelpData()->GetBookRecArray().size(), 2u);
+    EXPECT_FALSE(LivreCharge(*aide, "morvanefrahlp"));
+    EXPECT_TRUE(LivreCharge(*aide, "morvaneenghlp"));
+    // In French the message is shown, then the help window opens all the same.
+    IndiceLangue() = 0;
+    wxTEST_DIALOG(AfficheAide(*aide, dossier, &f),
+                  LivreAbsent(wxString(L"Fichier d'aide non trouvé\n") + dossier + "/morvanefrahlp.zip"));
+    EXPECT_NE(aide->GetFrame(), nullptr);
+    // In English the book is there: no message (an unexpected one would block the test).
+    IndiceLangue() = 1;
+    AfficheAide(*aide, dossier, &f);
+    Pompe();
+    EXPECT_EQ(journal.messages, 0);
+    aide->GetFrame()->Close();
+    delete aide;
+    Pompe();
+    wxFileName::Rmdir(dossier, wxPATH_RMDIR_RECURSIVE);
+}
+
+TEST_F(Aide, SansLivreNiRepertoireLeMessagePuisUneFenetreVide)
 {
     Journal journal;
     wxHtmlHelpController* aide = InstalleAide(&f, "/nonexistent/morvane");
     EXPECT_TRUE(aide->GetHelpData()->GetBookRecArray().empty());
-    AfficheAide(*aide);
+    IndiceLangue() = 2;  // the Spanish text has no line break of its own
+    wxTEST_DIALOG(AfficheAide(*aide, "/nonexistent/morvane", &f),
+                  LivreAbsent("Archivo de ayuda ausente\n/nonexistent/morvane/morvaneesphlp.zip"));
     Pompe();
-    EXPECT_NE(aide->GetFrame(), nullptr);  // an empty help window, no message
+    EXPECT_NE(aide->GetFrame(), nullptr);
     EXPECT_EQ(journal.messages, 0);
     aide->GetFrame()->Close();
     delete aide;

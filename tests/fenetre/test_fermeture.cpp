@@ -4,6 +4,8 @@
 
 #include <functional>
 
+#include <wx/html/helpctrl.h>
+#include <wx/print.h>
 #include <wx/toplevel.h>
 
 #include "app/projetdebaseapp.h"
@@ -65,5 +67,30 @@ TEST_F(Fermeture, QuitterPendantUnRun)
 TEST_F(Fermeture, CaseDeFermeturePendantUnRun)
 {
     PendantUnRun(25, [] { FenetrePrincipale()->CallAfter([] { FenetrePrincipale()->Close(); }); });
+    VerifieFerme();
+}
+
+TEST_F(Fermeture, QuitterAvecLAideOuverte)
+{
+    // The help window goes with the main window; its controller must outlive it. Run under
+    // memcheck (see CMakeLists.txt): the help window writes to its controller as it goes.
+    MainFrame& f = Principale();
+    wxCommandEvent aide(wxEVT_MENU, idAide);
+    f.ProcessWindowEvent(aide);
+    ASSERT_TRUE(Attend([&f] { return f.aide->GetFrame() != nullptr && f.aide->GetFrame()->IsShown(); }, 20000));
+    wxCommandEvent quitter(wxEVT_MENU, idQuitter);
+    f.ProcessWindowEvent(quitter);
+    VerifieFerme();
+}
+
+TEST_F(Fermeture, FermetureEtImpressionDansLeMemePassage)
+{
+    // Both arrive at the same event processing of a run: the window closes once the run has
+    // stopped, with no preview left behind to keep windows disabled or memory held.
+    PendantUnRun(25, [] {
+        MainFrame* f = FenetrePrincipale();
+        f->CallAfter([f] { f->Close(); });
+        wxQueueEvent(f, new wxCommandEvent(wxEVT_MENU, idImpression));
+    });
     VerifieFerme();
 }
