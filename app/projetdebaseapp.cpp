@@ -34,6 +34,7 @@ int ProjetdeBaseApp::FilterEvent(wxEvent& evenement)
         arret.SetEventObject(fenetre);
         fenetre->ProcessWindowEvent(arret);
     }
-    // The char hook goes on to the window; the key-down reaches none.
+    // The char hook goes on to the window; the key-down reaches none (nor, then, the menu
+    // shortcuts, which this toolkit tries after the window with the focus).
     return type == wxEVT_KEY_DOWN ? Event_Processed : Event_Skip;
 }

@@ -3,6 +3,8 @@
 
 #include <wx/frame.h>
 
+#include "langue/dictionnaire.h"
+
 class APropos;
 class Reglages;
 class Tgraphique;
@@ -73,6 +75,8 @@ private:
     void CreeBarreOutils();
     void CreePanneau();
     void Relabelle();
+    // Menu titles and items in the current language, with mnemonics and shortcuts.
+    void RelabelleMenus(const Dictionnaire& d);
     void Place();
     // The gauge in its row of thousandths, no lower than the label below it begins.
     void PlaceJauge(const wxRect& rangee, int basDisponible);

@@ -69,18 +69,8 @@ void MainFrame::Relabelle()
     const Dictionnaire d = RemplitDictionnaire();
     const std::vector<wxColour> palette = Palette();
     TraduitFenetre(this);
+    RelabelleMenus(d);
     wxMenuBar* menus = GetMenuBar();
-    for (size_t i = 0; i < menus->GetMenuCount(); ++i) {
-        menus->SetMenuLabel(i, TraduitTexte(d, menus->GetMenuLabelText(i).ToStdWstring()));
-    }
-    const std::pair<wxWindowID, const wchar_t*> articles[] = {
-        {idQuitter, L"Quitter"}, {idImpression, L"Impression"}, {idMesure, L"Lance une mesure"},
-        {idArret, L"Arrêt"},     {idParametres, L"Paramètres"}, {idAvertissement, L"Avertissement"},
-        {idAPropos, L"A propos"}, {idAide, L"Aide"},            {idFrancais, L"Français"},
-        {idEnglish, L"English"}, {idCastellano, L"Castellano"}};
-    for (const auto& [id, cle] : articles) {
-        menus->SetLabel(id, T(d, cle));
-    }
 
     const wxString graduation = LegendeGraduation();
     graphEffectif->ModifieCourbe(T(d, L"Effectif"), palette[8], 0);

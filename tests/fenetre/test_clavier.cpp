@@ -230,3 +230,43 @@ TEST_F(EchapPendantUnRun, DepuisAPropos)
     LanceEtAppuie(bouton);
     f.aPropos->Hide();
 }
+
+TEST_F(Clavier, LesRaccourcisEnvoientLeursCommandes)
+{
+    // The commands are caught on their way: none is carried out.
+    std::vector<wxWindowID> recues;
+    const auto retient = [&recues](wxCommandEvent& e) { recues.push_back(e.GetId()); };
+    f.Bind(wxEVT_MENU, retient);
+    f.Raise();
+    f.graphFrequences->SetFocus();
+    ASSERT_TRUE(Attend([this] { return wxWindow::FindFocus() == f.graphFrequences; }));
+    struct Cas {
+        int touche;
+        int modificateurs;
+        wxWindowID commande;
+    };
+    const Cas cas[] = {
+        {WXK_F5, wxMOD_NONE, idMesure},          {'r', wxMOD_CONTROL, idMesure},
+        {WXK_ESCAPE, wxMOD_NONE, idArret},       {'p', wxMOD_CONTROL, idImpression},
+        {',', wxMOD_CONTROL, idParametres},      {WXK_F9, wxMOD_NONE, idParametres},
+        {WXK_F1, wxMOD_NONE, idAide},            {'q', wxMOD_CONTROL, idQuitter},
+    };
+    wxUIActionSimulator simulateur;
+    for (const Cas& c : cas) {
+        recues.clear();
+        // At rest, as after each command carried out: the Run item of the radio pair is
+        // not the checked one (a checked radio item sends nothing when chosen again).
+        f.GetMenuBar()->Check(idArret, true);
+        simulateur.Char(c.touche, c.modificateurs);
+        EXPECT_TRUE(Attend([&recues] { return !recues.empty(); })) << c.touche;
+        Pompe();
+        EXPECT_EQ(recues, std::vector<wxWindowID>{c.commande}) << c.touche;
+    }
+    f.Unbind(wxEVT_MENU, retient);
+}
+
+TEST_F(EchapPendantUnRun, DepuisLaFenetrePrincipale)
+{
+    // Escape is also the Stop item's shortcut here: the run still stops once.
+    LanceEtAppuie(f.graphFrequences);
+}

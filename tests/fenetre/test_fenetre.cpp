@@ -1,6 +1,8 @@
 // The main window after its refreshes: labels, check marks, values, series and places.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <wx/gauge.h>
 #include <wx/menu.h>
 #include <wx/stattext.h>
@@ -10,6 +12,7 @@
 #include "fenetre/cadre.h"
 #include "fenetre/identifiants.h"
 #include "fenetre/mainframe.h"
+#include "fenetre/menus.h"
 #include "graphique/tgraphique.h"
 #include "langue/dictionnaire.h"
 #include "modele/parametres.h"
@@ -25,7 +28,7 @@ protected:
     MainFrame& f = Principale();
 
     wxString Menu(size_t i) { return f.GetMenuBar()->GetMenuLabelText(i); }
-    wxString Article(wxWindowID id) { return f.GetMenuBar()->GetLabel(id); }
+    wxString Article(wxWindowID id) { return f.GetMenuBar()->FindItem(id)->GetItemLabelText(); }
     bool Coche(wxWindowID id) { return f.GetMenuBar()->IsChecked(id); }
     bool Enfonce(wxWindowID id) { return f.GetToolBar()->GetToolState(id); }
     wxString Bulle(wxWindowID id) { return f.GetToolBar()->GetToolShortHelp(id); }
@@ -192,4 +195,49 @@ TEST_F(Fenetre, ParametresModifiesEtNombreDAlleles)
     f.MiseAJour();
     EXPECT_EQ(f.graphFrequences->axeX.max, 40);
     EXPECT_EQ(f.valeurGenerations->GetLabel(), "000250");
+}
+
+TEST_F(Fenetre, MenusSoulignesEtRaccourcisDansLesTroisLangues)
+{
+    const std::pair<wxWindowID, const char*> raccourcis[] = {
+        {idMesure, "F5"}, {idArret, "Esc"}, {idImpression, "Ctrl+P"}, {idParametres, "Ctrl+,"}, {idAide, "F1"},
+        {idQuitter, "Ctrl+Q"}};
+    for (int langue : {0, 1, 2}) {
+        Langue(langue);
+        SCOPED_TRACE(testing::Message() << "language " << langue);
+        wxMenuBar* barre = f.GetMenuBar();
+        // One underlined letter per title and per item, none twice in the same list.
+        const auto lettre = [](const wxString& libelle) {
+            const int et = libelle.Find('&');
+            return et == wxNOT_FOUND ? wxUniChar(0) : static_cast<wxUniChar>(wxTolower(libelle[et + 1]));
+        };
+        std::set<wxUniChar> titres;
+        for (size_t i = 0; i < barre->GetMenuCount(); ++i) {
+            EXPECT_TRUE(titres.insert(lettre(barre->GetMenuLabel(i))).second) << barre->GetMenuLabel(i);
+            std::set<wxUniChar> articles;
+            for (wxMenuItem* article : barre->GetMenu(i)->GetMenuItems()) {
+                EXPECT_TRUE(articles.insert(lettre(article->GetItemLabel())).second) << article->GetItemLabel();
+            }
+        }
+        EXPECT_EQ(titres.count(0), 0u);
+        for (const auto& [id, touche] : raccourcis) {
+            EXPECT_EQ(barre->FindItem(id)->GetItemLabel().AfterFirst('\t'), touche) << id;
+        }
+        // The second shortcuts, not shown.
+        EXPECT_EQ(barre->FindItem(idMesure)->GetExtraAccels().size(), 1u);
+        EXPECT_EQ(barre->FindItem(idParametres)->GetExtraAccels().size(), 1u);
+    }
+    EXPECT_EQ(f.GetMenuBar()->GetMenuLabel(2), "&Idioma");
+    EXPECT_EQ(f.GetMenuBar()->GetMenuLabel(3), "A&yuda");  // A is taken by Archivos
+}
+
+TEST(Mnemoniques, PremiereLettreLibre)
+{
+    EXPECT_EQ(Mnemoniques({"Files", "Tools", "Language", "Help"}),
+              (std::vector<wxString>{"&Files", "&Tools", "&Language", "&Help"}));
+    EXPECT_EQ(Mnemoniques({"Archivos", "Herramientas", "Idioma", "Ayuda"}),
+              (std::vector<wxString>{"&Archivos", "&Herramientas", "&Idioma", "A&yuda"}));
+    // Only plain letters; a "&" of the text is kept; a label with no letter left has none.
+    EXPECT_EQ(Mnemoniques({wxString(L"Écrire"), "R & D", "2,5", "cRx", "xrc"}),
+              (std::vector<wxString>{wxString(L"É&crire"), "&R && D", "2,5", "cR&x", "xrc"}));  // nothing left
 }
