@@ -94,7 +94,7 @@ Plan Tgraphique::Dispose(wxDC& dc, const wxRect& zone, float echelle) const
     const int basTitreY = zone.y + marge + th;
     const int hautTitreX = zone.GetBottom() + 1 - marge - th;
     const int haut = std::max(basTitreY + ecart + (th + 1) / 2, zone.y + zone.height / 10);
-    const int bas = std::min(hautTitreX - ecart - th - ecart - plan.longueurMarque, zone.y + zone.height * 9 / 10);
+    const int bas = std::min(hautTitreX - ecart - th - ecart - u - plan.longueurMarque, zone.y + zone.height * 9 / 10);
 
     // Columns from the left: the legend boxes with the series' names, the vertical
     // axis's numbers, its marks.
@@ -112,7 +112,7 @@ Plan Tgraphique::Dispose(wxDC& dc, const wxRect& zone, float echelle) const
         }
     }
     const int largeurNombresY = std::max(largeur(wxString::Format("%d", axeY.max)), largeur(wxString::Format("%d", axeY.min)));
-    const int gaucheAxes = droiteLegende + 2 * ecart + largeurNombresY + ecart + plan.longueurMarque;
+    const int gaucheAxes = droiteLegende + 2 * ecart + largeurNombresY + ecart + u + plan.longueurMarque;
     const int droiteAxes = std::min(zone.GetRight() + 1 - marge - (largeur(wxString::Format("%d", axeX.max)) + 1) / 2,
                                     zone.x + zone.width * 96 / 100);
     plan.origine = wxPoint(gaucheAxes, bas);
@@ -171,12 +171,14 @@ void Tgraphique::NumeroteMarques(wxDC& dc, Plan& plan, bool horizontal) const
     if (marques.empty()) {
         return;
     }
+    // Clear of the marks by a gap and the pen's round end.
     const int ecart = std::max(2, dc.GetTextExtent("0").y / 4);
+    const int distance = plan.longueurMarque + ecart + plan.unite;
     const auto etiquette = [&](const Plan::Graduation& m) {
         const wxString texte = wxString::Format("%d", m.valeur);
         const wxSize t = dc.GetTextExtent(texte);
-        const wxPoint coin = horizontal ? wxPoint(m.position - t.x / 2, plan.origine.y + plan.longueurMarque + ecart)
-                                        : wxPoint(plan.origine.x - plan.longueurMarque - ecart - t.x, m.position - t.y / 2);
+        const wxPoint coin = horizontal ? wxPoint(m.position - t.x / 2, plan.origine.y + distance)
+                                        : wxPoint(plan.origine.x - distance - t.x, m.position - t.y / 2);
         return Plan::Texte{texte, wxRect(coin, t)};
     };
     // Every mark, every other one, every fifth, every tenth...: the first stride whose
