@@ -60,15 +60,16 @@ void DessineGraphiques(wxDC& dc, const wxRect& zone, Tgraphique& frequences, Tgr
     const wxRect zoneFrequences(zone.x, zone.y, zone.width, hauteurFrequences);
     const wxRect zoneEffectif(zone.x, zone.y + hauteurFrequences, zone.width, hauteurGraphes - hauteurFrequences);
 
+    // One background under both, with no seam where their rectangles meet on the device.
+    dc.SetPen(*wxTRANSPARENT_PEN);
+    dc.SetBrush(impression ? *wxWHITE_BRUSH : wxBrush(frequences.couleurFond));
+    dc.DrawRectangle(zone);
     for (const auto& [graphe, partie] : {std::make_pair(&frequences, zoneFrequences), std::make_pair(&effectif, zoneEffectif)}) {
         const Pendant mesure(graphe->enMesure, false);
         const Pendant papier(graphe->enImpression, impression);
         graphe->Dessine(dc, partie, echelle);
     }
     if (ligne > 0) {
-        dc.SetPen(*wxTRANSPARENT_PEN);
-        dc.SetBrush(impression ? *wxWHITE_BRUSH : wxBrush(frequences.couleurFond));
-        dc.DrawRectangle(zone.x, zone.y + hauteurGraphes, zone.width, ligne);
         dc.SetFont(police);
         dc.DrawText(legende, zone.x + zone.width / 40, zone.y + hauteurGraphes + (ligne - hauteurTexte) / 2);
     }

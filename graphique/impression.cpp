@@ -1,5 +1,7 @@
 #include "impression.h"
 
+#include <cmath>
+
 #include "exporte.h"
 #include "tgraphique.h"
 
@@ -50,7 +52,9 @@ bool GraphPrintout::OnPrintPage(int)
         double sy = 1.0;
         dc->GetUserScale(&sx, &sy);
         const wxSize page = dc->GetSize();
-        DessineGraphiques(*dc, wxRect(0, 0, static_cast<int>(page.x / sx), static_cast<int>(page.y / sy)), *graphique,
+        // The whole page, its last row of pixels included.
+        const wxRect zone(0, 0, static_cast<int>(std::ceil(page.x / sx)), static_cast<int>(std::ceil(page.y / sy)));
+        DessineGraphiques(*dc, zone, *graphique,
                           *effectif, legende, echelle, true);
         return true;
     }
