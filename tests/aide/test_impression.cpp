@@ -4,7 +4,6 @@
 
 #include <wx/app.h>
 
-#include <wx/dcmemory.h>
 #include <wx/msgdlg.h>
 #include <wx/print.h>
 #include <wx/testing.h>
@@ -46,20 +45,9 @@ protected:
 // An A4 page at 100 pixels per inch, rendered as the framework does for a printer.
 wxImage Page(GraphPrintout& page)
 {
-    wxBitmap bitmap(827, 1169);
-    wxMemoryDC dc(bitmap);
-    dc.SetBackground(*wxGREY_BRUSH);
-    dc.Clear();
-    page.SetDC(&dc);
-    page.SetPageSizePixels(827, 1169);
-    page.SetPageSizeMM(210, 297);
-    page.SetPPIScreen(96, 96);
-    page.SetPPIPrinter(100, 100);
-    page.SetPaperRectPixels(wxRect(0, 0, 827, 1169));
-    page.OnPreparePrinting();
-    EXPECT_TRUE(page.OnPrintPage(1));
-    page.SetDC(nullptr);
-    dc.SelectObject(wxNullBitmap);
+    bool imprimee = false;
+    const wxBitmap bitmap = PageImprimee(page, imprimee);
+    EXPECT_TRUE(imprimee);
     Capture(bitmap, "page-imprimee");
     return bitmap.ConvertToImage();
 }

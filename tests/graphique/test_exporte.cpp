@@ -2,7 +2,6 @@
 // printed page.
 #include <gtest/gtest.h>
 
-#include <wx/dcmemory.h>
 #include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/xml/xml.h>
@@ -112,21 +111,9 @@ TEST_F(Exporte, PageImprimeeAvecLesDeuxGraphesEtLaLegende)
 {
     f.graphFrequences->enMesure = true;
     GraphPrintout page("test", f.graphFrequences, f.graphEffectif, kLegende);
-    wxBitmap bitmap(827, 1169);
-    {
-        wxMemoryDC dc(bitmap);
-        dc.SetBackground(*wxGREY_BRUSH);
-        dc.Clear();
-        page.SetDC(&dc);
-        page.SetPageSizePixels(827, 1169);
-        page.SetPageSizeMM(210, 297);
-        page.SetPPIScreen(96, 96);
-        page.SetPPIPrinter(100, 100);
-        page.SetPaperRectPixels(wxRect(0, 0, 827, 1169));
-        page.OnPreparePrinting();
-        EXPECT_TRUE(page.OnPrintPage(1));
-        page.SetDC(nullptr);
-    }
+    bool imprimee = false;
+    const wxBitmap bitmap = PageImprimee(page, imprimee);
+    EXPECT_TRUE(imprimee);
     Capture(bitmap, "page-deux-graphes");
     EXPECT_FALSE(f.graphFrequences->enImpression);
     EXPECT_FALSE(f.graphEffectif->enImpression);
