@@ -100,12 +100,23 @@ Plan Tgraphique::Dispose(wxDC& dc, const wxRect& zone, float echelle) const
     // axis's numbers, its marks.
     int droiteLegende = zone.x + marge;
     if (avecLegende && !courbes.empty()) {
+        // The boxes stand from the top of the axis down, closer together where the window
+        // is low, and start higher where even that is not enough.
+        const int n = static_cast<int>(courbes.size());
         const int gauche = zone.x + std::max(marge, zone.width / 40);
         const int hauteurCase = std::max(zone.height * 9 / 100, th + 2 * ecart);
-        const int pasLegende = std::max(zone.height * 18 / 100, hauteurCase + 2 * ecart + th);
+        const int sousCase = ecart / 2 + th;  // the name
+        const int basLegende = zone.GetBottom() + 1 - marge;
+        const auto hauteurLegende = [&](int pas) { return (n - 1) * pas + hauteurCase + sousCase; };
+        const int pasMini = hauteurCase + sousCase + ecart;
+        int pasLegende = std::max(zone.height * 18 / 100, pasMini);
+        if (n > 1 && haut + hauteurLegende(pasLegende) > basLegende) {
+            pasLegende = std::max(pasMini, (basLegende - haut - hauteurCase - sousCase) / (n - 1));
+        }
+        const int hautLegende = std::max(zone.y + marge, std::min(haut, basLegende - hauteurLegende(pasLegende)));
         const int largeurCase = std::max(zone.width * 13 / 100, largeur(wxString::Format("%4d", std::max(axeY.max, 100))) + 2 * ecart);
         for (std::size_t i = 0; i < courbes.size(); ++i) {
-            const wxRect boite(gauche, haut + static_cast<int>(i) * pasLegende, largeurCase, hauteurCase);
+            const wxRect boite(gauche, hautLegende + static_cast<int>(i) * pasLegende, largeurCase, hauteurCase);
             const wxRect nom(wxPoint(gauche, boite.GetBottom() + 1 + ecart / 2), dc.GetTextExtent(courbes[i].nom));
             plan.legendes.push_back(Plan::Legende{boite, Plan::Texte{courbes[i].nom, nom}});
             droiteLegende = std::max({droiteLegende, boite.GetRight() + 1, nom.GetRight() + 1});

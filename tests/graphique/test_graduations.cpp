@@ -25,10 +25,11 @@ protected:
         Retablit();
     }
 
-    // The window at a size, in a language, with a number of generations and a cap.
-    void Regle(wxSize fenetre, int langue, int generations, int maximum)
+    // The window at a size, in a language, with a number of generations, a cap and alleles.
+    void Regle(wxSize fenetre, int langue, int generations, int maximum, int alleles)
     {
         Parametres& p = Parametres::Instance();
+        p.nbAlleles = static_cast<std::uint32_t>(alleles);
         p.nbGenerations = static_cast<std::uint32_t>(generations);
         p.effectifMaxi = static_cast<std::uint32_t>(maximum);
         IndiceLangue() = langue;
@@ -135,17 +136,18 @@ std::vector<wxRect> Traits(const Plan& plan)
 TEST_F(Graduations, NombresAuxMarquesSansRienCouvrir)
 {
     struct Echelle {
-        int generations, maximum;
+        int generations, maximum, alleles;
     };
     const wxSize tailles[] = {taille, wxSize(1600, 1000), wxSize(300, 200)};
     for (const wxSize& fenetre : tailles) {
         for (int langue : {0, 1, 2}) {
-            for (const Echelle& e : {Echelle{100, 2000}, Echelle{1000, 10000}, Echelle{10, 2000}, Echelle{537, 1234}}) {
-                Regle(fenetre, langue, e.generations, e.maximum);
+            for (const Echelle& e : {Echelle{100, 2000, 2}, Echelle{1000, 10000, 4}, Echelle{10, 2000, 3}, Echelle{537, 1234, 4}}) {
+                Regle(fenetre, langue, e.generations, e.maximum, e.alleles);
                 for (Tgraphique* g : {f.graphFrequences, f.graphEffectif}) {
                     SCOPED_TRACE(::testing::Message() << g->titre << " in a window of " << f.GetSize().x << " x "
                                                       << f.GetSize().y << ", language " << langue << ", "
-                                                      << e.generations << " generations, cap " << e.maximum);
+                                                      << e.generations << " generations, cap " << e.maximum << ", "
+                                                      << e.alleles << " alleles");
                     Plan plan;
                     const wxImage image = Dessine(g, plan);
                     VerifieAxe(plan, true, e.generations, image);
