@@ -1,7 +1,8 @@
 // Cost of one repaint of the allele-frequency graph during a run, at 700 x 300 pixels with
-// four series, after 10, 100 and 1000 generations: a new point on each series, then the
-// window repainted at once, as the run does after every generation. Run on a display
-// (xvfb-run -a bench_dessin).
+// four series of 20 populations each, after 10, 100 and 1000 generations: a new point on
+// each population's curve of each series, then the window repainted at once, as the run
+// does after every generation; then the cost of one whole drawing after 1000 generations,
+// as after a resize. Run on a display (xvfb-run -a bench_dessin).
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -17,11 +18,21 @@
 
 namespace {
 
+constexpr int kPopulations = 20;
+
 void Generation(Tgraphique& g, int n)
 {
     for (int s = 0; s < 4; ++s) {
-        g.AjoutePoint(s, n, static_cast<float>(25 + 20 * std::sin(n * 0.05 + s)));
+        for (int p = 0; p < kPopulations; ++p) {
+            g.AjoutePointPopulation(s, p, n, static_cast<float>(25 + 20 * std::sin(n * 0.05 + s + 0.3 * p)));
+        }
     }
+}
+
+void Imprime(const char* quoi, std::vector<double>& ms)
+{
+    std::sort(ms.begin(), ms.end());
+    std::printf("%s: min %.3f ms  median %.3f ms  max %.3f ms\n", quoi, ms.front(), ms[ms.size() / 2], ms.back());
 }
 
 void Repeint(Tgraphique& g)
@@ -47,6 +58,7 @@ int main(int argc, char** argv)
         wxString nom = wxString::Format("Allele %d", i);
         g->AjouteCourbe(nom, p[i]);
     }
+    g->FixeNbPopulations(kPopulations);
     g->axeX.max = 1100;
     cadre->Show();
     cadre->SetClientSize(700, 300);
@@ -67,10 +79,20 @@ int main(int argc, char** argv)
             Repeint(*g);
             ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debut).count());
         }
-        std::sort(ms.begin(), ms.end());
-        std::printf("after %4d generations: repaint min %.3f ms  median %.3f ms  max %.3f ms  (%dx%d)\n", palier,
-                    ms.front(), ms[ms.size() / 2], ms.back(), g->GetClientSize().x, g->GetClientSize().y);
+        Imprime(wxString::Format("after %4d generations, repaint (%dx%d, %d x 4 curves)", palier, g->GetClientSize().x,
+                                 g->GetClientSize().y, kPopulations)
+                    .c_str(),
+                ms);
     }
+    std::vector<double> entiers;
+    for (int k = 0; k < 5; ++k) {
+        const auto debut = std::chrono::steady_clock::now();
+        g->Refresh(false);
+        g->axeX.max += k % 2 == 0 ? 1 : -1;  // a change that makes the picture be drawn whole
+        g->Update();
+        entiers.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debut).count());
+    }
+    Imprime("whole drawing after 1050 generations", entiers);
     cadre->Destroy();
     wxEntryCleanup();
     return 0;

@@ -77,8 +77,8 @@ void MainFrame::OnPrevisualisation(wxCommandEvent&)
     wxPrintDialogData donnees(*donneesImpression);
     donnees.EnablePageNumbers(false);
     const Dictionnaire d = RemplitDictionnaire();
-    auto* apercu = new wxPrintPreview(new GraphPrintout(Traduit(d, L"Prévisualisation"), graphFrequences),
-                                      new GraphPrintout(Traduit(d, L"Impression"), graphFrequences), &donnees);
+    auto* apercu = new wxPrintPreview(new GraphPrintout(Traduit(d, L"Prévisualisation"), graphFrequences, graphEffectif),
+                                      new GraphPrintout(Traduit(d, L"Impression"), graphFrequences, graphEffectif), &donnees);
     if (!apercu->IsOk()) {
         delete apercu;
         wxMessageBox("There was a problem previewing.\nPerhaps your current printer is not set correctly?",

@@ -61,7 +61,8 @@ void MainFrame::MiseAJour()
 
 wxString MainFrame::LegendeGraduation()
 {
-    return wxString::Format("%5i", graphEffectif->axeX.PasValide()) + T(RemplitDictionnaire(), L" par graduation");
+    // The graphs write the step they draw, which follows their size, in front of it.
+    return T(RemplitDictionnaire(), L" par graduation");
 }
 
 void MainFrame::Relabelle()

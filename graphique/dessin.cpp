@@ -1,102 +1,74 @@
-// How a graph draws itself. All geometry lives in a virtual space of 10000 x 10000 units
-// stretched over the whole device at every drawing, so the picture fills the window at
-// any size; a printout uses the top half of the page.
+// How a graph draws itself, on the window, a printed page or a picture file: the layout
+// comes from Dispose, the data are mapped onto it.
 #include <algorithm>
-#include <cmath>
+#include <climits>
 #include <vector>
 
-#include <wx/dcmemory.h>
+#include <wx/dc.h>
 
 #include "palette.h"
 #include "tgraphique.h"
 
-Tgraphique::Disposition Tgraphique::Dispose(bool avecLegende)
-{
-    const int l = avecLegende ? 2000 : 1000;  // left end of the horizontal axis
-    Disposition d;
-    d.etendue = wxPoint(10000, 10000);
-    d.hautAxeY = wxPoint(l, 2000);
-    d.finAxeX = wxPoint(9600, 9000);
-    d.origine = wxPoint(l, 9000);
-    d.ancreTitreX = wxPoint(10000, 9300);
-    d.ancreTitreY = wxPoint(l - 300, 1000);
-    d.origineLegende = wxPoint(250, 2000);
-    d.caseLegende = wxPoint(1300, 900);
-    return d;
-}
-
 void Tgraphique::Dessine(wxDC& dc, float echelle)
 {
-    DessineTout(dc, echelle, !enMesure);
+    // The background covers the whole device, the page's bottom half too.
+    if (!enMesure) {
+        dc.SetBackground(wxBrush(enImpression ? *wxWHITE : couleurFond, wxBRUSHSTYLE_SOLID));
+        dc.Clear();
+    }
+    DessineTout(dc, Dispose(dc, Rectangle(dc), echelle), false);
 }
 
-void Tgraphique::DessineTout(wxDC& dc, float echelle, bool avecFond)
+void Tgraphique::Dessine(wxDC& dc, const wxRect& zone, float echelle)
 {
-    ChoisitPolice(dc, echelle);
-    const unsigned n = NbCourbes();
-    if (avecFond) {
-        RemplitFond(dc);
-    }
-    DessineAxe(dc, true, true);
-    DessineAxe(dc, false, true);
-    DessineAxe(dc, true, false);
-    DessineAxe(dc, false, false);
-    if (avecLegende) {
-        for (unsigned i = 0; i < n; ++i) {
-            DessineLegende(dc, i);
-        }
-    }
-    if (CourbesTracables()) {
-        for (unsigned i = 0; i < n; ++i) {
-            DessineCourbe(dc, i);
-        }
-    }
+    DessineTout(dc, Dispose(dc, zone, echelle), !enMesure);
 }
 
-void Tgraphique::ChoisitPolice(wxDC& dc, float echelle)
+wxRect Tgraphique::Rectangle(const wxDC& dc) const
 {
-    const wxSize taille = dc.GetSize();
-    const float r = static_cast<float>(dc.GetPPI().y);
-    float points = static_cast<float>(std::min(taille.x, taille.y)) / (2.0f * r * echelle) * 8.0f;
-    if (points < 3.0f) {
-        points = 3.0f;
-    }
-    dc.SetFont(wxFont(static_cast<int>(points), wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false,
-                      wxEmptyString, wxFONTENCODING_DEFAULT));
-}
-
-void Tgraphique::RemplitFond(wxDC& dc)
-{
-    dc.SetBackground(wxBrush(enImpression ? *wxWHITE : couleurFond, wxBRUSHSTYLE_SOLID));
-    dc.Clear();
-}
-
-Tgraphique::Echelle Tgraphique::EchelleDe(const wxDC& dc) const
-{
-    Echelle e;
-    e.taille = dc.GetSize();
-    dc.GetUserScale(&e.sx, &e.sy);
+    // The whole device in logical units; a printout takes the top half of the page.
+    double sx = 1.0;
+    double sy = 1.0;
+    dc.GetUserScale(&sx, &sy);
     if (enImpression) {
-        e.sy *= 2.0;
+        sy *= 2.0;
     }
-    return e;
+    const wxSize taille = dc.GetSize();
+    return wxRect(0, 0, static_cast<int>(taille.x / sx), static_cast<int>(taille.y / sy));
 }
 
-wxPoint Tgraphique::VersPixel(const Echelle& e, wxRealPoint v) const
+void Tgraphique::DessineTout(wxDC& dc, const Plan& plan, bool avecFond)
 {
-    const double etendueX = disposition.etendue.x;
-    const double etendueY = disposition.etendue.y;
-    return wxPoint(static_cast<int>(e.taille.x * (v.x / etendueX) / e.sx), static_cast<int>(e.taille.y * (v.y / etendueY) / e.sy));
+    if (avecFond) {
+        RemplitFond(dc, plan.zone);
+    }
+    DessineAxe(dc, plan, true, true);
+    DessineAxe(dc, plan, false, true);
+    DessineAxe(dc, plan, true, false);
+    DessineAxe(dc, plan, false, false);
+    DessineTextes(dc, plan);
+    if (avecLegende) {
+        for (unsigned i = 0; i < courbes.size(); ++i) {
+            DessineLegende(dc, plan, i);
+        }
+    }
+    if (!CourbesTracables()) {
+        return;
+    }
+    DessineAttendues(dc, plan);
+    if (enImpression) {
+        DessineCourbesEnTraits(dc, plan);
+    } else {
+        std::vector<Parcours> parcours = ParcoursDepuis(true);
+        DessineSegments(dc, plan, parcours);
+    }
 }
 
-wxPoint Tgraphique::VersPixel(const wxDC& dc, wxRealPoint v) const
+void Tgraphique::RemplitFond(wxDC& dc, const wxRect& zone)
 {
-    return VersPixel(EchelleDe(dc), v);
-}
-
-wxPoint Tgraphique::VersPixel(const wxDC& dc, wxPoint v) const
-{
-    return VersPixel(dc, wxRealPoint(v.x, v.y));
+    dc.SetPen(*wxTRANSPARENT_PEN);
+    dc.SetBrush(wxBrush(enImpression ? *wxWHITE : couleurFond, wxBRUSHSTYLE_SOLID));
+    dc.DrawRectangle(zone);
 }
 
 bool Tgraphique::CourbesTracables() const
@@ -118,197 +90,224 @@ wxRealPoint Tgraphique::Borne(int generation, float valeur) const
     return wxRealPoint(x, y);
 }
 
-wxRealPoint Tgraphique::VersVirtuel(wxRealPoint p) const
+int Tgraphique::PixelX(const Plan& plan, double x) const
 {
-    const Disposition& d = disposition;
-    const double vx = d.origine.x + static_cast<double>(d.finAxeX.x - d.origine.x) / (axeX.max - axeX.min) * p.x;
-    const double vy = d.origine.y + static_cast<double>(d.hautAxeY.y - d.origine.y) / (axeY.max - axeY.min) * p.y;
-    return wxRealPoint(vx, vy);
+    return static_cast<int>(plan.origine.x + static_cast<double>(plan.finAxeX.x - plan.origine.x) / (axeX.max - axeX.min) * x);
 }
 
-void Tgraphique::DessineSegment(wxDC& dc, bool ombre, wxPoint a, wxPoint b)
+int Tgraphique::PixelY(const Plan& plan, double y) const
 {
-    wxPoint pa = VersPixel(dc, a);
-    wxPoint pb = VersPixel(dc, b);
+    return static_cast<int>(plan.origine.y + static_cast<double>(plan.hautAxeY.y - plan.origine.y) / (axeY.max - axeY.min) * y);
+}
+
+wxPoint Tgraphique::VersPixel(const Plan& plan, int generation, double valeur) const
+{
+    const wxRealPoint p = Borne(generation, static_cast<float>(valeur));
+    return wxPoint(PixelX(plan, p.x), PixelY(plan, p.y));
+}
+
+void Tgraphique::DessineSegment(wxDC& dc, const Plan& plan, bool ombre, wxPoint a, wxPoint b)
+{
     if (ombre) {
-        pa += wxPoint(1, 1);
-        pb += wxPoint(1, 1);
+        a += wxPoint(plan.unite, plan.unite);
+        b += wxPoint(plan.unite, plan.unite);
     }
     const wxColour couleur = enImpression ? Palette()[5] : ombre ? couleurOmbre : couleurAxes;
-    dc.SetPen(wxPen(couleur, 2, wxPENSTYLE_SOLID));
-    dc.DrawLine(pa, pb);
+    dc.SetPen(wxPen(couleur, plan.unite + 1, wxPENSTYLE_SOLID));
+    dc.DrawLine(a, b);
 }
 
-void Tgraphique::DessineAxe(wxDC& dc, bool ombre, bool horizontal)
+void Tgraphique::DessineAxe(wxDC& dc, const Plan& plan, bool ombre, bool horizontal)
 {
-    const Axe& axe = horizontal ? axeX : axeY;
-    const wxPoint ancre = horizontal ? disposition.ancreTitreX : disposition.ancreTitreY;
-    const wxString titreAxe = axe.nom + "(" + axe.unite + ")";
-    wxPoint t = VersPixel(dc, ancre);
+    // Marks hang below the horizontal axis and stand left of the vertical one.
+    const int l = plan.longueurMarque;
     if (horizontal) {
-        t.x -= dc.GetTextExtent(titreAxe).x;  // right-aligned on the anchor
-    }
-    dc.DrawText(titreAxe, t);
-
-    const int graduations = axe.NbGraduations();
-    const wxPoint debut = horizontal ? disposition.origine : disposition.hautAxeY;
-    const wxPoint fin = horizontal ? disposition.finAxeX : disposition.origine;
-    const wxPoint d = fin - debut;
-    const wxPoint marque(-d.y / 20, d.x / 20);  // a quarter turn: below the x axis, left of the y axis
-    DessineSegment(dc, ombre, debut, fin);
-    if (graduations < 0) {
+        DessineSegment(dc, plan, ombre, plan.origine, plan.finAxeX);
+        for (const Plan::Graduation& m : plan.marquesX) {
+            DessineSegment(dc, plan, ombre, wxPoint(m.position, plan.origine.y), wxPoint(m.position, plan.origine.y + l));
+        }
         return;
     }
-    wxPoint p = debut;
-    for (int k = 0; k <= graduations; ++k) {
-        DessineSegment(dc, ombre, p, p + marque);
-        if (graduations > 0) {
-            p += wxPoint(d.x / graduations, d.y / graduations);
+    DessineSegment(dc, plan, ombre, plan.hautAxeY, plan.origine);
+    for (const Plan::Graduation& m : plan.marquesY) {
+        DessineSegment(dc, plan, ombre, wxPoint(plan.origine.x - l, m.position), wxPoint(plan.origine.x, m.position));
+    }
+}
+
+void Tgraphique::DessineTextes(wxDC& dc, const Plan& plan)
+{
+    dc.SetFont(plan.police);
+    for (const std::vector<Plan::Texte>* nombres : {&plan.nombresX, &plan.nombresY}) {
+        for (const Plan::Texte& t : *nombres) {
+            dc.DrawText(t.texte, t.rect.GetPosition());
+        }
+    }
+    dc.SetFont(plan.policeTitres);
+    dc.DrawText(plan.titreX.texte, plan.titreX.rect.GetPosition());
+    dc.DrawText(plan.titreY.texte, plan.titreY.rect.GetPosition());
+    dc.SetFont(plan.police);
+}
+
+wxString Tgraphique::Etiquette(unsigned i) const
+{
+    float valeur = 0.0f;
+    if (!ValeurLegende(i, valeur)) {
+        return wxString();
+    }
+    return wxString::Format("%4.0f", static_cast<double>(valeur));
+}
+
+wxRect Tgraphique::InterieurCase(const Plan& plan, unsigned i) const
+{
+    // Inside the box's double border.
+    return wxRect(plan.legendes[i].caseValeur).Deflate(2 * plan.unite);
+}
+
+void Tgraphique::DessineLegende(wxDC& dc, const Plan& plan, unsigned i)
+{
+    const Plan::Legende& l = plan.legendes[i];
+    dc.SetPen(wxPen(courbes[i].couleur, plan.unite, wxPENSTYLE_SOLID));
+    dc.SetBrush(*wxWHITE_BRUSH);
+    dc.DrawRectangle(l.caseValeur);
+    dc.DrawText(l.nom.texte, l.nom.rect.GetPosition());
+    if (!Etiquette(i).empty()) {
+        DoubleBordure(dc, plan, i);
+        EcritValeurLegende(dc, plan, i);
+    }
+    if (enImpression) {
+        DessineStyleLegende(dc, plan, i);
+    }
+}
+
+void Tgraphique::DoubleBordure(wxDC& dc, const Plan& plan, unsigned i)
+{
+    // A box with a value has a second, inset border.
+    dc.SetPen(wxPen(courbes[i].couleur, plan.unite, wxPENSTYLE_SOLID));
+    dc.SetBrush(*wxWHITE_BRUSH);
+    dc.DrawRectangle(wxRect(plan.legendes[i].caseValeur).Deflate(plan.unite));
+}
+
+void Tgraphique::EcritValeurLegende(wxDC& dc, const Plan& plan, unsigned i)
+{
+    // The inside is blanked without a pen: the same pixels however often it is done.
+    const wxRect interieur = InterieurCase(plan, i);
+    dc.SetPen(*wxTRANSPARENT_PEN);
+    dc.SetBrush(*wxWHITE_BRUSH);
+    dc.DrawRectangle(interieur);
+    const wxString etiquette = Etiquette(i);
+    const wxSize t = dc.GetTextExtent(etiquette);
+    dc.DrawText(etiquette, interieur.GetRight() + 1 - t.x, interieur.GetBottom() + 1 - t.y);
+}
+
+void Tgraphique::DessineStyleLegende(wxDC& dc, const Plan& plan, unsigned i)
+{
+    // On paper the curves are told apart by their line: a piece of it, left of the value.
+    const wxRect interieur = InterieurCase(plan, i);
+    const int ecart = std::max(2, interieur.height / 6);
+    const int fin = interieur.GetRight() - ecart - dc.GetTextExtent(Etiquette(i)).x;
+    const int y = interieur.GetBottom() - dc.GetTextExtent("0").y / 2;
+    dc.SetPen(StyloCourbe(plan, i));
+    dc.DrawLine(interieur.x + ecart, y, std::max(fin, interieur.x + ecart), y);
+}
+
+wxPen Tgraphique::StyloCourbe(const Plan& plan, unsigned i) const
+{
+    if (!enImpression) {
+        return wxPen(courbes[i].couleur, plan.unite, wxPENSTYLE_SOLID);
+    }
+    static const wxPenStyle styles[] = {wxPENSTYLE_SOLID, wxPENSTYLE_LONG_DASH, wxPENSTYLE_SHORT_DASH, wxPENSTYLE_DOT_DASH};
+    return wxPen(Palette()[5], plan.unite + 1, styles[i % 4]);
+}
+
+void Tgraphique::DessineAttendues(wxDC& dc, const Plan& plan)
+{
+    for (unsigned i = 0; i < courbes.size(); ++i) {
+        const Points& attendue = courbes[i].attendue;
+        if (attendue.size() < 2) {
+            continue;
+        }
+        wxPen stylo = StyloCourbe(plan, i);
+        if (enImpression) {
+            stylo.SetColour(Palette()[0]);
+            stylo.SetWidth(2 * stylo.GetWidth());
+        } else {
+            stylo.SetStyle(wxPENSTYLE_LONG_DASH);
+            stylo.SetWidth(2 * plan.unite);
+        }
+        dc.SetPen(stylo);
+        std::vector<wxPoint> ligne;
+        for (const auto& [generation, valeur] : attendue) {
+            ligne.push_back(VersPixel(plan, generation, valeur));
+        }
+        // One polyline, so that the dashes run along the whole curve.
+        dc.DrawLines(static_cast<int>(ligne.size()), ligne.data());
+    }
+}
+
+void Tgraphique::DessineCourbesEnTraits(wxDC& dc, const Plan& plan)
+{
+    for (unsigned i = 0; i < courbes.size(); ++i) {
+        dc.SetPen(StyloCourbe(plan, i));
+        for (unsigned p = 0; p < nbPopulations; ++p) {
+            std::vector<wxPoint> ligne;
+            for (const auto& [generation, valeur] : courbes[i].DePopulation(p)) {
+                ligne.push_back(VersPixel(plan, generation, valeur));
+            }
+            // One polyline, so that the dashes run along the whole curve instead of
+            // starting again at every generation.
+            if (ligne.size() > 1) {
+                dc.DrawLines(static_cast<int>(ligne.size()), ligne.data());
+            }
         }
     }
 }
 
-wxString Tgraphique::Etiquette(const Courbe& courbe)
+std::vector<Tgraphique::Parcours> Tgraphique::ParcoursDepuis(bool depuisLeDebut) const
 {
-    if (courbe.points.empty()) {
-        return wxString();
+    std::vector<Parcours> parcours;
+    for (unsigned i = 0; i < courbes.size(); ++i) {
+        for (unsigned p = 0; p < nbPopulations; ++p) {
+            const Points& points = courbes[i].DePopulation(p);
+            Points::const_iterator suivant = points.begin();
+            const bool dejaTrace = !depuisLeDebut && i < image.dernieres.size() && image.dernieres[i][p].first;
+            if (dejaTrace) {
+                suivant = points.upper_bound(image.dernieres[i][p].second);
+            } else if (suivant != points.end()) {
+                ++suivant;
+            }
+            parcours.push_back(Parcours{i, &points, suivant});
+        }
     }
-    const auto valeur = static_cast<float>(courbe.points.rbegin()->second);
-    return wxString::Format("%4.0f", static_cast<double>(valeur));
+    return parcours;
 }
 
-void Tgraphique::CoinsLegende(const Echelle& e, unsigned i, wxPoint& pa, wxPoint& pb) const
+void Tgraphique::DessineSegments(wxDC& dc, const Plan& plan, std::vector<Parcours>& parcours)
 {
-    const wxPoint a(disposition.origineLegende.x, disposition.origineLegende.y + 2 * static_cast<int>(i) * disposition.caseLegende.y);
-    const wxPoint b = a + disposition.caseLegende;
-    pa = VersPixel(e, wxRealPoint(a.x, a.y));
-    pb = VersPixel(e, wxRealPoint(b.x, b.y));
-}
-
-void Tgraphique::DessineValeurLegende(wxDC& dc, unsigned i, wxPoint pa, wxPoint pb)
-{
-    const wxString etiquette = Etiquette(courbes[i]);
-    if (etiquette.empty()) {
-        return;
+    // Generation after generation, each series' populations in turn: where curves cross,
+    // the one drawn last lies on top, and that order does not depend on how many
+    // generations each repaint draws, so the kept picture is the whole drawing exactly.
+    unsigned couleur = UINT_MAX;
+    for (;;) {
+        int generation = INT_MAX;
+        for (const Parcours& t : parcours) {
+            if (t.suivant != t.points->end()) {
+                generation = std::min(generation, t.suivant->first);
+            }
+        }
+        if (generation == INT_MAX) {
+            return;
+        }
+        for (Parcours& t : parcours) {
+            if (t.suivant == t.points->end() || t.suivant->first != generation) {
+                continue;
+            }
+            if (t.courbe != couleur) {
+                couleur = t.courbe;
+                dc.SetPen(StyloCourbe(plan, couleur));
+            }
+            const auto avant = std::prev(t.suivant);
+            dc.DrawLine(VersPixel(plan, avant->first, avant->second), VersPixel(plan, t.suivant->first, t.suivant->second));
+            ++t.suivant;
+        }
     }
-    // A second, inset rectangle blanks the inside and doubles the border.
-    dc.SetPen(wxPen(courbes[i].couleur, 1, wxPENSTYLE_SOLID));
-    dc.SetBrush(*wxWHITE_BRUSH);
-    dc.DrawRectangle(pa.x + 1, pa.y + 1, pb.x - pa.x - 2, pb.y - pa.y - 2);
-    if (dessineImage) {
-        // Kept so that a new value can be written on exactly what lay under the old one.
-        const wxRect zone = ZoneValeur(EchelleDe(dc), i);
-        wxBitmap& sous = image.traces[i].sousValeur;
-        sous.Create(zone.GetSize());
-        wxMemoryDC copie(sous);
-        copie.Blit(0, 0, zone.width, zone.height, &dc, zone.x, zone.y);
-    }
-    EcritValeur(dc, etiquette, pb - wxPoint(1, 1));
-}
-
-wxRect Tgraphique::ZoneValeur(const Echelle& e, unsigned i) const
-{
-    wxPoint pa, pb;
-    CoinsLegende(e, i, pa, pb);
-    return wxRect(pa.x + 1, pa.y + 1, pb.x - pa.x - 2, pb.y - pa.y - 2);
-}
-
-void Tgraphique::ChangeValeurLegende(wxDC& dc, unsigned i)
-{
-    const wxBitmap& sous = image.traces[i].sousValeur;
-    if (!sous.IsOk()) {
-        wxPoint pa, pb;
-        CoinsLegende(EchelleDe(dc), i, pa, pb);
-        DessineValeurLegende(dc, i, pa, pb);  // the series' first value
-        return;
-    }
-    const wxRect zone = ZoneValeur(EchelleDe(dc), i);
-    dc.DrawBitmap(sous, zone.GetPosition());
-    EcritValeur(dc, Etiquette(courbes[i]), zone.GetBottomRight() + wxPoint(1, 1));
-}
-
-void Tgraphique::EcritValeur(wxDC& dc, const wxString& etiquette, wxPoint coin)
-{
-    // In the box's bottom-right corner.
-    const wxSize t = dc.GetTextExtent(etiquette);
-    dc.DrawText(etiquette, coin.x - t.x, coin.y - t.y);
-}
-
-bool Tgraphique::ValeurDansLaCase(wxDC& dc, unsigned i, const wxString& etiquette) const
-{
-    const wxSize t = dc.GetTextExtent(etiquette);
-    const wxRect zone = ZoneValeur(EchelleDe(dc), i);
-    return t.x <= zone.width && t.y <= zone.height;
-}
-
-void Tgraphique::DessineLegende(wxDC& dc, unsigned i)
-{
-    wxPoint pa, pb;
-    CoinsLegende(EchelleDe(dc), i, pa, pb);
-    dc.SetPen(wxPen(courbes[i].couleur, 1, wxPENSTYLE_SOLID));
-    dc.SetBrush(*wxWHITE_BRUSH);
-    dc.DrawRectangle(pa.x, pa.y, pb.x - pa.x, pb.y - pa.y);
-    const wxPoint a(disposition.origineLegende.x, disposition.origineLegende.y + 2 * static_cast<int>(i) * disposition.caseLegende.y);
-    const wxRealPoint nom(a.x, a.y + 1.05 * disposition.caseLegende.y);
-    dc.DrawText(courbes[i].nom, VersPixel(dc, nom));
-    DessineValeurLegende(dc, i, pa, pb);
-}
-
-void Tgraphique::DessineCourbe(wxDC& dc, unsigned i)
-{
-    DessineSegmentsDepuis(dc, i, courbes[i].points.begin());
-}
-
-void Tgraphique::DessineSegmentsDepuis(wxDC& dc, unsigned i, std::map<int, double>::const_iterator debut)
-{
-    const Courbe& c = courbes[i];
-    if (debut == c.points.end()) {
-        return;
-    }
-    if (enImpression) {
-        dc.SetPen(wxPen(Palette()[5], 2, i % 2 == 0 ? wxPENSTYLE_SOLID : wxPENSTYLE_LONG_DASH));
-    } else {
-        dc.SetPen(wxPen(c.couleur, 1, wxPENSTYLE_SOLID));
-    }
-    const auto pixel = [&](const std::pair<const int, double>& point) {
-        return VersPixel(dc, VersVirtuel(Borne(point.first, static_cast<float>(point.second))));
-    };
-    // Continuing a curve starts from the point drawn before.
-    auto it = debut;
-    std::vector<wxPoint> ligne{it == c.points.begin() ? pixel(*it++) : pixel(*std::prev(it))};
-    for (; it != c.points.end(); ++it) {
-        ligne.push_back(pixel(*it));
-    }
-    if (enImpression) {
-        // One polyline, so that the dashes run along the whole curve instead of starting
-        // again at every generation.
-        dc.DrawLines(static_cast<int>(ligne.size()), ligne.data());
-        return;
-    }
-    for (std::size_t k = 1; k < ligne.size(); ++k) {
-        dc.DrawLine(ligne[k - 1], ligne[k]);
-    }
-}
-
-wxRect Tgraphique::ZoneNouveautes(const Echelle& e, unsigned i) const
-{
-    // What CompleteImage will draw for series i: its new segments and its legend value.
-    const Courbe& c = courbes[i];
-    const Image::Trace& trace = image.traces[i];
-    wxRect zone;
-    if (c.points.empty()) {
-        return zone;
-    }
-    if (Etiquette(c) != trace.etiquette) {
-        zone = ZoneValeur(e, i);
-    }
-    if (!CourbesTracables()) {
-        return zone;
-    }
-    auto it = trace.vide ? c.points.begin() : c.points.find(trace.derniere);
-    for (; it != c.points.end(); ++it) {
-        const wxPoint p = VersPixel(e, VersVirtuel(Borne(it->first, static_cast<float>(it->second))));
-        zone.Union(wxRect(p, wxSize(1, 1)));
-    }
-    return zone;
 }

@@ -1,5 +1,8 @@
 #include "impression.h"
 
+#include <cmath>
+
+#include "exporte.h"
 #include "tgraphique.h"
 
 BasePrintout::BasePrintout(const wxString& titre) : wxPrintout(titre) {}
@@ -24,8 +27,9 @@ void BasePrintout::OnPreparePrinting()
     dc->SetUserScale(s, s);
 }
 
-GraphPrintout::GraphPrintout(const wxString& titre, Tgraphique* graphique_)
-    : BasePrintout(titre), graphique(graphique_)
+GraphPrintout::GraphPrintout(const wxString& titre, Tgraphique* graphique_, Tgraphique* effectif_,
+                             const wxString& legende_)
+    : BasePrintout(titre), graphique(graphique_), effectif(effectif_), legende(legende_)
 {
 }
 
@@ -40,9 +44,22 @@ bool GraphPrintout::OnPrintPage(int)
     if (dc == nullptr) {
         return false;
     }
+    const float echelle = IsPreview() ? 1.7f : 1.6f;
     graphique->enMesure = false;
+    if (effectif != nullptr) {
+        effectif->enMesure = false;
+        double sx = 1.0;
+        double sy = 1.0;
+        dc->GetUserScale(&sx, &sy);
+        const wxSize page = dc->GetSize();
+        // The whole page, its last row of pixels included.
+        const wxRect zone(0, 0, static_cast<int>(std::ceil(page.x / sx)), static_cast<int>(std::ceil(page.y / sy)));
+        DessineGraphiques(*dc, zone, *graphique,
+                          *effectif, legende, echelle, true);
+        return true;
+    }
     graphique->enImpression = true;
-    graphique->Dessine(*dc, IsPreview() ? 1.7f : 1.6f);
+    graphique->Dessine(*dc, echelle);
     graphique->enImpression = false;
     return true;
 }

@@ -11,14 +11,19 @@ public:
     void OnPreparePrinting() override;
 };
 
-// One page: the graph in print colours over the full width and the top half.
+// One page in print colours over the full width: the allele-frequency graph, the headcount
+// graph below it and a caption line; without a headcount graph, the frequency graph alone
+// on the top half.
 class GraphPrintout : public BasePrintout {
 public:
-    GraphPrintout(const wxString& titre, Tgraphique* graphique);
+    GraphPrintout(const wxString& titre, Tgraphique* graphique, Tgraphique* effectif = nullptr,
+                  const wxString& legende = wxString());
 
     bool HasPage(int page) override;
     bool OnPrintPage(int page) override;
     void GetPageInfo(int* minPage, int* maxPage, int* pageDe, int* pageA) override;
 
     Tgraphique* graphique;  // borrowed from the main window
+    Tgraphique* effectif;   // the same
+    wxString legende;
 };

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include <wx/dcbuffer.h>
-
 #include "langue/dictionnaire.h"
 
 int& Axe::PasValide()
@@ -21,7 +19,8 @@ int Axe::NbGraduations() const
 
 bool Axe::operator==(const Axe& autre) const
 {
-    return pas == autre.pas && nom == autre.nom && unite == autre.unite && max == autre.max && min == autre.min;
+    return pas == autre.pas && nom == autre.nom && unite == autre.unite && max == autre.max && min == autre.min &&
+           pasDansLeTitre == autre.pasDansLeTitre;
 }
 
 wxBEGIN_EVENT_TABLE(Tgraphique, wxWindow)
@@ -34,23 +33,28 @@ Tgraphique::Tgraphique(wxWindow* parent, wxWindowID id, wxPoint position, wxSize
       titre(titre_),
       couleurFond(fond),
       couleurAxes(axes),
-      couleurOmbre(ombre),
-      disposition(Dispose(avecLegende))
+      couleurOmbre(ombre)
 {
     // The paint handler covers the whole window: no background erase under it.
     SetBackgroundStyle(wxBG_STYLE_PAINT);
-    axeX = Axe{10, wxString(L"Abscisse"), wxString(L"unité"), 100, 0};
-    axeY = Axe{10, wxString(L"Ordonnée"), wxString(L"unité"), 100, 0};
+    axeX = Axe{10, wxString(L"Abscisse"), wxString(L"unité"), 100, 0, true};
+    axeY = Axe{10, wxString(L"Ordonnée"), wxString(L"unité"), 100, 0, false};
     SetToolTip(bulle);
     SetName(titre);
 }
 
 bool Tgraphique::AjoutePoint(int courbe, int generation, float valeur)
 {
-    if (generation >= generationMax || courbe < 0 || courbe >= static_cast<int>(courbes.size())) {
+    return AjoutePointPopulation(courbe, 0, generation, valeur);
+}
+
+bool Tgraphique::AjoutePointPopulation(int courbe, int population, int generation, float valeur)
+{
+    if (generation >= generationMax || courbe < 0 || courbe >= static_cast<int>(courbes.size()) || population < 0 ||
+        population >= static_cast<int>(nbPopulations)) {
         return false;
     }
-    std::map<int, double>& points = courbes[courbe].points;
+    Points& points = courbes[courbe].DePopulation(static_cast<unsigned>(population));
     if (!points.empty() && generation <= points.rbegin()->first) {
         ++revision;  // not a new last point: the picture must be drawn again whole
     }
@@ -67,7 +71,7 @@ bool Tgraphique::AjouteCourbe(wxString& nom, const wxColour& couleur)
     if (!place) {
         return false;
     }
-    courbes.push_back(Courbe{nom, couleur, {}});
+    courbes.push_back(Courbe{nom, couleur, {}, std::vector<Points>(nbPopulations - 1), {}});
     ++revision;
     return true;
 }
@@ -104,6 +108,10 @@ void Tgraphique::EffacePoints()
 {
     for (Courbe& c : courbes) {
         c.points.clear();
+        for (Points& p : c.autres) {
+            p.clear();
+        }
+        c.attendue.clear();
     }
     ++revision;
 }
@@ -113,111 +121,58 @@ unsigned Tgraphique::NbCourbes() const
     return static_cast<unsigned>(courbes.size());
 }
 
-bool Tgraphique::ImageAJour() const
+bool Tgraphique::FixeNbPopulations(unsigned nombre)
 {
-    if (!image.complete || image.taille != image.bitmap.GetSize() || image.revision != revision ||
-        !(image.axeX == axeX) || !(image.axeY == axeY) || image.courbes.size() != courbes.size()) {
+    if (nombre < 1 || nombre > nbPopulationsMax) {
         return false;
     }
-    for (std::size_t i = 0; i < courbes.size(); ++i) {
-        if (image.courbes[i].first != courbes[i].nom || image.courbes[i].second != courbes[i].couleur) {
-            return false;
-        }
+    nbPopulations = nombre;
+    for (Courbe& c : courbes) {
+        c.autres.resize(nombre - 1);
     }
+    vivantes.clear();
+    ++revision;
     return true;
 }
 
-void Tgraphique::RedessineImage(wxDC& dc)
+void Tgraphique::FixeVivantes(const std::vector<bool>& vivantes_)
 {
-    image.traces.assign(courbes.size(), Image::Trace{});
-    dessineImage = true;
-    DessineTout(dc, 1.0f, true);
-    dessineImage = false;
-    image.complete = true;
-    image.taille = image.bitmap.GetSize();
-    image.axeX = axeX;
-    image.axeY = axeY;
-    image.revision = revision;
-    image.courbes.clear();
-    for (std::size_t i = 0; i < courbes.size(); ++i) {
-        const Courbe& c = courbes[i];
-        image.courbes.emplace_back(c.nom, c.couleur);
-        if (!c.points.empty()) {
-            Image::Trace& trace = image.traces[i];
-            trace.vide = false;
-            trace.derniere = c.points.rbegin()->first;
-            trace.etiquette = Etiquette(c);
-        }
-    }
+    vivantes = vivantes_;
 }
 
-void Tgraphique::CompleteImage(wxDC& dc)
+bool Tgraphique::FixeAttendue(int courbe, const std::vector<float>& valeurs)
 {
-    ChoisitPolice(dc, 1.0f);
-    // A new legend value that would not fit inside its box would spill over the picture:
-    // that case is drawn again whole.
-    for (std::size_t i = 0; i < courbes.size(); ++i) {
-        const wxString etiquette = Etiquette(courbes[i]);
-        if (etiquette != image.traces[i].etiquette &&
-            !(ValeurDansLaCase(dc, i, etiquette) && ValeurDansLaCase(dc, i, image.traces[i].etiquette))) {
-            RedessineImage(dc);
-            return;
-        }
+    if (courbe < 0 || courbe >= static_cast<int>(courbes.size())) {
+        return false;
     }
-    for (unsigned i = 0; i < courbes.size(); ++i) {
-        const Courbe& c = courbes[i];
-        Image::Trace& trace = image.traces[i];
-        if (c.points.empty()) {
-            continue;
-        }
-        if (CourbesTracables()) {
-            DessineSegmentsDepuis(dc, i, trace.vide ? c.points.begin() : c.points.upper_bound(trace.derniere));
-        }
-        const wxString etiquette = Etiquette(c);
-        if (etiquette != trace.etiquette) {
-            dessineImage = true;
-            ChangeValeurLegende(dc, i);
-            dessineImage = false;
-        }
-        trace.vide = false;
-        trace.derniere = c.points.rbegin()->first;
-        trace.etiquette = etiquette;
+    Points& attendue = courbes[courbe].attendue;
+    attendue.clear();
+    const int n = std::min(static_cast<int>(valeurs.size()), generationMax);
+    for (int g = 0; g < n; ++g) {
+        attendue.emplace_hint(attendue.end(), g, valeurs[g]);
     }
+    ++revision;
+    return true;
 }
 
-void Tgraphique::RafraichitNouveautes()
+bool Tgraphique::ValeurLegende(unsigned i, float& valeur) const
 {
-    if (!image.bitmap.IsOk() || !ImageAJour() || image.bitmap.GetSize() != GetClientSize()) {
-        Refresh(false);
-        return;
+    const Courbe& c = courbes[i];
+    for (bool seulementVivantes : {true, false}) {
+        double somme = 0.0;
+        int nombre = 0;
+        for (unsigned p = 0; p < nbPopulations; ++p) {
+            const Points& points = c.DePopulation(p);
+            const bool vivante = p >= vivantes.size() || vivantes[p];
+            if (!points.empty() && (vivante || !seulementVivantes)) {
+                somme += static_cast<float>(points.rbegin()->second);
+                ++nombre;
+            }
+        }
+        if (nombre > 0) {
+            valeur = static_cast<float>(somme / nombre);
+            return true;
+        }
     }
-    Echelle ecran;
-    ecran.taille = image.bitmap.GetSize();
-    wxRect zone;
-    for (unsigned i = 0; i < courbes.size(); ++i) {
-        zone.Union(ZoneNouveautes(ecran, i));
-    }
-    if (!zone.IsEmpty()) {
-        RefreshRect(zone.Inflate(3), false);
-    }
-}
-
-void Tgraphique::OnPaint(wxPaintEvent&)
-{
-    const wxSize taille = GetClientSize();
-    if (taille.x <= 0 || taille.y <= 0) {
-        wxPaintDC dc(this);
-        return;
-    }
-    if (!image.bitmap.IsOk() || image.bitmap.GetSize() != taille) {
-        image.bitmap.Create(taille);
-        image.complete = false;
-    }
-    // Draws into the kept bitmap, which is copied to the window when dc goes.
-    wxBufferedPaintDC dc(this, image.bitmap);
-    if (ImageAJour()) {
-        CompleteImage(dc);
-    } else {
-        RedessineImage(dc);
-    }
+    return false;
 }

@@ -17,7 +17,7 @@ void AjouteEntree(Dictionnaire& dictionnaire, const std::wstring& francais, cons
 Dictionnaire RemplitDictionnaire()
 {
     Dictionnaire d;
-    AjouteEntree(d, L" par graduation", L" per graduation", L"Por gradación");
+    AjouteEntree(d, L" par graduation", L" per graduation", L" por gradación");
     AjouteEntree(d, L"%", L"%", L"%");
     AjouteEntree(d, L"2,0", L"2.0", L"2,0");
     AjouteEntree(d, L"2,5", L"2.5", L"2,5");
@@ -56,7 +56,7 @@ Dictionnaire RemplitDictionnaire()
     AjouteEntree(d, L"Modifie", L"Change", L"Cambia");
     AjouteEntree(d, L"Nb d'allèles", L"Alleles nb", L"núm alelos");
     AjouteEntree(d, L"Nb générations", L"Generations nb", L"núm generaciones");
-    AjouteEntree(d, L"Nb individus", L"Number", L"Dotación");
+    AjouteEntree(d, L"Nb individus", L"Number", L"núm individuos");
     AjouteEntree(d, L"Outils", L"Tools", L"Herramientas");
     AjouteEntree(d, L"<-- panmixie -->", L"<-- panmixy -->", L"<-- panmixia -->");
     AjouteEntree(d, L"Panneau de commande", L"Control panel", L"Panel de control");

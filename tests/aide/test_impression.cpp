@@ -4,7 +4,6 @@
 
 #include <wx/app.h>
 
-#include <wx/dcmemory.h>
 #include <wx/msgdlg.h>
 #include <wx/print.h>
 #include <wx/testing.h>
@@ -46,20 +45,9 @@ protected:
 // An A4 page at 100 pixels per inch, rendered as the framework does for a printer.
 wxImage Page(GraphPrintout& page)
 {
-    wxBitmap bitmap(827, 1169);
-    wxMemoryDC dc(bitmap);
-    dc.SetBackground(*wxGREY_BRUSH);
-    dc.Clear();
-    page.SetDC(&dc);
-    page.SetPageSizePixels(827, 1169);
-    page.SetPageSizeMM(210, 297);
-    page.SetPPIScreen(96, 96);
-    page.SetPPIPrinter(100, 100);
-    page.SetPaperRectPixels(wxRect(0, 0, 827, 1169));
-    page.OnPreparePrinting();
-    EXPECT_TRUE(page.OnPrintPage(1));
-    page.SetDC(nullptr);
-    dc.SelectObject(wxNullBitmap);
+    bool imprimee = false;
+    const wxBitmap bitmap = PageImprimee(page, imprimee);
+    EXPECT_TRUE(imprimee);
     Capture(bitmap, "page-imprimee");
     return bitmap.ConvertToImage();
 }
@@ -103,13 +91,13 @@ TEST_F(Impression, UnePageEnNoirSurBlancDansLaMoitieHaute)
             ASSERT_EQ(En(i, x, y), *wxWHITE) << x << ", " << y;
         }
     }
-    // The horizontal axis at virtual y 9000: 1169 x 0.9 / 2 = 526, in black.
+    // The horizontal axis, above its numbers and title, in black.
     bool axe = false;
-    for (int y = 522; y < 531; ++y) {
+    for (int y = 499; y < 509; ++y) {
         axe = axe || Sombre(En(i, 500, y));
     }
     EXPECT_TRUE(axe);
-    // Series 0 solid and series 1 (odd) dashed, both black: at virtual y 3750 and 7250.
+    // Series 0 solid and series 1 (odd) dashed, both black: at 75 % and 25 % of the axis.
     const auto ligne = [&i](int y0) {
         int noirs = 0;
         for (int x = 200; x < 780; ++x) {
@@ -121,18 +109,18 @@ TEST_F(Impression, UnePageEnNoirSurBlancDansLaMoitieHaute)
         }
         return noirs;
     };
-    EXPECT_GT(ligne(219), 570);  // unbroken
-    const int tirets = ligne(424);
+    EXPECT_GT(ligne(168), 570);  // unbroken
+    const int tirets = ligne(391);
     EXPECT_GT(tirets, 250);
     EXPECT_LT(tirets, 540);
     // The legend boxes keep the series' colours: red and blue borders.
     bool rouge = false;
     bool bleu = false;
-    for (int y = 112; y < 125; ++y) {
+    for (int y = 52; y < 65; ++y) {
         const wxColour c = En(i, 40, y);
         rouge = rouge || (c.Red() > 200 && c.Green() < 80);
     }
-    for (int y = 217; y < 230; ++y) {
+    for (int y = 156; y < 169; ++y) {
         const wxColour c = En(i, 40, y);
         bleu = bleu || (c.Blue() > 200 && c.Red() < 80);
     }

@@ -4,9 +4,11 @@
 
 #include <cstdlib>
 
+#include <wx/dcmemory.h>
 #include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/log.h>
+#include <wx/print.h>
 #include <wx/stopwatch.h>
 #include <wx/utils.h>
 
@@ -95,6 +97,25 @@ void Capture(const wxBitmap& image, const char* nom)
     const wxString dossier = wxString(MORVANE_CAPTURES);
     wxFileName::Mkdir(dossier, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
     image.SaveFile(dossier + "/" + nom + ".png", wxBITMAP_TYPE_PNG);
+}
+
+wxBitmap PageImprimee(wxPrintout& page, bool& imprimee)
+{
+    wxBitmap bitmap(827, 1169);
+    wxMemoryDC dc(bitmap);
+    dc.SetBackground(*wxGREY_BRUSH);
+    dc.Clear();
+    page.SetDC(&dc);
+    page.SetPageSizePixels(827, 1169);
+    page.SetPageSizeMM(210, 297);
+    page.SetPPIScreen(96, 96);
+    page.SetPPIPrinter(100, 100);
+    page.SetPaperRectPixels(wxRect(0, 0, 827, 1169));
+    page.OnPreparePrinting();
+    imprimee = page.OnPrintPage(1);
+    page.SetDC(nullptr);
+    dc.SelectObject(wxNullBitmap);
+    return bitmap;
 }
 
 int main(int argc, char** argv)

@@ -5,6 +5,7 @@
 
 #include <wx/bitmap.h>
 
+class wxPrintout;
 class wxWindow;
 
 class MainFrame;
@@ -29,3 +30,7 @@ void Retablit();
 
 // Writes a bitmap to <build>/captures/<nom>.png, for a person to look at.
 void Capture(const wxBitmap& image, const char* nom);
+
+// Page 1 of a printout on an A4 page at 100 pixels per inch, rendered as the framework
+// does for a printer, on a grey bitmap; false in `imprimee` when the page was refused.
+wxBitmap PageImprimee(wxPrintout& page, bool& imprimee);

@@ -90,7 +90,7 @@ TEST_F(Fenetre, PremierAffichageEnFrancais)
     EXPECT_EQ(f.graphFrequences->axeX.max, 100);
     EXPECT_EQ(f.graphFrequences->axeY.nom, wxString(L"Fréquences alléliques"));
     EXPECT_EQ(f.graphFrequences->axeY.unite, "%");
-    EXPECT_EQ(f.graphEffectif->axeX.unite, "   10 par graduation");
+    EXPECT_EQ(f.graphEffectif->axeX.unite, " par graduation");  // after the step the graph draws
     EXPECT_EQ(f.graphEffectif->axeY.unite, "Nb individus");
 }
 
@@ -118,14 +118,14 @@ TEST_F(Fenetre, EnAnglaisPuisEnEspagnol)
     EXPECT_EQ(f.graphFrequences->Courbes()[0].nom, "Allele 1");
     EXPECT_EQ(f.graphEffectif->Courbes()[0].nom, "Headcount");
     EXPECT_EQ(f.graphFrequences->axeY.nom, "Incidence");
-    EXPECT_EQ(f.graphEffectif->axeX.unite, "   10 per graduation");
+    EXPECT_EQ(f.graphEffectif->axeX.unite, " per graduation");
     EXPECT_EQ(f.valeurEffectifMini->GetLabel(), "000300");
     EXPECT_EQ(f.graphEffectif->Courbes()[0].points.size(), 1u);
 
     Langue(2);
     EXPECT_EQ(Menu(2), "Idioma");
-    EXPECT_EQ(f.graphEffectif->axeX.unite, wxString(L"   10Por gradación"));  // the Spanish text has no leading blank
-    EXPECT_EQ(f.graphEffectif->axeY.unite, wxString(L"Dotación"));
+    EXPECT_EQ(f.graphEffectif->axeX.unite, wxString(L" por gradación"));
+    EXPECT_EQ(f.graphEffectif->axeY.unite, wxString(L"núm individuos"));
     EXPECT_EQ(f.GetTitle(), wxString(L"Genética de las poblaciones"));
     EXPECT_TRUE(Enfonce(idCastellano));
 }

@@ -274,7 +274,8 @@ TEST_F(Mesure, AuRythmeDeLEcranToutEstTraceEtMontre)
                           a.GetBlue(x, y) != b.GetBlue(x, y);
             }
         }
-        // The two frequency curves cross: where they do, either may lie on top.
-        EXPECT_LT(ecarts, 60) << g->titre;
+        // The two frequency curves cross; where they do, the kept picture stacks them as the
+        // whole drawing does.
+        EXPECT_EQ(ecarts, 0) << g->titre;
     }
 }

@@ -59,16 +59,16 @@ protected:
     }
     void TearDown() override { cadre->Destroy(); }
 
-    // The graph drawn on a 400 x 300 bitmap, where virtual (x, y) falls on pixel
-    // (x * 0.04, y * 0.03).
-    wxImage Dessine(const char* capture = nullptr)
+    // The graph drawn on a bitmap of 400 x 300, with the plan it followed.
+    wxImage Dessine(const char* capture = nullptr, wxSize taille = wxSize(400, 300))
     {
-        wxBitmap bitmap(400, 300);
+        wxBitmap bitmap(taille);
         {
             wxMemoryDC dc(bitmap);
             dc.SetBackground(*wxBLACK_BRUSH);
             dc.Clear();
             g->Dessine(dc, 1.0f);
+            plan = g->Dispose(dc, wxRect(0, 0, taille.x, g->enImpression ? taille.y / 2 : taille.y), 1.0f);
         }
         if (capture) {
             Capture(bitmap, capture);
@@ -76,8 +76,15 @@ protected:
         return bitmap.ConvertToImage();
     }
 
+    // The pixel row of a value on the vertical axis.
+    int Ligne(double valeur) const
+    {
+        return static_cast<int>(plan.origine.y + static_cast<double>(plan.hautAxeY.y - plan.origine.y) / (g->axeY.max - g->axeY.min) * valeur);
+    }
+
     wxFrame* cadre = nullptr;
     Tgraphique* g = nullptr;
+    Plan plan;
 };
 
 }  // namespace
@@ -85,29 +92,32 @@ protected:
 TEST_F(Dessin, FondAxesEtOmbres)
 {
     const wxImage i = Dessine("dessin-ecran");
-    EXPECT_EQ(En(i, 390, 20), kArgent);
+    EXPECT_EQ(En(i, 398, 298), kArgent);
     EXPECT_EQ(En(i, 200, 150), kArgent);
-    // Horizontal axis from virtual (2000, 9000) to (9600, 9000): pixels (80, 270) to (384, 270),
-    // its grey shadow one pixel lower and to the right.
-    for (int x : {100, 200, 300, 380}) {
-        EXPECT_TRUE(Autour(i, x, 270, kJaune)) << x;
-        EXPECT_TRUE(Autour(i, x, 272, kGris)) << x;
-        EXPECT_FALSE(Autour(i, x, 265, kJaune, 0)) << x;
+    ASSERT_EQ(plan.unite, 1);
+    const int y = plan.origine.y;
+    // The horizontal axis in yellow, its grey shadow one pixel lower and to the right.
+    for (int x = plan.origine.x + 5; x < plan.finAxeX.x; x += 37) {
+        EXPECT_TRUE(Autour(i, x, y, kJaune, 0)) << x;
+        EXPECT_TRUE(Autour(i, x, y + 2, kGris, 1)) << x;
+        EXPECT_FALSE(Autour(i, x, y - 5, kJaune, 0)) << x;
     }
-    // Vertical axis from (2000, 2000) down to the origin: x = 80, y from 60 to 270.
-    for (int y : {70, 150, 250}) {
-        EXPECT_TRUE(Autour(i, 80, y, kJaune)) << y;
-        EXPECT_TRUE(Autour(i, 82, y, kGris)) << y;
+    for (int yy = plan.hautAxeY.y + 3; yy < y; yy += 23) {
+        EXPECT_TRUE(Autour(i, plan.origine.x, yy, kJaune, 0)) << yy;
+        EXPECT_TRUE(Autour(i, plan.origine.x + 2, yy, kGris, 1)) << yy;
     }
-    // Ten intervals of 10 on each axis: eleven marks 380 (x) and 350 (y) virtual units long.
-    EXPECT_TRUE(Autour(i, 80 + 304 / 2, 280, kJaune));  // mark at generation 50, under the axis
-    EXPECT_TRUE(Autour(i, 70, 60, kJaune));             // mark at the top, left of the axis
-    EXPECT_FALSE(Autour(i, 80 + 304 / 2 + 15, 280, kJaune, 0));
+    // Eleven marks of 10 generations under the axis, none between them.
+    ASSERT_EQ(plan.marquesX.size(), 11u);
+    for (const Plan::Graduation& m : plan.marquesX) {
+        EXPECT_TRUE(Autour(i, m.position, y + plan.longueurMarque - 1, kJaune, 0)) << m.valeur;
+    }
+    const int entre = (plan.marquesX[4].position + plan.marquesX[5].position) / 2;
+    EXPECT_FALSE(Autour(i, entre, y + plan.longueurMarque - 1, kJaune, 1));
 }
 
 TEST_F(Dessin, CourbesEtBornes)
 {
-    // Series 0 at 50 % from generation 0 to 100: a red line at virtual y 5500, pixel 165.
+    // Series 0 at 50 % from generation 0 to 100: a red line half way up the axis.
     g->AjoutePoint(0, 0, 50.0f);
     g->AjoutePoint(0, 100, 50.0f);
     // Series 1: 120 % is drawn on the top of the range, -5 on the axis, generation 150 at the end.
@@ -116,13 +126,13 @@ TEST_F(Dessin, CourbesEtBornes)
     g->AjoutePoint(1, 20, -5.0f);
     g->AjoutePoint(1, 150, -5.0f);
     const wxImage i = Dessine("dessin-courbes");
-    for (int x : {100, 200, 300, 380}) {
-        EXPECT_TRUE(Autour(i, x, 165, kRouge, 0)) << x;
+    for (int x = plan.origine.x + 5; x < plan.finAxeX.x; x += 50) {
+        EXPECT_TRUE(Autour(i, x, Ligne(50), kRouge, 0)) << x;
     }
-    EXPECT_TRUE(Autour(i, 90, 60, kBleu));    // 120 % clamped to 100 %
-    EXPECT_TRUE(Autour(i, 300, 270, kBleu));  // -5 % on the horizontal axis, over it
-    EXPECT_TRUE(Autour(i, 383, 270, kBleu));  // generation 150 at the right end
-    EXPECT_FALSE(Autour(i, 390, 270, kBleu, 2));
+    EXPECT_TRUE(Autour(i, plan.origine.x + 3, plan.hautAxeY.y, kBleu));  // 120 % clamped to 100 %
+    EXPECT_TRUE(Autour(i, (plan.origine.x + plan.finAxeX.x) / 2, plan.origine.y, kBleu));  // -5 % on the axis
+    EXPECT_TRUE(Autour(i, plan.finAxeX.x - 1, plan.origine.y, kBleu));  // generation 150 at the right end
+    EXPECT_FALSE(Autour(i, plan.finAxeX.x + 6, plan.origine.y, kBleu, 2));
 }
 
 TEST_F(Dessin, LegendeAvecDerniereValeur)
@@ -130,48 +140,91 @@ TEST_F(Dessin, LegendeAvecDerniereValeur)
     g->AjoutePoint(0, 0, 10.0f);
     g->AjoutePoint(0, 7, 57.3f);
     const wxImage i = Dessine("dessin-legende");
-    // Box of series 0: virtual (250, 2000) to (1550, 2900), pixels (10, 60) to (62, 87);
-    // series 1 below it, from virtual y 3800 (pixel 114).
-    EXPECT_TRUE(Autour(i, 30, 60, kRouge, 0));
-    EXPECT_TRUE(Autour(i, 30, 61, kRouge, 0));  // doubled border: the series has a value
-    EXPECT_EQ(En(i, 14, 66), kBlanc);
-    EXPECT_TRUE(Autour(i, 30, 114, kBleu, 0));
-    EXPECT_EQ(En(i, 30, 115), kBlanc);  // no value, single border
-    // "  57" sits in the bottom-right corner of the box.
+    const wxRect rouge = plan.legendes[0].caseValeur;
+    const wxRect bleu = plan.legendes[1].caseValeur;
+    const int x = rouge.x + rouge.width / 3;
+    EXPECT_TRUE(Autour(i, x, rouge.y, kRouge, 0));
+    EXPECT_TRUE(Autour(i, x, rouge.y + 1, kRouge, 0));  // doubled border: the series has a value
+    EXPECT_EQ(En(i, rouge.x + 4, rouge.y + 4), kBlanc);
+    EXPECT_TRUE(Autour(i, x, bleu.y, kBleu, 0));
+    EXPECT_EQ(En(i, x, bleu.y + 1), kBlanc);  // no value, single border
+    // "  57" sits in the bottom-right corner of the box, the name under it.
     bool texte = false;
-    for (int x = 40; x < 61; ++x) {
-        for (int y = 75; y < 86; ++y) {
-            texte = texte || En(i, x, y).Red() < 100;
+    for (int xx = rouge.x + rouge.width / 2; xx < rouge.GetRight() - 1; ++xx) {
+        for (int y = rouge.y + 2; y < rouge.GetBottom() - 1; ++y) {
+            texte = texte || En(i, xx, y).Red() < 100;
         }
     }
     EXPECT_TRUE(texte);
+    EXPECT_GT(plan.legendes[0].nom.rect.y, rouge.GetBottom());
+    EXPECT_LT(plan.legendes[0].nom.rect.GetBottom(), bleu.y);
 }
 
-TEST_F(Dessin, ImpressionEnBlancEtNoir)
+TEST_F(Dessin, ImpressionUnStyleParSerieMontreDansLaLegende)
 {
-    g->AjoutePoint(0, 0, 50.0f);
-    g->AjoutePoint(0, 100, 50.0f);
-    g->AjoutePoint(1, 0, 25.0f);
-    g->AjoutePoint(1, 100, 25.0f);
-    g->enImpression = true;
-    const wxImage i = Dessine("dessin-impression");
-    g->enImpression = false;
-    // White page; the picture takes the top half: y pixels are halved.
-    EXPECT_EQ(En(i, 390, 10), kBlanc);
-    EXPECT_EQ(En(i, 200, 250), kBlanc);
-    EXPECT_TRUE(Autour(i, 200, 135, kNoir));          // horizontal axis, black
-    EXPECT_FALSE(Autour(i, 200, 135, kJaune, 2));
-    EXPECT_TRUE(Autour(i, 200, 82, kNoir));           // series 0 in black, solid
-    EXPECT_FALSE(Autour(i, 200, 82, kRouge, 2));
-    EXPECT_TRUE(Autour(i, 30, 30, kRouge, 0));        // the legend box keeps its colour
-    // Series 1 (odd) is dashed: along its line, some pixels stay white.
-    int blancs = 0;
-    int noirs = 0;
-    for (int x = 90; x < 380; ++x) {
-        (En(i, x, 108).Red() > 200 ? blancs : noirs)++;
+    for (const char* nom : {"vert", "gris"}) {
+        wxString n = nom;
+        g->AjouteCourbe(n, kGris);
     }
-    EXPECT_GT(blancs, 20);
-    EXPECT_GT(noirs, 100);
+    const float niveaux[] = {80.0f, 60.0f, 40.0f, 20.0f};
+    for (int s = 0; s < 4; ++s) {
+        g->AjoutePoint(s, 0, niveaux[s]);
+        g->AjoutePoint(s, 100, niveaux[s]);
+    }
+    g->enImpression = true;
+    const wxImage i = Dessine("dessin-impression", wxSize(800, 600));
+    // White page; the picture takes the top half.
+    EXPECT_EQ(En(i, 790, 10), kBlanc);
+    EXPECT_EQ(En(i, 400, 500), kBlanc);
+    EXPECT_TRUE(Autour(i, 400, plan.origine.y, kNoir));  // the horizontal axis, black
+    EXPECT_FALSE(Autour(i, 400, plan.origine.y, kJaune, 2));
+    // Along each curve and along its sample in the legend box, the runs of black and
+    // white pixels: one unbroken run for series 0, and a different rhythm for each series.
+    const auto motif = [&i](int x0, int x1, int y) {
+        std::vector<int> traits;
+        bool noir = false;
+        for (int x = x0; x < x1; ++x) {
+            bool ici = false;
+            for (int dy = -1; dy <= 1; ++dy) {
+                ici = ici || En(i, x, y + dy).Red() < 100;
+            }
+            if (ici && !noir) {
+                traits.push_back(0);
+            }
+            if (ici) {
+                ++traits.back();
+            }
+            noir = ici;
+        }
+        return traits;
+    };
+    std::vector<std::vector<int>> motifs;
+    for (int s = 0; s < 4; ++s) {
+        const int y = Ligne(niveaux[s]);
+        const std::vector<int> traits = motif(plan.origine.x + 10, plan.finAxeX.x - 10, y);
+        EXPECT_EQ(traits.size() == 1, s == 0) << s;
+        EXPECT_FALSE(Autour(i, 400, y, kRouge, 2)) << s;
+        motifs.push_back(traits);
+        // The legend box keeps the series' colour and holds a piece of its line.
+        const wxRect boite = plan.legendes[s].caseValeur;
+        EXPECT_TRUE(Autour(i, boite.x + 3, boite.y, s == 0 ? kRouge : s == 1 ? kBleu : kGris, 0)) << s;
+        const int yEchantillon = boite.GetBottom() - 2 * plan.unite - plan.legendes[s].nom.rect.height / 2;
+        EXPECT_FALSE(motif(boite.x + 3, boite.x + boite.width / 2, yEchantillon).empty()) << s;
+    }
+    for (int a = 1; a < 4; ++a) {
+        for (int b = a + 1; b < 4; ++b) {
+            const auto moyenne = [](const std::vector<int>& t) {
+                double somme = 0;
+                for (int n : t) {
+                    somme += n;
+                }
+                return somme / static_cast<double>(t.size());
+            };
+            const bool memeRythme = motifs[a].size() == motifs[b].size() && std::abs(moyenne(motifs[a]) - moyenne(motifs[b])) < 1.0;
+            EXPECT_FALSE(memeRythme) << a << " " << b;
+        }
+    }
+    g->enImpression = false;
 }
 
 TEST_F(Dessin, AxeSansEtendueNeFaitPasTomber)
@@ -181,14 +234,39 @@ TEST_F(Dessin, AxeSansEtendueNeFaitPasTomber)
     g->axeX.max = 0;
     g->axeY.max = -5;
     const wxImage i = Dessine();
-    EXPECT_EQ(En(i, 200, 165), kArgent);  // no curve
-    EXPECT_TRUE(Autour(i, 200, 270, kJaune));  // the axes still are
+    EXPECT_TRUE(plan.marquesX.empty());
+    EXPECT_TRUE(plan.nombresY.empty());
+    EXPECT_EQ(En(i, (plan.origine.x + plan.finAxeX.x) / 2, (plan.origine.y + plan.hautAxeY.y) / 2), kArgent);  // no curve
+    EXPECT_TRUE(Autour(i, (plan.origine.x + plan.finAxeX.x) / 2, plan.origine.y, kJaune));  // the axes still are
 }
 
 TEST_F(Dessin, PasDeFondPendantUneMesure)
 {
     g->enMesure = true;
     const wxImage i = Dessine();
-    EXPECT_EQ(En(i, 390, 20), kNoir);  // what the device held stays under the drawing
-    EXPECT_TRUE(Autour(i, 200, 270, kJaune));
+    EXPECT_EQ(En(i, 398, 298), kNoir);  // what the device held stays under the drawing
+    EXPECT_TRUE(Autour(i, (plan.origine.x + plan.finAxeX.x) / 2, plan.origine.y, kJaune));
+}
+
+TEST_F(Dessin, PopulationsEtCourbeAttendue)
+{
+    // Three populations of series 0 at 20, 50 and 80 %, the expected curve at 35 %, dashed.
+    ASSERT_TRUE(g->FixeNbPopulations(3));
+    for (int p = 0; p < 3; ++p) {
+        g->AjoutePointPopulation(0, p, 0, 20.0f + 30.0f * p);
+        g->AjoutePointPopulation(0, p, 100, 20.0f + 30.0f * p);
+    }
+    ASSERT_TRUE(g->FixeAttendue(0, std::vector<float>(101, 35.0f)));
+    const wxImage i = Dessine("dessin-populations");
+    const int milieu = (plan.origine.x + plan.finAxeX.x) / 2;
+    for (float v : {20.0f, 50.0f, 80.0f}) {
+        EXPECT_TRUE(Autour(i, milieu, Ligne(v), kRouge, 0)) << v;
+    }
+    int rouges = 0;
+    for (int x = plan.origine.x + 10; x < plan.finAxeX.x - 10; ++x) {
+        rouges += Autour(i, x, Ligne(35), kRouge, 1);
+    }
+    const int longueur = plan.finAxeX.x - plan.origine.x - 20;
+    EXPECT_GT(rouges, longueur / 3);
+    EXPECT_LT(rouges, longueur - 10);  // dashed
 }

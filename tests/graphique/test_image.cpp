@@ -37,11 +37,13 @@ protected:
         g->Update();
     }
 
-    // Four curves that never cross, each with its own wiggle.
+    // Four series of three populations whose curves cross each other all the time.
     void Generation(int n)
     {
         for (int s = 0; s < 4; ++s) {
-            g->AjoutePoint(s, n, static_cast<float>(10 + 22 * s + 8 * std::sin(n * (0.3 + 0.1 * s))));
+            for (int p = 0; p < 3; ++p) {
+                g->AjoutePointPopulation(s, p, n, static_cast<float>(50 + 40 * std::sin(n * (0.05 + 0.03 * s) + p + s)));
+            }
         }
     }
 
@@ -79,10 +81,18 @@ protected:
 
 TEST_F(Image, PointParPointCommeDUnCoup)
 {
+    // However many generations each repaint brings, where anti-aliased curves cross the
+    // kept picture is the whole drawing, pixel for pixel.
+    ASSERT_TRUE(g->FixeNbPopulations(3));
     g->enMesure = true;
-    for (int n = 0; n < 100; ++n) {
-        Generation(n);
-        Repeint();
+    const int paquets[] = {1, 1, 3, 1, 7, 2, 1, 5, 1, 1, 4};
+    int n = 0;
+    for (int k = 0; n < 150; ++k) {
+        for (int fin = n + paquets[k % 11]; n < fin; ++n) {
+            Generation(n);
+        }
+        g->RafraichitNouveautes();
+        g->Update();
     }
     g->enMesure = false;
     Capture(g->ImageAffichee(), "image-incrementale");
@@ -93,6 +103,7 @@ TEST_F(Image, PointParPointCommeDUnCoup)
 
 TEST_F(Image, ChangementsQuiRedessinentTout)
 {
+    ASSERT_TRUE(g->FixeNbPopulations(3));
     for (int n = 0; n < 30; ++n) {
         Generation(n);
         Repeint();
@@ -135,5 +146,61 @@ TEST_F(Image, PoliceSelonLaTaille)
         ASSERT_EQ(dc.GetPPI().y, 96) << "the sizes below assume 96 pixels per inch";
         g->Dessine(dc, c.echelle);
         EXPECT_EQ(dc.GetFont().GetPointSize(), c.points) << c.largeur << " x " << c.hauteur;
+    }
+}
+
+TEST_F(Image, UneValeurTropLargeRepeintToutLaFenetre)
+{
+    for (int n = 0; n < 10; ++n) {
+        Generation(n);
+        Repeint();
+    }
+    // The repaints that follow a value wider than its box cover the whole window: the
+    // picture is drawn again whole, and all of it must reach the screen.
+    wxRegion repeinte;
+    const auto auPaint = [this, &repeinte](wxPaintEvent& e) {
+        repeinte.Union(g->GetUpdateRegion());
+        e.Skip();
+    };
+    g->Bind(wxEVT_PAINT, auPaint);
+    g->AjoutePoint(3, 10, 1234567.0f);
+    g->RafraichitNouveautes();
+    g->Update();
+    Pompe();
+    g->Unbind(wxEVT_PAINT, auPaint);
+    EXPECT_EQ(repeinte.Contains(wxRect(g->GetClientSize())), wxInRegion);
+    EXPECT_EQ(Ecarts(g->ImageAffichee(), Entier()), 0);
+}
+
+TEST_F(Image, UneFenetreGeanteEstDessineeSansImageGardee)
+{
+    for (int n = 0; n < 30; ++n) {
+        Generation(n);
+        Repeint();
+    }
+    // A width no picture of the toolkit can have, then an area too large to keep: the
+    // graph is drawn directly and holds no picture; back to a normal size, it keeps one
+    // again, up to date.
+    for (const wxSize& geante : {wxSize(40000, 10), wxSize(5000, 4000)}) {
+        bool peint = false;
+        const auto auPaint = [&peint](wxPaintEvent& e) {
+            peint = true;
+            e.Skip();
+        };
+        g->Bind(wxEVT_PAINT, auPaint);
+        g->SetSize(geante);
+        Repeint();
+        Pompe();
+        g->Unbind(wxEVT_PAINT, auPaint);
+        EXPECT_TRUE(peint) << geante.x;
+        EXPECT_FALSE(g->ImageAffichee().IsOk()) << geante.x;
+        Generation(30);
+        g->RafraichitNouveautes();
+        g->Update();
+        g->SetSize(700, 300);
+        Repeint();
+        ASSERT_TRUE(g->ImageAffichee().IsOk()) << geante.x;
+        EXPECT_EQ(g->ImageAffichee().GetSize(), g->GetClientSize());
+        EXPECT_EQ(Ecarts(g->ImageAffichee(), Entier()), 0) << geante.x;
     }
 }

@@ -138,3 +138,66 @@ TEST(Palette, DixCouleurs)
     EXPECT_EQ(p[9], wxColour(0, 0, 255));
     EXPECT_EQ(p[1], wxColour(255, 251, 240));
 }
+
+TEST_F(Donnees, PopulationsEtValeurDeLaLegende)
+{
+    Series(2);
+    float v = 0.0f;
+    EXPECT_FALSE(g->ValeurLegende(0, v));  // no point yet
+    EXPECT_FALSE(g->AjoutePointPopulation(0, 1, 0, 10.0f));  // one population so far
+    EXPECT_FALSE(g->FixeNbPopulations(0));
+    EXPECT_FALSE(g->FixeNbPopulations(21));
+    ASSERT_TRUE(g->FixeNbPopulations(3));
+    EXPECT_EQ(g->NbPopulations(), 3u);
+    EXPECT_FALSE(g->AjoutePointPopulation(0, 3, 0, 10.0f));
+    EXPECT_FALSE(g->AjoutePointPopulation(0, -1, 0, 10.0f));
+    EXPECT_FALSE(g->AjoutePointPopulation(2, 0, 0, 10.0f));
+    EXPECT_FALSE(g->AjoutePointPopulation(0, 1, 10000, 10.0f));
+    // The last value of each population: 30 (generation 5), 60 and 0.
+    EXPECT_TRUE(g->AjoutePoint(0, 4, 90.0f));
+    EXPECT_TRUE(g->AjoutePointPopulation(0, 0, 5, 30.0f));
+    EXPECT_TRUE(g->AjoutePointPopulation(0, 1, 5, 60.0f));
+    EXPECT_TRUE(g->AjoutePointPopulation(0, 2, 5, 0.0f));
+    EXPECT_EQ(g->Courbes()[0].points.size(), 2u);
+    EXPECT_EQ(g->Courbes()[0].DePopulation(1).at(5), 60.0);
+    ASSERT_TRUE(g->ValeurLegende(0, v));
+    EXPECT_FLOAT_EQ(v, 30.0f);  // the mean of all three
+    g->FixeVivantes({true, true, false});
+    ASSERT_TRUE(g->ValeurLegende(0, v));
+    EXPECT_FLOAT_EQ(v, 45.0f);  // population 2 died out
+    g->FixeVivantes({false});
+    ASSERT_TRUE(g->ValeurLegende(0, v));
+    EXPECT_FLOAT_EQ(v, 30.0f);  // populations without a flag are alive: (60 + 0) / 2
+    g->FixeVivantes({false, false, false});
+    ASSERT_TRUE(g->ValeurLegende(0, v));
+    EXPECT_FLOAT_EQ(v, 30.0f);  // none alive: all of them
+    // A new series has as many populations; fewer populations drop the others' points.
+    wxString nom = "s2";
+    ASSERT_TRUE(g->AjouteCourbe(nom, *wxBLUE));
+    EXPECT_TRUE(g->AjoutePointPopulation(2, 2, 0, 1.0f));
+    ASSERT_TRUE(g->FixeNbPopulations(2));
+    EXPECT_EQ(g->Courbes()[0].autres.size(), 1u);
+    ASSERT_TRUE(g->FixeNbPopulations(3));
+    EXPECT_TRUE(g->Courbes()[2].DePopulation(2).empty());
+    EXPECT_EQ(g->Courbes()[0].DePopulation(1).at(5), 60.0);
+    g->EffacePoints();
+    EXPECT_TRUE(g->Courbes()[0].DePopulation(1).empty());
+    EXPECT_EQ(g->NbPopulations(), 3u);
+}
+
+TEST_F(Donnees, CourbeAttendue)
+{
+    Series(2);
+    EXPECT_FALSE(g->FixeAttendue(2, {1.0f}));
+    EXPECT_FALSE(g->FixeAttendue(-1, {1.0f}));
+    ASSERT_TRUE(g->FixeAttendue(1, {50.0f, 40.0f, 32.5f}));
+    const Points& attendue = g->Courbes()[1].attendue;
+    ASSERT_EQ(attendue.size(), 3u);
+    EXPECT_EQ(attendue.at(2), 32.5);
+    ASSERT_TRUE(g->FixeAttendue(1, std::vector<float>(12000, 1.0f)));
+    EXPECT_EQ(attendue.size(), 10000u);  // generations below 10000, as for the points
+    float v = 0.0f;
+    EXPECT_FALSE(g->ValeurLegende(1, v));  // the legend shows the populations, not the expectation
+    g->EffacePoints();
+    EXPECT_TRUE(attendue.empty());
+}

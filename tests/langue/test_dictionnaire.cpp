@@ -39,7 +39,8 @@ TEST_F(Dictionnaire_, Traduit)
         {L"sans titre", L"sans titre", L"sans titre", L"sans titre"},  // keys are case-sensitive
         {L"Sans titre", L"Sans titre", L"untitled", L"Sin título"},
         {L"par graduation", L"par graduation", L"par graduation", L"par graduation"},
-        {L" par graduation", L" par graduation", L" per graduation", L"Por gradación"},
+        {L" par graduation", L" par graduation", L" per graduation", L" por gradación"},
+        {L"Nb individus", L"Nb individus", L"Number", L"núm individuos"},
         {L"Fichier d'aide non trouvé\n", L"Fichier d'aide non trouvé\n", L"Help file not found\n", L"Archivo de ayuda ausente"},
         {L"Fichier d'aide non trouvé", L"Fichier d'aide non trouvé", L"Fichier d'aide non trouvé", L"Fichier d'aide non trouvé"},
         {L"Génétique des populations", L"Génétique des populations", L"population Genetics", L"Genética de las poblaciones"},
@@ -72,11 +73,11 @@ TEST_F(Dictionnaire_, TraduitTexteDepuisNImporteQuelleLangue)
         {L"2,0", 0, L"2,0"},
         {L"2,0", 2, L"2,0"},
         {L"2.5", 0, L"2,5"},
-        // The three texts held by two entries resolve through the later key.
+        // The two texts held by two entries resolve through the later key.
         {L"Cerrar", 0, L"Quitter"},
         {L"Cerrar", 1, L"Exit"},
-        {L"Dotación", 0, L"Nb individus"},
-        {L"Dotación", 1, L"Number"},
+        {L"Dotación", 0, L"Effectif"},
+        {L"Dotación", 1, L"Headcount"},
         {L"Control panel", 0, L"Paramètres"},
         {L"Control panel", 2, L"Parámetros"},
         {L"Fermer", 1, L"Close"},

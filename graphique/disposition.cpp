@@ -1,0 +1,223 @@
+// Where the parts of a graph fall: the axes leave room around them for their numbers and
+// titles, measured in the font of the drawing, so that no text covers another or a mark.
+#include <algorithm>
+#include <cmath>
+
+#include <wx/dc.h>
+
+#include "tgraphique.h"
+
+namespace {
+
+// The number after x in the series 1, 2, 5, 10, 20, 50, 100...
+int Suivant125(int x)
+{
+    int puissance = 1;
+    while (puissance * 10 <= x) {
+        puissance *= 10;
+    }
+    return x / puissance == 2 ? 5 * puissance : 2 * x;
+}
+
+// The graduation step: the smallest of 10, 20, 50, 100, 200... that keeps marks at least
+// `ecart` apart over an axis `longueur` long spanning `etendue` data units.
+int ChoisitPas(int etendue, int longueur, int ecart)
+{
+    int pas = 10;
+    while (static_cast<double>(longueur) * pas < static_cast<double>(ecart) * etendue && pas < etendue) {
+        pas = Suivant125(pas);
+    }
+    return pas;
+}
+
+bool SeTouchent(const wxRect& a, const wxRect& b, int ecart)
+{
+    return a.Inflate(ecart / 2 + 1, ecart / 2 + 1).Intersects(b);
+}
+
+}  // namespace
+
+std::vector<Plan::Texte> Plan::Textes() const
+{
+    std::vector<Texte> textes = nombresX;
+    textes.insert(textes.end(), nombresY.begin(), nombresY.end());
+    textes.push_back(titreX);
+    textes.push_back(titreY);
+    for (const Legende& l : legendes) {
+        textes.push_back(l.nom);
+    }
+    return textes;
+}
+
+wxFont Tgraphique::ChoisitPolice(wxDC& dc, const wxRect& zone, float echelle) const
+{
+    // The size in inches of the picture's smaller side sets the font, so that text keeps
+    // its proportion to the picture on any device; the content scale of a high-density
+    // screen is not counted in, so that text grows with it like the rest of the window.
+    double sx = 1.0;
+    double sy = 1.0;
+    dc.GetUserScale(&sx, &sy);
+    const float r = static_cast<float>(dc.GetPPI().y / dc.GetContentScaleFactor());
+    const float cote = static_cast<float>(std::min(zone.width * sx, zone.height * sy));
+    float points = cote / (2.0f * r * echelle) * 8.0f;
+    if (points < 3.0f) {
+        points = 3.0f;
+    }
+    return wxFont(static_cast<int>(points), wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false,
+                  wxEmptyString, wxFONTENCODING_DEFAULT);
+}
+
+wxString Tgraphique::TitreAxe(const Axe& axe, int pas) const
+{
+    const wxString unite = axe.pasDansLeTitre ? wxString::Format("%d", pas) + axe.unite : axe.unite;
+    return axe.nom + "(" + unite + ")";
+}
+
+Plan Tgraphique::Dispose(wxDC& dc, const wxRect& zone, float echelle) const
+{
+    Plan plan;
+    plan.zone = zone;
+    plan.police = ChoisitPolice(dc, zone, echelle);
+    // Lines thicken with the picture, one unit every 2.5 inches of its smaller side.
+    const wxFont sansEchelle = ChoisitPolice(dc, zone, 1.0f);
+    plan.unite = std::max(1, static_cast<int>(std::lround(sansEchelle.GetFractionalPointSize() / 10.0)));
+    dc.SetFont(plan.police);
+    const int th = dc.GetTextExtent("0").y;
+    const int u = plan.unite;
+    const int marge = std::max(2 * u, th / 3);
+    const int ecart = std::max(2, th / 4);
+    plan.longueurMarque = std::max(3 * u, th * 9 / 20);
+    const auto largeur = [&dc](const wxString& texte) { return dc.GetTextExtent(texte).x; };
+
+    // Rows from the top: the vertical axis's title, then half a number above the top mark;
+    // from the bottom: the horizontal axis's title, its numbers, its marks.
+    const int basTitreY = zone.y + marge + th;
+    const int hautTitreX = zone.GetBottom() + 1 - marge - th;
+    const int haut = std::max(basTitreY + ecart + (th + 1) / 2, zone.y + zone.height / 10);
+    const int bas = std::min(hautTitreX - ecart - th - ecart - u - plan.longueurMarque, zone.y + zone.height * 9 / 10);
+
+    // Columns from the left: the legend boxes with the series' names, the vertical
+    // axis's numbers, its marks.
+    int droiteLegende = zone.x + marge;
+    if (avecLegende && !courbes.empty()) {
+        // The boxes stand from the top of the axis down, closer together where the window
+        // is low, and start higher where even that is not enough.
+        const int n = static_cast<int>(courbes.size());
+        const int gauche = zone.x + std::max(marge, zone.width / 40);
+        const int hauteurCase = std::max(zone.height * 9 / 100, th + 2 * ecart);
+        const int sousCase = ecart / 2 + th;  // the name
+        const int basLegende = zone.GetBottom() + 1 - marge;
+        const auto hauteurLegende = [&](int pas) { return (n - 1) * pas + hauteurCase + sousCase; };
+        const int pasMini = hauteurCase + sousCase + ecart;
+        int pasLegende = std::max(zone.height * 18 / 100, pasMini);
+        if (n > 1 && haut + hauteurLegende(pasLegende) > basLegende) {
+            pasLegende = std::max(pasMini, (basLegende - haut - hauteurCase - sousCase) / (n - 1));
+        }
+        const int hautLegende = std::max(zone.y + marge, std::min(haut, basLegende - hauteurLegende(pasLegende)));
+        const int largeurCase = std::max(zone.width * 13 / 100, largeur(wxString::Format("%4d", std::max(axeY.max, 100))) + 2 * ecart);
+        for (std::size_t i = 0; i < courbes.size(); ++i) {
+            const wxRect boite(gauche, hautLegende + static_cast<int>(i) * pasLegende, largeurCase, hauteurCase);
+            const wxRect nom(wxPoint(gauche, boite.GetBottom() + 1 + ecart / 2), dc.GetTextExtent(courbes[i].nom));
+            plan.legendes.push_back(Plan::Legende{boite, Plan::Texte{courbes[i].nom, nom}});
+            droiteLegende = std::max({droiteLegende, boite.GetRight() + 1, nom.GetRight() + 1});
+        }
+    }
+    const int largeurNombresY = std::max(largeur(wxString::Format("%d", axeY.max)), largeur(wxString::Format("%d", axeY.min)));
+    const int gaucheAxes = droiteLegende + 2 * ecart + largeurNombresY + ecart + u + plan.longueurMarque;
+    const int droiteAxes = std::min(zone.GetRight() + 1 - marge - (largeur(wxString::Format("%d", axeX.max)) + 1) / 2,
+                                    zone.x + zone.width * 96 / 100);
+    plan.origine = wxPoint(gaucheAxes, bas);
+    plan.finAxeX = wxPoint(std::max(droiteAxes, gaucheAxes + 1), bas);
+    plan.hautAxeY = wxPoint(gaucheAxes, std::min(haut, bas - 1));
+
+    plan.pasX = ChoisitPas(axeX.max - axeX.min, plan.finAxeX.x - plan.origine.x, 6 * u);
+    plan.pasY = ChoisitPas(axeY.max - axeY.min, plan.origine.y - plan.hautAxeY.y, 6 * u);
+    plan.marquesX = Graduations(plan, true);
+    plan.marquesY = Graduations(plan, false);
+    NumeroteMarques(dc, plan, true);
+    NumeroteMarques(dc, plan, false);
+
+    // The titles, in a smaller font where they would not fit across the picture.
+    wxString titres[2] = {TitreAxe(axeX, plan.pasX), TitreAxe(axeY, plan.pasY)};
+    wxFont police = plan.police;
+    const auto tiennent = [&] {
+        dc.SetFont(police);
+        return std::max(largeur(titres[0]), largeur(titres[1])) <= zone.width - 2 * marge;
+    };
+    while (!tiennent() && police.GetPointSize() > 3) {
+        police.SetPointSize(police.GetPointSize() - 1);
+    }
+    const wxSize tailleX = dc.GetTextExtent(titres[0]);
+    const wxSize tailleY = dc.GetTextExtent(titres[1]);
+    plan.titreX = Plan::Texte{titres[0], wxRect(wxPoint(zone.GetRight() + 1 - marge - tailleX.x, hautTitreX), tailleX)};
+    const int gaucheTitreY = std::max(zone.x + marge, std::min(gaucheAxes - plan.longueurMarque - ecart - largeurNombresY,
+                                                               zone.GetRight() + 1 - marge - tailleY.x));
+    plan.titreY = Plan::Texte{titres[1], wxRect(wxPoint(gaucheTitreY, zone.y + marge), tailleY)};
+    plan.policeTitres = police;
+    dc.SetFont(plan.police);
+    return plan;
+}
+
+std::vector<Plan::Graduation> Tgraphique::Graduations(const Plan& plan, bool horizontal) const
+{
+    const Axe& axe = horizontal ? axeX : axeY;
+    const int pas = horizontal ? plan.pasX : plan.pasY;
+    std::vector<Plan::Graduation> marques;
+    if (axe.max <= axe.min) {
+        return marques;
+    }
+    // The multiples of the step, from the first at or above the minimum.
+    const int premier = axe.min >= 0 ? (axe.min + pas - 1) / pas * pas : -(-axe.min / pas * pas);
+    for (long long v = premier; v <= axe.max; v += pas) {
+        const double decalage = static_cast<double>(v - axe.min);
+        marques.push_back(Plan::Graduation{static_cast<int>(v), horizontal ? PixelX(plan, decalage) : PixelY(plan, decalage)});
+    }
+    return marques;
+}
+
+void Tgraphique::NumeroteMarques(wxDC& dc, Plan& plan, bool horizontal) const
+{
+    const std::vector<Plan::Graduation>& marques = horizontal ? plan.marquesX : plan.marquesY;
+    std::vector<Plan::Texte>& nombres = horizontal ? plan.nombresX : plan.nombresY;
+    if (marques.empty()) {
+        return;
+    }
+    // Clear of the marks by a gap and the pen's round end.
+    const int ecart = std::max(2, dc.GetTextExtent("0").y / 4);
+    const int distance = plan.longueurMarque + ecart + plan.unite;
+    const auto etiquette = [&](const Plan::Graduation& m) {
+        const wxString texte = wxString::Format("%d", m.valeur);
+        const wxSize t = dc.GetTextExtent(texte);
+        const wxPoint coin = horizontal ? wxPoint(m.position - t.x / 2, plan.origine.y + distance)
+                                        : wxPoint(plan.origine.x - distance - t.x, m.position - t.y / 2);
+        return Plan::Texte{texte, wxRect(coin, t)};
+    };
+    // Every mark, every other one, every fifth, every tenth...: the first stride whose
+    // numbers do not touch, always with the first mark and the last.
+    const std::size_t derniere = marques.size() - 1;
+    for (std::size_t saut = 1;; saut = static_cast<std::size_t>(Suivant125(static_cast<int>(saut)))) {
+        std::vector<Plan::Texte> choisies;
+        for (std::size_t k = 0; k <= derniere; k += saut) {
+            choisies.push_back(etiquette(marques[k]));
+        }
+        if (derniere % saut != 0) {
+            const Plan::Texte fin = etiquette(marques[derniere]);
+            if (choisies.size() > 1 && SeTouchent(choisies.back().rect, fin.rect, ecart)) {
+                choisies.pop_back();
+            }
+            choisies.push_back(fin);
+        }
+        bool separees = true;
+        for (std::size_t k = 1; k < choisies.size(); ++k) {
+            separees = separees && !SeTouchent(choisies[k - 1].rect, choisies[k].rect, ecart);
+        }
+        if (separees) {
+            nombres = choisies;
+            return;
+        }
+        if (saut >= derniere) {
+            nombres = {choisies.front()};  // an axis shorter than two numbers: only the first
+            return;
+        }
+    }
+}

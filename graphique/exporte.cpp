@@ -1,0 +1,116 @@
+#include "exporte.h"
+
+#include <algorithm>
+
+#include <wx/dcmemory.h>
+#include <wx/dcsvg.h>
+#include <wx/filename.h>
+#include <wx/image.h>
+#include <wx/log.h>
+
+#include "tgraphique.h"
+
+namespace {
+
+// The graphs share the height as on screen; the caption's line takes what its font needs.
+constexpr int kPartFrequences = 550;
+constexpr int kPartEffectif = 380;
+
+// The largest picture made, in logical units: at twice this, 4096 pixels a side.
+constexpr int kCoteMax = 2048;
+
+// Sets the flag for the length of one drawing.
+class Pendant {
+public:
+    Pendant(bool& drapeau, bool valeur) : drapeau(drapeau), avant(drapeau) { drapeau = valeur; }
+    ~Pendant() { drapeau = avant; }
+    Pendant(const Pendant&) = delete;
+    Pendant& operator=(const Pendant&) = delete;
+
+private:
+    bool& drapeau;
+    bool avant;
+};
+
+wxSize TailleImage(const Tgraphique& frequences, const Tgraphique& effectif)
+{
+    const wxSize f = frequences.GetClientSize();
+    const wxSize e = effectif.GetClientSize();
+    const int largeur = std::clamp(std::max(f.x, e.x), 100, kCoteMax);
+    const int hauteur = std::clamp(f.y + e.y + std::max(f.y, e.y) / 8, 100, kCoteMax);
+    return wxSize(largeur, hauteur);
+}
+
+}  // namespace
+
+void DessineGraphiques(wxDC& dc, const wxRect& zone, Tgraphique& frequences, Tgraphique& effectif,
+                       const wxString& legende, float echelle, bool impression)
+{
+    // The caption in the frequency graph's font, smaller where the line would not fit.
+    wxFont police = frequences.Dispose(dc, wxRect(zone.x, zone.y, zone.width, zone.height * kPartFrequences / 1000), echelle).police;
+    dc.SetFont(police);
+    while (dc.GetTextExtent(legende).x > zone.width * 19 / 20 && police.GetPointSize() > 3) {
+        police.SetPointSize(police.GetPointSize() - 1);
+        dc.SetFont(police);
+    }
+    const int hauteurTexte = dc.GetTextExtent("0").y;
+    const int ligne = legende.empty() ? 0 : hauteurTexte * 3 / 2;
+    const int hauteurGraphes = zone.height - ligne;
+    const int hauteurFrequences = hauteurGraphes * kPartFrequences / (kPartFrequences + kPartEffectif);
+    const wxRect zoneFrequences(zone.x, zone.y, zone.width, hauteurFrequences);
+    const wxRect zoneEffectif(zone.x, zone.y + hauteurFrequences, zone.width, hauteurGraphes - hauteurFrequences);
+
+    // One background under both, with no seam where their rectangles meet on the device.
+    dc.SetPen(*wxTRANSPARENT_PEN);
+    dc.SetBrush(impression ? *wxWHITE_BRUSH : wxBrush(frequences.couleurFond));
+    dc.DrawRectangle(zone);
+    for (const auto& [graphe, partie] : {std::make_pair(&frequences, zoneFrequences), std::make_pair(&effectif, zoneEffectif)}) {
+        const Pendant mesure(graphe->enMesure, false);
+        const Pendant papier(graphe->enImpression, impression);
+        graphe->Dessine(dc, partie, echelle);
+    }
+    if (ligne > 0) {
+        dc.SetFont(police);
+        dc.DrawText(legende, zone.x + zone.width / 40, zone.y + hauteurGraphes + (ligne - hauteurTexte) / 2);
+    }
+}
+
+wxBitmap ImageDesGraphiques(Tgraphique& frequences, Tgraphique& effectif, const wxString& legende)
+{
+    const wxSize taille = TailleImage(frequences, effectif);
+    wxBitmap image;
+    // Drawn in the screen's logical units on twice as many pixels: the same picture as
+    // on screen, twice as fine.
+    if (!image.CreateWithDIPSize(taille, 2.0)) {
+        return wxNullBitmap;
+    }
+    wxMemoryDC dc(image);
+    DessineGraphiques(dc, wxRect(taille), frequences, effectif, legende, 1.0f, false);
+    return image;
+}
+
+bool EnregistreImage(const wxString& chemin, Tgraphique& frequences, Tgraphique& effectif, const wxString& legende)
+{
+    // A file that cannot be written is the caller's to report: no toolkit message box.
+    const wxLogNull silence;
+    const wxString extension = wxFileName(chemin).GetExt().Lower();
+    if (extension == "png") {
+        if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr) {
+            wxImage::AddHandler(new wxPNGHandler);
+        }
+        const wxBitmap image = ImageDesGraphiques(frequences, effectif, legende);
+        return image.IsOk() && image.SaveFile(chemin, wxBITMAP_TYPE_PNG);
+    }
+    if (extension != "svg") {
+        return false;
+    }
+    const wxSize taille = TailleImage(frequences, effectif);
+    {
+        wxSVGFileDC dc(chemin, taille.x, taille.y, 96.0, legende);
+        if (!dc.IsOk()) {
+            return false;
+        }
+        DessineGraphiques(dc, wxRect(taille), frequences, effectif, legende, 1.0f, false);
+    }
+    return wxFileName(chemin).IsFileReadable() && wxFileName::GetSize(chemin) > 0;
+}

@@ -1,0 +1,179 @@
+// The numbered axes of the main window's two graphs, at the default size, larger and at
+// the minimum, in the three languages: every number stands at its mark, and no text
+// covers another text, a mark or an axis.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include <wx/dcmemory.h>
+
+#include "ecran/harnais.h"
+#include "fenetre/mainframe.h"
+#include "graphique/tgraphique.h"
+#include "langue/dictionnaire.h"
+#include "modele/parametres.h"
+
+namespace {
+
+class Graduations : public ::testing::Test {
+protected:
+    void SetUp() override { Retablit(); }
+    void TearDown() override
+    {
+        f.SetSize(taille);
+        Retablit();
+    }
+
+    // The window at a size, in a language, with a number of generations, a cap and alleles.
+    void Regle(wxSize fenetre, int langue, int generations, int maximum, int alleles)
+    {
+        Parametres& p = Parametres::Instance();
+        p.nbAlleles = static_cast<std::uint32_t>(alleles);
+        p.nbGenerations = static_cast<std::uint32_t>(generations);
+        p.effectifMaxi = static_cast<std::uint32_t>(maximum);
+        IndiceLangue() = langue;
+        f.aRetraduire = true;
+        f.parametresModifies = true;
+        f.SetSize(fenetre);
+        Pompe();
+        f.Refresh();
+        f.Update();
+        Principale();
+    }
+
+    // The graph drawn as on screen, with the plan it followed.
+    wxImage Dessine(Tgraphique* g, Plan& plan)
+    {
+        const wxSize t = g->GetClientSize();
+        wxBitmap bitmap(t);
+        wxMemoryDC dc(bitmap);
+        g->Dessine(dc, 1.0f);
+        plan = g->Dispose(dc, wxRect(t), 1.0f);
+        dc.SelectObject(wxNullBitmap);
+        return bitmap.ConvertToImage();
+    }
+
+    MainFrame& f = Principale();
+    const wxSize taille = f.GetSize();
+};
+
+// Whether some pixel inside the rectangle is darker than the graph's silver, as text is,
+// even in the smallest font, whose strokes are thinner than a pixel.
+bool Ecrit(const wxImage& image, const wxRect& r)
+{
+    for (int y = std::max(r.y, 0); y <= r.GetBottom() && y < image.GetHeight(); ++y) {
+        for (int x = std::max(r.x, 0); x <= r.GetRight() && x < image.GetWidth(); ++x) {
+            if (image.GetRed(x, y) < 150 && image.GetGreen(x, y) < 150 && image.GetBlue(x, y) < 150) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool Serie125(int pas)
+{
+    while (pas % 10 == 0) {
+        pas /= 10;
+    }
+    return pas == 1 || pas == 2 || pas == 5;
+}
+
+// The marks of one axis: the step and its spacing, and the numbers on them.
+void VerifieAxe(const Plan& plan, bool horizontal, int max, const wxImage& image)
+{
+    const std::vector<Plan::Graduation>& marques = horizontal ? plan.marquesX : plan.marquesY;
+    const std::vector<Plan::Texte>& nombres = horizontal ? plan.nombresX : plan.nombresY;
+    const int pas = horizontal ? plan.pasX : plan.pasY;
+    ASSERT_GE(marques.size(), 2u);
+    EXPECT_GE(pas, 10);
+    EXPECT_TRUE(Serie125(pas)) << pas;
+    EXPECT_EQ(marques.front().valeur, 0);
+    EXPECT_LE(marques.back().valeur, max);
+    EXPECT_GT(marques.back().valeur + pas, max);
+    for (std::size_t k = 1; k < marques.size(); ++k) {
+        EXPECT_EQ(marques[k].valeur - marques[k - 1].valeur, pas);
+        EXPECT_GE(std::abs(marques[k].position - marques[k - 1].position), 6 * plan.unite) << pas;
+    }
+    // 0 and the last mark always numbered; each number is its mark's value, centred on it.
+    ASSERT_GE(nombres.size(), 2u);
+    EXPECT_EQ(nombres.front().texte, "0");
+    EXPECT_EQ(nombres.back().texte, wxString::Format("%d", marques.back().valeur));
+    for (const Plan::Texte& n : nombres) {
+        long valeur = -1;
+        ASSERT_TRUE(n.texte.ToLong(&valeur)) << n.texte;
+        const auto m = std::find_if(marques.begin(), marques.end(), [valeur](const Plan::Graduation& g) { return g.valeur == valeur; });
+        ASSERT_NE(m, marques.end()) << n.texte;
+        const int centre = horizontal ? n.rect.x + n.rect.width / 2 : n.rect.y + n.rect.height / 2;
+        EXPECT_LE(std::abs(centre - m->position), 1) << n.texte;
+        if (horizontal) {
+            EXPECT_GT(n.rect.y, plan.origine.y + plan.longueurMarque);
+        } else {
+            EXPECT_LT(n.rect.GetRight(), plan.origine.x - plan.longueurMarque);
+        }
+        EXPECT_TRUE(Ecrit(image, n.rect)) << n.texte;
+    }
+}
+
+// The rectangles that texts must stay off: the two axes with their marks, as wide as
+// their pens, which are plan.unite + 1 wide with round ends.
+std::vector<wxRect> Traits(const Plan& plan)
+{
+    const int e = plan.unite + 1;
+    std::vector<wxRect> traits = {wxRect(plan.origine, plan.finAxeX).Inflate(e), wxRect(plan.hautAxeY, plan.origine).Inflate(e)};
+    for (const Plan::Graduation& m : plan.marquesX) {
+        traits.push_back(wxRect(wxPoint(m.position, plan.origine.y), wxPoint(m.position, plan.origine.y + plan.longueurMarque)).Inflate(e));
+    }
+    for (const Plan::Graduation& m : plan.marquesY) {
+        traits.push_back(wxRect(wxPoint(plan.origine.x - plan.longueurMarque, m.position), wxPoint(plan.origine.x, m.position)).Inflate(e));
+    }
+    return traits;
+}
+
+}  // namespace
+
+TEST_F(Graduations, NombresAuxMarquesSansRienCouvrir)
+{
+    struct Echelle {
+        int generations, maximum, alleles;
+    };
+    const wxSize tailles[] = {taille, wxSize(1600, 1000), wxSize(300, 200)};
+    for (const wxSize& fenetre : tailles) {
+        for (int langue : {0, 1, 2}) {
+            for (const Echelle& e : {Echelle{100, 2000, 2}, Echelle{1000, 10000, 4}, Echelle{10, 2000, 3}, Echelle{537, 1234, 4}}) {
+                Regle(fenetre, langue, e.generations, e.maximum, e.alleles);
+                for (Tgraphique* g : {f.graphFrequences, f.graphEffectif}) {
+                    SCOPED_TRACE(::testing::Message() << g->titre << " in a window of " << f.GetSize().x << " x "
+                                                      << f.GetSize().y << ", language " << langue << ", "
+                                                      << e.generations << " generations, cap " << e.maximum << ", "
+                                                      << e.alleles << " alleles");
+                    Plan plan;
+                    const wxImage image = Dessine(g, plan);
+                    VerifieAxe(plan, true, e.generations, image);
+                    VerifieAxe(plan, false, g == f.graphFrequences ? 100 : e.maximum, image);
+                    // The title states the step drawn.
+                    EXPECT_NE(plan.titreX.texte.Find(wxString::Format("(%d", plan.pasX) + g->axeX.unite + ")"), wxNOT_FOUND)
+                        << plan.titreX.texte;
+                    const std::vector<Plan::Texte> textes = plan.Textes();
+                    const std::vector<wxRect> traits = Traits(plan);
+                    for (std::size_t a = 0; a < textes.size(); ++a) {
+                        EXPECT_TRUE(plan.zone.Contains(textes[a].rect)) << textes[a].texte;
+                        for (std::size_t b = a + 1; b < textes.size(); ++b) {
+                            EXPECT_FALSE(textes[a].rect.Intersects(textes[b].rect)) << textes[a].texte << " / " << textes[b].texte;
+                        }
+                        for (const wxRect& trait : traits) {
+                            EXPECT_FALSE(textes[a].rect.Intersects(trait)) << textes[a].texte;
+                        }
+                        for (const Plan::Legende& l : plan.legendes) {
+                            EXPECT_FALSE(textes[a].rect.Intersects(l.caseValeur)) << textes[a].texte;
+                        }
+                    }
+                }
+                if (fenetre == tailles[0] && e.generations == 1000) {
+                    Capture(f.graphFrequences->ImageAffichee(), wxString::Format("graduations-%d", langue).c_str());
+                }
+            }
+        }
+    }
+}
