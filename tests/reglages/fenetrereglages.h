@@ -12,6 +12,27 @@
 #include "modele/parametres.h"
 #include "reglages/reglages.h"
 
+// Counts a window's paints while it lives.
+class CompteurPeintures : public wxEvtHandler {
+public:
+    explicit CompteurPeintures(wxWindow* fenetre) : fenetre(fenetre)
+    {
+        fenetre->Bind(wxEVT_PAINT, &CompteurPeintures::OnPaint, this);
+    }
+    ~CompteurPeintures() override { fenetre->Unbind(wxEVT_PAINT, &CompteurPeintures::OnPaint, this); }
+
+    int nombre = 0;
+
+private:
+    void OnPaint(wxPaintEvent& evenement)
+    {
+        ++nombre;
+        evenement.Skip();
+    }
+
+    wxWindow* fenetre;
+};
+
 class FenetreReglages : public ::testing::Test {
 protected:
     void SetUp() override
@@ -39,36 +60,42 @@ protected:
     {
         wxScrollEvent evenement(type, curseur->GetId(), curseur->GetValue(),
                                 curseur->HasFlag(wxSL_VERTICAL) ? wxVERTICAL : wxHORIZONTAL);
-        evenement.SetEventObject(curseur);
-        curseur->GetEventHandler()->ProcessEvent(evenement);
+        Envoie(curseur, evenement);
     }
 
     static void Clique(wxButton* bouton)
     {
         wxCommandEvent clic(wxEVT_BUTTON, bouton->GetId());
-        clic.SetEventObject(bouton);
-        bouton->GetEventHandler()->ProcessEvent(clic);
+        Envoie(bouton, clic);
     }
 
     // Text typed in a field by the user, then Enter.
     static void Tape(wxTextCtrl* saisie, const wxString& texte)
     {
-        saisie->ChangeValue(texte);
-        saisie->MarkDirty();
+        Ecrit(saisie, texte);
         wxCommandEvent entree(wxEVT_TEXT_ENTER, saisie->GetId());
-        entree.SetEventObject(saisie);
-        entree.SetString(texte);
-        saisie->GetEventHandler()->ProcessEvent(entree);
+        Envoie(saisie, entree);
     }
 
     // Text typed in a field, then the focus moved elsewhere.
     static void TapeEtQuitte(wxTextCtrl* saisie, const wxString& texte)
     {
+        Ecrit(saisie, texte);
+        wxFocusEvent sortie(wxEVT_KILL_FOCUS, saisie->GetId());
+        Envoie(saisie, sortie);
+    }
+
+    static void Ecrit(wxTextCtrl* saisie, const wxString& texte)
+    {
         saisie->ChangeValue(texte);
         saisie->MarkDirty();
-        wxFocusEvent sortie(wxEVT_KILL_FOCUS, saisie->GetId());
-        sortie.SetEventObject(saisie);
-        saisie->GetEventHandler()->ProcessEvent(sortie);
+    }
+
+    // An event of the toolkit from a control, as the control sends it.
+    static void Envoie(wxWindow* controle, wxEvent& evenement)
+    {
+        evenement.SetEventObject(controle);
+        controle->GetEventHandler()->ProcessEvent(evenement);
     }
 
     // A language command of the main window, carried out at its next paint.

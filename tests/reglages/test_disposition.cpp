@@ -121,12 +121,7 @@ TEST_F(Disposition_, TientSurUnEcranDe1024Sur768)
 
 TEST_F(Disposition_, AucunePeintureAuRepos)
 {
-    int peintures = 0;
-    const auto compte = [&peintures](wxPaintEvent& e) {
-        ++peintures;
-        e.Skip();
-    };
-    r.Bind(wxEVT_PAINT, compte);
+    CompteurPeintures peintures(&r);
     for (const Langue& langue : Langues()) {
         ChoisitLangue(langue.commande);
         // The main window repaints this one at each of its own paints: hidden, it leaves
@@ -135,13 +130,12 @@ TEST_F(Disposition_, AucunePeintureAuRepos)
         for (const wxSize taille : {wxSize(1000, 250), wxSize(1400, 420)}) {
             Redimensionne(taille);
             r.Refresh();
-            ASSERT_TRUE(Attend([&peintures] { return peintures > 0; }));
+            ASSERT_TRUE(Attend([&peintures] { return peintures.nombre > 0; }));
             Attend([] { return false; }, 300);  // what the first paint sets off settles
-            peintures = 0;
+            peintures.nombre = 0;
             Attend([] { return false; }, 1000);
-            EXPECT_LE(peintures, 1) << langue.nom << " at " << taille.x << " x " << taille.y;
+            EXPECT_LE(peintures.nombre, 1) << langue.nom << " at " << taille.x << " x " << taille.y;
         }
         MontreEtAttend(&f, f.graphFrequences);
     }
-    r.Unbind(wxEVT_PAINT, compte);
 }

@@ -263,12 +263,7 @@ TEST_F(Reglages_, UneValeurTapeeEntreDeuxCransResisteAuToucher)
 
 TEST_F(Reglages_, LesNouveauxReglagesPreviennentLaFenetrePrincipale)
 {
-    int peintures = 0;
-    const auto compte = [&peintures](wxPaintEvent& e) {
-        ++peintures;
-        e.Skip();
-    };
-    f.Bind(wxEVT_PAINT, compte);
+    CompteurPeintures peintures(&f);
     struct Cas {
         const char* nom;
         std::function<void()> geste;
@@ -289,18 +284,16 @@ TEST_F(Reglages_, LesNouveauxReglagesPreviennentLaFenetrePrincipale)
          [&] {
              r.caseCourbeAttendue->SetValue(true);
              wxCommandEvent coche(wxEVT_CHECKBOX, r.caseCourbeAttendue->GetId());
-             coche.SetEventObject(r.caseCourbeAttendue);
              coche.SetInt(1);
-             r.caseCourbeAttendue->GetEventHandler()->ProcessEvent(coche);
+             Envoie(r.caseCourbeAttendue, coche);
          },
          [&] { return p.courbeAttendue; }},
     };
     for (const Cas& c : cas) {
-        const int avant = peintures;
+        const int avant = peintures.nombre;
         c.geste();
         EXPECT_TRUE(c.verifie()) << c.nom;
-        EXPECT_GT(peintures, avant) << c.nom;  // repainted at once, its values rewritten
+        EXPECT_GT(peintures.nombre, avant) << c.nom;  // repainted at once, its values rewritten
         EXPECT_FALSE(f.parametresModifies) << c.nom;
     }
-    f.Unbind(wxEVT_PAINT, compte);
 }

@@ -214,11 +214,9 @@ TEST_F(Saisies, UnChampQuitteSansAvoirEteTapeNeChangeRien)
     const std::vector<float> avant = p.frequences;
     for (Reglages::Champ& c : r.champsFrequence) {
         wxFocusEvent sortie(wxEVT_KILL_FOCUS, c.saisie->GetId());
-        sortie.SetEventObject(c.saisie);
-        c.saisie->GetEventHandler()->ProcessEvent(sortie);
+        Envoie(c.saisie, sortie);
         wxCommandEvent entree(wxEVT_TEXT_ENTER, c.saisie->GetId());
-        entree.SetEventObject(c.saisie);
-        c.saisie->GetEventHandler()->ProcessEvent(entree);
+        Envoie(c.saisie, entree);
     }
     EXPECT_EQ(p.frequences, avant);
 }
