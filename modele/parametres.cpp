@@ -56,7 +56,8 @@ std::vector<std::int64_t> Repartit(std::int64_t total, const std::vector<double>
     }
     std::vector<std::size_t> ordre(poids.size());
     std::iota(ordre.begin(), ordre.end(), std::size_t{0});
-    std::stable_sort(ordre.begin(), ordre.end(), [&restes](std::size_t a, std::size_t b) { return restes[a] > restes[b]; });
+    std::stable_sort(ordre.begin(), ordre.end(),
+                     [&restes](std::size_t a, std::size_t b) { return restes[a] > restes[b]; });
     for (std::size_t r = 0; r < ordre.size() && distribues < total; ++r, ++distribues) {
         ++parts[ordre[r]];
     }

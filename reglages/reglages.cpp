@@ -102,7 +102,7 @@ void Reglages::CreeControles()
     curseurEffectifMini = vertical(idEffectifMini, 0, 0, 100, 0);
     curseurGenerations = vertical(idGenerations, 1, 0, 100, 0);
     curseurAlleles = vertical(idAlleles, 2, 2, 4, wxSL_AUTOTICKS);
-    curseurAlleles->SetTickFreq(1);  // the style alone draws no marks on every toolkit
+    curseurAlleles->SetTickFreq(1);  // the style alone draws no marks on some toolkits
     const wxWindowID frequences[] = {idFrequence1, idFrequence2, idFrequence3, idFrequence4};
     const wxWindowID letalites[] = {idLetalite1, idLetalite2, idLetalite3, idLetalite4};
     for (unsigned k = 0; k < 4; ++k) {

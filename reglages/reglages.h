@@ -7,6 +7,7 @@
 #include <wx/frame.h>
 
 #include "disposition.h"
+#include "echelles.h"
 
 class wxButton;
 class wxCheckBox;
@@ -76,12 +77,11 @@ private:
     // One setting: where it is shown, and how it is read and written.
     struct Reglage {
         Champ* champ;
-        wxSlider* curseur;                                // none for a setting only typed
-        std::function<std::optional<double>()> valeur;    // in the model's unit; none: empty
-        std::function<void(double)> fixe;                 // clamps and stores a value
-        std::function<void()> efface;                     // what an empty field means, if anything
-        std::function<int(double)> position;              // of a value on the slider
-        std::function<double(int)> deDeposition;          // the value of a slider position
+        wxSlider* curseur;                              // none for a setting only typed
+        const Echelle* echelle;                         // the slider's
+        std::function<std::optional<double>()> valeur;  // in the model's unit; none: empty
+        std::function<void(double)> fixe;               // clamps and stores a value
+        std::function<void()> efface;                   // what an empty field means, if anything
         double unite;     // the field shows the value times this (100: per cent)
         int decimales;    // with this many decimals, which is also what a typed value keeps
         bool signale;     // the main window shows this setting

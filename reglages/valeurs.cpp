@@ -10,7 +10,6 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "echelles.h"
 #include "fenetre/mainframe.h"
 #include "langue/dictionnaire.h"
 #include "modele/parametres.h"
@@ -42,52 +41,45 @@ std::uint32_t GraineAuHasard()
 
 void Reglages::DefinitReglages()
 {
-    const auto fraction = [](int position) { return static_cast<double>(FractionDePosition(position)); };
-    const auto positionFraction = [](double f) { return PositionDeFraction(static_cast<float>(f)); };
-    const auto effectif = [](int position) { return static_cast<double>(EffectifDePosition(position)); };
-    const auto positionEffectif = [](double n) { return PositionDEffectif(static_cast<std::uint32_t>(n)); };
-    reglages = {
-        {&champFecondite, curseurFecondite, [] { return static_cast<double>(P().fecondite); },
-         [](double x) { P().fecondite = static_cast<float>(Borne(x, 2.0, 2.5)); }, nullptr,
-         [](double x) { return PositionDeFecondite(static_cast<float>(x)); },
-         [](int position) { return static_cast<double>(FeconditeDePosition(position)); }, 1.0, 3, true, false},
-        {&champEffectifMini, curseurEffectifMini, [] { return static_cast<double>(P().effectifMini); },
-         [](double n) { P().effectifMini = static_cast<std::uint32_t>(Borne(n, 2.0, P().effectifMaxi)); }, nullptr,
-         positionEffectif, effectif, 1.0, 0, true, false},
-        {&champEffectifMaxi, curseurEffectifMaxi, [] { return static_cast<double>(P().effectifMaxi); },
-         [](double n) { P().effectifMaxi = static_cast<std::uint32_t>(std::max(std::min(n, 10000.0), static_cast<double>(P().effectifMini))); },
-         nullptr, positionEffectif, effectif, 1.0, 0, true, false},
-        {&champGenerations, curseurGenerations, [] { return static_cast<double>(P().nbGenerations); },
-         [](double n) { P().nbGenerations = static_cast<std::uint32_t>(Borne(n, 10.0, 1000.0)); }, nullptr,
-         [](double n) { return PositionDeGenerations(static_cast<std::uint32_t>(n)); },
-         [](int position) { return static_cast<double>(GenerationsDePosition(position)); }, 1.0, 0, true, false},
-        // A new count resets every allele to an equal frequency and lethality 0, at the
-        // next reading through Ajuste.
-        {&champAlleles, curseurAlleles, [] { return static_cast<double>(P().Ajuste().nbAlleles); },
-         [](double n) { P().Ajuste().nbAlleles = static_cast<std::uint32_t>(Borne(n, 2.0, 4.0)); }, nullptr,
-         [](double n) { return static_cast<int>(n); }, [](int position) { return static_cast<double>(position); }, 1.0,
-         0, true, false},
-        {&champPopulations, nullptr, [] { return static_cast<double>(P().nbPopulations); },
-         [](double n) { P().nbPopulations = static_cast<std::uint32_t>(Borne(n, 1.0, 20.0)); }, nullptr, nullptr,
-         nullptr, 1.0, 0, true, false},
-        {&champGraine, nullptr,
-         []() -> std::optional<double> {
-             const std::optional<std::uint32_t> graine = P().graine;
-             return graine ? std::optional<double>(*graine) : std::nullopt;
-         },
-         [](double g) {
-             P().graine = static_cast<std::uint32_t>(Borne(g, 0.0, std::numeric_limits<std::uint32_t>::max()));
-         },
-         [] { P().graine.reset(); }, nullptr, nullptr, 1.0, 0, true, false},
+    // The settings that the main window shows: it is told of each change.
+    const auto reglage = [this](Champ& champ, wxSlider* curseur, const Echelle* echelle, int decimales,
+                                std::function<std::optional<double>()> valeur, std::function<void(double)> fixe) {
+        reglages.push_back(
+            {&champ, curseur, echelle, std::move(valeur), std::move(fixe), nullptr, 1.0, decimales, true, false});
     };
-    // The frequencies and lethalities are not shown by the main window: it is not told.
+    reglage(champFecondite, curseurFecondite, &kEchelleFecondite, 3, [] { return P().fecondite; },
+            [](double x) { P().fecondite = static_cast<float>(Borne(x, 2.0, 2.5)); });
+    reglage(champEffectifMini, curseurEffectifMini, &kEchelleEffectif, 0, [] { return P().effectifMini; },
+            [](double n) { P().effectifMini = static_cast<std::uint32_t>(Borne(n, 2.0, P().effectifMaxi)); });
+    // The cap goes no higher than its slider, and not under the founders.
+    reglage(champEffectifMaxi, curseurEffectifMaxi, &kEchelleEffectif, 0, [] { return P().effectifMaxi; },
+            [](double n) {
+                P().effectifMaxi = static_cast<std::uint32_t>(std::max(std::min(n, 10000.0), 1.0 * P().effectifMini));
+            });
+    reglage(champGenerations, curseurGenerations, &kEchelleGenerations, 0, [] { return P().nbGenerations; },
+            [](double n) { P().nbGenerations = static_cast<std::uint32_t>(Borne(n, 10.0, 1000.0)); });
+    // A new count resets every allele to an equal frequency and lethality 0, at the next
+    // reading through Ajuste.
+    reglage(champAlleles, curseurAlleles, &kEchelleNombre, 0, [] { return P().Ajuste().nbAlleles; },
+            [](double n) { P().Ajuste().nbAlleles = static_cast<std::uint32_t>(Borne(n, 2.0, 4.0)); });
+    reglage(champPopulations, nullptr, nullptr, 0, [] { return P().nbPopulations; },
+            [](double n) { P().nbPopulations = static_cast<std::uint32_t>(Borne(n, 1.0, 20.0)); });
+    // No seed fixed, an empty field: each run draws its own.
+    reglage(champGraine, nullptr, nullptr, 0, [] { return P().graine; },
+            [](double g) {
+                P().graine = static_cast<std::uint32_t>(Borne(g, 0.0, std::numeric_limits<std::uint32_t>::max()));
+            });
+    reglages.back().efface = [] { P().graine.reset(); };
+    // Per allele, in per cent. The main window does not show them: it is not told.
     for (unsigned k = 0; k < 4; ++k) {
-        reglages.push_back({&champsFrequence[k], curseursFrequence[k], [k] { return static_cast<double>(P().Frequence(k)); },
+        reglages.push_back({&champsFrequence[k], curseursFrequence[k], &kEchelleFraction,
+                            [k] { return P().Frequence(k); },
                             [k](double f) { P().FixeFrequence(k, static_cast<float>(Borne(f, 0.0, 1.0))); }, nullptr,
-                            positionFraction, fraction, 100.0, 1, false, false});
-        reglages.push_back({&champsLetalite[k], curseursLetalite[k], [k] { return static_cast<double>(P().Letalite(k)); },
+                            100.0, 1, false, false});
+        reglages.push_back({&champsLetalite[k], curseursLetalite[k], &kEchelleFraction,
+                            [k] { return P().Letalite(k); },
                             [k](double l) { P().FixeLetalite(k, static_cast<float>(Borne(l, 0.0, 1.0))); }, nullptr,
-                            positionFraction, fraction, 100.0, 1, false, false});
+                            100.0, 1, false, false});
     }
 }
 
@@ -105,9 +97,9 @@ void Reglages::Synchronise()
 {
     const std::uint32_t n = P().Ajuste().nbAlleles;
     for (unsigned k = 2; k < 4; ++k) {
-        for (wxWindow* controle : {static_cast<wxWindow*>(curseursFrequence[k]), static_cast<wxWindow*>(curseursLetalite[k]),
-                                   static_cast<wxWindow*>(champsFrequence[k].saisie),
-                                   static_cast<wxWindow*>(champsLetalite[k].saisie)}) {
+        const std::initializer_list<wxWindow*> rangee = {curseursFrequence[k], curseursLetalite[k],
+                                                         champsFrequence[k].saisie, champsLetalite[k].saisie};
+        for (wxWindow* controle : rangee) {
             controle->Show(n > k);
         }
     }
@@ -120,8 +112,8 @@ void Reglages::Synchronise()
 void Reglages::Affiche(Reglage& reglage)
 {
     const std::optional<double> valeur = reglage.valeur();
-    if (reglage.curseur != nullptr && reglage.curseur->GetValue() != reglage.position(*valeur)) {
-        reglage.curseur->SetValue(reglage.position(*valeur));
+    if (reglage.curseur != nullptr && reglage.curseur->GetValue() != reglage.echelle->position(*valeur)) {
+        reglage.curseur->SetValue(reglage.echelle->position(*valeur));
     }
     wxTextCtrl* saisie = reglage.champ->saisie;
     const wxString texte = valeur ? wxString::FromCDouble(*valeur * reglage.unite, reglage.decimales) : wxString();
@@ -177,8 +169,8 @@ void Reglages::Deplace(const wxSlider* curseur)
     const int position = curseur->GetValue();
     // An event at the position that the stored value already shows is a touch, not a
     // move: it must not replace a value typed between two of the slider's steps.
-    if (reglage != nullptr && position != reglage->position(*reglage->valeur())) {
-        Change(*reglage, reglage->deDeposition(position));
+    if (reglage != nullptr && position != reglage->echelle->position(*reglage->valeur())) {
+        Change(*reglage, reglage->echelle->valeur(position));
     }
 }
 
