@@ -69,6 +69,18 @@ Dictionnaire RemplitDictionnaire()
                  L"Ajuste de precisión: saca a un individuo");
     AjouteEntree(d, L"Rubriques d'aide", L"help topics", L"Temas de ayuda");
     AjouteEntree(d, L"Sans titre", L"untitled", L"Sin título");
+    AjouteEntree(d, L"Populations", L"Populations", L"Poblaciones");
+    AjouteEntree(d, L"Graine", L"Seed", L"Semilla");
+    AjouteEntree(d, L"Nouvelle graine", L"New seed", L"Nueva semilla");
+    AjouteEntree(d, L"Tire une graine au hasard", L"Draws a random seed", L"Sortea una semilla al azar");
+    AjouteEntree(d, L"Vide: une nouvelle graine à chaque mesure", L"Empty: a new seed for every run",
+                 L"Vacía: una semilla nueva en cada medida");
+    AjouteEntree(d, L"Attendue", L"Expected", L"Esperada");
+    AjouteEntree(d, L"Courbe attendue d'une population infinie", L"Expected curve of an infinite population",
+                 L"Curva esperada de una población infinita");
+    AjouteEntree(d, L"pas un nombre", L"not a number", L"no es un número");
+    AjouteEntree(d, L"bloqué au maxi", L"held at max", L"limitado al máx");
+    AjouteEntree(d, L"bloqué au mini", L"held at min", L"limitado al mín");
     return d;
 }
 

@@ -29,7 +29,8 @@ public:
     float Frequence(unsigned i) { return i < Ajuste().nbAlleles ? frequences[i] : 0.0f; }
     float Letalite(unsigned i) { return i < Ajuste().nbAlleles ? letalites[i] : 0.0f; }
 
-    // Sets allele i to x and rescales the others so that the total stays about 1.
+    // Sets allele i to x and shares the rest among the others in proportion to their
+    // frequencies, all in whole thousandths adding up to 1 (x is rounded to a thousandth).
     bool FixeFrequence(unsigned i, float x);
     bool FixeLetalite(unsigned i, float x);
 

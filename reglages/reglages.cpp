@@ -1,17 +1,14 @@
 #include "reglages.h"
 
-#include <algorithm>
-
 #include <wx/button.h>
+#include <wx/checkbox.h>
 #include <wx/dcclient.h>
 #include <wx/slider.h>
 #include <wx/stattext.h>
-#include <wx/utils.h>
+#include <wx/textctrl.h>
 
 #include "fenetre/cadre.h"
-#include "fenetre/mainframe.h"
 #include "images/icone.xpm"
-#include "modele/parametres.h"
 
 namespace {
 
@@ -32,10 +29,20 @@ const wxWindowID idFrequence3 = wxNewId();
 const wxWindowID idLetalite3 = wxNewId();
 const wxWindowID idFrequence4 = wxNewId();
 const wxWindowID idLetalite4 = wxNewId();
+const wxWindowID idGraine = wxNewId();
+const wxWindowID idCourbeAttendue = wxNewId();
 
-Parametres& P()
+// A field beside every slider makes the window wider and taller than the main window: it
+// sits just below it, centred on a screen of 1024 x 768, which holds it whole.
+const wxSize kEcran(1024, 768);
+const wxSize kTaille(1000, 250);
+
+// Labels keep the size they are given and shorten their text with an ellipsis when it
+// does not fit, rather than spill over their neighbours.
+wxStaticText* Etiquette(wxWindow* parent, const wxString& texte)
 {
-    return Parametres::Instance();
+    return new wxStaticText(parent, wxID_ANY, texte, wxDefaultPosition, wxDefaultSize,
+                            wxST_NO_AUTORESIZE | wxST_ELLIPSIZE_END);
 }
 
 }  // namespace
@@ -56,6 +63,9 @@ wxBEGIN_EVENT_TABLE(Reglages, wxFrame)
     EVT_COMMAND_SCROLL(idLetalite3, Reglages::OnLetalite3)
     EVT_COMMAND_SCROLL(idFrequence4, Reglages::OnFrequence4)
     EVT_COMMAND_SCROLL(idLetalite4, Reglages::OnLetalite4)
+    EVT_TEXT_ENTER(wxID_ANY, Reglages::OnSaisie)
+    EVT_BUTTON(idGraine, Reglages::OnNouvelleGraine)
+    EVT_CHECKBOX(idCourbeAttendue, Reglages::OnCourbeAttendue)
     EVT_PAINT(Reglages::OnPaint)
     EVT_CLOSE(Reglages::OnClose)
 wxEND_EVENT_TABLE()
@@ -66,10 +76,19 @@ Reglages::Reglages(wxWindow* parent, wxWindowID id)
 {
     PetitePolice(this);
     SetBackgroundColour(CouleurFenetres());
-    const wxRect& r = RectangleFenetres();
-    SetSize(r.x, r.y + r.height, 652, 210);
+    const wxRect& principale = RectangleFenetres();
+    SetSize((kEcran.x - kTaille.x) / 2, principale.GetBottom() + 1, kTaille.x, kTaille.y);
     SetIcon(wxIcon(icone_xpm));
+    CreeControles();
+    CreeTextes();
+    CreeChamps();
+    DefinitReglages();
+    Synchronise();
+    Dispose();
+}
 
+void Reglages::CreeControles()
+{
     boutonPlus = new wxButton(this, idPlus, "+", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
     boutonMoins = new wxButton(this, idMoins, "-", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
     boutonPlus->SetToolTip(L"Réglage fin: Ajoute un individu");
@@ -83,200 +102,123 @@ Reglages::Reglages(wxWindow* parent, wxWindowID id)
     curseurEffectifMini = vertical(idEffectifMini, 0, 0, 100, 0);
     curseurGenerations = vertical(idGenerations, 1, 0, 100, 0);
     curseurAlleles = vertical(idAlleles, 2, 2, 4, wxSL_AUTOTICKS);
+    curseurAlleles->SetTickFreq(1);  // the style alone draws no marks on some toolkits
     const wxWindowID frequences[] = {idFrequence1, idFrequence2, idFrequence3, idFrequence4};
     const wxWindowID letalites[] = {idLetalite1, idLetalite2, idLetalite3, idLetalite4};
     for (unsigned k = 0; k < 4; ++k) {
         curseursFrequence[k] = new wxSlider(this, frequences[k], 0, 0, 100);
         curseursLetalite[k] = new wxSlider(this, letalites[k], 0, 0, 100);
     }
-    Synchronise();
-    CreeTextes();
 }
 
 void Reglages::CreeTextes()
 {
-    const auto texte = [this](const wchar_t* etiquette) {
-        return new wxStaticText(this, wxID_ANY, etiquette, wxDefaultPosition, wxDefaultSize, wxST_NO_AUTORESIZE);
-    };
-    const auto colonne = [&texte](const wchar_t* titre, const wchar_t* bas, const wchar_t* haut) {
-        Colonne c;
-        c.titre = texte(titre);
-        c.bas = texte(bas);
-        c.haut = texte(haut);
-        return c;
+    const auto colonne = [this](const wchar_t* titre, const wchar_t* bas, const wchar_t* haut) {
+        return Colonne{Etiquette(this, titre), Etiquette(this, bas), Etiquette(this, haut)};
     };
     fecondite = colonne(L"Fécondité", L"2,5", L"2,0");
     effectifMini = colonne(L"Effectif Mini", L"10000", L"0");
     effectifMaxi = colonne(L"Effectif Maxi", L"10000", L"0");
     generations = colonne(L"Nb générations", L"1000", L"0");
     alleles = colonne(L"Nb d'allèles", L"4", L"2");
-    titreFrequences = texte(L"Fréquences alléliques");
-    titreLetalites = texte(L"Létalité");
-    bornesLetalite = {texte(L" 0 %"), texte(L"100 %")};
-    bornesFrequence = {texte(L" 0 %"), texte(L"100 %")};
+    titreFrequences = Etiquette(this, L"Fréquences alléliques");
+    titreLetalites = Etiquette(this, L"Létalité");
+    bornesLetalite = {Etiquette(this, L" 0 %"), Etiquette(this, L"100 %")};
+    bornesFrequence = {Etiquette(this, L" 0 %"), Etiquette(this, L"100 %")};
     for (unsigned k = 0; k < 4; ++k) {
-        numeros[k] = texte(wxString::Format("%u", k + 1).wc_str());
+        numeros[k] = Etiquette(this, wxString::Format("%u", k + 1));
     }
+    titrePopulations = Etiquette(this, L"Populations");
+    titreGraine = Etiquette(this, L"Graine");
 }
 
-void Reglages::SynchroniseEffectifMini()
+void Reglages::CreeChamps()
 {
-    curseurEffectifMini->SetValue(static_cast<int>(static_cast<float>(P().effectifMini) / 10000.0f * 100.0f));
-}
-
-void Reglages::SynchroniseEffectifMaxi()
-{
-    curseurEffectifMaxi->SetValue(static_cast<int>(static_cast<float>(P().effectifMaxi) / 10000.0f * 100.0f));
-}
-
-void Reglages::SynchroniseGenerations()
-{
-    curseurGenerations->SetValue(static_cast<int>(static_cast<float>(P().nbGenerations) / 1000.0f * 100.0f));
-}
-
-void Reglages::Synchronise()
-{
-    Parametres& p = P();
-    curseurFecondite->SetValue(static_cast<int>((p.fecondite - 2.0f) * 2.0f * 100.0f));
-    SynchroniseEffectifMini();
-    SynchroniseEffectifMaxi();
-    SynchroniseGenerations();
-    curseurAlleles->SetValue(static_cast<int>(p.Ajuste().nbAlleles));
-    const std::uint32_t n = p.Ajuste().nbAlleles;
-    curseursFrequence[2]->Show(n > 2);
-    curseursFrequence[3]->Show(n > 3);
+    const auto champ = [this] {
+        Champ c;
+        c.saisie = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+                                  wxTE_PROCESS_ENTER | wxTE_RIGHT);
+        c.saisie->Bind(wxEVT_KILL_FOCUS, &Reglages::OnQuitteSaisie, this);
+        c.note = Etiquette(this, wxEmptyString);
+        c.note->SetForegroundColour(wxColour(160, 0, 0));
+        c.note->Hide();
+        return c;
+    };
+    for (Champ* c : {&champFecondite, &champEffectifMini, &champEffectifMaxi, &champGenerations, &champAlleles}) {
+        *c = champ();
+    }
     for (unsigned k = 0; k < 4; ++k) {
-        curseursFrequence[k]->SetValue(static_cast<int>(p.Frequence(k) * 100.0f));
+        champsFrequence[k] = champ();
+        champsLetalite[k] = champ();
     }
-    curseursLetalite[2]->Show(n > 2);
-    curseursLetalite[3]->Show(n > 3);
+    champPopulations = champ();
+    champGraine = champ();
+    champGraine.saisie->SetToolTip(L"Vide: une nouvelle graine à chaque mesure");
+    boutonGraine = new wxButton(this, idGraine, L"Nouvelle graine", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+    boutonGraine->SetToolTip(L"Tire une graine au hasard");
+    caseCourbeAttendue = new wxCheckBox(this, idCourbeAttendue, L"Attendue");
+    caseCourbeAttendue->SetToolTip(L"Courbe attendue d'une population infinie");
+}
+
+// Where each control goes, in thousandths of the client area. From left to right: five
+// columns of a vertical slider (title, field, note, then the slider with its end labels),
+// a column of the settings that are only typed, and the table of the alleles, one row
+// each (slider and field of the frequency, then of the lethality, notes below them).
+void Reglages::Dispose()
+{
+    const std::vector<std::wstring> notes = {L"pas un nombre"};
+    const auto colonne = [&](int x, int largeur, int largeurSaisie, const Colonne& textes, wxSlider* curseur,
+                             const Champ& champ, const wchar_t* valeurLaPlusLarge,
+                             std::vector<std::wstring> notesColonne) {
+        disposition.Ajoute(textes.titre, wxRect(x, 16, largeur, 72));
+        disposition.Ajoute(champ.saisie, wxRect(x, 96, largeurSaisie, 124), {valeurLaPlusLarge});
+        disposition.Ajoute(champ.note, wxRect(x, 228, largeur, 68), std::move(notesColonne));
+        const int epaisseur = curseur == curseurAlleles ? 40 : 30;  // room for its marks
+        disposition.Ajoute(curseur, wxRect(x, 300, epaisseur, 690));
+        disposition.Ajoute(textes.haut, wxRect(x + epaisseur + 4, 300, largeur - epaisseur - 4, 68));
+        disposition.Ajoute(textes.bas, wxRect(x + epaisseur + 4, 922, largeur - epaisseur - 4, 68));
+    };
+    colonne(8, 94, 62, fecondite, curseurFecondite, champFecondite, L"2.500", notes);
+    colonne(110, 112, 62, effectifMini, curseurEffectifMini, champEffectifMini, L"10000",
+            {L"pas un nombre", L"bloqué au maxi"});
+    disposition.Ajoute(boutonMoins, wxRect(174, 96, 23, 124));
+    disposition.Ajoute(boutonPlus, wxRect(199, 96, 23, 124));
+    colonne(230, 96, 62, effectifMaxi, curseurEffectifMaxi, champEffectifMaxi, L"10000",
+            {L"pas un nombre", L"bloqué au mini"});
+    colonne(334, 106, 62, generations, curseurGenerations, champGenerations, L"1000", notes);
+    colonne(448, 94, 40, alleles, curseurAlleles, champAlleles, L"4", notes);
+
+    disposition.Ajoute(titrePopulations, wxRect(550, 16, 100, 72));
+    disposition.Ajoute(champPopulations.saisie, wxRect(550, 96, 44, 124), {L"20"});
+    disposition.Ajoute(champPopulations.note, wxRect(550, 228, 100, 68), notes);
+    disposition.Ajoute(titreGraine, wxRect(550, 312, 100, 72));
+    disposition.Ajoute(champGraine.saisie, wxRect(550, 392, 100, 124), {L"4294967295"});
+    disposition.Ajoute(boutonGraine, wxRect(550, 524, 100, 124));
+    disposition.Ajoute(champGraine.note, wxRect(550, 656, 100, 68), notes);
+    disposition.Ajoute(caseCourbeAttendue, wxRect(550, 760, 100, 100));
+
+    disposition.Ajoute(titreFrequences, wxRect(674, 16, 150, 72));
+    disposition.Ajoute(titreLetalites, wxRect(834, 16, 150, 72));
+    disposition.Ajoute(bornesFrequence[0], wxRect(674, 96, 40, 68));
+    disposition.Ajoute(bornesFrequence[1], wxRect(724, 96, 40, 68));
+    disposition.Ajoute(bornesLetalite[0], wxRect(834, 96, 40, 68));
+    disposition.Ajoute(bornesLetalite[1], wxRect(884, 96, 40, 68));
     for (unsigned k = 0; k < 4; ++k) {
-        curseursLetalite[k]->SetValue(static_cast<int>(p.Letalite(k) * 100.0f));
+        const int y = 168 + 208 * static_cast<int>(k);
+        disposition.Ajoute(numeros[k], wxRect(658, y, 12, 140));
+        disposition.Ajoute(curseursFrequence[k], wxRect(674, y, 90, 140));
+        disposition.Ajoute(champsFrequence[k].saisie, wxRect(768, y, 56, 140), {L"100.0"});
+        disposition.Ajoute(champsFrequence[k].note, wxRect(674, y + 140, 150, 68), notes);
+        disposition.Ajoute(curseursLetalite[k], wxRect(834, y, 90, 140));
+        disposition.Ajoute(champsLetalite[k].saisie, wxRect(928, y, 56, 140), {L"100.0"});
+        disposition.Ajoute(champsLetalite[k].note, wxRect(834, y + 140, 150, 68), notes);
     }
 }
-
-void SignaleModification()
-{
-    MainFrame* fenetre = FenetrePrincipale();
-    fenetre->parametresModifies = true;
-    fenetre->Refresh(true);
-    fenetre->Update();
-}
-
-void Reglages::OnFecondite(wxScrollEvent&)
-{
-    P().fecondite = static_cast<float>(curseurFecondite->GetValue()) * 0.5f / 100.0f + 2.0f;
-    SignaleModification();
-}
-
-void Reglages::OnEffectifMini(wxScrollEvent&)
-{
-    Parametres& p = P();
-    const std::uint32_t n = std::max<std::uint32_t>(static_cast<std::uint32_t>(curseurEffectifMini->GetValue()) * 100, 2);
-    p.effectifMini = std::min(n, p.effectifMaxi);
-    SynchroniseEffectifMini();
-    SignaleModification();
-}
-
-void Reglages::OnEffectifMaxi(wxScrollEvent&)
-{
-    Parametres& p = P();
-    const auto n = static_cast<std::uint32_t>(curseurEffectifMaxi->GetValue()) * 100;
-    p.effectifMaxi = std::max(n, p.effectifMini);
-    SynchroniseEffectifMaxi();
-    SignaleModification();
-}
-
-void Reglages::OnGenerations(wxScrollEvent&)
-{
-    const auto n = static_cast<std::uint32_t>(curseurGenerations->GetValue()) * 10;
-    P().nbGenerations = std::max<std::uint32_t>(n, 10);
-    SynchroniseGenerations();
-    SignaleModification();
-}
-
-void Reglages::OnPlus(wxCommandEvent&)
-{
-    Parametres& p = P();
-    p.effectifMini = std::min(p.effectifMini + 1, p.effectifMaxi);
-    SynchroniseEffectifMini();
-    SignaleModification();
-}
-
-void Reglages::OnMoins(wxCommandEvent&)
-{
-    Parametres& p = P();
-    p.effectifMini = p.effectifMini <= 2 ? 2 : p.effectifMini - 1;
-    SynchroniseEffectifMini();
-    SignaleModification();
-}
-
-void Reglages::OnNbAlleles(wxScrollEvent&)
-{
-    const auto n = static_cast<std::uint32_t>(curseurAlleles->GetValue());
-    if (n == P().Ajuste().nbAlleles) {
-        return;
-    }
-    P().Ajuste().nbAlleles = n;
-    Synchronise();  // every allele starts again at an equal frequency and lethality 0
-    SignaleModification();
-    SignaleModification();
-}
-
-void Reglages::ChangeFrequence(unsigned allele)
-{
-    P().FixeFrequence(allele, static_cast<float>(curseursFrequence[allele]->GetValue()) / 100.0f);
-    Synchronise();  // the other alleles were rescaled
-}
-
-void Reglages::ChangeLetalite(unsigned allele)
-{
-    P().FixeLetalite(allele, static_cast<float>(curseursLetalite[allele]->GetValue()) / 100.0f);
-}
-
-void Reglages::OnFrequence1(wxScrollEvent&) { ChangeFrequence(0); }
-void Reglages::OnFrequence2(wxScrollEvent&) { ChangeFrequence(1); }
-void Reglages::OnFrequence3(wxScrollEvent&) { ChangeFrequence(2); }
-void Reglages::OnFrequence4(wxScrollEvent&) { ChangeFrequence(3); }
-void Reglages::OnLetalite1(wxScrollEvent&) { ChangeLetalite(0); }
-void Reglages::OnLetalite2(wxScrollEvent&) { ChangeLetalite(1); }
-void Reglages::OnLetalite3(wxScrollEvent&) { ChangeLetalite(2); }
-void Reglages::OnLetalite4(wxScrollEvent&) { ChangeLetalite(3); }
 
 void Reglages::OnPaint(wxPaintEvent&)
 {
     wxPaintDC dc(this);
-    struct Place {
-        wxWindow* fenetre;
-        int x, y, largeur, hauteur;
-    };
-    const Place places[] = {
-        {curseurFecondite, 10, 300, 50, 680},       {fecondite.titre, 10, 200, 100, 80},
-        {fecondite.haut, 70, 310, 50, 80},          {fecondite.bas, 70, 920, 50, 80},
-        {boutonPlus, 160, 200, 60, 90},             {boutonMoins, 100, 200, 60, 90},
-        {curseurEffectifMini, 130, 300, 50, 680},   {effectifMini.titre, 130, 100, 100, 80},
-        {effectifMini.haut, 190, 310, 50, 80},      {effectifMini.bas, 190, 920, 50, 80},
-        {curseurEffectifMaxi, 250, 300, 50, 680},   {effectifMaxi.titre, 250, 200, 100, 80},
-        {effectifMaxi.haut, 310, 310, 50, 80},      {effectifMaxi.bas, 310, 920, 50, 80},
-        {curseurGenerations, 370, 300, 50, 680},    {generations.titre, 370, 100, 150, 80},
-        {generations.haut, 430, 310, 50, 80},       {generations.bas, 430, 920, 50, 80},
-        {curseurAlleles, 490, 300, 50, 680},        {alleles.titre, 490, 200, 100, 80},
-        {alleles.haut, 550, 310, 50, 80},           {alleles.bas, 550, 920, 50, 80},
-        {titreFrequences, 650, 100, 150, 80},       {titreLetalites, 878, 100, 100, 80},
-        {bornesFrequence[0], 600, 200, 50, 80},     {bornesFrequence[1], 740, 200, 50, 80},
-        {bornesLetalite[0], 840, 200, 50, 80},      {bornesLetalite[1], 940, 200, 50, 80},
-    };
-    for (const Place& p : places) {
-        PlaceProportionnelle(wxPoint(p.x, p.y), wxSize(p.largeur, p.hauteur), this, p.fenetre);
-        DeplieTexte(p.fenetre);
-    }
-    for (int k = 0; k < 4; ++k) {
-        const int y = 300 + 160 * k;
-        PlaceProportionnelle(wxPoint(790, y), wxSize(20, 80), this, numeros[k]);
-        DeplieTexte(numeros[k]);
-        PlaceProportionnelle(wxPoint(600, y), wxSize(190, 150), this, curseursFrequence[k]);
-        PlaceProportionnelle(wxPoint(810, y), wxSize(190, 150), this, curseursLetalite[k]);
-    }
+    disposition.Place(this);
 }
 
 void Reglages::OnClose(wxCloseEvent&)

@@ -1,19 +1,29 @@
 #pragma once
 #include <array>
+#include <functional>
+#include <optional>
+#include <vector>
 
 #include <wx/frame.h>
 
+#include "disposition.h"
+#include "echelles.h"
+
 class wxButton;
+class wxCheckBox;
 class wxSlider;
 class wxStaticText;
+class wxTextCtrl;
 
-// The control panel: sliders and buttons that write the simulation parameters at once,
-// clamped to what the model accepts. Closing it only hides it.
+// The control panel: sliders, fields and buttons that write the simulation parameters at
+// once, clamped to what the model accepts. Every slider has a field beside it that shows
+// the stored value, live while the slider is dragged, and in which a value can be typed.
+// Closing the window only hides it.
 class Reglages : public wxFrame {
 public:
     Reglages(wxWindow* parent, wxWindowID id);
 
-    // Sets every slider from the parameters.
+    // Sets every slider, field and note from the parameters.
     void Synchronise();
 
     void OnPlus(wxCommandEvent& evenement);
@@ -31,8 +41,20 @@ public:
     void OnLetalite2(wxScrollEvent& evenement);
     void OnLetalite3(wxScrollEvent& evenement);
     void OnLetalite4(wxScrollEvent& evenement);
+    void OnSaisie(wxCommandEvent& evenement);       // Enter in a field
+    void OnQuitteSaisie(wxFocusEvent& evenement);   // the focus leaves a field
+    void OnNouvelleGraine(wxCommandEvent& evenement);
+    void OnCourbeAttendue(wxCommandEvent& evenement);
     void OnPaint(wxPaintEvent& evenement);
     void OnClose(wxCloseEvent& evenement);
+
+    // A field in which a value is shown and typed, and the note beside it that says why the
+    // value is not the one typed or asked for (text that is no number, a headcount held by
+    // the other one).
+    struct Champ {
+        wxTextCtrl* saisie = nullptr;
+        wxStaticText* note = nullptr;
+    };
 
     wxButton* boutonPlus = nullptr;
     wxButton* boutonMoins = nullptr;
@@ -43,17 +65,43 @@ public:
     wxSlider* curseurAlleles = nullptr;
     std::array<wxSlider*, 4> curseursFrequence{};
     std::array<wxSlider*, 4> curseursLetalite{};
+    Champ champFecondite, champEffectifMini, champEffectifMaxi, champGenerations, champAlleles;
+    std::array<Champ, 4> champsFrequence{};
+    std::array<Champ, 4> champsLetalite{};
+    Champ champPopulations;
+    Champ champGraine;  // empty when no seed is fixed: each run then draws its own
+    wxButton* boutonGraine = nullptr;
+    wxCheckBox* caseCourbeAttendue = nullptr;
 
 private:
-    void CreeTextes();
-    void SynchroniseEffectifMini();
-    void SynchroniseEffectifMaxi();
-    void SynchroniseGenerations();
-    void ChangeFrequence(unsigned allele);
-    void ChangeLetalite(unsigned allele);
+    // One setting: where it is shown, and how it is read and written.
+    struct Reglage {
+        Champ* champ;
+        wxSlider* curseur;                              // none for a setting only typed
+        const Echelle* echelle;                         // the slider's
+        std::function<std::optional<double>()> valeur;  // in the model's unit; none: empty
+        std::function<void(double)> fixe;               // clamps and stores a value
+        std::function<void()> efface;                   // what an empty field means, if anything
+        double unite;     // the field shows the value times this (100: per cent)
+        int decimales;    // with this many decimals, which is also what a typed value keeps
+        bool signale;     // the main window shows this setting
+        bool rejete;      // the text last typed in the field was no number
+    };
 
-    // Static texts placed by OnPaint: the column titles, each vertical slider's title with
-    // its bottom and top labels, the percentages of the two columns and the allele numbers.
+    void CreeControles();
+    void CreeTextes();
+    void CreeChamps();
+    void DefinitReglages();
+    void Dispose();
+    Reglage* ReglageDe(const wxObject* controle);
+    void Deplace(const wxSlider* curseur);
+    void Valide(wxTextCtrl* saisie);
+    void Change(Reglage& reglage, std::optional<double> valeur);
+    void Affiche(Reglage& reglage);
+    void AfficheNote(const Reglage& reglage);
+
+    // Static texts: the column titles, each vertical slider's title with its bottom and top
+    // labels, the percentages of the two columns and the allele numbers.
     wxStaticText* titreFrequences = nullptr;
     wxStaticText* titreLetalites = nullptr;
     struct Colonne {
@@ -65,6 +113,11 @@ private:
     std::array<wxStaticText*, 2> bornesLetalite{};
     std::array<wxStaticText*, 2> bornesFrequence{};
     std::array<wxStaticText*, 4> numeros{};
+    wxStaticText* titrePopulations = nullptr;
+    wxStaticText* titreGraine = nullptr;
+
+    std::vector<Reglage> reglages;
+    Disposition disposition;
 
     wxDECLARE_EVENT_TABLE();
 };

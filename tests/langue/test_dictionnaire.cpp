@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
+#include <map>
+#include <set>
 
 #include "langue/dictionnaire.h"
 #include "langue/systeme.h"
@@ -15,14 +19,58 @@ protected:
 
 }  // namespace
 
-TEST_F(Dictionnaire_, QuaranteNeufEntreesEtPremiereInsertionGagnante)
+TEST_F(Dictionnaire_, LeVocabulaireDeDepartEtPremiereInsertionGagnante)
 {
-    EXPECT_EQ(d.size(), 49u);
+    const std::wstring cles[] = {
+        L" par graduation", L"%", L"2,0", L"2,5", kLigneDates, L"A propos", L"Aide", L"Allèle 1", L"Allèle 2",
+        L"Allèle 3", L"Allèle 4", L"Annule", L"Arrêt", L"Avertissement", L"DisclaimimageFra.png",
+        L"Echap pour interrompre", L"Effectif", L"Effectif Mini", L"Effectif Maxi", L"Fécondité", L"Fermer",
+        L"Fichier d'aide non trouvé\n", L"Fichiers", L"Fréquences alléliques", L"générations",
+        L"Génétique des populations", L"morvanefrahlp", L"Morvane.exe", L"Graphique des Fréquences alléliques",
+        L"Graphique de l'effectif", L"Impression", L"Lance une mesure", L"Langage", L"Létalité", L"Mesure",
+        L"Modifie", L"Nb d'allèles", L"Nb générations", L"Nb individus", L"Outils", L"<-- panmixie -->",
+        L"Panneau de commande", L"Paramètres", L"Prévisualisation", L"Quitter", L"Réglage fin: Ajoute un individu",
+        L"Réglage fin: Enlève un individu", L"Rubriques d'aide", L"Sans titre"};
+    ASSERT_EQ(std::size(cles), 49u);
+    for (const std::wstring& cle : cles) {
+        EXPECT_EQ(d.count(cle), 1u) << ::testing::PrintToString(cle);
+    }
     Dictionnaire copie = d;
     AjouteEntree(copie, L"Aide", L"Assistance", L"Socorro");
-    EXPECT_EQ(copie.size(), 49u);
+    EXPECT_EQ(copie.size(), d.size());
     IndiceLangue() = 1;
     EXPECT_EQ(Traduit(copie, L"Aide"), L"Help");
+}
+
+TEST_F(Dictionnaire_, ChaqueTexteSeRetraduitSansAmbiguite)
+{
+    // A text held by two entries resolves through the later key, whatever the window
+    // meant: only the three texts shared from the start may be so. Every other text, given
+    // in any language, comes back as its own entry's text in every language.
+    const std::set<std::wstring> partages = {L"Dotación", L"Control panel", L"Cerrar"};
+    std::map<std::wstring, std::set<std::wstring>> entrees;  // text -> keys of the entries that hold it
+    for (const auto& [cle, traductions] : d) {
+        for (const std::wstring& texte : {cle, traductions.at(1), traductions.at(2)}) {
+            entrees[texte].insert(cle);
+        }
+    }
+    for (const auto& [texte, cles] : entrees) {
+        if (partages.count(texte) == 0) {
+            EXPECT_EQ(cles.size(), 1u) << ::testing::PrintToString(texte) << " is in several entries";
+        }
+    }
+    for (const auto& [cle, traductions] : d) {
+        const std::wstring textes[] = {cle, traductions.at(1), traductions.at(2)};
+        if (std::any_of(std::begin(textes), std::end(textes), [&](const std::wstring& t) { return partages.count(t) > 0; })) {
+            continue;
+        }
+        for (int vers = 0; vers < 3; ++vers) {
+            IndiceLangue() = vers;
+            for (const std::wstring& texte : textes) {
+                EXPECT_EQ(TraduitTexte(d, texte), textes[vers]) << ::testing::PrintToString(texte) << " to language " << vers;
+            }
+        }
+    }
 }
 
 TEST_F(Dictionnaire_, Traduit)

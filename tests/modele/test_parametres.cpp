@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
 
 #include "modele/parametres.h"
 
@@ -35,28 +36,35 @@ TEST(Parametres, FixeFrequenceGardeLesProportions)
     Parametres p;
     ASSERT_TRUE(p.FixeFrequence(0, 0.8f));
     EXPECT_EQ(p.Frequence(0), 0.8f);
-    const float a = 0.0001f + 0.5f;
-    EXPECT_EQ(p.Frequence(1), (a + (0.5f - 0.8f)) / a * 0.5f);
-    EXPECT_NEAR(p.Frequence(1), 0.20006f, 1e-5f);
+    EXPECT_EQ(p.Frequence(1), 0.2f);
 }
 
-TEST(Parametres, FixeFrequenceNeSortJamaisDeZeroUn)
+TEST(Parametres, FixeFrequenceEnMilliemesEntiers)
 {
     struct Cas {
+        const char* nom;
         std::vector<float> avant;
         unsigned i;
         float x;
         std::vector<float> apres;
     };
     const Cas cas[] = {
-        // The others all stand at 0: they share what is left equally.
-        {{1.0f, 0.0f}, 0, 0.5f, {0.5f, 0.5f}},
-        {{1.0f, 0.0f, 0.0f}, 0, 0.4f, {0.4f, 0.3f, 0.3f}},
-        {{0.0f, 1.0f, 0.0f, 0.0f}, 1, 1.0f, {0.0f, 1.0f, 0.0f, 0.0f}},
-        // A negative factor would push the others below 0.
-        {{0.2f, 0.2f}, 0, 0.9f, {0.9f, 0.0f}},
-        // A factor above 1 on a total above 1 would push them past 1.
-        {{0.9f, 0.6f}, 0, 0.0f, {0.0f, 1.0f}},
+        {"proportions kept", {0.5f, 0.3f, 0.2f}, 0, 0.0f, {0.0f, 0.6f, 0.4f}},
+        {"equal thirds", {1.0f / 3, 1.0f / 3, 1.0f / 3}, 0, 0.4f, {0.4f, 0.3f, 0.3f}},
+        // 501 thousandths to share between two equal shares: the odd one goes to the first.
+        {"odd remainder", {0.5f, 0.25f, 0.25f}, 0, 0.499f, {0.499f, 0.251f, 0.25f}},
+        {"x rounded to a thousandth", {0.5f, 0.5f}, 1, 0.33333f, {0.667f, 0.333f}},
+        // The others all stand at 0, or at less than half a thousandth between them: they
+        // share what is left equally.
+        {"others at 0", {1.0f, 0.0f}, 0, 0.5f, {0.5f, 0.5f}},
+        {"others at 0, three", {1.0f, 0.0f, 0.0f}, 0, 0.4f, {0.4f, 0.3f, 0.3f}},
+        {"others below half a thousandth", {0.9996f, 0.0003f, 0.0001f}, 0, 0.4f, {0.4f, 0.3f, 0.3f}},
+        {"others above half a thousandth", {0.9992f, 0.0006f, 0.0002f}, 0, 0.5f, {0.5f, 0.375f, 0.125f}},
+        {"all to one", {0.0f, 1.0f, 0.0f, 0.0f}, 1, 1.0f, {0.0f, 1.0f, 0.0f, 0.0f}},
+        // A total away from 1 is brought back to 1.
+        {"total below 1", {0.2f, 0.2f}, 0, 0.9f, {0.9f, 0.1f}},
+        {"total above 1", {0.9f, 0.6f}, 0, 0.0f, {0.0f, 1.0f}},
+        {"a negative frequency", {0.5f, -0.2f, 0.7f}, 0, 0.3f, {0.3f, 0.0f, 0.7f}},
     };
     for (const Cas& c : cas) {
         Parametres p;
@@ -65,7 +73,49 @@ TEST(Parametres, FixeFrequenceNeSortJamaisDeZeroUn)
         p.frequences = c.avant;
         ASSERT_TRUE(p.FixeFrequence(c.i, c.x));
         for (std::size_t j = 0; j < c.apres.size(); ++j) {
-            EXPECT_FLOAT_EQ(p.frequences[j], c.apres[j]) << "allele " << j << " of case " << c.avant.size();
+            EXPECT_FLOAT_EQ(p.frequences[j], c.apres[j]) << "allele " << j << ", " << c.nom;
+        }
+    }
+}
+
+TEST(Parametres, ToutMillemeSeRelitEntier)
+{
+    // Read back as the founders' table reads it (frequency x 1000 in single precision,
+    // truncated), every thousandth gives its own number of slots.
+    for (int m = 0; m <= 1000; ++m) {
+        Parametres p;
+        ASSERT_TRUE(p.FixeFrequence(0, static_cast<float>(m) / 1000.0f));
+        EXPECT_EQ(static_cast<std::int64_t>(p.Frequence(0) * 1000.0f), m);
+        EXPECT_EQ(static_cast<std::int64_t>(p.Frequence(1) * 1000.0f), 1000 - m);
+    }
+}
+
+TEST(Parametres, LeTotalResteUnQuellesQueSoientLesRetouches)
+{
+    // Random sequences of slider moves (2 to 4 alleles, positions 0 ... 100) and typed
+    // values in tenths of a per cent.
+    std::mt19937 alea(20261216);
+    for (int sequence = 0; sequence < 3000; ++sequence) {
+        Parametres p;
+        p.nbAlleles = 2 + alea() % 3;
+        p.Ajuste();
+        const int retouches = 1 + static_cast<int>(alea() % 25);
+        for (int r = 0; r < retouches; ++r) {
+            const unsigned i = alea() % p.nbAlleles;
+            const bool tape = alea() % 4 == 0;
+            const float x = tape ? static_cast<float>(alea() % 1001) / 1000.0f : static_cast<float>(alea() % 101) / 100.0f;
+            ASSERT_TRUE(p.FixeFrequence(i, x));
+            double total = 0.0;
+            std::int64_t cases = 0;
+            for (float f : p.frequences) {
+                ASSERT_GE(f, 0.0f);
+                ASSERT_LE(f, 1.0f);
+                total += f;
+                cases += static_cast<std::int64_t>(f * 1000.0f);
+            }
+            ASSERT_NEAR(total, 1.0, 0.001) << "sequence " << sequence << ", move " << r;
+            ASSERT_EQ(cases, 1000) << "sequence " << sequence << ", move " << r;
+            ASSERT_NEAR(p.Frequence(i), x, 0.0005f);
         }
     }
 }

@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <wx/button.h>
+#include <wx/checkbox.h>
 #include <wx/menu.h>
 #include <wx/stattext.h>
+#include <wx/textctrl.h>
 #include <wx/toolbar.h>
 
 #include "aide/apropos.h"
@@ -12,6 +14,7 @@
 #include "fenetre/mainframe.h"
 #include "graphique/tgraphique.h"
 #include "langue/dictionnaire.h"
+#include "modele/parametres.h"
 #include "reglages/reglages.h"
 
 namespace {
@@ -52,11 +55,17 @@ protected:
 
 TEST_F(Langues, ChaqueCommandeRelabelleChaqueFenetre)
 {
-    auto* fermer = Trouve<wxButton>(f.aPropos, {L"Fermer"});
+    // "Cerrar" is the Spanish of "Fermer" and of "Quitter": a language test that went
+    // through Spanish before this one left the button as "Quitter". It starts as created.
+    auto* fermer = Trouve<wxButton>(f.aPropos, {L"Fermer", L"Quitter"});
     auto* dates = Trouve<wxStaticText>(f.aPropos, {kLigneDates});
     auto* letalite = Trouve<wxStaticText>(f.reglages, {L"Létalité"});
     auto* bas = Trouve<wxStaticText>(f.reglages, {L"2,5"});
     ASSERT_TRUE(fermer && dates && letalite && bas);
+    fermer->SetLabel(L"Fermer");
+    Reglages& r = *f.reglages;
+    Parametres::Instance().effectifMini = 2000;  // held at the cap: its note shows
+    r.Synchronise();
     struct Cas {
         wxWindowID commande;
         int indice;
@@ -68,18 +77,21 @@ TEST_F(Langues, ChaqueCommandeRelabelleChaqueFenetre)
         const wchar_t* fermer;
         const wchar_t* plus;
         const wchar_t* serie;
+        const wchar_t* graine;
+        const wchar_t* attendue;
+        const wchar_t* note;
     };
     const Cas cas[] = {
         {idEnglish, 1, L"Help", L"Control panel", L"Lethality", L"2.5", L"About", L"Close",
-         L"Fine tuning: Add one person", L"Allele 1"},
+         L"Fine tuning: Add one person", L"Allele 1", L"New seed", L"Expected", L"held at max"},
         // "Control panel" is in two entries: it resolves through the later key, "Paramètres".
         {idCastellano, 2, L"Ayuda", L"Parámetros", L"Letalidad", L"2,5", L"Acerca de", L"Cerrar",
-         L"Ajuste de precisión: suma un individuo", L"Alelo 1"},
+         L"Ajuste de precisión: suma un individuo", L"Alelo 1", L"Nueva semilla", L"Esperada", L"limitado al máx"},
         // "Cerrar" is in two entries; the later key, "Quitter", gives "Exit".
         {idEnglish, 1, L"Help", L"Control panel", L"Lethality", L"2.5", L"About", L"Exit",
-         L"Fine tuning: Add one person", L"Allele 1"},
+         L"Fine tuning: Add one person", L"Allele 1", L"New seed", L"Expected", L"held at max"},
         {idFrancais, 0, L"Aide", L"Paramètres", L"Létalité", L"2,5", L"A propos", L"Quitter",
-         L"Réglage fin: Ajoute un individu", L"Allèle 1"},
+         L"Réglage fin: Ajoute un individu", L"Allèle 1", L"Nouvelle graine", L"Attendue", L"bloqué au maxi"},
     };
     for (const Cas& c : cas) {
         Choisit(c.commande);
@@ -93,6 +105,13 @@ TEST_F(Langues, ChaqueCommandeRelabelleChaqueFenetre)
         EXPECT_EQ(fermer->GetLabel(), wxString(c.fermer));
         EXPECT_EQ(f.reglages->boutonPlus->GetToolTipText(), wxString(c.plus));
         EXPECT_EQ(f.graphFrequences->Courbes()[0].nom, wxString(c.serie));
+        EXPECT_EQ(r.boutonGraine->GetLabel(), wxString(c.graine));
+        EXPECT_EQ(r.caseCourbeAttendue->GetLabel(), wxString(c.attendue));
+        EXPECT_EQ(r.champEffectifMini.note->GetLabel(), wxString(c.note));
+        // The values in the fields are the same in every language.
+        EXPECT_EQ(r.champFecondite.saisie->GetValue(), "2.100");
+        EXPECT_EQ(r.champEffectifMini.saisie->GetValue(), "2000");
+        EXPECT_EQ(r.champGraine.saisie->GetValue(), "");
         EXPECT_EQ(dates->GetLabel(), wxString(Traduit(RemplitDictionnaire(), kLigneDates)));
         EXPECT_TRUE(f.GetMenuBar()->IsChecked(c.commande));
         EXPECT_TRUE(f.GetToolBar()->GetToolState(c.commande));

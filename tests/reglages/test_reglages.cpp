@@ -1,62 +1,22 @@
 // The settings window: positions from the parameters, the handlers' mapping and clamping,
 // and the main window following each change.
-#include <gtest/gtest.h>
-
 #include <wx/app.h>
-#include <wx/button.h>
-#include <wx/slider.h>
+#include <wx/checkbox.h>
 #include <wx/stattext.h>
 
-#include "ecran/harnais.h"
-#include "fenetre/cadre.h"
 #include "fenetre/identifiants.h"
-#include "fenetre/mainframe.h"
+#include "fenetrereglages.h"
 #include "graphique/tgraphique.h"
-#include "modele/parametres.h"
-#include "reglages/reglages.h"
 
 namespace {
 
-class Reglages_ : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        Retablit();
-        MontreEtAttend(&r, &r);
-    }
-    void TearDown() override
-    {
-        r.Hide();
-        Retablit();
-    }
-
-    // A move of the thumb by the user: the slider at its new place sends a scroll event.
-    void Bouge(wxSlider* curseur, int position)
-    {
-        curseur->SetValue(position);
-        wxScrollEvent evenement(wxEVT_SCROLL_THUMBTRACK, curseur->GetId(), position,
-                                curseur->HasFlag(wxSL_VERTICAL) ? wxVERTICAL : wxHORIZONTAL);
-        evenement.SetEventObject(curseur);
-        curseur->GetEventHandler()->ProcessEvent(evenement);
-    }
-
-    void Clique(wxButton* bouton)
-    {
-        wxCommandEvent clic(wxEVT_BUTTON, bouton->GetId());
-        clic.SetEventObject(bouton);
-        bouton->GetEventHandler()->ProcessEvent(clic);
-    }
-
-    MainFrame& f = Principale();
-    Reglages& r = *f.reglages;
-    Parametres& p = Parametres::Instance();
-};
+using Reglages_ = FenetreReglages;
 
 }  // namespace
 
 TEST_F(Reglages_, PositionsParDefaut)
 {
-    EXPECT_EQ(r.curseurFecondite->GetValue(), 19);  // (2.1f - 2) * 200 = 19.99..., truncated
+    EXPECT_EQ(r.curseurFecondite->GetValue(), 20);  // (2.1f - 2) * 200 = 19.99..., the nearest position
     EXPECT_EQ(r.curseurEffectifMini->GetValue(), 3);
     EXPECT_EQ(r.curseurEffectifMaxi->GetValue(), 20);
     EXPECT_EQ(r.curseurGenerations->GetValue(), 10);
@@ -71,11 +31,26 @@ TEST_F(Reglages_, PositionsParDefaut)
     }
     EXPECT_TRUE(r.curseursFrequence[1]->IsShown());
     EXPECT_EQ(r.GetTitle(), "Panneau de commande");
-    EXPECT_EQ(r.GetPosition(), wxPoint(250, 512));
-    EXPECT_EQ(r.GetSize(), wxSize(652, 210));
+    EXPECT_EQ(r.GetPosition(), wxPoint(12, 512));  // below the main window
+    EXPECT_EQ(r.GetSize(), wxSize(1000, 250));
     EXPECT_EQ(r.GetFont().GetPointSize(), 8);
     EXPECT_EQ(r.curseurAlleles->GetMin(), 2);
     EXPECT_EQ(r.curseurAlleles->GetMax(), 4);
+    EXPECT_EQ(r.curseurAlleles->GetTickFreq(), 1);
+    EXPECT_EQ(r.champFecondite.saisie->GetValue(), "2.100");
+    EXPECT_EQ(r.champEffectifMini.saisie->GetValue(), "300");
+    EXPECT_EQ(r.champEffectifMaxi.saisie->GetValue(), "2000");
+    EXPECT_EQ(r.champGenerations.saisie->GetValue(), "100");
+    EXPECT_EQ(r.champAlleles.saisie->GetValue(), "2");
+    EXPECT_EQ(r.champsFrequence[0].saisie->GetValue(), "50.0");
+    EXPECT_EQ(r.champsLetalite[1].saisie->GetValue(), "0.0");
+    EXPECT_FALSE(r.champsFrequence[2].saisie->IsShown());
+    EXPECT_EQ(r.champPopulations.saisie->GetValue(), "1");
+    EXPECT_EQ(r.champGraine.saisie->GetValue(), "");  // no fixed seed
+    EXPECT_FALSE(r.caseCourbeAttendue->GetValue());
+    for (const Reglages::Champ* c : {&r.champFecondite, &r.champEffectifMini, &r.champEffectifMaxi, &r.champGraine}) {
+        EXPECT_FALSE(c->note->IsShown());
+    }
 }
 
 TEST_F(Reglages_, CurseursEtBoutons)
@@ -199,34 +174,126 @@ TEST_F(Reglages_, FermerCacheEtGardeLesPositions)
     EXPECT_EQ(r.curseurFecondite->GetValue(), 70);
 }
 
-TEST_F(Reglages_, TextesLisiblesSansChevauchement)
+namespace {
+
+// Everything the window shows and stores.
+struct Etat {
+    std::vector<int> positions;
+    std::vector<wxString> champs;
+    float fecondite;
+    std::uint32_t effectifMini, effectifMaxi, nbGenerations, nbAlleles;
+    std::vector<float> frequences, letalites;
+
+    bool operator==(const Etat& autre) const
+    {
+        return positions == autre.positions && champs == autre.champs && fecondite == autre.fecondite &&
+               effectifMini == autre.effectifMini && effectifMaxi == autre.effectifMaxi &&
+               nbGenerations == autre.nbGenerations && nbAlleles == autre.nbAlleles && frequences == autre.frequences &&
+               letalites == autre.letalites;
+    }
+};
+
+std::vector<wxSlider*> Curseurs(const Reglages& r)
 {
-    // At the window's size and enlarged: every label shows its whole text, and no two
-    // controls overlap (for a label, the part its text covers).
-    for (const wxSize taille : {wxSize(652, 210), wxSize(900, 400)}) {
-        r.SetSize(taille);
-        r.Refresh();
-        r.Update();
-        Pompe();
-        std::vector<std::pair<wxString, wxRect>> controles;
-        for (wxWindow* enfant : r.GetChildren()) {
-            if (enfant->IsShown()) {
-                wxRect place = enfant->GetRect();
-                if (dynamic_cast<wxStaticText*>(enfant) != nullptr) {
-                    place.SetSize(enfant->GetTextExtent(enfant->GetLabel()));
-                }
-                controles.emplace_back(enfant->GetLabel(), place);
-            }
-            if (auto* texte = dynamic_cast<wxStaticText*>(enfant)) {
-                EXPECT_GE(texte->GetSize().x, texte->GetBestSize().x) << texte->GetLabel();
-            }
-        }
-        for (std::size_t i = 0; i < controles.size(); ++i) {
-            for (std::size_t j = i + 1; j < controles.size(); ++j) {
-                EXPECT_FALSE(controles[i].second.Intersects(controles[j].second))
-                    << controles[i].first << " / " << controles[j].first << " at " << taille.x;
+    std::vector<wxSlider*> curseurs = {r.curseurFecondite, r.curseurEffectifMini, r.curseurEffectifMaxi,
+                                       r.curseurGenerations, r.curseurAlleles};
+    for (unsigned k = 0; k < 4; ++k) {
+        curseurs.push_back(r.curseursFrequence[k]);
+        curseurs.push_back(r.curseursLetalite[k]);
+    }
+    return curseurs;
+}
+
+Etat Releve(const Reglages& r, Parametres& p)
+{
+    Etat e{{}, {}, p.fecondite, p.effectifMini, p.effectifMaxi, p.nbGenerations, p.Ajuste().nbAlleles,
+           p.frequences, p.letalites};
+    for (const wxSlider* c : Curseurs(r)) {
+        e.positions.push_back(c->GetValue());
+    }
+    for (const Reglages::Champ* c : {&r.champFecondite, &r.champEffectifMini, &r.champEffectifMaxi, &r.champGenerations,
+                                     &r.champAlleles, &r.champsFrequence[0], &r.champsFrequence[3],
+                                     &r.champsLetalite[0], &r.champsLetalite[3]}) {
+        e.champs.push_back(c->saisie->GetValue());
+    }
+    return e;
+}
+
+}  // namespace
+
+TEST_F(Reglages_, ChaquePositionRevientASaPlaceEtToucherNeChangeRien)
+{
+    for (wxSlider* curseur : Curseurs(r)) {
+        // Room for every position: the founders under the whole range of the cap and the
+        // other way round, four alleles.
+        p.effectifMaxi = 10000;
+        p.effectifMini = 2;
+        p.nbAlleles = 4;
+        r.Synchronise();
+        for (int position = curseur->GetMin(); position <= curseur->GetMax(); ++position) {
+            Bouge(curseur, position);
+            // Under 10 generations the count is held at 10, shown at position 1.
+            const int attendue = curseur == r.curseurGenerations ? std::max(position, 1) : position;
+            ASSERT_EQ(curseur->GetValue(), attendue) << "slider " << curseur->GetId() << " at " << position;
+            const Etat avant = Releve(r, p);
+            for (wxSlider* autre : Curseurs(r)) {
+                Touche(autre);
+                ASSERT_TRUE(Releve(r, p) == avant) << "touching " << autre->GetId() << " after slider "
+                                                   << curseur->GetId() << " at " << position;
             }
         }
     }
-    r.SetSize(652, 210);
+}
+
+TEST_F(Reglages_, UneValeurTapeeEntreDeuxCransResisteAuToucher)
+{
+    Tape(r.champEffectifMini.saisie, "345");
+    Tape(r.champFecondite.saisie, "2.123");
+    Tape(r.champsFrequence[0].saisie, "33.3");
+    for (wxSlider* c : {r.curseurEffectifMini, r.curseurFecondite, r.curseursFrequence[0]}) {
+        Touche(c);
+    }
+    EXPECT_EQ(p.effectifMini, 345u);
+    EXPECT_EQ(r.curseurEffectifMini->GetValue(), 3);
+    EXPECT_EQ(p.fecondite, 2.123f);
+    EXPECT_EQ(r.curseurFecondite->GetValue(), 25);
+    EXPECT_FLOAT_EQ(p.Frequence(0), 0.333f);
+    EXPECT_EQ(r.curseursFrequence[0]->GetValue(), 33);
+}
+
+TEST_F(Reglages_, LesNouveauxReglagesPreviennentLaFenetrePrincipale)
+{
+    CompteurPeintures peintures(&f);
+    struct Cas {
+        const char* nom;
+        std::function<void()> geste;
+        std::function<bool()> verifie;
+    };
+    const Cas cas[] = {
+        {"populations", [&] { Tape(r.champPopulations.saisie, "7"); }, [&] { return p.nbPopulations == 7u; }},
+        {"seed typed", [&] { Tape(r.champGraine.saisie, "4242"); }, [&] { return p.graine == 4242u; }},
+        {"new seed",
+         [&] { Clique(r.boutonGraine); },
+         [&] {
+             return p.graine.has_value() &&
+                    r.champGraine.saisie->GetValue() == wxString::Format("%u", static_cast<unsigned>(*p.graine));
+         }},
+        {"seed emptied", [&] { Tape(r.champGraine.saisie, "  "); },
+         [&] { return !p.graine.has_value() && r.champGraine.saisie->GetValue().empty(); }},
+        {"expected curve",
+         [&] {
+             r.caseCourbeAttendue->SetValue(true);
+             wxCommandEvent coche(wxEVT_CHECKBOX, r.caseCourbeAttendue->GetId());
+             coche.SetInt(1);
+             Envoie(r.caseCourbeAttendue, coche);
+         },
+         [&] { return p.courbeAttendue; }},
+    };
+    for (const Cas& c : cas) {
+        const int avant = peintures.nombre;
+        c.geste();
+        EXPECT_TRUE(c.verifie()) << c.nom;
+        EXPECT_GT(peintures.nombre, avant) << c.nom;  // repainted at once, its values rewritten
+        EXPECT_FALSE(f.parametresModifies) << c.nom;
+    }
 }

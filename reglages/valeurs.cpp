@@ -1,0 +1,256 @@
+// The settings' values: how each one is read, clamped, stored and shown, whether it comes
+// from its slider, its field or a button.
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <random>
+
+#include <wx/checkbox.h>
+#include <wx/slider.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "fenetre/mainframe.h"
+#include "langue/dictionnaire.h"
+#include "modele/parametres.h"
+#include "nombres.h"
+#include "reglages.h"
+
+namespace {
+
+Parametres& P()
+{
+    return Parametres::Instance();
+}
+
+// `valeur` brought between `min` and `max`, in that order: the lower bound first.
+double Borne(double valeur, double min, double max)
+{
+    return std::min(std::max(valeur, min), max);
+}
+
+// A seed drawn at random for the seed field's button. The model will offer a source of
+// seeds that its runs share; this is the one place to switch to it.
+std::uint32_t GraineAuHasard()
+{
+    std::random_device source;
+    return static_cast<std::uint32_t>(source());
+}
+
+}  // namespace
+
+void Reglages::DefinitReglages()
+{
+    // The settings that the main window shows: it is told of each change.
+    const auto reglage = [this](Champ& champ, wxSlider* curseur, const Echelle* echelle, int decimales,
+                                std::function<std::optional<double>()> valeur, std::function<void(double)> fixe) {
+        reglages.push_back(
+            {&champ, curseur, echelle, std::move(valeur), std::move(fixe), nullptr, 1.0, decimales, true, false});
+    };
+    reglage(champFecondite, curseurFecondite, &kEchelleFecondite, 3, [] { return P().fecondite; },
+            [](double x) { P().fecondite = static_cast<float>(Borne(x, 2.0, 2.5)); });
+    reglage(champEffectifMini, curseurEffectifMini, &kEchelleEffectif, 0, [] { return P().effectifMini; },
+            [](double n) { P().effectifMini = static_cast<std::uint32_t>(Borne(n, 2.0, P().effectifMaxi)); });
+    // The cap goes no higher than its slider, and not under the founders.
+    reglage(champEffectifMaxi, curseurEffectifMaxi, &kEchelleEffectif, 0, [] { return P().effectifMaxi; },
+            [](double n) {
+                P().effectifMaxi = static_cast<std::uint32_t>(std::max(std::min(n, 10000.0), 1.0 * P().effectifMini));
+            });
+    reglage(champGenerations, curseurGenerations, &kEchelleGenerations, 0, [] { return P().nbGenerations; },
+            [](double n) { P().nbGenerations = static_cast<std::uint32_t>(Borne(n, 10.0, 1000.0)); });
+    // A new count resets every allele to an equal frequency and lethality 0, at the next
+    // reading through Ajuste.
+    reglage(champAlleles, curseurAlleles, &kEchelleNombre, 0, [] { return P().Ajuste().nbAlleles; },
+            [](double n) { P().Ajuste().nbAlleles = static_cast<std::uint32_t>(Borne(n, 2.0, 4.0)); });
+    reglage(champPopulations, nullptr, nullptr, 0, [] { return P().nbPopulations; },
+            [](double n) { P().nbPopulations = static_cast<std::uint32_t>(Borne(n, 1.0, 20.0)); });
+    // No seed fixed, an empty field: each run draws its own.
+    reglage(champGraine, nullptr, nullptr, 0, [] { return P().graine; },
+            [](double g) {
+                P().graine = static_cast<std::uint32_t>(Borne(g, 0.0, std::numeric_limits<std::uint32_t>::max()));
+            });
+    reglages.back().efface = [] { P().graine.reset(); };
+    // Per allele, in per cent. The main window does not show them: it is not told.
+    for (unsigned k = 0; k < 4; ++k) {
+        reglages.push_back({&champsFrequence[k], curseursFrequence[k], &kEchelleFraction,
+                            [k] { return P().Frequence(k); },
+                            [k](double f) { P().FixeFrequence(k, static_cast<float>(Borne(f, 0.0, 1.0))); }, nullptr,
+                            100.0, 1, false, false});
+        reglages.push_back({&champsLetalite[k], curseursLetalite[k], &kEchelleFraction,
+                            [k] { return P().Letalite(k); },
+                            [k](double l) { P().FixeLetalite(k, static_cast<float>(Borne(l, 0.0, 1.0))); }, nullptr,
+                            100.0, 1, false, false});
+    }
+}
+
+Reglages::Reglage* Reglages::ReglageDe(const wxObject* controle)
+{
+    for (Reglage& r : reglages) {
+        if (r.curseur == controle || r.champ->saisie == controle) {
+            return &r;
+        }
+    }
+    return nullptr;
+}
+
+void Reglages::Synchronise()
+{
+    const std::uint32_t n = P().Ajuste().nbAlleles;
+    for (unsigned k = 2; k < 4; ++k) {
+        const std::initializer_list<wxWindow*> rangee = {curseursFrequence[k], curseursLetalite[k],
+                                                         champsFrequence[k].saisie, champsLetalite[k].saisie};
+        for (wxWindow* controle : rangee) {
+            controle->Show(n > k);
+        }
+    }
+    for (Reglage& r : reglages) {
+        Affiche(r);
+    }
+    caseCourbeAttendue->SetValue(P().courbeAttendue);
+}
+
+void Reglages::Affiche(Reglage& reglage)
+{
+    const std::optional<double> valeur = reglage.valeur();
+    if (reglage.curseur != nullptr && reglage.curseur->GetValue() != reglage.echelle->position(*valeur)) {
+        reglage.curseur->SetValue(reglage.echelle->position(*valeur));
+    }
+    wxTextCtrl* saisie = reglage.champ->saisie;
+    const wxString texte = valeur ? wxString::FromCDouble(*valeur * reglage.unite, reglage.decimales) : wxString();
+    // A field being typed in keeps what is typed until it is validated.
+    if (!saisie->IsModified() && saisie->GetValue() != texte) {
+        saisie->ChangeValue(texte);
+    }
+    AfficheNote(reglage);
+}
+
+void Reglages::AfficheNote(const Reglage& reglage)
+{
+    // Each headcount holds the other back when they are equal: the founders cannot pass
+    // the cap, nor the cap go under the founders.
+    const bool egaux = P().effectifMini == P().effectifMaxi;
+    const wchar_t* cle = nullptr;
+    if (reglage.rejete) {
+        cle = L"pas un nombre";
+    } else if (egaux && reglage.champ == &champEffectifMini) {
+        cle = L"bloqué au maxi";
+    } else if (egaux && reglage.champ == &champEffectifMaxi) {
+        cle = L"bloqué au mini";
+    }
+    wxStaticText* note = reglage.champ->note;
+    if (cle != nullptr) {
+        const wxString texte = Traduit(RemplitDictionnaire(), cle);
+        if (note->GetLabel() != texte) {
+            note->SetLabel(texte);
+        }
+    }
+    note->Show(cle != nullptr && reglage.champ->saisie->IsShown());
+}
+
+void Reglages::Change(Reglage& reglage, std::optional<double> valeur)
+{
+    for (Reglage& r : reglages) {
+        r.rejete = false;  // every field shows its value again, without a note
+    }
+    if (valeur) {
+        reglage.fixe(*valeur);
+    } else {
+        reglage.efface();
+    }
+    Synchronise();
+    if (reglage.signale) {
+        SignaleModification();
+    }
+}
+
+void Reglages::Deplace(const wxSlider* curseur)
+{
+    Reglage* reglage = ReglageDe(curseur);
+    const int position = curseur->GetValue();
+    // An event at the position that the stored value already shows is a touch, not a
+    // move: it must not replace a value typed between two of the slider's steps.
+    if (reglage != nullptr && position != reglage->echelle->position(*reglage->valeur())) {
+        Change(*reglage, reglage->echelle->valeur(position));
+    }
+}
+
+void Reglages::Valide(wxTextCtrl* saisie)
+{
+    Reglage* reglage = ReglageDe(saisie);
+    if (reglage == nullptr || !saisie->IsModified()) {
+        return;  // nothing typed since the value was shown
+    }
+    saisie->DiscardEdits();
+    const wxString texte = saisie->GetValue();
+    if (reglage->efface && wxString(texte).Trim().Trim(false).empty()) {
+        Change(*reglage, std::nullopt);
+        return;
+    }
+    const std::optional<double> nombre = LitNombre(texte.ToStdWstring());
+    if (!nombre) {
+        reglage->rejete = true;
+        Synchronise();  // the field shows the value, unchanged, and its note says why
+        return;
+    }
+    // What is typed keeps the precision that the field shows.
+    const double echelle = std::pow(10.0, reglage->decimales);
+    Change(*reglage, std::round(*nombre * echelle) / echelle / reglage->unite);
+}
+
+void SignaleModification()
+{
+    MainFrame* fenetre = FenetrePrincipale();
+    fenetre->parametresModifies = true;
+    fenetre->Refresh(true);
+    fenetre->Update();
+}
+
+void Reglages::OnFecondite(wxScrollEvent&) { Deplace(curseurFecondite); }
+void Reglages::OnEffectifMini(wxScrollEvent&) { Deplace(curseurEffectifMini); }
+void Reglages::OnEffectifMaxi(wxScrollEvent&) { Deplace(curseurEffectifMaxi); }
+void Reglages::OnGenerations(wxScrollEvent&) { Deplace(curseurGenerations); }
+void Reglages::OnNbAlleles(wxScrollEvent&) { Deplace(curseurAlleles); }
+void Reglages::OnFrequence1(wxScrollEvent&) { Deplace(curseursFrequence[0]); }
+void Reglages::OnFrequence2(wxScrollEvent&) { Deplace(curseursFrequence[1]); }
+void Reglages::OnFrequence3(wxScrollEvent&) { Deplace(curseursFrequence[2]); }
+void Reglages::OnFrequence4(wxScrollEvent&) { Deplace(curseursFrequence[3]); }
+void Reglages::OnLetalite1(wxScrollEvent&) { Deplace(curseursLetalite[0]); }
+void Reglages::OnLetalite2(wxScrollEvent&) { Deplace(curseursLetalite[1]); }
+void Reglages::OnLetalite3(wxScrollEvent&) { Deplace(curseursLetalite[2]); }
+void Reglages::OnLetalite4(wxScrollEvent&) { Deplace(curseursLetalite[3]); }
+
+void Reglages::OnPlus(wxCommandEvent&)
+{
+    Change(*ReglageDe(curseurEffectifMini), P().effectifMini + 1.0);
+}
+
+void Reglages::OnMoins(wxCommandEvent&)
+{
+    Change(*ReglageDe(curseurEffectifMini), P().effectifMini - 1.0);
+}
+
+void Reglages::OnSaisie(wxCommandEvent& evenement)
+{
+    if (auto* saisie = dynamic_cast<wxTextCtrl*>(evenement.GetEventObject())) {
+        Valide(saisie);
+    }
+}
+
+void Reglages::OnQuitteSaisie(wxFocusEvent& evenement)
+{
+    evenement.Skip();
+    if (auto* saisie = dynamic_cast<wxTextCtrl*>(evenement.GetEventObject())) {
+        Valide(saisie);
+    }
+}
+
+void Reglages::OnNouvelleGraine(wxCommandEvent&)
+{
+    Change(*ReglageDe(champGraine.saisie), GraineAuHasard());
+}
+
+void Reglages::OnCourbeAttendue(wxCommandEvent&)
+{
+    P().courbeAttendue = caseCourbeAttendue->GetValue();
+    SignaleModification();
+}

@@ -1,0 +1,141 @@
+// The settings window's layout in the three languages, from its minimum size up: no text
+// shortened, no two controls over each other, the whole window on a small screen, and no
+// paint while nothing changes.
+#include <wx/checkbox.h>
+#include <wx/stattext.h>
+
+#include "fenetre/identifiants.h"
+#include "fenetrereglages.h"
+#include "graphique/tgraphique.h"
+
+namespace {
+
+struct Langue {
+    wxWindowID commande;
+    const char* nom;
+};
+// Built when asked for: the identifiers are allocated by another file's static initialisation.
+std::vector<Langue> Langues()
+{
+    return {{idFrancais, "fr"}, {idEnglish, "en"}, {idCastellano, "es"}};
+}
+
+class Disposition_ : public FenetreReglages {
+protected:
+    // The window at a size (the toolkit keeps it at its minimum or more), laid out again.
+    void Redimensionne(const wxSize& taille)
+    {
+        r.SetSize(taille);
+        r.Refresh();
+        r.Update();
+        Pompe();
+    }
+
+    // Every note shown: the headcounts holding each other and text that is no number in
+    // every other field, with the four alleles' rows.
+    void ToutesLesNotes()
+    {
+        p.nbAlleles = 4;
+        p.effectifMini = p.effectifMaxi = 2000;
+        r.Synchronise();
+        for (Reglages::Champ* c : {&r.champFecondite, &r.champGenerations, &r.champAlleles, &r.champPopulations,
+                                   &r.champGraine, &r.champsFrequence[0], &r.champsFrequence[1], &r.champsFrequence[2],
+                                   &r.champsFrequence[3], &r.champsLetalite[0], &r.champsLetalite[1],
+                                   &r.champsLetalite[2], &r.champsLetalite[3]}) {
+            Tape(c->saisie, "x");
+        }
+    }
+};
+
+// The part of a control that shows: for a label, its text.
+wxRect Occupe(const wxWindow* controle)
+{
+    wxRect place = controle->GetRect();
+    if (dynamic_cast<const wxStaticText*>(controle) != nullptr) {
+        const wxSize texte = controle->GetTextExtent(controle->GetLabel());
+        place.SetSize(wxSize(std::min(texte.x, place.width), std::min(texte.y, place.height)));
+    }
+    return place;
+}
+
+// Whether a control shows all it has to show.
+bool Entier(const wxWindow* controle)
+{
+    const wxSize taille = controle->GetSize();
+    if (dynamic_cast<const wxStaticText*>(controle) != nullptr) {
+        const wxSize texte = controle->GetTextExtent(controle->GetLabel());
+        return texte.x <= taille.x && texte.y <= taille.y;
+    }
+    if (const auto* saisie = dynamic_cast<const wxTextCtrl*>(controle)) {
+        return saisie->GetTextExtent(saisie->GetValue()).x + 16 <= taille.x;
+    }
+    if (dynamic_cast<const wxButton*>(controle) != nullptr || dynamic_cast<const wxCheckBox*>(controle) != nullptr) {
+        return controle->GetBestSize().x <= taille.x;
+    }
+    return true;
+}
+
+}  // namespace
+
+TEST_F(Disposition_, TextesLisiblesSansChevauchement)
+{
+    ToutesLesNotes();
+    // The minimum (the toolkit keeps the window at it), the size it had before its fields,
+    // its own size and a larger one.
+    const wxSize tailles[] = {wxSize(1, 1), wxSize(652, 210), wxSize(1000, 250), wxSize(1400, 420)};
+    for (const Langue& langue : Langues()) {
+        ChoisitLangue(langue.commande);
+        for (const wxSize& taille : tailles) {
+            Redimensionne(taille);
+            SCOPED_TRACE(testing::Message() << langue.nom << " at " << r.GetSize().x << " x " << r.GetSize().y);
+            const wxRect client(wxPoint(0, 0), r.GetClientSize());
+            std::vector<const wxWindow*> montres;
+            for (const wxWindow* enfant : r.GetChildren()) {
+                if (enfant->IsShown()) {
+                    montres.push_back(enfant);
+                    EXPECT_TRUE(Entier(enfant)) << enfant->GetLabel() << " is shortened";
+                    EXPECT_TRUE(client.Contains(enfant->GetRect())) << enfant->GetLabel() << " is out of the window";
+                }
+            }
+            EXPECT_EQ(montres.size(), r.GetChildren().size());  // every note shown
+            for (std::size_t i = 0; i < montres.size(); ++i) {
+                for (std::size_t j = i + 1; j < montres.size(); ++j) {
+                    EXPECT_FALSE(Occupe(montres[i]).Intersects(Occupe(montres[j])))
+                        << montres[i]->GetLabel() << " / " << montres[j]->GetLabel();
+                }
+            }
+        }
+    }
+}
+
+TEST_F(Disposition_, TientSurUnEcranDe1024Sur768)
+{
+    const wxRect ecran(0, 0, 1024, 768);
+    for (const Langue& langue : Langues()) {
+        ChoisitLangue(langue.commande);
+        Redimensionne(wxSize(1000, 250));
+        EXPECT_TRUE(ecran.Contains(r.GetScreenRect())) << langue.nom;
+        EXPECT_EQ(r.GetSize(), wxSize(1000, 250)) << langue.nom << ": its minimum is larger";
+    }
+}
+
+TEST_F(Disposition_, AucunePeintureAuRepos)
+{
+    CompteurPeintures peintures(&r);
+    for (const Langue& langue : Langues()) {
+        ChoisitLangue(langue.commande);
+        // The main window repaints this one at each of its own paints: hidden, it leaves
+        // this window alone with what it does itself.
+        f.Hide();
+        for (const wxSize taille : {wxSize(1000, 250), wxSize(1400, 420)}) {
+            Redimensionne(taille);
+            r.Refresh();
+            ASSERT_TRUE(Attend([&peintures] { return peintures.nombre > 0; }));
+            Attend([] { return false; }, 300);  // what the first paint sets off settles
+            peintures.nombre = 0;
+            Attend([] { return false; }, 1000);
+            EXPECT_LE(peintures.nombre, 1) << langue.nom << " at " << taille.x << " x " << taille.y;
+        }
+        MontreEtAttend(&f, f.graphFrequences);
+    }
+}

@@ -1,0 +1,249 @@
+// Values typed in the settings window's fields: read as numbers in any language, clamped
+// as the sliders clamp, stored at the precision shown, shown back with the slider in
+// agreement, and a note beside the field when the value is not the one typed.
+#include <cmath>
+#include <limits>
+
+#include <wx/stattext.h>
+#include <wx/uiaction.h>
+
+#include "fenetrereglages.h"
+#include "reglages/nombres.h"
+
+namespace {
+
+using Saisies = FenetreReglages;
+
+}  // namespace
+
+TEST(Nombres, CeQuiEstUnNombre)
+{
+    struct Cas {
+        const wchar_t* texte;
+        std::optional<double> nombre;
+    };
+    const std::optional<double> aucun;
+    const Cas cas[] = {
+        {L"2.5", 2.5},      {L"2,5", 2.5},     {L" 12 ", 12.0},  {L"\u00a012\t", 12.0}, {L"50 %", 50.0},
+        {L"50%", 50.0},     {L"+3", 3.0},      {L"-3", -3.0},    {L".5", 0.5},          {L"5.", 5.0},
+        {L"0012", 12.0},    {L"-0,25", -0.25}, {L"", aucun},     {L"   ", aucun},        {L"abc", aucun},
+        {L"1e3", aucun},    {L"2.5.1", aucun}, {L"2,5.1", aucun}, {L"--3", aucun},      {L"0x10", aucun},
+        {L"inf", aucun},    {L"nan", aucun},   {L"%", aucun},    {L"1 000", aucun},     {L".", aucun},
+        {L"-", aucun},      {L"5 %%", aucun},  {L"12abc", aucun}, {L"\u0663", aucun},   {L"3 4", aucun},
+    };
+    for (const Cas& c : cas) {
+        EXPECT_EQ(LitNombre(c.texte), c.nombre) << ::testing::PrintToString(std::wstring(c.texte));
+    }
+    // Too many digits for a double: a number all the same, beyond any bound, or next to 0.
+    EXPECT_EQ(LitNombre(L"1" + std::wstring(400, L'0')), std::numeric_limits<double>::infinity());
+    EXPECT_EQ(LitNombre(L"-1" + std::wstring(400, L'0')), -std::numeric_limits<double>::infinity());
+    EXPECT_EQ(LitNombre(L"0." + std::wstring(400, L'0') + L"1"), 0.0);
+}
+
+TEST_F(Saisies, ValeursTapees)
+{
+    struct Cas {
+        const char* nom;
+        Reglages::Champ* champ;
+        const wchar_t* texte;
+        const wchar_t* montre;       // what the field shows afterwards
+        std::function<bool()> stocke;
+        wxSlider* curseur;           // in agreement with the field
+        int position;
+        const wchar_t* note;         // beside the field; none: hidden
+    };
+    Reglages::Champ& fecondite = r.champFecondite;
+    Reglages::Champ& mini = r.champEffectifMini;
+    Reglages::Champ& maxi = r.champEffectifMaxi;
+    Reglages::Champ& generations = r.champGenerations;
+    Reglages::Champ& alleles = r.champAlleles;
+    Reglages::Champ& frequence1 = r.champsFrequence[0];
+    Reglages::Champ& letalite2 = r.champsLetalite[1];
+    Reglages::Champ& populations = r.champPopulations;
+    Reglages::Champ& graine = r.champGraine;
+    const Cas cas[] = {
+        // In range, at the precision shown, with the slider at the nearest position.
+        {"fertility", &fecondite, L"2.3", L"2.300", [&] { return p.fecondite == 2.3f; }, r.curseurFecondite, 60, nullptr},
+        {"fertility with a comma", &fecondite, L"2,35", L"2.350", [&] { return p.fecondite == 2.35f; },
+         r.curseurFecondite, 70, nullptr},
+        {"fertility between steps", &fecondite, L"2.1234", L"2.123", [&] { return p.fecondite == 2.123f; },
+         r.curseurFecondite, 25, nullptr},
+        {"founders", &mini, L"345", L"345", [&] { return p.effectifMini == 345u; }, r.curseurEffectifMini, 3, nullptr},
+        {"founders rounded", &mini, L"12.6", L"13", [&] { return p.effectifMini == 13u; }, r.curseurEffectifMini, 0,
+         nullptr},
+        {"cap", &maxi, L"7450", L"7450", [&] { return p.effectifMaxi == 7450u; }, r.curseurEffectifMaxi, 75, nullptr},
+        {"generations", &generations, L"253", L"253", [&] { return p.nbGenerations == 253u; }, r.curseurGenerations, 25,
+         nullptr},
+        {"alleles", &alleles, L"3", L"3",
+         [&] { return p.Ajuste().nbAlleles == 3u && r.champsFrequence[2].saisie->GetValue() == "33.3"; },
+         r.curseurAlleles, 3, nullptr},
+        {"frequency", &frequence1, L"80", L"80.0",
+         [&] { return p.Frequence(0) == 0.8f && r.champsFrequence[1].saisie->GetValue() == "20.0"; },
+         r.curseursFrequence[0], 80, nullptr},
+        {"frequency with a per cent sign", &frequence1, L"33.33 %", L"33.3",
+         [&] { return p.Frequence(0) == 0.333f && r.champsFrequence[1].saisie->GetValue() == "66.7"; },
+         r.curseursFrequence[0], 33, nullptr},
+        {"lethality", &letalite2, L"12,34", L"12.3", [&] { return p.Letalite(1) == 0.123f && p.Letalite(0) == 0.0f; },
+         r.curseursLetalite[1], 12, nullptr},
+        {"populations", &populations, L"5", L"5", [&] { return p.nbPopulations == 5u; }, nullptr, 0, nullptr},
+        {"seed", &graine, L"123456789", L"123456789", [&] { return p.graine == 123456789u; }, nullptr, 0, nullptr},
+        {"seed emptied", &graine, L"", L"", [&] { return !p.graine; }, nullptr, 0, nullptr},
+        // Out of range: clamped, as the sliders clamp.
+        {"fertility above", &fecondite, L"3", L"2.500", [&] { return p.fecondite == 2.5f; }, r.curseurFecondite, 100,
+         nullptr},
+        {"fertility below", &fecondite, L"-1", L"2.000", [&] { return p.fecondite == 2.0f; }, r.curseurFecondite, 0,
+         nullptr},
+        {"founders above the cap", &mini, L"99999", L"2000", [&] { return p.effectifMini == 2000u; },
+         r.curseurEffectifMini, 20, L"bloqué au maxi"},
+        {"founders below 2", &mini, L"-5", L"2", [&] { return p.effectifMini == 2u; }, r.curseurEffectifMini, 0, nullptr},
+        {"cap below the founders", &maxi, L"150", L"300", [&] { return p.effectifMaxi == 300u; }, r.curseurEffectifMaxi,
+         3, L"bloqué au mini"},
+        {"cap above the slider", &maxi, L"50000", L"10000", [&] { return p.effectifMaxi == 10000u; },
+         r.curseurEffectifMaxi, 100, nullptr},
+        {"generations below", &generations, L"5", L"10", [&] { return p.nbGenerations == 10u; }, r.curseurGenerations,
+         1, nullptr},
+        {"generations above", &generations, L"12345", L"1000",
+         [&] { return p.nbGenerations == 1000u; }, r.curseurGenerations, 100, nullptr},
+        {"alleles above", &alleles, L"7", L"4", [&] { return p.Ajuste().nbAlleles == 4u; }, r.curseurAlleles, 4, nullptr},
+        {"frequency above", &frequence1, L"150", L"100.0",
+         [&] { return p.Frequence(0) == 1.0f && p.Frequence(1) == 0.0f; }, r.curseursFrequence[0], 100, nullptr},
+        {"lethality below", &letalite2, L"-3", L"0.0", [&] { return p.Letalite(1) == 0.0f; }, r.curseursLetalite[1], 0,
+         nullptr},
+        {"populations above", &populations, L"50", L"20", [&] { return p.nbPopulations == 20u; }, nullptr, 0, nullptr},
+        {"populations below", &populations, L"0", L"1", [&] { return p.nbPopulations == 1u; }, nullptr, 0, nullptr},
+        {"seed above 32 bits", &graine, L"99999999999", L"4294967295", [&] { return p.graine == 4294967295u; }, nullptr,
+         0, nullptr},
+        {"negative seed", &graine, L"-1", L"0", [&] { return p.graine == 0u; }, nullptr, 0, nullptr},
+        // Not a number: nothing changes, and the note says why.
+        {"fertility not a number", &fecondite, L"abc", L"2.100", [&] { return p.fecondite == 2.1f; }, r.curseurFecondite,
+         20, L"pas un nombre"},
+        {"founders empty", &mini, L"", L"300", [&] { return p.effectifMini == 300u; }, r.curseurEffectifMini, 3,
+         L"pas un nombre"},
+        {"frequency with an exponent", &frequence1, L"1e1", L"50.0", [&] { return p.Frequence(0) == 0.5f; },
+         r.curseursFrequence[0], 50, L"pas un nombre"},
+        {"populations in words", &populations, L"trois", L"1", [&] { return p.nbPopulations == 1u; }, nullptr, 0,
+         L"pas un nombre"},
+        {"seed in hexadecimal", &graine, L"0x1F", L"", [&] { return !p.graine; }, nullptr, 0, L"pas un nombre"},
+    };
+    for (const Cas& c : cas) {
+        for (const bool entree : {true, false}) {
+            SCOPED_TRACE(testing::Message() << c.nom << (entree ? ", Enter" : ", focus left"));
+            Retablit();
+            entree ? Tape(c.champ->saisie, c.texte) : TapeEtQuitte(c.champ->saisie, c.texte);
+            EXPECT_EQ(c.champ->saisie->GetValue(), wxString(c.montre));
+            EXPECT_TRUE(c.stocke());
+            if (c.curseur != nullptr) {
+                EXPECT_EQ(c.curseur->GetValue(), c.position);
+            }
+            EXPECT_EQ(c.champ->note->IsShown(), c.note != nullptr);
+            if (c.note != nullptr) {
+                EXPECT_EQ(c.champ->note->GetLabel(), wxString(c.note));
+            }
+        }
+    }
+}
+
+TEST_F(Saisies, LeChampSuitLeCurseurEnDirect)
+{
+    struct Cas {
+        wxSlider* curseur;
+        int position;
+        Reglages::Champ* champ;
+        const wchar_t* montre;
+    };
+    const Cas cas[] = {
+        {r.curseurFecondite, 19, &r.champFecondite, L"2.095"},
+        {r.curseurEffectifMini, 7, &r.champEffectifMini, L"700"},
+        {r.curseurEffectifMaxi, 55, &r.champEffectifMaxi, L"5500"},
+        {r.curseurGenerations, 53, &r.champGenerations, L"530"},
+        {r.curseursFrequence[1], 27, &r.champsFrequence[1], L"27.0"},
+        {r.curseursFrequence[1], 27, &r.champsFrequence[0], L"73.0"},
+        {r.curseursLetalite[0], 5, &r.champsLetalite[0], L"5.0"},
+        {r.curseurAlleles, 4, &r.champAlleles, L"4"},
+        {r.curseurAlleles, 4, &r.champsFrequence[3], L"25.0"},
+    };
+    for (const Cas& c : cas) {
+        Bouge(c.curseur, c.position);
+        EXPECT_EQ(c.champ->saisie->GetValue(), wxString(c.montre)) << c.curseur->GetId() << " at " << c.position;
+    }
+}
+
+TEST_F(Saisies, LesEffectifsQuiSeRetiennentLeDisent)
+{
+    const auto notes = [this] {
+        return std::make_pair(r.champEffectifMini.note->IsShown(), r.champEffectifMaxi.note->IsShown());
+    };
+    Bouge(r.curseurEffectifMini, 100);  // past the cap: held at 2000
+    EXPECT_EQ(p.effectifMini, 2000u);
+    EXPECT_EQ(notes(), std::make_pair(true, true));
+    EXPECT_EQ(r.champEffectifMini.note->GetLabel(), L"bloqué au maxi");
+    EXPECT_EQ(r.champEffectifMaxi.note->GetLabel(), L"bloqué au mini");
+    Bouge(r.curseurEffectifMaxi, 30);
+    EXPECT_EQ(notes(), std::make_pair(false, false));
+    Bouge(r.curseurEffectifMaxi, 10);  // under the founders: held at 2000
+    EXPECT_EQ(p.effectifMaxi, 2000u);
+    EXPECT_EQ(notes(), std::make_pair(true, true));
+    Clique(r.boutonMoins);
+    EXPECT_EQ(notes(), std::make_pair(false, false));
+    Clique(r.boutonPlus);
+    EXPECT_EQ(notes(), std::make_pair(true, true));
+}
+
+TEST_F(Saisies, CeQuiNEstPasUnNombreResteSignaleJusquAuChangementSuivant)
+{
+    Tape(r.champFecondite.saisie, "deux");
+    Tape(r.champsLetalite[0].saisie, "?");
+    EXPECT_TRUE(r.champFecondite.note->IsShown());
+    EXPECT_TRUE(r.champsLetalite[0].note->IsShown());
+    // Another window's refresh changes nothing to it.
+    r.Synchronise();
+    EXPECT_TRUE(r.champFecondite.note->IsShown());
+    Bouge(r.curseurGenerations, 20);
+    EXPECT_FALSE(r.champFecondite.note->IsShown());
+    EXPECT_FALSE(r.champsLetalite[0].note->IsShown());
+    Tape(r.champFecondite.saisie, "deux");
+    Tape(r.champFecondite.saisie, "2.2");
+    EXPECT_FALSE(r.champFecondite.note->IsShown());
+    EXPECT_EQ(p.fecondite, 2.2f);
+}
+
+TEST_F(Saisies, UnChampQuitteSansAvoirEteTapeNeChangeRien)
+{
+    // A third of the alleles shows as 33.3: storing that back would move the others.
+    Bouge(r.curseurAlleles, 3);
+    const std::vector<float> avant = p.frequences;
+    for (Reglages::Champ& c : r.champsFrequence) {
+        wxFocusEvent sortie(wxEVT_KILL_FOCUS, c.saisie->GetId());
+        Envoie(c.saisie, sortie);
+        wxCommandEvent entree(wxEVT_TEXT_ENTER, c.saisie->GetId());
+        Envoie(c.saisie, entree);
+    }
+    EXPECT_EQ(p.frequences, avant);
+}
+
+TEST_F(Saisies, UnChampEnCoursDeFrappeGardeSonTexte)
+{
+    r.champGenerations.saisie->ChangeValue("25");
+    r.champGenerations.saisie->MarkDirty();
+    Bouge(r.curseurFecondite, 40);
+    EXPECT_EQ(r.champGenerations.saisie->GetValue(), "25");
+    EXPECT_EQ(p.nbGenerations, 100u);
+    Tape(r.champGenerations.saisie, "25");
+    EXPECT_EQ(p.nbGenerations, 25u);
+}
+
+TEST_F(Saisies, AuClavier)
+{
+    r.Raise();
+    wxTextCtrl* saisie = r.champFecondite.saisie;
+    saisie->SetFocus();
+    ASSERT_TRUE(Attend([saisie] { return wxWindow::FindFocus() == saisie; }));
+    saisie->SelectAll();
+    wxUIActionSimulator clavier;
+    clavier.Text("2,25");
+    clavier.Char(WXK_RETURN);
+    ASSERT_TRUE(Attend([this] { return p.fecondite == 2.25f; }));
+    EXPECT_EQ(saisie->GetValue(), "2.250");
+    EXPECT_EQ(r.curseurFecondite->GetValue(), 50);
+    EXPECT_EQ(f.valeurFecondite->GetLabel(), "2.25");  // the main window was told
+}
