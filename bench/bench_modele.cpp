@@ -12,10 +12,8 @@
 #include <functional>
 #include <vector>
 
-#include "modele/alea.h"
 #include "modele/parametres.h"
-#include "modele/population.h"
-#include "modele/reproduction.h"
+#include "modele/simulation.h"
 #include "modele/statistiques.h"
 #include "reference/reference.h"
 
@@ -35,45 +33,35 @@ struct Mesure {
     double individus;  // sum of the headcounts of every generation
 };
 
-std::vector<float> FrequencesLitterales(unsigned n)
-{
-    std::vector<float> f;
-    for (unsigned a = 0; a < n; ++a) {
-        f.push_back(FrequenceAllelique(static_cast<int>(a)));
-    }
-    return f;
-}
-
-// One run from a fresh process state: founders, then every generation with the allele
-// frequencies that the program plots.
+// One run: founders, then every generation with the allele frequencies that the program
+// plots.
 Mesure UnRun(const Cas& c, bool litteral)
 {
-    RemetModeleAZero();
-    Parametres& p = Parametres::Instance();
+    Parametres p;
     p.effectifMini = c.fondateurs;
     p.effectifMaxi = c.plafond;
     p.nbGenerations = c.generations;
     p.nbAlleles = c.alleles;
     p.Ajuste();
     p.fecondite = c.fecondite;
-    FixeGraine(2026);
+    Simulation simulation(p, 2026);
     double individus = 0;
     float controle = 0;
     const auto debut = std::chrono::steady_clock::now();
-    CreePopulation();
+    simulation.CreePopulation();
     for (std::uint32_t g = 0; g < c.generations; ++g) {
         if (litteral) {
-            ReproduitLitteral();
-            controle += FrequencesLitterales(c.alleles)[0];
+            ReproduitLitteral(simulation);
+            controle += FrequenceAllelique(simulation.population, 0);
         } else {
-            Reproduit();
-            controle += CompteAlleles(c.alleles).Frequence(0);
+            simulation.Reproduit();
+            controle += Comptage(simulation.population, c.alleles).Frequence(0);
         }
-        individus += static_cast<double>(Population().size());
+        individus += static_cast<double>(simulation.population.size());
     }
     const std::chrono::duration<double> duree = std::chrono::steady_clock::now() - debut;
     std::fprintf(stderr, "%s %s: final headcount %zu, check %.6f\n", c.nom, litteral ? "literal" : "fast",
-                 Population().size(), static_cast<double>(controle));
+                 simulation.population.size(), static_cast<double>(controle));
     return {duree.count(), individus};
 }
 

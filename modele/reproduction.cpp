@@ -1,17 +1,8 @@
-#include "reproduction.h"
-
 #include <array>
 
-#include "alea.h"
-#include "parametres.h"
-#include "poisson.h"
+#include "simulation.h"
 
 namespace {
-
-bool Pile()
-{
-    return AleaEntre(0, 100) > 49;
-}
 
 bool Candidat(const Individu& k, const Individu& j)
 {
@@ -43,29 +34,21 @@ private:
     std::array<std::size_t, 2> curseurs_{};
 };
 
-// The children of a generation are built here and swapped with the population, so that
-// two buffers serve every generation of a run without new allocation.
-ListeIndividus& Enfants()
-{
-    static ListeIndividus enfants;
-    return enfants;
-}
-
 }  // namespace
 
-Individu Descendant(const Individu& p1, const Individu& p2)
+Individu Simulation::Descendant(const Individu& p1, const Individu& p2)
 {
+    const auto pile = [this] { return alea.AleaEntre(0, 100) > 49; };
     Individu enfant;
-    enfant.allele1 = Pile() ? p1.allele2 : p1.allele1;
-    enfant.allele2 = Pile() ? p2.allele2 : p2.allele1;
-    enfant.sexe = Pile() ? 1 : 0;
+    enfant.allele1 = pile() ? p1.allele2 : p1.allele1;
+    enfant.allele2 = pile() ? p2.allele2 : p2.allele1;
+    enfant.sexe = pile() ? 1 : 0;
     enfant.viable = 1;
     return enfant;
 }
 
-std::size_t ChercheConjoint(std::size_t j)
+std::size_t Simulation::ChercheConjoint(std::size_t j) const
 {
-    const ListeIndividus& population = Population();
     for (std::size_t k = j + 1; k < population.size(); ++k) {
         if (Candidat(population[k], population[j])) {
             return k;
@@ -74,20 +57,18 @@ std::size_t ChercheConjoint(std::size_t j)
     return 0;
 }
 
-bool Survit(const Individu& enfant)
+bool Simulation::Survit(const Individu& enfant)
 {
     if (!enfant.Homozygote()) {
         return true;
     }
-    const float r = static_cast<float>(AleaEntre(0, 1000));
-    return r >= Parametres::Instance().Letalite(static_cast<unsigned>(enfant.allele1)) * 1000.0f;
+    const float r = static_cast<float>(alea.AleaEntre(0, 1000));
+    return r >= parametres.Letalite(static_cast<unsigned>(enfant.allele1)) * 1000.0f;
 }
 
-void Reproduit()
+void Simulation::Reproduit()
 {
-    ListeIndividus& population = Population();
-    ListeIndividus& enfants = Enfants();
-    enfants.clear();
+    enfants_.clear();
     RechercheConjoints recherche(population);
     for (std::size_t j = 0; j < population.size(); ++j) {
         if (population[j].apparie) {
@@ -103,10 +84,11 @@ void Reproduit()
         for (unsigned n = NbDescendants(); n > 0; --n) {
             const Individu enfant = Descendant(population[j], population[k]);
             if (Survit(enfant)) {
-                AjouteBorne(enfants, enfant);
+                AjouteBorne(enfants_, enfant);
             }
         }
     }
-    population.swap(enfants);
+    population.swap(enfants_);
     Melange();
+    Verifie();
 }
