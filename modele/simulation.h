@@ -1,6 +1,8 @@
 #pragma once
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "alea.h"
 #include "parametres.h"
@@ -55,8 +57,15 @@ public:
     ListeIndividus population;      // the current generation
 
 private:
+    // Survit's lethalities turned into thresholds on the draw, once per generation.
+    void PrepareSeuils();
+
     // The checks of the model's invariants after each generation, in the sanitizer build.
     void Verifie() const;
+
+    std::vector<std::int32_t> seuilsDeSurvie_;  // per allele: the lowest draw that survives
+    std::vector<std::uint64_t> inverses_;       // 2^64 / d rounded up, for the shuffle's d
+    std::array<std::vector<std::uint32_t>, 2> rangs_;  // positions of each sex, for the pairing
 
     // The children of a generation are built here and swapped with the population, so that
     // two buffers serve every generation of a run without new allocation.

@@ -47,15 +47,60 @@ TEST(Reproduction, MemesConjointsQueLeParcoursLitteral)
     for (Forme forme : formes) {
         for (std::size_t n : tailles) {
             for (std::uint32_t cap : {2u, 50u, 10000u}) {
-                p.effectifMaxi = cap;
-                p.fecondite = cap == 50u ? 2.0f : 2.5f;
-                Simulation depart(p, graine++);
-                depart.population = PopulationAleatoire(gen, n, 4, forme);
-                SCOPED_TRACE(testing::Message() << "form " << static_cast<int>(forme) << ", size " << n << ", cap " << cap);
-                CompareUneGeneration(depart);
+                for (bool tousViables : {false, true}) {
+                    p.effectifMaxi = cap;
+                    p.fecondite = cap == 50u ? 2.0f : 2.5f;
+                    Simulation depart(p, graine++);
+                    depart.population = PopulationAleatoire(gen, n, 4, forme, tousViables);
+                    SCOPED_TRACE(testing::Message() << "form " << static_cast<int>(forme) << ", size " << n << ", cap "
+                                                    << cap << (tousViables ? ", all viable" : ""));
+                    CompareUneGeneration(depart);
+                }
             }
         }
     }
+}
+
+TEST(Reproduction, UnIndividuDejaApparieOuDAutreSexeSuitLeParcoursLitteral)
+{
+    // Generations that the model never makes, each from an ordinary one with one
+    // individual changed: the pairing must still be the scan's.
+    std::mt19937 gen(5);
+    Parametres p;
+    p.fecondite = 2.5f;
+    const std::pair<const char*, void (*)(Individu&)> changements[] = {
+        {"paired", [](Individu& i) { i.apparie = 1; }},
+        {"not viable", [](Individu& i) { i.viable = 0; }},
+        {"sex 2", [](Individu& i) { i.sexe = 2; }},
+        {"sex -1", [](Individu& i) { i.sexe = -1; }},
+    };
+    for (const auto& [nom, change] : changements) {
+        for (std::size_t position : {0u, 1u, 57u, 199u}) {
+            Simulation depart(p, 11);
+            depart.population = PopulationAleatoire(gen, 200, 2, Forme::Melangee, true);
+            change(depart.population[position]);
+            SCOPED_TRACE(testing::Message() << nom << " at " << position);
+            CompareUneGeneration(depart);
+        }
+    }
+}
+
+TEST(Reproduction, UnChercheurDUnTroisiemeSexeTrouveSonConjointEnArriere)
+{
+    // The seeker of sex 2 (not viable, so nobody finds it) pairs with individual 2, which
+    // the seeker of sex 1 at 0 walked past as one of its own sex.
+    Parametres p;
+    p.fecondite = 2.5f;
+    Simulation depart(p, 4);
+    Individu i;
+    i.viable = 1;
+    depart.population.assign(4, i);
+    depart.population[0].sexe = 1;
+    depart.population[1].sexe = 2;
+    depart.population[1].viable = 0;
+    depart.population[2].sexe = 1;
+    EXPECT_EQ(depart.ChercheConjoint(1), 2u);
+    CompareUneGeneration(depart);
 }
 
 TEST(Reproduction, MemesRunsQueLaFormeLitterale)

@@ -1,6 +1,7 @@
 #include "reference.h"
 
 #include <cmath>
+#include <utility>
 
 #include "modele/simulation.h"
 #include "modele/statistiques.h"
@@ -34,7 +35,11 @@ void ReproduitLitteral(Simulation& s)
         }
     }
     population = enfants;
-    s.Melange();
+    const auto n = static_cast<std::int32_t>(population.size());
+    for (std::int32_t i = 0; i < n; ++i) {
+        const std::int32_t j = s.alea.AleaEntre(i, n);
+        std::swap(population[i], population[j]);
+    }
 }
 
 unsigned IndicePanmixieLitteral(const ListeIndividus& population, unsigned nbAlleles)

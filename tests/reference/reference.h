@@ -6,7 +6,8 @@
 class Simulation;
 
 // One generation of the simulation with the plain forward partner scan, a fresh list of
-// children and the survival test read from the parameters at every child.
+// children, the survival test read from the parameters at every child and the shuffle's
+// draws taken with AleaEntre.
 void ReproduitLitteral(Simulation& simulation);
 
 // The panmixia index with one pass per allele and one per allele pair.
