@@ -1,7 +1,9 @@
 // Speed of the generation step, the fast form against the literal one, side by side on
-// the same machine and the same seed; and the peak memory of a heavy run.
+// the same machine and the same seed; 20 populations of the default case stepped one
+// generation at a time on a thread pool, as the window runs replicate populations; and the
+// peak memory of a heavy run.
 //
-//   bench_modele            both cases, fast and literal, repeated
+//   bench_modele            all cases, repeated
 //   bench_modele --memoire  one heavy run of the fast form only, then its peak memory
 #include <sys/resource.h>
 
@@ -12,6 +14,8 @@
 #include <functional>
 #include <vector>
 
+#include "modele/atelier.h"
+#include "modele/graine.h"
 #include "modele/parametres.h"
 #include "modele/simulation.h"
 #include "modele/statistiques.h"
@@ -69,6 +73,45 @@ struct Serie {
     double min, mediane, max;
 };
 
+Serie Statistiques(std::vector<double> t)
+{
+    std::sort(t.begin(), t.end());
+    return {t.front(), t[t.size() / 2], t.back()};
+}
+
+// P populations of the default case side by side, each generation one task per population
+// on the pool, then a wait: the seconds of the whole run.
+double Populations(Atelier& atelier, std::uint32_t nbPopulations)
+{
+    Parametres p;
+    std::vector<Simulation> populations;
+    for (std::uint32_t i = 1; i <= nbPopulations; ++i) {
+        populations.emplace_back(p, GraineDuRun(2026, i));
+    }
+    const auto debut = std::chrono::steady_clock::now();
+    for (Simulation& s : populations) {
+        s.CreePopulation();
+    }
+    for (std::uint32_t g = 0; g < p.nbGenerations; ++g) {
+        atelier.Execute(populations.size(), [&populations](std::size_t i) { populations[i].Reproduit(); });
+    }
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
+}
+
+void ComparePopulations(int fois)
+{
+    for (unsigned fils : {1u, 2u}) {
+        Atelier atelier(fils);
+        std::vector<double> t;
+        for (int i = 0; i < fois; ++i) {
+            t.push_back(Populations(atelier, 20));
+        }
+        const Serie s = Statistiques(t);
+        std::printf("20 default populations, %u thread%s: min %.4f s  median %.4f s  max %.4f s\n", fils,
+                    fils > 1 ? "s" : "", s.min, s.mediane, s.max);
+    }
+}
+
 Serie Repete(const Cas& c, bool litteral, int fois, double& individus)
 {
     std::vector<double> t;
@@ -77,8 +120,7 @@ Serie Repete(const Cas& c, bool litteral, int fois, double& individus)
         t.push_back(m.secondes);
         individus = m.individus;
     }
-    std::sort(t.begin(), t.end());
-    return {t.front(), t[t.size() / 2], t.back()};
+    return Statistiques(t);
 }
 
 void Compare(const Cas& c, int fois)
@@ -105,5 +147,6 @@ int main(int argc, char** argv)
     }
     Compare(kLourd, 5);
     Compare(kDefaut, 21);
+    ComparePopulations(11);
     return 0;
 }

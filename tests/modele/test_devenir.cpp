@@ -1,17 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "individus.h"
 #include "modele/devenir.h"
 
 namespace {
-
-Individu Genotype(int a1, int a2)
-{
-    Individu i;
-    i.allele1 = a1;
-    i.allele2 = a2;
-    i.viable = 1;
-    return i;
-}
 
 // The outcome after the generations given, each a list of genotypes.
 Devenir Suivi(const std::vector<ListeIndividus>& generations)

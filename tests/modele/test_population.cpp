@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 
+#include "individus.h"
 #include "modele/parametres.h"
 #include "modele/poisson.h"
 #include "modele/population.h"
@@ -34,16 +35,6 @@ std::map<std::int32_t, int> Compte(const TableAlleles& table)
         ++n[a];
     }
     return n;
-}
-
-Individu Personne(int sexe, int a1 = 0, int a2 = 0)
-{
-    Individu i;
-    i.sexe = sexe;
-    i.allele1 = a1;
-    i.allele2 = a2;
-    i.viable = 1;
-    return i;
 }
 
 }  // namespace

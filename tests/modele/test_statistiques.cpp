@@ -1,22 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "individus.h"
 #include "aleatoire.h"
 #include "modele/population.h"
 #include "modele/statistiques.h"
 #include "reference/reference.h"
-
-namespace {
-
-Individu Genotype(int a1, int a2)
-{
-    Individu i;
-    i.allele1 = a1;
-    i.allele2 = a2;
-    i.viable = 1;
-    return i;
-}
-
-}  // namespace
 
 TEST(Statistiques, CentHeterozygotes)
 {

@@ -364,3 +364,38 @@ TEST(Runner, MauvaisArgumentsRefusesSansSortie)
         EXPECT_EQ(std::count(r.erreurs.begin(), r.erreurs.end(), '\n'), 1) << nom;
     }
 }
+
+TEST(Runner, LesCommandesDuReadmeMarchent)
+{
+    // The README's morvane-sim section, its indented commands run in order in an empty
+    // folder; the count of fixations it announces as about 60 of 200.
+    std::istringstream readme(Lit(MORVANE_README));
+    std::string ligne;
+    while (std::getline(readme, ligne) && ligne != "## morvane-sim: the model without windows") {
+    }
+    std::string script = "set -e -o pipefail\n";
+    while (std::getline(readme, ligne) && ligne.rfind("## ", 0) != 0) {
+        if (ligne.rfind("    ", 0) == 0) {
+            script += ligne.substr(4, ligne.find("  #") == std::string::npos ? std::string::npos : ligne.find("  #") - 4) + "\n";
+        }
+    }
+    ASSERT_NE(script.find("--summary"), std::string::npos);
+    const std::string dossier = ::testing::TempDir() + "/readme-" + std::to_string(getpid());
+    const std::string chemin = dossier + "/exemples.sh";
+    std::system(("mkdir -p " + dossier + "/build/bin && ln -sf " MORVANE_SIM " " + dossier + "/build/bin/morvane-sim").c_str());
+    std::ofstream(chemin) << script;
+    const Resultat r = LanceEnShell("cd " + dossier + " && bash exemples.sh >sortie 2>&1; echo $? >$STATUT");
+    EXPECT_EQ(r.statut, 0) << Lit(dossier + "/sortie");
+    const std::string sortie = Lit(dossier + "/sortie");
+    const std::size_t usage = sortie.find("Usage: morvane-sim");
+    EXPECT_NE(usage, std::string::npos);
+    std::istringstream lignes(sortie);
+    int fixations = -1;
+    while (std::getline(lignes, ligne)) {
+        if (!ligne.empty() && ligne.find_first_not_of(" 0123456789") == std::string::npos) {
+            fixations = std::stoi(ligne);
+        }
+    }
+    EXPECT_GE(fixations, 45);
+    EXPECT_LE(fixations, 75);
+}
