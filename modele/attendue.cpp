@@ -28,8 +28,8 @@ double TauxDeMort(float letalite)
     return morts / 1000.0;
 }
 
-std::vector<std::vector<double>> CourbeAttendue(const std::vector<double>& depart, const std::vector<double>& tauxDeMort,
-                                                std::uint32_t nbGenerations)
+std::vector<std::vector<double>> CourbeAttendue(const std::vector<double>& depart,
+                                                const std::vector<double>& tauxDeMort, std::uint32_t nbGenerations)
 {
     std::vector<std::vector<double>> courbe;
     courbe.reserve(nbGenerations);

@@ -24,8 +24,8 @@ double TauxDeMort(float letalite);
 // recurrence applied g + 1 times to `depart`. When every child would die (the denominator
 // reaches 0), the population dies out and the frequencies are 0 from then on, as the model
 // plots an empty population.
-std::vector<std::vector<double>> CourbeAttendue(const std::vector<double>& depart, const std::vector<double>& tauxDeMort,
-                                                std::uint32_t nbGenerations);
+std::vector<std::vector<double>> CourbeAttendue(const std::vector<double>& depart,
+                                                const std::vector<double>& tauxDeMort, std::uint32_t nbGenerations);
 
 // The same from a parameter record: its founders' frequencies, lethalities and generations.
 std::vector<std::vector<double>> CourbeAttendue(Parametres& parametres);

@@ -17,7 +17,9 @@ std::string InvariantRompu(const ListeIndividus& generation, const Parametres& p
     if (generation.size() > p.effectifMaxi) {
         return "headcount " + std::to_string(generation.size()) + " above the cap " + std::to_string(p.effectifMaxi);
     }
-    const auto enPlage = [&p](std::int32_t allele) { return allele >= 0 && static_cast<std::uint32_t>(allele) < p.nbAlleles; };
+    const auto enPlage = [&p](std::int32_t allele) {
+        return allele >= 0 && static_cast<std::uint32_t>(allele) < p.nbAlleles;
+    };
     for (std::size_t i = 0; i < generation.size(); ++i) {
         const Individu& individu = generation[i];
         if (!enPlage(individu.allele1) || !enPlage(individu.allele2)) {

@@ -58,8 +58,8 @@ template <typename Cherche, typename Couple>
 // the two second ones comes first, and so on.) The pairing flags, which only serve the
 // scan, are left as they are. False, and nothing done, for any other generation.
 template <typename Couple>
-[[gnu::always_inline]] inline bool ApparieParRang(const ListeIndividus& population, std::array<std::vector<std::uint32_t>, 2>& rangs,
-                    Couple&& couple)
+[[gnu::always_inline]] inline bool ApparieParRang(const ListeIndividus& population,
+                                                  std::array<std::vector<std::uint32_t>, 2>& rangs, Couple&& couple)
 {
     const auto n = static_cast<std::uint32_t>(population.size());
     rangs[0].resize(n);
@@ -111,7 +111,8 @@ std::uint32_t Reste(std::uint32_t r, std::uint64_t inverse, std::uint32_t d)
 }
 
 // TirePoisson, from the generator given.
-[[gnu::always_inline]] inline unsigned TireDansLaTable(GenerateurAlea& alea, TablePoisson& table, float lambda, unsigned kmax)
+[[gnu::always_inline]] inline unsigned TireDansLaTable(GenerateurAlea& alea, TablePoisson& table, float lambda,
+                                                       unsigned kmax)
 {
     if (!table.Pour(lambda)) {
         table.Construit(lambda, kmax);
@@ -120,7 +121,8 @@ std::uint32_t Reste(std::uint32_t r, std::uint64_t inverse, std::uint32_t d)
 }
 
 // Survit, with each allele's lethality turned into the lowest surviving draw.
-[[gnu::always_inline]] inline bool Vit(GenerateurAlea& alea, const Individu& enfant, const std::vector<std::int32_t>& seuils)
+[[gnu::always_inline]] inline bool Vit(GenerateurAlea& alea, const Individu& enfant,
+                                       const std::vector<std::int32_t>& seuils)
 {
     if (!enfant.Homozygote()) {
         return true;

@@ -70,7 +70,8 @@ TEST(Csv, LignesDeResume)
     };
     for (const Cas& c : cas) {
         std::string texte;
-        AjouteLigneResume(texte, 1, 9, 1000, Ligne(100, {0.0f, 99.9999542f}, 100), c.devenir, Precision::QuatreDecimales);
+        AjouteLigneResume(texte, 1, 9, 1000, Ligne(100, {0.0f, 99.9999542f}, 100), c.devenir,
+                          Precision::QuatreDecimales);
         EXPECT_EQ(texte, std::string("1,9,1000,100,0.0000,100.0000") + c.fin);
     }
 }

@@ -243,7 +243,8 @@ TEST_F(Population_, LaTableDePoissonEstVideAuDebutDeChaqueRun)
     Simulation suivante(p, 2024);
     suivante.NbDescendants();
     EXPECT_EQ(suivante.tableDescendants.cases[999], 0u);
-    EXPECT_EQ(Cases(suivante.tableDescendants, 10), (std::vector<unsigned>{122, 257, 270, 189, 99, 42, 15, 4, 1, 0, 0}));
+    EXPECT_EQ(Cases(suivante.tableDescendants, 10),
+              (std::vector<unsigned>{122, 257, 270, 189, 99, 42, 15, 4, 1, 0, 0}));
 }
 
 TEST_F(Population_, TableDePoissonConstruiteUneFoisParMoyenne)

@@ -48,7 +48,8 @@ TEST(Statistiques, UnePasseEgaleLesPassesParAllele)
             for (unsigned a = 0; a < nbAlleles; ++a) {
                 EXPECT_EQ(c.Frequence(a), FrequenceAllelique(pop, static_cast<int>(a)));
                 for (unsigned b = 0; b < nbAlleles; ++b) {
-                    EXPECT_EQ(c.FrequenceGenotype(a, b), FrequenceGenotype(pop, static_cast<int>(a), static_cast<int>(b)));
+                    EXPECT_EQ(c.FrequenceGenotype(a, b),
+                              FrequenceGenotype(pop, static_cast<int>(a), static_cast<int>(b)));
                 }
             }
             EXPECT_EQ(c.IndicePanmixie(), IndicePanmixieLitteral(pop, nbAlleles)) << nbAlleles << " alleles, " << n;

@@ -49,7 +49,8 @@ unsigned IndicePanmixieLitteral(const ListeIndividus& population, unsigned nbAll
         for (unsigned j = i; j < nbAlleles; ++j) {
             const int a = static_cast<int>(i);
             const int b = static_cast<int>(j);
-            const float attendu = FrequenceAllelique(population, a) * FrequenceAllelique(population, b) * (i == j ? 1 : 2);
+            const float attendu =
+                FrequenceAllelique(population, a) * FrequenceAllelique(population, b) * (i == j ? 1 : 2);
             const float ecart = attendu - FrequenceGenotype(population, a, b);
             d = static_cast<float>(d + static_cast<double>(ecart) * static_cast<double>(ecart));
         }

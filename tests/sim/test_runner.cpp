@@ -79,7 +79,8 @@ Resultat LanceEnShell(const std::string& commande)
 {
     const std::string statut = Fichier(".statut");
     const std::string erreurs = Fichier(".err");
-    const std::string script = "MORVANE_SIM='" MORVANE_SIM "' STATUT='" + statut + "' bash -c '" + commande + "' 2>" + erreurs;
+    const std::string script =
+        "MORVANE_SIM='" MORVANE_SIM "' STATUT='" + statut + "' bash -c '" + commande + "' 2>" + erreurs;
     std::system(script.c_str());
     return {std::atoi(Lit(statut).c_str()), "", Lit(erreurs)};
 }
@@ -130,7 +131,8 @@ TEST(Runner, ParDefautCeQueLeProgrammeTrace)
     const Resultat exacte = Lance("--seed 1 --exact");
     ASSERT_EQ(exacte.statut, 0) << exacte.erreurs;
     EXPECT_EQ(exacte.erreurs, "");
-    EXPECT_EQ(exacte.sortie.substr(0, exacte.sortie.find('\n')), "run,seed,generation,headcount,freq_1,freq_2,panmixia");
+    EXPECT_EQ(exacte.sortie.substr(0, exacte.sortie.find('\n')),
+              "run,seed,generation,headcount,freq_1,freq_2,panmixia");
     EXPECT_EQ(SansEnTete(exacte.sortie), Attendu(Parametres(), 1, 1));
     EXPECT_NE(exacte.sortie.find("\n1,1,0,306,49.1829987,50.8169823,0\n"), std::string::npos);
     // By default the same numbers, rounded to 4 decimals.
@@ -234,8 +236,9 @@ TEST(Runner, ResumeParRun)
     }
     Termine(champs);
     EXPECT_EQ(SansEnTete(resume.sortie), attendu);
-    EXPECT_EQ(resume.sortie.substr(0, resume.sortie.find('\n')),
-              "run,seed,generations,final_headcount,final_freq_1,final_freq_2,fixed_allele,fixation_generation,extinct");
+    EXPECT_EQ(
+        resume.sortie.substr(0, resume.sortie.find('\n')),
+        "run,seed,generations,final_headcount,final_freq_1,final_freq_2,fixed_allele,fixation_generation,extinct");
     EXPECT_GT(fixes, 0);
     EXPECT_GT(eteints, 0);
 }
@@ -376,13 +379,16 @@ TEST(Runner, LesCommandesDuReadmeMarchent)
     std::string script = "set -e -o pipefail\n";
     while (std::getline(readme, ligne) && ligne.rfind("## ", 0) != 0) {
         if (ligne.rfind("    ", 0) == 0) {
-            script += ligne.substr(4, ligne.find("  #") == std::string::npos ? std::string::npos : ligne.find("  #") - 4) + "\n";
+            script +=
+                ligne.substr(4, ligne.find("  #") == std::string::npos ? std::string::npos : ligne.find("  #") - 4) +
+                "\n";
         }
     }
     ASSERT_NE(script.find("--summary"), std::string::npos);
     const std::string dossier = ::testing::TempDir() + "/readme-" + std::to_string(getpid());
     const std::string chemin = dossier + "/exemples.sh";
-    std::system(("mkdir -p " + dossier + "/build/bin && ln -sf " MORVANE_SIM " " + dossier + "/build/bin/morvane-sim").c_str());
+    std::system(
+        ("mkdir -p " + dossier + "/build/bin && ln -sf " MORVANE_SIM " " + dossier + "/build/bin/morvane-sim").c_str());
     std::ofstream(chemin) << script;
     const Resultat r = LanceEnShell("cd " + dossier + " && bash exemples.sh >sortie 2>&1; echo $? >$STATUT");
     EXPECT_EQ(r.statut, 0) << Lit(dossier + "/sortie");
