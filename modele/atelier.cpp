@@ -21,22 +21,23 @@ Atelier::~Atelier()
 
 void Atelier::Execute(std::size_t n, const std::function<void(std::size_t)>& tache)
 {
+    if (n == 0) {
+        return;
+    }
+    Lot lot;
     {
         std::lock_guard<std::mutex> garde(verrou_);
-        tache_ = &tache;
-        nbTaches_ = n;
-        prochaine_ = 0;
+        lot = Lot{lot_.numero + 1, &tache, static_cast<std::uint32_t>(n)};
+        lot_ = lot;
         erreur_ = nullptr;
-        ouvriersActifs_ = ouvriers_.size();
-        ++lot_;
+        restantes_ = lot.nbTaches;
+        prochaine_ = std::uint64_t{lot.numero} << 32;
     }
     lotPret_.notify_all();
-    PrendDesTaches();
+    PrendDesTaches(lot);
     std::unique_lock<std::mutex> verrou(verrou_);
-    // Every worker goes through every batch, so none can still be reading this one's task
-    // when the next begins.
-    lotFini_.wait(verrou, [this] { return ouvriersActifs_ == 0; });
-    tache_ = nullptr;
+    lotFini_.wait(verrou, [this] { return restantes_ == 0; });
+    lot_.tache = nullptr;
     if (erreur_) {
         std::rethrow_exception(erreur_);
     }
@@ -44,33 +45,45 @@ void Atelier::Execute(std::size_t n, const std::function<void(std::size_t)>& tac
 
 void Atelier::Travaille()
 {
-    std::uint64_t dernierLot = 0;
+    std::uint32_t dernier = 0;
     std::unique_lock<std::mutex> verrou(verrou_);
     for (;;) {
-        lotPret_.wait(verrou, [&] { return arret_ || lot_ != dernierLot; });
+        lotPret_.wait(verrou, [&] { return arret_ || (lot_.numero != dernier && lot_.tache != nullptr); });
         if (arret_) {
             return;
         }
-        dernierLot = lot_;
+        const Lot lot = lot_;
+        dernier = lot.numero;
         verrou.unlock();
-        PrendDesTaches();
+        PrendDesTaches(lot);
         verrou.lock();
-        if (--ouvriersActifs_ == 0) {
-            lotFini_.notify_all();
-        }
     }
 }
 
-void Atelier::PrendDesTaches()
+void Atelier::PrendDesTaches(const Lot& lot)
 {
-    for (std::size_t i = prochaine_++; i < nbTaches_; i = prochaine_++) {
+    const std::uint64_t numero = std::uint64_t{lot.numero} << 32;
+    std::uint64_t suivante = prochaine_.load();
+    for (;;) {
+        if ((suivante & ~std::uint64_t{0xFFFFFFFF}) != numero || (suivante & 0xFFFFFFFF) >= lot.nbTaches) {
+            return;
+        }
+        // On failure, `suivante` is reloaded with what another thread left there.
+        if (!prochaine_.compare_exchange_weak(suivante, suivante + 1)) {
+            continue;
+        }
         try {
-            (*tache_)(i);
+            (*lot.tache)(static_cast<std::size_t>(suivante & 0xFFFFFFFF));
         } catch (...) {
             std::lock_guard<std::mutex> garde(verrou_);
             if (!erreur_) {
                 erreur_ = std::current_exception();
             }
         }
+        if (--restantes_ == 0) {
+            std::lock_guard<std::mutex> garde(verrou_);
+            lotFini_.notify_all();
+        }
+        suivante = prochaine_.load();
     }
 }

@@ -12,7 +12,8 @@
 // A fixed set of threads that run batches of independent tasks: the runs of morvane-sim, or
 // one generation of each of several populations. The threads stay alive from one batch to
 // the next, so that a batch per generation costs no thread creation. The thread that calls
-// Execute takes part in the batch; the tasks must not touch the toolkit.
+// Execute takes part in the batch and returns as soon as every task is done, without
+// waiting for threads that had no time to join in; the tasks must not touch the toolkit.
 class Atelier {
 public:
     // nbFils threads in all (at least 1), the caller's included.
@@ -25,21 +26,27 @@ public:
 
     // Runs tache(0) ... tache(n - 1) on the threads, in no fixed order, and returns once all
     // have finished. The first exception a task throws is thrown again here, once the
-    // others have finished. Not to be called from inside a task.
+    // others have finished. At most 2^32 - 1 tasks; not to be called from inside a task.
     void Execute(std::size_t n, const std::function<void(std::size_t)>& tache);
 
 private:
+    struct Lot {
+        std::uint32_t numero;
+        const std::function<void(std::size_t)>* tache;
+        std::uint32_t nbTaches;
+    };
+
     void Travaille();
-    void PrendDesTaches();
+    void PrendDesTaches(const Lot& lot);
 
     std::mutex verrou_;
     std::condition_variable lotPret_;
     std::condition_variable lotFini_;
-    const std::function<void(std::size_t)>* tache_ = nullptr;
-    std::size_t nbTaches_ = 0;
-    std::atomic<std::size_t> prochaine_{0};
-    std::uint64_t lot_ = 0;      // number of the current batch: a change wakes the workers
-    std::size_t ouvriersActifs_ = 0;
+    Lot lot_{0, nullptr, 0};
+    // The batch's number in the high half and its next task in the low half: a thread that
+    // wakes late sees another number and takes nothing from a batch that is not its own.
+    std::atomic<std::uint64_t> prochaine_{0};
+    std::atomic<std::uint32_t> restantes_{0};  // tasks of the batch not finished yet
     bool arret_ = false;
     std::exception_ptr erreur_;
     std::vector<std::thread> ouvriers_;
