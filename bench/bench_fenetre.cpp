@@ -15,7 +15,6 @@
 #include "app/projetdebaseapp.h"
 #include "fenetre/identifiants.h"
 #include "fenetre/mainframe.h"
-#include "modele/alea.h"
 #include "modele/parametres.h"
 
 wxIMPLEMENT_APP_NO_MAIN(ProjetdeBaseApp);
@@ -49,6 +48,7 @@ int main(int argc, char** argv)
     p.nbAlleles = 4;
     p.Ajuste();
     p.nbGenerations = 1000;
+    p.graine = 2026;
     f.parametresModifies = true;
     f.Refresh();
     f.Update();
@@ -57,7 +57,6 @@ int main(int argc, char** argv)
     // its cap from the start, the cost of a generation must not grow along the run.
     const auto run = [&f, &p](std::uint32_t generations) {
         p.nbGenerations = generations;
-        FixeGraine(2026);
         const auto debut = Horloge::now();
         wxCommandEvent lance(wxEVT_MENU, idMesure);
         f.ProcessWindowEvent(lance);

@@ -1,7 +1,9 @@
 // Speed of the generation step, the fast form against the literal one, side by side on
-// the same machine and the same seed; and the peak memory of a heavy run.
+// the same machine and the same seed; 20 populations of the default case stepped one
+// generation at a time on a thread pool, as the window runs replicate populations; and the
+// peak memory of a heavy run.
 //
-//   bench_modele            both cases, fast and literal, repeated
+//   bench_modele            all cases, repeated
 //   bench_modele --memoire  one heavy run of the fast form only, then its peak memory
 #include <sys/resource.h>
 
@@ -12,10 +14,10 @@
 #include <functional>
 #include <vector>
 
-#include "modele/alea.h"
+#include "modele/atelier.h"
+#include "modele/graine.h"
 #include "modele/parametres.h"
-#include "modele/population.h"
-#include "modele/reproduction.h"
+#include "modele/simulation.h"
 #include "modele/statistiques.h"
 #include "reference/reference.h"
 
@@ -35,51 +37,80 @@ struct Mesure {
     double individus;  // sum of the headcounts of every generation
 };
 
-std::vector<float> FrequencesLitterales(unsigned n)
-{
-    std::vector<float> f;
-    for (unsigned a = 0; a < n; ++a) {
-        f.push_back(FrequenceAllelique(static_cast<int>(a)));
-    }
-    return f;
-}
-
-// One run from a fresh process state: founders, then every generation with the allele
-// frequencies that the program plots.
+// One run: founders, then every generation with the allele frequencies that the program
+// plots.
 Mesure UnRun(const Cas& c, bool litteral)
 {
-    RemetModeleAZero();
-    Parametres& p = Parametres::Instance();
+    Parametres p;
     p.effectifMini = c.fondateurs;
     p.effectifMaxi = c.plafond;
     p.nbGenerations = c.generations;
     p.nbAlleles = c.alleles;
     p.Ajuste();
     p.fecondite = c.fecondite;
-    FixeGraine(2026);
+    Simulation simulation(p, 2026);
     double individus = 0;
     float controle = 0;
     const auto debut = std::chrono::steady_clock::now();
-    CreePopulation();
+    simulation.CreePopulation();
     for (std::uint32_t g = 0; g < c.generations; ++g) {
         if (litteral) {
-            ReproduitLitteral();
-            controle += FrequencesLitterales(c.alleles)[0];
+            ReproduitLitteral(simulation);
+            controle += FrequenceAllelique(simulation.population, 0);
         } else {
-            Reproduit();
-            controle += CompteAlleles(c.alleles).Frequence(0);
+            simulation.Reproduit();
+            controle += Comptage(simulation.population, c.alleles).Frequence(0);
         }
-        individus += static_cast<double>(Population().size());
+        individus += static_cast<double>(simulation.population.size());
     }
     const std::chrono::duration<double> duree = std::chrono::steady_clock::now() - debut;
     std::fprintf(stderr, "%s %s: final headcount %zu, check %.6f\n", c.nom, litteral ? "literal" : "fast",
-                 Population().size(), static_cast<double>(controle));
+                 simulation.population.size(), static_cast<double>(controle));
     return {duree.count(), individus};
 }
 
 struct Serie {
     double min, mediane, max;
 };
+
+Serie Statistiques(std::vector<double> t)
+{
+    std::sort(t.begin(), t.end());
+    return {t.front(), t[t.size() / 2], t.back()};
+}
+
+// P populations of the default case side by side, each generation one task per population
+// on the pool, then a wait: the seconds of the whole run.
+double Populations(Atelier& atelier, std::uint32_t nbPopulations)
+{
+    Parametres p;
+    std::vector<Simulation> populations;
+    for (std::uint32_t i = 1; i <= nbPopulations; ++i) {
+        populations.emplace_back(p, GraineDuRun(2026, i));
+    }
+    const auto debut = std::chrono::steady_clock::now();
+    for (Simulation& s : populations) {
+        s.CreePopulation();
+    }
+    for (std::uint32_t g = 0; g < p.nbGenerations; ++g) {
+        atelier.Execute(populations.size(), [&populations](std::size_t i) { populations[i].Reproduit(); });
+    }
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
+}
+
+void ComparePopulations(int fois)
+{
+    for (unsigned fils : {1u, 2u}) {
+        Atelier atelier(fils);
+        std::vector<double> t;
+        for (int i = 0; i < fois; ++i) {
+            t.push_back(Populations(atelier, 20));
+        }
+        const Serie s = Statistiques(t);
+        std::printf("20 default populations, %u thread%s: min %.4f s  median %.4f s  max %.4f s\n", fils,
+                    fils > 1 ? "s" : "", s.min, s.mediane, s.max);
+    }
+}
 
 Serie Repete(const Cas& c, bool litteral, int fois, double& individus)
 {
@@ -89,8 +120,7 @@ Serie Repete(const Cas& c, bool litteral, int fois, double& individus)
         t.push_back(m.secondes);
         individus = m.individus;
     }
-    std::sort(t.begin(), t.end());
-    return {t.front(), t[t.size() / 2], t.back()};
+    return Statistiques(t);
 }
 
 void Compare(const Cas& c, int fois)
@@ -117,5 +147,6 @@ int main(int argc, char** argv)
     }
     Compare(kLourd, 5);
     Compare(kDefaut, 21);
+    ComparePopulations(11);
     return 0;
 }

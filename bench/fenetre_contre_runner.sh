@@ -3,15 +3,13 @@
 #   bench/fenetre_contre_runner.sh [build directory]
 set -euo pipefail
 construction=${1:-build}
+source "$(dirname "$0")/chrono.sh"
 parametres=(--seed 2026 --founders 10000 --cap 10000 --fertility 2.5 --alleles 4 --generations 1000)
 temps=()
 for i in 1 2 3 4 5; do
-  debut=$(date +%s%N)
-  "$construction/bin/morvane-sim" "${parametres[@]}" >/dev/null
-  temps+=($(( ($(date +%s%N) - debut) / 1000000 )))
+  temps+=("$(duree_ms "$construction/bin/morvane-sim" "${parametres[@]}")")
 done
-trie=($(printf '%s\n' "${temps[@]}" | sort -n))
-echo "morvane-sim: min ${trie[0]} ms  median ${trie[2]} ms  max ${trie[4]} ms"
+resume "morvane-sim" " ms" "${temps[@]}"
 if [ -n "${DISPLAY:-}" ]; then
   "$construction/bin/bench_fenetre"
 else

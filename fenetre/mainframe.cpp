@@ -1,8 +1,5 @@
 #include "mainframe.h"
 
-#include <cstdlib>
-#include <ctime>
-
 #include <wx/cmndata.h>
 #include <wx/gauge.h>
 #include <wx/html/helpctrl.h>
@@ -54,7 +51,6 @@ MainFrame::MainFrame()
     SetIcon(wxIcon(icone_xpm));
     repertoire = wxStandardPaths::Get().GetDataDir();
     CreeGraphiques();
-    std::srand(static_cast<unsigned>(std::time(nullptr)));
     aPropos = new APropos(this, idFenetreAPropos);
     reglages = new Reglages(this, idFenetreReglages);
     wxImage::AddHandler(new wxPNGHandler);

@@ -1,9 +1,11 @@
 #pragma once
 #include <chrono>
+#include <cstdint>
 
 #include <wx/frame.h>
 
 #include "langue/dictionnaire.h"
+#include "modele/rythme.h"
 
 class APropos;
 class Reglages;
@@ -62,6 +64,12 @@ public:
     APropos* aPropos = nullptr;
     Reglages* reglages = nullptr;
     wxPrintData* donneesImpression = nullptr;
+
+    // The seed of the current or last run: the same settings and this seed replay it.
+    std::uint32_t graineCourante = 0;
+    // The panmixia gauge's rhythm, kept for the whole process: it carries over from one run
+    // to the next.
+    CompteurTousLesN compteurJauge;
 
     // During a run, the graphs are repainted at most once in this time: about the rate of a
     // screen. 0 repaints them after every generation.

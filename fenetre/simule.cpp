@@ -5,16 +5,17 @@
 
 #include "graphique/tgraphique.h"
 #include "mainframe.h"
+#include "modele/graine.h"
 #include "modele/parametres.h"
-#include "modele/population.h"
-#include "modele/reproduction.h"
 #include "modele/simulation.h"
 #include "modele/statistiques.h"
 
 void MainFrame::Simule()
 {
-    Parametres& p = Parametres::Instance();
-    CreePopulation();
+    const Parametres& p = Parametres::Instance();
+    graineCourante = p.graine ? *p.graine : NouvelleGraine();
+    Simulation simulation(p, graineCourante);
+    simulation.CreePopulation();
     bool jaugeChangee = false;
     auto dernierAffichage = Horloge::now() - delaiAffichage;
     for (std::uint32_t g = 0; g < p.nbGenerations; ++g) {
@@ -34,11 +35,11 @@ void MainFrame::Simule()
             }
             wxTheApp->Yield(true);
         }
-        Reproduit();
+        simulation.Reproduit();
         const int generation = static_cast<int>(g);
-        graphEffectif->AjoutePoint(0, generation, static_cast<float>(Population().size()));
+        graphEffectif->AjoutePoint(0, generation, static_cast<float>(simulation.population.size()));
         const unsigned series = graphFrequences->NbCourbes();
-        const Comptage comptage = CompteAlleles(series);
+        const Comptage comptage(simulation.population, series);
         for (unsigned s = 0; s < series; ++s) {
             graphFrequences->AjoutePoint(static_cast<int>(s), generation, comptage.Frequence(s) * 100.0f);
         }
@@ -53,8 +54,8 @@ void MainFrame::Simule()
             graphFrequences->Update();
             dernierAffichage = Horloge::now();
         }
-        if (TousLesN(10)) {
-            AfficheJauge(static_cast<int>(IndicePanmixie()));
+        if (compteurJauge.TousLesN(10)) {
+            AfficheJauge(static_cast<int>(IndicePanmixie(simulation.population, simulation.NbAlleles())));
             jaugeChangee = true;
         }
         if (!enCours) {

@@ -3,18 +3,18 @@
 #include <optional>
 #include <vector>
 
-// The simulation parameters: one record for the whole process, created with the defaults
-// on first use and never saved.
+// The simulation parameters. A run takes its own copy (see Simulation), so the record it
+// was started from may change while it runs without touching it.
 class Parametres {
 public:
     Parametres();
 
+    // The settings that the windowed program edits: one record for the whole window, created
+    // with the defaults on first use and never saved. Defined by the window layer; the model
+    // and morvane-sim never call it.
+    static Parametres& Instance();
+
     // The readers are inline: the generation step reads them for every child.
-    static Parametres& Instance()
-    {
-        static Parametres parametres;
-        return parametres;
-    }
 
     // Brings both per-allele lists to nbAlleles entries; a new count resets every allele
     // to the same frequency and to lethality 0. Read nbAlleles through it.

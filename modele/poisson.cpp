@@ -1,15 +1,7 @@
 #include "poisson.h"
 
 #include <cmath>
-
-#include "alea.h"
-#include "parametres.h"
-
-TablePoisson& TableDescendants()
-{
-    static TablePoisson table;
-    return table;
-}
+#include <cstdint>
 
 namespace {
 
@@ -18,27 +10,27 @@ double Factorielle(unsigned k)
     return k <= 1 ? 1.0 : k * Factorielle(k - 1);
 }
 
-void Construit(TablePoisson& table, float lambda, unsigned kmax)
+}  // namespace
+
+void TablePoisson::Construit(float moyenne, unsigned kmax)
 {
-    table.lambda = lambda;
-    table.taille = 1000;
-    const unsigned derniere = table.taille - 1;
+    lambda = moyenne;
+    taille = 1000;
+    const unsigned derniere = taille - 1;
     std::uint64_t remplies = 0;
     for (unsigned k = 0; k <= kmax; ++k) {
-        const double slots = std::trunc(1000.0 * LoiPoisson(k, lambda) + 0.5);
+        const double slots = std::trunc(1000.0 * LoiPoisson(k, moyenne) + 0.5);
         if (!(slots > 0.0)) {
             continue;  // also a mean so wild that the law gives no number
         }
         const auto m = static_cast<std::uint64_t>(std::fmin(slots, 1000.0));
         // Rounding can give more than 1000 slots in all: the excess piles onto the last one.
         for (std::uint64_t s = remplies; s < remplies + m; ++s) {
-            table.cases[s > derniere ? derniere : s] = k;
+            cases[s > derniere ? derniere : s] = k;
         }
         remplies += m;
     }
 }
-
-}  // namespace
 
 double LoiPoisson(unsigned k, float lambda)
 {
@@ -48,18 +40,4 @@ double LoiPoisson(unsigned k, float lambda)
     // e^-lambda from the ten-digit constant in extended precision, not the library's exp.
     const double e = static_cast<double>(std::pow(2.718281828L, -static_cast<long double>(lambda)));
     return (std::pow(static_cast<double>(lambda), static_cast<double>(k)) / Factorielle(k)) * e;
-}
-
-unsigned TirePoisson(float lambda, unsigned kmax)
-{
-    TablePoisson& table = TableDescendants();
-    if (!(lambda == table.lambda && table.taille == 1000)) {
-        Construit(table, lambda, kmax);
-    }
-    return table.cases[AleaEntre(0, 1000)];
-}
-
-unsigned NbDescendants()
-{
-    return TirePoisson(Parametres::Instance().fecondite, 10);
 }

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+class Parametres;
+
 // One diploid individual.
 struct Individu {
     std::int32_t sexe = 0;     // 0 or 1; partners differ in it
@@ -14,21 +16,11 @@ struct Individu {
     bool Homozygote() const { return allele1 == allele2; }
 };
 
+// A generation, in the order in which the pairing walks it.
 using ListeIndividus = std::vector<Individu>;
 
-// The current generation, in the order in which the pairing walks it.
-ListeIndividus& Population();
-
 // The 1000 slots from which founders draw their alleles, filled from the starting
-// frequencies.
+// frequencies. Truncation losses and a total below 1 leave slots to allele 0; a negative
+// count moves the position back so that the next allele overwrites earlier slots.
 using TableAlleles = std::array<std::int32_t, 1000>;
-TableAlleles TableFondateurs();
-
-// Empties the population and fills it with the founders of generation 0.
-void CreePopulation();
-
-// Appends the individual when the list is still under the headcount cap.
-bool AjouteBorne(ListeIndividus& liste, const Individu& individu);
-
-// Fisher-Yates shuffle of the population, one draw per position.
-void Melange();
+TableAlleles TableFondateurs(Parametres& parametres);

@@ -1,71 +1,182 @@
-#include "reproduction.h"
-
+// The generation step and what it calls for every couple and every child, in one file so
+// that the compiler can fold them into the loop: a generation of 10000 makes some 56000
+// draws.
+#include <algorithm>
 #include <array>
+#include <utility>
 
-#include "alea.h"
-#include "parametres.h"
-#include "poisson.h"
+#include "simulation.h"
 
 namespace {
-
-bool Pile()
-{
-    return AleaEntre(0, 100) > 49;
-}
 
 bool Candidat(const Individu& k, const Individu& j)
 {
     return k.viable && !k.apparie && k.sexe != j.sexe;
 }
 
-// Gives every seeker, walked from the front, the same partner as ChercheConjoint would,
-// in linear time over the whole generation. Sexes are 0 or 1, so the partner of a
-// seeker is the first candidate of the one other sex after it. One cursor per sex walks
-// forward past individuals that can no longer be anybody's partner: those already paired
-// (which stay paired), those of its sex that are not viable, and those at or before the
-// current seeker (the seekers only move forward).
-class RechercheConjoints {
-public:
-    explicit RechercheConjoints(const ListeIndividus& population) : population_(population) {}
-
-    std::size_t Conjoint(std::size_t j)
-    {
-        const Individu& chercheur = population_[j];
-        std::size_t& c = curseurs_[chercheur.sexe == 0 ? 1 : 0];
-        while (c < population_.size() && (c <= j || !Candidat(population_[c], chercheur))) {
-            ++c;
-        }
-        return c < population_.size() ? c : 0;
-    }
-
-private:
-    const ListeIndividus& population_;
-    std::array<std::size_t, 2> curseurs_{};
-};
-
-// The children of a generation are built here and swapped with the population, so that
-// two buffers serve every generation of a run without new allocation.
-ListeIndividus& Enfants()
+// Calls couple(j, k) for every couple, seeker j first, in the order in which the forward
+// scan forms them. When every sex is 0 or 1, the partner of a seeker is the first
+// candidate of the one other sex after it, and the whole generation takes linear time:
+// one cursor per sex walks forward past individuals that can no longer be anybody's
+// partner: those already paired (which stay paired), those of its sex that are not
+// viable, and those at or before the current seeker (the seekers only move forward).
+// Other sexes, which the model never makes, go through the scan itself, `cherche`.
+template <typename Cherche, typename Couple>
+[[gnu::always_inline]] inline void ApparieAuFil(ListeIndividus& population, Cherche&& cherche, Couple&& couple)
 {
-    static ListeIndividus enfants;
-    return enfants;
+    const bool deuxSexes =
+        std::all_of(population.begin(), population.end(), [](const Individu& i) { return i.sexe == 0 || i.sexe == 1; });
+    std::array<std::size_t, 2> curseurs{};
+    for (std::size_t j = 0; j < population.size(); ++j) {
+        if (population[j].apparie) {
+            continue;
+        }
+        population[j].apparie = 1;
+        std::size_t k = 0;
+        if (deuxSexes) {
+            const Individu& chercheur = population[j];
+            std::size_t& c = curseurs[chercheur.sexe == 0 ? 1 : 0];
+            while (c < population.size() && (c <= j || !Candidat(population[c], chercheur))) {
+                ++c;
+            }
+            k = c < population.size() ? c : 0;
+        } else {
+            k = cherche(j);
+        }
+        if (k != 0) {
+            population[k].apparie = 1;
+            couple(j, k);
+        }
+    }
 }
 
-}  // namespace
-
-Individu Descendant(const Individu& p1, const Individu& p2)
+// The same couples, without a branch per individual, for a generation in which everybody
+// is viable, unpaired and of sex 0 or 1, as every generation the model makes: there the
+// scan pairs the i-th individual of sex 0 with the i-th of sex 1, the earlier of the two
+// being the seeker, in the order of i. (The first individual pairs with the first of the
+// other sex; everybody between them is of its own sex, so the next seeker is whichever of
+// the two second ones comes first, and so on.) The pairing flags, which only serve the
+// scan, are left as they are. False, and nothing done, for any other generation.
+template <typename Couple>
+[[gnu::always_inline]] inline bool ApparieParRang(const ListeIndividus& population,
+                                                  std::array<std::vector<std::uint32_t>, 2>& rangs, Couple&& couple)
 {
+    const auto n = static_cast<std::uint32_t>(population.size());
+    rangs[0].resize(n);
+    rangs[1].resize(n);
+    std::uint32_t* const sexe0 = rangs[0].data();
+    std::uint32_t* const sexe1 = rangs[1].data();
+    std::uint32_t n0 = 0;
+    std::uint32_t n1 = 0;
+    bool ordinaire = true;
+    for (std::uint32_t i = 0; i < n; ++i) {
+        const Individu& individu = population[i];
+        ordinaire &= individu.viable != 0 && individu.apparie == 0 && (individu.sexe == 0 || individu.sexe == 1);
+        sexe0[n0] = i;
+        sexe1[n1] = i;
+        n0 += individu.sexe == 0;
+        n1 += individu.sexe != 0;
+    }
+    if (!ordinaire) {
+        return false;
+    }
+    for (std::uint32_t r = 0, couples = std::min(n0, n1); r < couples; ++r) {
+        couple(std::min(sexe0[r], sexe1[r]), std::max(sexe0[r], sexe1[r]));
+    }
+    return true;
+}
+
+// r mod d without a division instruction, exact for every 32-bit r and d >= 1, from
+// inverse = 2^64 / d rounded up (Lemire, Kaser and Kurz, "Faster remainder by direct
+// computation", 2019).
+std::uint32_t Reste(std::uint32_t r, std::uint64_t inverse, std::uint32_t d)
+{
+    const std::uint64_t fraction = inverse * r;
+    return static_cast<std::uint32_t>((static_cast<unsigned __int128>(fraction) * d) >> 64);
+}
+
+// The child of Descendant, drawn from the generator given: the generation step passes a
+// copy of the run's generator that lives in a register for the whole loop, which the
+// stores into the population would otherwise force back to memory at every draw. Forced
+// inline, as the helpers below: out of line, the generator goes back to memory.
+[[gnu::always_inline]] inline Individu Enfant(GenerateurAlea& alea, const Individu& p1, const Individu& p2)
+{
+    const auto pile = [&alea] { return alea.AleaEntre(0, 100) > 49; };
     Individu enfant;
-    enfant.allele1 = Pile() ? p1.allele2 : p1.allele1;
-    enfant.allele2 = Pile() ? p2.allele2 : p2.allele1;
-    enfant.sexe = Pile() ? 1 : 0;
+    enfant.allele1 = pile() ? p1.allele2 : p1.allele1;
+    enfant.allele2 = pile() ? p2.allele2 : p2.allele1;
+    enfant.sexe = pile() ? 1 : 0;
     enfant.viable = 1;
     return enfant;
 }
 
-std::size_t ChercheConjoint(std::size_t j)
+// TirePoisson, from the generator given.
+[[gnu::always_inline]] inline unsigned TireDansLaTable(GenerateurAlea& alea, TablePoisson& table, float lambda,
+                                                       unsigned kmax)
 {
-    const ListeIndividus& population = Population();
+    if (!table.Pour(lambda)) {
+        table.Construit(lambda, kmax);
+    }
+    return table.cases[alea.AleaEntre(0, 1000)];
+}
+
+// Survit, with each allele's lethality turned into the lowest surviving draw.
+[[gnu::always_inline]] inline bool Vit(GenerateurAlea& alea, const Individu& enfant,
+                                       const std::vector<std::int32_t>& seuils)
+{
+    if (!enfant.Homozygote()) {
+        return true;
+    }
+    // An allele the parameters do not know has lethality 0.
+    const auto allele = static_cast<std::uint32_t>(enfant.allele1);
+    const std::int32_t seuil = allele < seuils.size() ? seuils[allele] : 0;
+    return alea.AleaEntre(0, 1000) >= seuil;
+}
+
+// The children of a generation written in place, as AjouteBorne appends them: nothing
+// beyond the cap. Room is made ahead for the children that the parents can have, so that
+// a child costs one store.
+class Enfants {
+public:
+    Enfants(ListeIndividus& liste, std::size_t plafond, std::size_t attendus)
+        : liste_(liste), plafond_(plafond), place_(std::min(plafond, attendus))
+    {
+        liste_.resize(place_);
+        debut_ = liste_.data();
+    }
+
+    void Ajoute(const Individu& enfant)
+    {
+        if (compte_ >= plafond_) {
+            return;
+        }
+        if (compte_ == place_) {
+            place_ = std::min(plafond_, 2 * place_ + 16);
+            liste_.resize(place_);
+            debut_ = liste_.data();
+        }
+        debut_[compte_++] = enfant;
+    }
+
+    ~Enfants() { liste_.resize(compte_); }
+
+private:
+    ListeIndividus& liste_;
+    std::size_t plafond_;
+    std::size_t place_;
+    Individu* debut_ = nullptr;
+    std::size_t compte_ = 0;
+};
+
+}  // namespace
+
+Individu Simulation::Descendant(const Individu& p1, const Individu& p2)
+{
+    return Enfant(alea, p1, p2);
+}
+
+std::size_t Simulation::ChercheConjoint(std::size_t j) const
+{
     for (std::size_t k = j + 1; k < population.size(); ++k) {
         if (Candidat(population[k], population[j])) {
             return k;
@@ -74,39 +185,93 @@ std::size_t ChercheConjoint(std::size_t j)
     return 0;
 }
 
-bool Survit(const Individu& enfant)
+bool Simulation::Survit(const Individu& enfant)
 {
     if (!enfant.Homozygote()) {
         return true;
     }
-    const float r = static_cast<float>(AleaEntre(0, 1000));
-    return r >= Parametres::Instance().Letalite(static_cast<unsigned>(enfant.allele1)) * 1000.0f;
+    const float r = static_cast<float>(alea.AleaEntre(0, 1000));
+    return r >= parametres.Letalite(static_cast<unsigned>(enfant.allele1)) * 1000.0f;
 }
 
-void Reproduit()
+unsigned Simulation::TirePoisson(float lambda, unsigned kmax)
 {
-    ListeIndividus& population = Population();
-    ListeIndividus& enfants = Enfants();
-    enfants.clear();
-    RechercheConjoints recherche(population);
-    for (std::size_t j = 0; j < population.size(); ++j) {
-        if (population[j].apparie) {
-            continue;
+    return TireDansLaTable(alea, tableDescendants, lambda, kmax);
+}
+
+unsigned Simulation::NbDescendants()
+{
+    return TirePoisson(parametres.fecondite, 10);
+}
+
+bool Simulation::AjouteBorne(ListeIndividus& liste, const Individu& individu) const
+{
+    if (liste.size() >= parametres.effectifMaxi) {
+        return false;
+    }
+    liste.push_back(individu);
+    return true;
+}
+
+void Simulation::PrepareSeuils()
+{
+    // The survival test compares the draw r = 0 ... 999 with L x 1000 in single precision,
+    // and r >= L x 1000 holds from some r on: that first r, found once per generation,
+    // spares the conversions at every homozygous child. 1000 when no draw lets it live.
+    seuilsDeSurvie_.clear();
+    for (unsigned a = 0; a < parametres.Ajuste().nbAlleles; ++a) {
+        const float limite = parametres.Letalite(a) * 1000.0f;
+        std::int32_t seuil = 0;
+        while (seuil < 1000 && !(static_cast<float>(seuil) >= limite)) {
+            ++seuil;
         }
-        population[j].apparie = 1;
-        const std::size_t k = recherche.Conjoint(j);
-        if (k == 0) {
-            continue;
-        }
-        population[k].apparie = 1;
-        // Children are drawn and tested for every couple, also once the cap is reached.
-        for (unsigned n = NbDescendants(); n > 0; --n) {
-            const Individu enfant = Descendant(population[j], population[k]);
-            if (Survit(enfant)) {
-                AjouteBorne(enfants, enfant);
+        seuilsDeSurvie_.push_back(seuil);
+    }
+}
+
+void Simulation::Reproduit()
+{
+    PrepareSeuils();
+    GenerateurAlea generateur = alea;
+    {
+        // A couple has at most 10 children (the largest count of the offspring table).
+        Enfants enfants(enfants_, parametres.effectifMaxi, 5 * population.size());
+        const auto couple = [&](std::size_t j, std::size_t k) __attribute__((always_inline)) {
+            const Individu p1 = population[j];
+            const Individu p2 = population[k];
+            // Children are drawn and tested for every couple, also once the cap is reached.
+            const unsigned nbEnfants = TireDansLaTable(generateur, tableDescendants, parametres.fecondite, 10);
+            for (unsigned n = nbEnfants; n > 0; --n) {
+                const Individu enfant = Enfant(generateur, p1, p2);
+                if (Vit(generateur, enfant, seuilsDeSurvie_)) {
+                    enfants.Ajoute(enfant);
+                }
             }
+        };
+        if (!ApparieParRang(population, rangs_, couple)) {
+            ApparieAuFil(population, [this](std::size_t j) { return ChercheConjoint(j); }, couple);
         }
     }
-    population.swap(enfants);
+    alea = generateur;
+    population.swap(enfants_);
     Melange();
+    Verifie();
+}
+
+void Simulation::Melange()
+{
+    // AleaEntre(i, n) is i + Alea() mod (n - i): the remainders by 1 ... n use inverses
+    // computed once for the run, a division each, instead of one division per position.
+    const auto n = static_cast<std::uint32_t>(population.size());
+    for (auto d = static_cast<std::uint32_t>(inverses_.size()); d <= n; ++d) {
+        inverses_.push_back(d == 0 ? 0 : UINT64_C(0xFFFFFFFFFFFFFFFF) / d + 1);
+    }
+    GenerateurAlea generateur = alea;
+    Individu* individus = population.data();
+    for (std::uint32_t i = 0; i < n; ++i) {
+        const auto r = static_cast<std::uint32_t>(generateur.Alea());
+        const std::uint32_t j = i + Reste(r, inverses_[n - i], n - i);
+        std::swap(individus[i], individus[j]);
+    }
+    alea = generateur;
 }

@@ -1,12 +1,73 @@
 #pragma once
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
 
-// A run: CreePopulation() builds the founders (generation 0, not plotted); then for each
-// generation g = 0 ... nbGenerations - 1, Reproduit() computes the next population, whose
-// headcount and allele frequencies are point g of the run.
+#include "alea.h"
+#include "parametres.h"
+#include "poisson.h"
+#include "population.h"
 
-// The process-wide counter of TousLesN; it is never reset between runs.
-unsigned& CompteurTousLesN();
+// One run of the model, as a value: its own copy of the parameters, its own random source,
+// offspring-count table and population. The founders are built by CreePopulation (generation
+// 0, not plotted); then each call of Reproduit computes the next generation, whose headcount
+// and allele frequencies are point g of the run after the (g + 1)-th call. A run is a pure
+// function of its parameters and its seed: whatever ran before, on whichever thread, the
+// same inputs give the same numbers.
+class Simulation {
+public:
+    Simulation(const Parametres& parametres, std::uint32_t graine);
 
-// True at the first call and then at every (n + 1)-th call: with n = 10 the panmixia gauge
-// is set every 11 generations, the rhythm carrying over from one run to the next.
-bool TousLesN(unsigned n);
+    // Empties the population and fills it with the founders of generation 0.
+    void CreePopulation();
+
+    // Replaces the population by the next generation: pairing, children, survival, cap,
+    // shuffle.
+    void Reproduit();
+
+    // Partner of individual j: the first later individual that is viable, not yet paired and
+    // of the other sex; 0 when there is none. A plain forward scan.
+    std::size_t ChercheConjoint(std::size_t j) const;
+
+    // A child of the two parents: one allele drawn from each, then its sex.
+    Individu Descendant(const Individu& p1, const Individu& p2);
+
+    // Whether a newborn lives: homozygotes die at the rate of their allele's lethality.
+    bool Survit(const Individu& enfant);
+
+    // Number of children of one couple: TirePoisson(fecondite, 10).
+    unsigned NbDescendants();
+
+    // A count 0 ... kmax drawn from the tabulated law of mean lambda; the table is rebuilt
+    // only when the mean changes.
+    unsigned TirePoisson(float lambda, unsigned kmax);
+
+    // Appends the individual when the list is still under the headcount cap.
+    bool AjouteBorne(ListeIndividus& liste, const Individu& individu) const;
+
+    // Fisher-Yates shuffle of the population, one draw per position.
+    void Melange();
+
+    unsigned NbAlleles() { return parametres.Ajuste().nbAlleles; }
+
+    Parametres parametres;
+    GenerateurAlea alea;
+    TablePoisson tableDescendants;  // empty at the start of every run
+    ListeIndividus population;      // the current generation
+
+private:
+    // Survit's lethalities turned into thresholds on the draw, once per generation.
+    void PrepareSeuils();
+
+    // The checks of the model's invariants after each generation, in the sanitizer build.
+    void Verifie() const;
+
+    std::vector<std::int32_t> seuilsDeSurvie_;  // per allele: the lowest draw that survives
+    std::vector<std::uint64_t> inverses_;       // 2^64 / d rounded up, for the shuffle's d
+    std::array<std::vector<std::uint32_t>, 2> rangs_;  // positions of each sex, for the pairing
+
+    // The children of a generation are built here and swapped with the population, so that
+    // two buffers serve every generation of a run without new allocation.
+    ListeIndividus enfants_;
+};

@@ -1,10 +1,6 @@
 #include "statistiques.h"
 
-#include <algorithm>
 #include <cmath>
-
-#include "parametres.h"
-#include "population.h"
 
 namespace {
 
@@ -13,78 +9,18 @@ float Proportion(float compte, double total)
     return static_cast<float>(compte / (total + 0.0001));
 }
 
-bool DeGenotype(const Individu& i, int a, int b)
+// A count as a single-precision accumulator of ones would hold it: exact up to 2^24, where
+// adding one no longer changes the sum.
+float EnSimplePrecision(std::uint64_t compte)
 {
-    return (i.allele1 == a && i.allele2 == b) || (i.allele1 == b && i.allele2 == a);
+    constexpr std::uint64_t kPlafond = std::uint64_t{1} << 24;
+    return static_cast<float>(compte < kPlafond ? compte : kPlafond);
 }
-
-// Allele copies and genotype counts of the first n alleles in one pass; the counts are
-// accumulated in single precision, in the order of the population, like the per-allele
-// and per-genotype counts they replace.
-struct Tableau {
-    unsigned n;
-    Comptage alleles;
-    std::vector<float> genotypes;  // {i, j} with i <= j at i * n + j
-
-    explicit Tableau(unsigned nbAlleles) : n(nbAlleles), genotypes(std::size_t{nbAlleles} * nbAlleles, 0.0f)
-    {
-        alleles.copies.assign(n, 0.0f);
-    }
-
-    void Compte(const ListeIndividus& population, bool avecGenotypes)
-    {
-        alleles.effectif = population.size();
-        for (const Individu& i : population) {
-            Ajoute(i.allele1);
-            Ajoute(i.allele2);
-            if (avecGenotypes && EnPlage(i.allele1) && EnPlage(i.allele2)) {
-                const unsigned a = std::min(i.allele1, i.allele2);
-                const unsigned b = std::max(i.allele1, i.allele2);
-                genotypes[a * n + b] += 1.0f;
-            }
-        }
-    }
-
-    float FrequenceGenotype(unsigned a, unsigned b) const
-    {
-        return Proportion(genotypes[a * n + b], static_cast<double>(alleles.effectif));
-    }
-
-private:
-    bool EnPlage(int allele) const { return allele >= 0 && static_cast<unsigned>(allele) < n; }
-
-    void Ajoute(int allele)
-    {
-        if (EnPlage(allele)) {
-            alleles.copies[allele] += 1.0f;
-        }
-    }
-};
 
 }  // namespace
 
-float Comptage::Frequence(unsigned allele) const
+float FrequenceAllelique(const ListeIndividus& population, int a)
 {
-    const float compte = allele < copies.size() ? copies[allele] : 0.0f;
-    return Proportion(compte, 2.0 * static_cast<double>(effectif));
-}
-
-bool Comptage::Fixe(unsigned allele) const
-{
-    return effectif > 0 && allele < copies.size() &&
-           static_cast<double>(copies[allele]) == 2.0 * static_cast<double>(effectif);
-}
-
-Comptage CompteAlleles(unsigned nbAlleles)
-{
-    Tableau tableau(nbAlleles);
-    tableau.Compte(Population(), false);
-    return tableau.alleles;
-}
-
-float FrequenceAllelique(int a)
-{
-    const ListeIndividus& population = Population();
     float compte = 0.0f;
     for (const Individu& i : population) {
         if (i.allele1 == a) {
@@ -97,28 +33,65 @@ float FrequenceAllelique(int a)
     return Proportion(compte, 2.0 * static_cast<double>(population.size()));
 }
 
-float FrequenceGenotype(int a, int b)
+float FrequenceGenotype(const ListeIndividus& population, int a, int b)
 {
-    const ListeIndividus& population = Population();
     float compte = 0.0f;
     for (const Individu& i : population) {
-        if (DeGenotype(i, a, b)) {
+        if ((i.allele1 == a && i.allele2 == b) || (i.allele1 == b && i.allele2 == a)) {
             compte += 1.0f;
         }
     }
     return Proportion(compte, static_cast<double>(population.size()));
 }
 
-unsigned IndicePanmixie()
+Comptage::Comptage(const ListeIndividus& population, unsigned nbAlleles)
+    : effectif(population.size()), n_(nbAlleles), paires_(std::size_t{nbAlleles + 1} * (nbAlleles + 1), 0)
 {
-    Parametres& p = Parametres::Instance();
-    Tableau tableau(p.Ajuste().nbAlleles);
-    tableau.Compte(Population(), true);
+    const auto indice = [this](std::int32_t allele) {
+        const auto a = static_cast<std::uint32_t>(allele);  // a negative allele is out of range too
+        return a < n_ ? a : n_;
+    };
+    for (const Individu& i : population) {
+        ++paires_[indice(i.allele1) * (n_ + 1) + indice(i.allele2)];
+    }
+}
+
+std::uint64_t Comptage::Copies(unsigned allele) const
+{
+    std::uint64_t copies = 0;
+    for (unsigned autre = 0; autre <= n_; ++autre) {
+        copies += Paire(allele, autre) + Paire(autre, allele);  // a homozygote counts twice
+    }
+    return copies;
+}
+
+float Comptage::Frequence(unsigned allele) const
+{
+    const float compte = allele < n_ ? EnSimplePrecision(Copies(allele)) : 0.0f;
+    return Proportion(compte, 2.0 * static_cast<double>(effectif));
+}
+
+float Comptage::FrequenceGenotype(unsigned a, unsigned b) const
+{
+    if (a >= n_ || b >= n_) {
+        return 0.0f;
+    }
+    const std::uint64_t compte = a == b ? Paire(a, a) : Paire(a, b) + Paire(b, a);
+    return Proportion(EnSimplePrecision(compte), static_cast<double>(effectif));
+}
+
+bool Comptage::Fixe(unsigned allele) const
+{
+    return effectif > 0 && allele < n_ && Paire(allele, allele) == effectif;
+}
+
+unsigned Comptage::IndicePanmixie() const
+{
     float d2 = 0.0f;
-    for (unsigned i = 0; i < p.Ajuste().nbAlleles; ++i) {
-        for (unsigned j = i; j < p.Ajuste().nbAlleles; ++j) {
-            const float attendu = tableau.alleles.Frequence(i) * tableau.alleles.Frequence(j) * (i == j ? 1.0f : 2.0f);
-            const float ecart = attendu - tableau.FrequenceGenotype(i, j);
+    for (unsigned i = 0; i < n_; ++i) {
+        for (unsigned j = i; j < n_; ++j) {
+            const float attendu = Frequence(i) * Frequence(j) * (i == j ? 1.0f : 2.0f);
+            const float ecart = attendu - FrequenceGenotype(i, j);
             d2 = static_cast<float>(static_cast<double>(d2) + static_cast<double>(ecart) * ecart);
         }
     }
@@ -130,4 +103,9 @@ unsigned IndicePanmixie()
         return 100;
     }
     return static_cast<unsigned>(v);
+}
+
+unsigned IndicePanmixie(const ListeIndividus& population, unsigned nbAlleles)
+{
+    return Comptage(population, nbAlleles).IndicePanmixie();
 }

@@ -1,62 +1,24 @@
 #include "execution.h"
 
-#include <string>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <thread>
+#include <vector>
 
+#include "modele/atelier.h"
+#include "modele/csv.h"
+#include "modele/devenir.h"
+#include "modele/graine.h"
 #include "modele/parametres.h"
-#include "modele/population.h"
-#include "modele/reproduction.h"
+#include "modele/simulation.h"
 #include "modele/statistiques.h"
 
 namespace {
 
-// Collects the output and writes it in large blocks: a line per generation must not cost a
-// system call.
-class Tampon {
-public:
-    explicit Tampon(std::FILE* sortie) : sortie_(sortie) { texte_.reserve(kTaille + 256); }
-    ~Tampon() { Vide(); }
-
-    Tampon& operator<<(const char* s)
-    {
-        texte_ += s;
-        return *this;
-    }
-    Tampon& operator<<(unsigned long long n) { return Format("%llu", n); }
-    Tampon& operator<<(float f) { return Format("%.9g", static_cast<double>(f)); }
-
-    void FinDeLigne()
-    {
-        texte_ += '\n';
-        if (texte_.size() >= kTaille) {
-            Vide();
-        }
-    }
-
-private:
-    static constexpr std::size_t kTaille = 1 << 16;
-
-    template <typename T>
-    Tampon& Format(const char* format, T valeur)
-    {
-        char morceau[32];
-        const int n = std::snprintf(morceau, sizeof morceau, format, valeur);
-        texte_.append(morceau, static_cast<std::size_t>(n));
-        return *this;
-    }
-
-    void Vide()
-    {
-        std::fwrite(texte_.data(), 1, texte_.size(), sortie_);
-        texte_.clear();
-    }
-
-    std::FILE* sortie_;
-    std::string texte_;
-};
-
-void RegleParametres(const Options& o)
+Parametres ParametresDes(const Options& o)
 {
-    Parametres& p = Parametres::Instance();
+    Parametres p;
     p.nbAlleles = o.nbAlleles;
     p.Ajuste();
     if (!o.frequences.empty()) {
@@ -69,86 +31,71 @@ void RegleParametres(const Options& o)
     p.effectifMaxi = o.plafond;
     p.nbGenerations = o.generations;
     p.fecondite = o.fecondite;
+    return p;
 }
 
-void EnTete(Tampon& t, const Options& o)
+// The CSV text of one run: a line per generation, or its summary line.
+std::string UnRun(const Options& o, const Parametres& parametres, std::uint64_t run)
 {
-    t << (o.resume ? "run,generations,final_headcount" : "run,generation,headcount");
-    for (std::uint32_t a = 1; a <= o.nbAlleles; ++a) {
-        t << (o.resume ? ",final_freq_" : ",freq_") << static_cast<unsigned long long>(a);
-    }
-    t << (o.resume ? ",fixed_allele,fixation_generation,extinct" : ",panmixia");
-    t.FinDeLigne();
-}
-
-void Frequences(Tampon& t, const Comptage& c, std::uint32_t nbAlleles)
-{
-    for (std::uint32_t a = 0; a < nbAlleles; ++a) {
-        t << "," << c.Frequence(a) * 100.0f;
-    }
-}
-
-// The allele that every individual carries twice, and since when.
-struct Fixation {
-    int allele = -1;
-    std::uint32_t depuis = 0;
-
-    void Observe(const Comptage& c, std::uint32_t nbAlleles, std::uint32_t generation)
-    {
-        int fixe = -1;
-        for (std::uint32_t a = 0; a < nbAlleles; ++a) {
-            if (c.Fixe(a)) {
-                fixe = static_cast<int>(a);
-            }
-        }
-        if (fixe != allele) {
-            allele = fixe;
-            depuis = generation;
-        }
-    }
-};
-
-void UnRun(Tampon& t, const Options& o, unsigned long long run)
-{
-    CreePopulation();
-    Comptage dernier;
-    Fixation fixation;
+    const std::uint32_t graine = GraineDuRun(*o.graine, run);
+    Simulation simulation(parametres, graine);
+    simulation.CreePopulation();
+    std::string texte;
+    Devenir devenir;
+    Comptage comptage;
     for (std::uint32_t g = 0; g < o.generations; ++g) {
-        Reproduit();
-        dernier = CompteAlleles(o.nbAlleles);
+        simulation.Reproduit();
+        comptage = Comptage(simulation.population, o.nbAlleles);
         if (o.resume) {
-            fixation.Observe(dernier, o.nbAlleles, g);
-            continue;
+            devenir.Observe(comptage, o.nbAlleles, g);
+        } else {
+            AjouteLigneCsv(texte, run, graine, g, Releve(comptage, o.nbAlleles), o.precision);
         }
-        t << run << "," << static_cast<unsigned long long>(g) << "," << static_cast<unsigned long long>(dernier.effectif);
-        Frequences(t, dernier, o.nbAlleles);
-        t << "," << static_cast<unsigned long long>(IndicePanmixie());
-        t.FinDeLigne();
     }
     if (o.resume) {
-        t << run << "," << static_cast<unsigned long long>(o.generations) << ","
-          << static_cast<unsigned long long>(dernier.effectif);
-        Frequences(t, dernier, o.nbAlleles);
-        t << ",";
-        if (fixation.allele >= 0) {
-            t << static_cast<unsigned long long>(fixation.allele + 1) << ","
-              << static_cast<unsigned long long>(fixation.depuis);
-        } else {
-            t << ",";
-        }
-        t << (dernier.effectif == 0 ? ",1" : ",0");
-        t.FinDeLigne();
+        AjouteLigneResume(texte, run, graine, o.generations, Releve(comptage, o.nbAlleles), devenir, o.precision);
     }
+    return texte;
+}
+
+unsigned NbFils(const Options& o)
+{
+    return o.fils != 0 ? o.fils : std::max(1u, std::thread::hardware_concurrency());
 }
 
 }  // namespace
 
-void ExecuteRuns(const Options& options, std::FILE* sortie)
+bool Ecrit(std::FILE* sortie, const std::string& texte, std::string& erreur)
 {
-    RegleParametres(options);
-    Tampon tampon(sortie);
-    EnTete(tampon, options);
-    for (std::uint32_t run = 1; run <= options.runs; ++run) {
-        UnRun(tampon, options, run);
+    // Pushed out at once, so that a failure is seen before more runs are computed for
+    // nothing.
+    errno = 0;
+    if (std::fwrite(texte.data(), 1, texte.size(), sortie) == texte.size() && std::fflush(sortie) == 0) {
+        return true;
     }
+    erreur = std::string("cannot write the output: ") + (errno != 0 ? std::strerror(errno) : "write error");
+    return false;
+}
+
+bool ExecuteRuns(const Options& o, std::FILE* sortie, std::string& erreur)
+{
+    const Parametres parametres = ParametresDes(o);
+    if (!Ecrit(sortie, o.resume ? EnTeteResume(o.nbAlleles) : EnTeteCsv(o.nbAlleles), erreur)) {
+        return false;
+    }
+    Atelier atelier(NbFils(o));
+    // The runs go by batches of a few per thread: enough to keep every thread busy, few
+    // enough that the text waiting to be written stays small.
+    const std::uint64_t parLot = 8ULL * atelier.NbFils();
+    std::vector<std::string> textes;
+    for (std::uint64_t premier = 1; premier <= o.runs; premier += parLot) {
+        textes.assign(static_cast<std::size_t>(std::min<std::uint64_t>(parLot, o.runs - premier + 1)), {});
+        atelier.Execute(textes.size(), [&](std::size_t i) { textes[i] = UnRun(o, parametres, premier + i); });
+        for (const std::string& texte : textes) {
+            if (!Ecrit(sortie, texte, erreur)) {
+                return false;
+            }
+        }
+    }
+    return true;
 }

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
+#include <string>
 
 #include <wx/dcmemory.h>
 #include <wx/gauge.h>
@@ -16,7 +18,6 @@
 #include "fenetre/identifiants.h"
 #include "fenetre/mainframe.h"
 #include "graphique/tgraphique.h"
-#include "modele/simulation.h"
 #include "reglages/reglages.h"
 
 namespace {
@@ -116,7 +117,7 @@ std::vector<int> JaugesAttendues(const std::vector<Generation>& attendus, const 
 
 TEST_F(Mesure, UnRunAvecLesValeursParDefautPuisUnSecond)
 {
-    CompteurTousLesN() = 0;  // as after start-up
+    f.compteurJauge.compteur = 0;  // as after start-up
     f.jauge->SetValue(0);
     struct Run {
         const char* nom;
@@ -125,10 +126,10 @@ TEST_F(Mesure, UnRunAvecLesValeursParDefautPuisUnSecond)
     // The gauge is set every 11 generations, the rhythm carrying over to the next run.
     const Run runs[] = {{"first", {0, 11, 22, 33, 44, 55, 66, 77, 88, 99}},
                         {"second", {10, 21, 32, 43, 54, 65, 76, 87, 98}}};
-    FixeGraine(1234);
+    Parametres::Instance().graine = 1234;
     for (const Run& run : runs) {
         SCOPED_TRACE(run.nom);
-        const auto attendus = Attendus(GenerateurAlea(), TableDescendants());
+        const auto attendus = Attendus(1234);
         const std::vector<int> attendues = JaugesAttendues(attendus, run.generationsDeLaJauge, f.jauge->GetValue());
         Lance();
         VerifiePoints(attendus, 100);
@@ -145,8 +146,8 @@ TEST_F(Mesure, UnRunAvecLesValeursParDefautPuisUnSecond)
 
 TEST_F(Mesure, ArretDemandeEnGeneration25ArriveEn30)
 {
-    FixeGraine(99);
-    const auto attendus = Attendus(GenerateurAlea(), TableDescendants());
+    Parametres::Instance().graine = 99;
+    const auto attendus = Attendus(99);
     generationAction = 25;
     action = [this] { Commande(idArret); };
     Lance();
@@ -189,8 +190,8 @@ TEST_F(Mesure, PendantUnRunLEtatEstCeluiDUneMesure)
 
 TEST_F(Mesure, UnSecondRunPendantUnRunEstRefuse)
 {
-    FixeGraine(7);
-    const auto attendus = Attendus(GenerateurAlea(), TableDescendants());
+    Parametres::Instance().graine = 7;
+    const auto attendus = Attendus(7);
     generationAction = 25;
     action = [this] {
         Commande(idMesure);
@@ -214,10 +215,9 @@ TEST_F(Mesure, ExtinctionPlotteDesZeros)
     std::uint32_t graine = 0;
     std::vector<Generation> attendus;
     do {
-        FixeGraine(++graine);
-        attendus = Attendus(GenerateurAlea(), TableDescendants());
+        attendus = Attendus(++graine);
     } while (attendus[60].effectif != 0.0f);
-    FixeGraine(graine);
+    p.graine = graine;
     Lance();
     VerifiePoints(attendus, 100);
     EXPECT_EQ(f.graphEffectif->Courbes()[0].points.at(99), 0.0);
@@ -250,8 +250,8 @@ TEST_F(Mesure, AuRythmeDeLEcranToutEstTraceEtMontre)
     p.nbGenerations = 300;
     f.parametresModifies = true;
     f.MiseAJour();
-    FixeGraine(5);
-    const auto attendus = Attendus(GenerateurAlea(), TableDescendants());
+    Parametres::Instance().graine = 5;
+    const auto attendus = Attendus(5);
     Lance();
     VerifiePoints(attendus, 300);
     VerifieRepos();
@@ -278,4 +278,81 @@ TEST_F(Mesure, AuRythmeDeLEcranToutEstTraceEtMontre)
         // whole drawing does.
         EXPECT_EQ(ecarts, 0) << g->titre;
     }
+}
+
+namespace {
+
+// The lines of `morvane-sim` started with these arguments, split into fields.
+std::vector<std::vector<std::string>> LignesDuRunner(const std::string& arguments)
+{
+    std::vector<std::vector<std::string>> lignes;
+    FILE* flux = popen((std::string(MORVANE_SIM) + " " + arguments).c_str(), "r");
+    if (flux == nullptr) {
+        return lignes;
+    }
+    char tampon[512];
+    while (std::fgets(tampon, sizeof tampon, flux) != nullptr) {
+        std::vector<std::string> champs;
+        std::string ligne(tampon);
+        ligne.erase(ligne.find_last_not_of('\n') + 1);
+        for (std::size_t debut = 0;;) {
+            const std::size_t virgule = ligne.find(',', debut);
+            champs.push_back(ligne.substr(debut, virgule - debut));
+            if (virgule == std::string::npos) {
+                break;
+            }
+            debut = virgule + 1;
+        }
+        lignes.push_back(champs);
+    }
+    pclose(flux);
+    return lignes;
+}
+
+}  // namespace
+
+TEST_F(Mesure, LesPointsTracesSontCeuxDuRunnerPourLaMemeGraine)
+{
+    Parametres& p = Parametres::Instance();
+    p.nbAlleles = 3;
+    p.Ajuste();
+    p.FixeLetalite(1, 0.5f);
+    p.effectifMini = 500;
+    p.effectifMaxi = 3000;
+    p.fecondite = 2.5f;
+    p.nbGenerations = 60;
+    p.graine = 3141592653u;
+    f.parametresModifies = true;
+    f.MiseAJour();
+    Lance();
+    EXPECT_EQ(f.graineCourante, 3141592653u);
+    // --exact writes the single-precision values that give back the very floats plotted.
+    const auto lignes = LignesDuRunner("--seed 3141592653 --alleles 3 --lethal 0,0.5,0 --founders 500 --cap 3000 "
+                                       "--fertility 2.5 --generations 60 --exact");
+    ASSERT_EQ(lignes.size(), 61u);
+    EXPECT_EQ(lignes[0][1], "seed");
+    for (std::size_t g = 0; g < 60; ++g) {
+        const std::vector<std::string>& champs = lignes[g + 1];
+        ASSERT_EQ(champs.size(), 8u);
+        const int generation = static_cast<int>(g);
+        EXPECT_EQ(champs[1], "3141592653");
+        EXPECT_EQ(std::stoi(champs[2]), generation);
+        EXPECT_EQ(f.graphEffectif->Courbes()[0].points.at(generation), std::stof(champs[3])) << g;
+        for (unsigned s = 0; s < 3; ++s) {
+            EXPECT_EQ(f.graphFrequences->Courbes()[s].points.at(generation), std::stof(champs[4 + s])) << g;
+        }
+    }
+}
+
+TEST_F(Mesure, SansGraineFixeChaqueRunASaGraineEtSeRejoue)
+{
+    Lance();
+    const std::uint32_t premiere = f.graineCourante;
+    const auto points = f.graphFrequences->Courbes()[0].points;
+    Lance();
+    EXPECT_NE(f.graineCourante, premiere);
+    Parametres::Instance().graine = premiere;
+    Lance();
+    EXPECT_EQ(f.graineCourante, premiere);
+    EXPECT_EQ(f.graphFrequences->Courbes()[0].points, points);
 }

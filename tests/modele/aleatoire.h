@@ -7,7 +7,10 @@
 
 enum class Forme { Melangee, UnSeulSexe, Alternee, LonguesSeries, Rare };
 
-inline ListeIndividus PopulationAleatoire(std::mt19937& gen, std::size_t n, unsigned nbAlleles, Forme forme)
+// One in ten individuals not viable unless `tousViables`, as in every generation the model
+// makes.
+inline ListeIndividus PopulationAleatoire(std::mt19937& gen, std::size_t n, unsigned nbAlleles, Forme forme,
+                                          bool tousViables = false)
 {
     std::uniform_int_distribution<int> allele(0, static_cast<int>(nbAlleles) - 1);
     std::uniform_int_distribution<int> pile(0, 1);
@@ -19,7 +22,7 @@ inline ListeIndividus PopulationAleatoire(std::mt19937& gen, std::size_t n, unsi
         Individu& ind = liste[i];
         ind.allele1 = allele(gen);
         ind.allele2 = allele(gen);
-        ind.viable = de(gen) != 0 ? 1 : 0;  // one in ten not viable
+        ind.viable = de(gen) != 0 || tousViables ? 1 : 0;
         switch (forme) {
         case Forme::Melangee: ind.sexe = pile(gen); break;
         case Forme::UnSeulSexe: ind.sexe = 1; break;

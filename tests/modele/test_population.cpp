@@ -4,22 +4,28 @@
 #include <cmath>
 #include <map>
 
-#include "modele/alea.h"
+#include "individus.h"
 #include "modele/parametres.h"
 #include "modele/poisson.h"
 #include "modele/population.h"
-#include "modele/reproduction.h"
-#include "reference/reference.h"
+#include "modele/simulation.h"
 
 namespace {
 
 class Population_ : public ::testing::Test {
 protected:
-    void SetUp() override
+    // The next draws of AleaEntre(0, n), read without consuming them.
+    std::vector<std::int32_t> Prochains(std::int32_t n, int combien) const
     {
-        RemetModeleAZero();
-        FixeGraine(2024);
+        GenerateurAlea copie = sim.alea;
+        std::vector<std::int32_t> v;
+        for (int i = 0; i < combien; ++i) {
+            v.push_back(copie.AleaEntre(0, n));
+        }
+        return v;
     }
+
+    Simulation sim{Parametres(), 2024};
 };
 
 std::map<std::int32_t, int> Compte(const TableAlleles& table)
@@ -31,31 +37,9 @@ std::map<std::int32_t, int> Compte(const TableAlleles& table)
     return n;
 }
 
-Individu Personne(int sexe, int a1 = 0, int a2 = 0)
-{
-    Individu i;
-    i.sexe = sexe;
-    i.allele1 = a1;
-    i.allele2 = a2;
-    i.viable = 1;
-    return i;
-}
-
-// The next draws of AleaEntre(0, n), read without consuming them.
-std::vector<std::int32_t> Prochains(std::int32_t n, int combien)
-{
-    const EtatAlea sauve = GenerateurAlea();
-    std::vector<std::int32_t> v;
-    for (int i = 0; i < combien; ++i) {
-        v.push_back(AleaEntre(0, n));
-    }
-    GenerateurAlea() = sauve;
-    return v;
-}
-
 }  // namespace
 
-TEST_F(Population_, TablesDesFondateurs)
+TEST(TableFondateurs, ProportionsDesFrequences)
 {
     struct Cas {
         std::vector<float> frequences;
@@ -70,37 +54,36 @@ TEST_F(Population_, TablesDesFondateurs)
         {{0.1f, 0.2f, 0.3f, 0.4f}, {{0, 100}, {1, 200}, {2, 300}, {3, 400}}, 3},
     };
     for (const Cas& c : cas) {
-        Parametres& p = Parametres::Instance();
+        Parametres p;
         p.nbAlleles = static_cast<std::uint32_t>(c.frequences.size());
         p.Ajuste().frequences = c.frequences;
-        const TableAlleles table = TableFondateurs();
+        const TableAlleles table = TableFondateurs(p);
         EXPECT_EQ(Compte(table), c.attendu);
         EXPECT_EQ(table[999], c.derniere);
     }
 }
 
-TEST_F(Population_, UneFrequenceNegativeRecule)
+TEST(TableFondateurs, UneFrequenceNegativeRecule)
 {
     // Written directly: a negative count moves the position back, so the next allele
     // overwrites earlier slots, and nothing is ever written outside the table.
-    Parametres& p = Parametres::Instance();
+    Parametres p;
     p.nbAlleles = 3;
     p.Ajuste().frequences = {0.6f, -0.2f, 0.9f};
-    const TableAlleles table = TableFondateurs();
+    const TableAlleles table = TableFondateurs(p);
     EXPECT_EQ(std::count(table.begin(), table.begin() + 400, 0), 400);
     EXPECT_EQ(std::count(table.begin() + 400, table.end(), 2), 600);
 }
 
 TEST_F(Population_, FondateursTiresDansLOrdre)
 {
-    Parametres& p = Parametres::Instance();
-    p.effectifMini = 50;
-    const TableAlleles table = TableFondateurs();
+    sim.parametres.effectifMini = 50;
+    const TableAlleles table = TableFondateurs(sim.parametres);
     const auto tirages = Prochains(1000, 150);
-    CreePopulation();
-    ASSERT_EQ(Population().size(), 50u);
+    sim.CreePopulation();
+    ASSERT_EQ(sim.population.size(), 50u);
     for (std::size_t j = 0; j < 50; ++j) {
-        const Individu& f = Population()[j];
+        const Individu& f = sim.population[j];
         EXPECT_EQ(f.allele1, table[tirages[3 * j]]);
         EXPECT_EQ(f.allele2, table[tirages[3 * j + 1]]);
         EXPECT_EQ(f.sexe, tirages[3 * j + 2] <= 500 ? 1 : 0);
@@ -111,75 +94,64 @@ TEST_F(Population_, FondateursTiresDansLOrdre)
 
 TEST_F(Population_, LePlafondGardeLesPremiersMaisToutEstTire)
 {
-    Parametres& p = Parametres::Instance();
-    p.effectifMini = 300;
-    p.effectifMaxi = 100;
-    const EtatAlea depart = GenerateurAlea();
+    sim.parametres.effectifMini = 300;
+    sim.parametres.effectifMaxi = 100;
+    GenerateurAlea attendu = sim.alea;
     for (int i = 0; i < 900; ++i) {
-        Alea();
+        attendu.Alea();
     }
-    const EtatAlea attendu = GenerateurAlea();
-    GenerateurAlea() = depart;
-    CreePopulation();
-    EXPECT_EQ(Population().size(), 100u);
-    EXPECT_EQ(GenerateurAlea().etat, attendu.etat);
+    sim.CreePopulation();
+    EXPECT_EQ(sim.population.size(), 100u);
+    EXPECT_EQ(sim.alea.etat, attendu.etat);
 }
 
 TEST_F(Population_, AjouteBorneRespecteLePlafond)
 {
-    Parametres::Instance().effectifMaxi = 2;
+    sim.parametres.effectifMaxi = 2;
     ListeIndividus liste;
-    EXPECT_TRUE(AjouteBorne(liste, Personne(0)));
-    EXPECT_TRUE(AjouteBorne(liste, Personne(1)));
-    EXPECT_FALSE(AjouteBorne(liste, Personne(1)));
+    EXPECT_TRUE(sim.AjouteBorne(liste, Personne(0)));
+    EXPECT_TRUE(sim.AjouteBorne(liste, Personne(1)));
+    EXPECT_FALSE(sim.AjouteBorne(liste, Personne(1)));
     EXPECT_EQ(liste.size(), 2u);
 }
 
 TEST_F(Population_, MelangeUnTiragePosition)
 {
-    ListeIndividus& pop = Population();
     for (int i = 0; i < 20; ++i) {
-        pop.push_back(Personne(i % 2, i, i));
+        sim.population.push_back(Personne(i % 2, i, i));
     }
-    const auto tirages = [] {
-        const EtatAlea sauve = GenerateurAlea();
-        std::vector<std::int32_t> v;
-        for (std::int32_t i = 0; i < 20; ++i) {
-            v.push_back(AleaEntre(i, 20));
-        }
-        GenerateurAlea() = sauve;
-        return v;
-    }();
+    GenerateurAlea copie = sim.alea;
     std::vector<int> ordre(20);
     for (int i = 0; i < 20; ++i) {
         ordre[i] = i;
     }
     for (int i = 0; i < 20; ++i) {
-        std::swap(ordre[i], ordre[tirages[i]]);
+        std::swap(ordre[i], ordre[copie.AleaEntre(i, 20)]);
     }
-    Melange();
+    sim.Melange();
     for (int i = 0; i < 20; ++i) {
-        EXPECT_EQ(pop[i].allele1, ordre[i]);
+        EXPECT_EQ(sim.population[i].allele1, ordre[i]);
     }
+    EXPECT_EQ(sim.alea.etat, copie.etat);
 }
 
 TEST_F(Population_, AppariementVersLAvant)
 {
-    ListeIndividus& pop = Population();
+    ListeIndividus& pop = sim.population;
     pop = {Personne(0), Personne(1), Personne(1)};
-    EXPECT_EQ(ChercheConjoint(0), 1u);
+    EXPECT_EQ(sim.ChercheConjoint(0), 1u);
     pop[1].apparie = 1;
-    EXPECT_EQ(ChercheConjoint(0), 2u);
-    EXPECT_EQ(ChercheConjoint(1), 0u);  // only later individuals count
+    EXPECT_EQ(sim.ChercheConjoint(0), 2u);
+    EXPECT_EQ(sim.ChercheConjoint(1), 0u);  // only later individuals count
     pop[2].viable = 0;
-    EXPECT_EQ(ChercheConjoint(0), 0u);
+    EXPECT_EQ(sim.ChercheConjoint(0), 0u);
 }
 
 TEST_F(Population_, DeuxIndividusDeMemeSexeNOntPasDEnfant)
 {
-    Population() = {Personne(1), Personne(1)};
-    Reproduit();
-    EXPECT_TRUE(Population().empty());
+    sim.population = {Personne(1), Personne(1)};
+    sim.Reproduit();
+    EXPECT_TRUE(sim.population.empty());
 }
 
 TEST_F(Population_, DescendantTireSesTroisChoixDansLOrdre)
@@ -188,7 +160,7 @@ TEST_F(Population_, DescendantTireSesTroisChoixDansLOrdre)
     const Individu p2 = Personne(1, 2, 3);
     for (int essai = 0; essai < 50; ++essai) {
         const auto t = Prochains(100, 3);
-        const Individu e = Descendant(p1, p2);
+        const Individu e = sim.Descendant(p1, p2);
         EXPECT_EQ(e.allele1, t[0] > 49 ? 1 : 0);
         EXPECT_EQ(e.allele2, t[1] > 49 ? 3 : 2);
         EXPECT_EQ(e.sexe, t[2] > 49 ? 1 : 0);
@@ -198,31 +170,30 @@ TEST_F(Population_, DescendantTireSesTroisChoixDansLOrdre)
 
 TEST_F(Population_, SurvieSelonLaLetalite)
 {
-    Parametres& p = Parametres::Instance();
-    p.FixeLetalite(0, 0.5f);
-    p.FixeLetalite(1, 1.0f);
+    sim.parametres.FixeLetalite(0, 0.5f);
+    sim.parametres.FixeLetalite(1, 1.0f);
     const Individu heterozygote = Personne(0, 0, 1);
     const Individu homozygote0 = Personne(0, 0, 0);
     const Individu homozygote1 = Personne(0, 1, 1);
     int vivants = 0;
     for (int i = 0; i < 20000; ++i) {
         const std::int32_t r = Prochains(1000, 1)[0];
-        const bool vit = Survit(homozygote0);
+        const bool vit = sim.Survit(homozygote0);
         ASSERT_EQ(vit, r >= 500) << "draw " << r;
         vivants += vit;
-        ASSERT_FALSE(Survit(homozygote1));
-        const EtatAlea avant = GenerateurAlea();
-        ASSERT_TRUE(Survit(heterozygote));
-        ASSERT_EQ(GenerateurAlea().etat, avant.etat);  // no draw for a heterozygote
+        ASSERT_FALSE(sim.Survit(homozygote1));
+        const std::uint64_t avant = sim.alea.etat;
+        ASSERT_TRUE(sim.Survit(heterozygote));
+        ASSERT_EQ(sim.alea.etat, avant);  // no draw for a heterozygote
     }
     EXPECT_NEAR(vivants / 20000.0, 0.5, 0.02);
-    p.FixeLetalite(0, 0.0f);
+    sim.parametres.FixeLetalite(0, 0.0f);
     for (int i = 0; i < 5000; ++i) {
-        ASSERT_TRUE(Survit(homozygote0));
+        ASSERT_TRUE(sim.Survit(homozygote0));
     }
 }
 
-TEST_F(Population_, LoiDePoisson)
+TEST(Poisson, LoiDePoisson)
 {
     EXPECT_EQ(LoiPoisson(0, 0.0f), 1.0);
     EXPECT_EQ(LoiPoisson(3, 0.0f), 0.0);
@@ -235,10 +206,9 @@ TEST_F(Population_, LoiDePoisson)
 
 namespace {
 
-std::vector<unsigned> Cases(unsigned kmax)
+std::vector<unsigned> Cases(const TablePoisson& t, unsigned kmax)
 {
     std::vector<unsigned> n(kmax + 1, 0);
-    const TablePoisson& t = TableDescendants();
     for (unsigned s = 0; s < 999; ++s) {
         ++n[t.cases[s]];
     }
@@ -249,34 +219,49 @@ std::vector<unsigned> Cases(unsigned kmax)
 
 TEST_F(Population_, TablesDePoissonEtDerniereCase)
 {
-    TirePoisson(2.5f, 10);
-    EXPECT_EQ(TableDescendants().cases[999], 9u);  // 1001 slots: the excess piles onto the last
-    EXPECT_EQ(Cases(10), (std::vector<unsigned>{82, 205, 257, 214, 134, 67, 28, 10, 2, 0, 0}));
+    const TablePoisson& table = sim.tableDescendants;
+    sim.TirePoisson(2.5f, 10);
+    EXPECT_EQ(table.cases[999], 9u);  // 1001 slots: the excess piles onto the last
+    EXPECT_EQ(Cases(table, 10), (std::vector<unsigned>{82, 205, 257, 214, 134, 67, 28, 10, 2, 0, 0}));
 
-    TirePoisson(2.1f, 10);
-    EXPECT_EQ(Cases(10), (std::vector<unsigned>{122, 257, 270, 189, 99, 42, 15, 4, 1, 0, 0}));
-    EXPECT_EQ(TableDescendants().cases[999], 9u);  // 999 slots: the last keeps the 9 of 2.5
+    sim.TirePoisson(2.1f, 10);
+    EXPECT_EQ(Cases(table, 10), (std::vector<unsigned>{122, 257, 270, 189, 99, 42, 15, 4, 1, 0, 0}));
+    EXPECT_EQ(table.cases[999], 9u);  // 999 slots: the last keeps the 9 of 2.5
 
-    TirePoisson(2.0f, 10);
-    EXPECT_EQ(Cases(10), (std::vector<unsigned>{135, 271, 271, 180, 90, 36, 12, 3, 1, 0, 0}));
-    EXPECT_EQ(TableDescendants().cases[999], 9u);
+    sim.TirePoisson(2.0f, 10);
+    EXPECT_EQ(Cases(table, 10), (std::vector<unsigned>{135, 271, 271, 180, 90, 36, 12, 3, 1, 0, 0}));
+    EXPECT_EQ(table.cases[999], 9u);
+}
+
+TEST_F(Population_, LaTableDePoissonEstVideAuDebutDeChaqueRun)
+{
+    // A run with fertility 2.5 leaves 9 in the last slot of its own table; the next run,
+    // with 2.1, starts from an empty one, so that slot holds 0.
+    sim.TirePoisson(2.5f, 10);
+    Parametres p;
+    p.fecondite = 2.1f;
+    Simulation suivante(p, 2024);
+    suivante.NbDescendants();
+    EXPECT_EQ(suivante.tableDescendants.cases[999], 0u);
+    EXPECT_EQ(Cases(suivante.tableDescendants, 10),
+              (std::vector<unsigned>{122, 257, 270, 189, 99, 42, 15, 4, 1, 0, 0}));
 }
 
 TEST_F(Population_, TableDePoissonConstruiteUneFoisParMoyenne)
 {
-    TirePoisson(2.1f, 10);
-    TableDescendants().cases[0] = 7;  // a rebuild would put 0 back
-    TirePoisson(2.1f, 10);
-    EXPECT_EQ(TableDescendants().cases[0], 7u);
-    TirePoisson(2.2f, 10);
-    EXPECT_EQ(TableDescendants().cases[0], 0u);
+    sim.TirePoisson(2.1f, 10);
+    sim.tableDescendants.cases[0] = 7;  // a rebuild would put 0 back
+    sim.TirePoisson(2.1f, 10);
+    EXPECT_EQ(sim.tableDescendants.cases[0], 7u);
+    sim.TirePoisson(2.2f, 10);
+    EXPECT_EQ(sim.tableDescendants.cases[0], 0u);
 }
 
-TEST_F(Population_, TirePoissonLitLaTable)
+TEST_F(Population_, NbDescendantsLitLaTable)
 {
-    TirePoisson(2.1f, 10);
+    sim.TirePoisson(2.1f, 10);
     for (int i = 0; i < 100; ++i) {
         const std::int32_t slot = Prochains(1000, 1)[0];
-        EXPECT_EQ(NbDescendants(), TableDescendants().cases[slot]);
+        EXPECT_EQ(sim.NbDescendants(), sim.tableDescendants.cases[slot]);
     }
 }

@@ -4,12 +4,9 @@
 
 #include <cstring>
 
-#include "modele/alea.h"
 #include "modele/parametres.h"
-#include "modele/population.h"
-#include "modele/reproduction.h"
+#include "modele/simulation.h"
 #include "modele/statistiques.h"
-#include "reference/reference.h"
 
 namespace {
 
@@ -21,17 +18,17 @@ struct Point {
 
 std::vector<Point> UnRun(std::uint32_t graine, unsigned nbAlleles, float letalite0)
 {
-    RemetModeleAZero();
-    Parametres& p = Parametres::Instance();
+    Parametres p;
     p.nbAlleles = nbAlleles;
     p.Ajuste();
     p.FixeLetalite(0, letalite0);
-    FixeGraine(graine);
-    CreePopulation();
+    Simulation simulation(p, graine);
+    simulation.CreePopulation();
     std::vector<Point> points;
     for (std::uint32_t g = 0; g < p.nbGenerations; ++g) {
-        Reproduit();
-        points.push_back({Population().size(), FrequenceAllelique(0) * 100.0f, IndicePanmixie()});
+        simulation.Reproduit();
+        const Comptage c(simulation.population, nbAlleles);
+        points.push_back({c.effectif, c.Frequence(0) * 100.0f, c.IndicePanmixie()});
     }
     return points;
 }

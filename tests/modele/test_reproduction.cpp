@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "aleatoire.h"
-#include "modele/alea.h"
+#include "modele/invariants.h"
 #include "modele/parametres.h"
-#include "modele/poisson.h"
-#include "modele/population.h"
-#include "modele/reproduction.h"
+#include "modele/simulation.h"
 #include "reference/reference.h"
 
 namespace {
@@ -16,41 +14,31 @@ bool operator==(const Individu& a, const Individu& b)
            a.viable == b.viable;
 }
 
-// Runs one generation from the same population and the same generator state with the
-// literal form and the fast form, and checks that both leave exactly the same state.
-void CompareUneGeneration(const ListeIndividus& depart, std::uint32_t graine)
+// Runs one generation from the same simulation state with the literal form and the fast
+// form, and checks that both leave exactly the same population, generator and table.
+void CompareUneGeneration(const Simulation& depart)
 {
-    FixeGraine(graine);
-    const TablePoisson table = TableDescendants();
-    Population() = depart;
-    ReproduitLitteral();
-    const ListeIndividus attendu = Population();
-    const EtatAlea generateurAttendu = GenerateurAlea();
-
-    FixeGraine(graine);
-    TableDescendants() = table;
-    Population() = depart;
-    Reproduit();
-    ASSERT_EQ(Population().size(), attendu.size());
-    for (std::size_t i = 0; i < attendu.size(); ++i) {
-        ASSERT_TRUE(Population()[i] == attendu[i]) << "individual " << i;
+    Simulation litterale = depart;
+    ReproduitLitteral(litterale);
+    Simulation rapide = depart;
+    rapide.Reproduit();
+    ASSERT_EQ(rapide.population.size(), litterale.population.size());
+    for (std::size_t i = 0; i < litterale.population.size(); ++i) {
+        ASSERT_TRUE(rapide.population[i] == litterale.population[i]) << "individual " << i;
     }
-    ASSERT_EQ(GenerateurAlea().etat, generateurAttendu.etat);
+    ASSERT_EQ(rapide.alea.etat, litterale.alea.etat);
+    ASSERT_EQ(rapide.tableDescendants.cases, litterale.tableDescendants.cases);
+    ASSERT_EQ(rapide.tableDescendants.lambda, litterale.tableDescendants.lambda);
 }
 
 }  // namespace
 
-class Reproduction : public ::testing::Test {
-protected:
-    void SetUp() override { RemetModeleAZero(); }
-};
-
-TEST_F(Reproduction, MemesConjointsQueLeParcoursLitteral)
+TEST(Reproduction, MemesConjointsQueLeParcoursLitteral)
 {
     std::mt19937 gen(99);
     const Forme formes[] = {Forme::Melangee, Forme::UnSeulSexe, Forme::Alternee, Forme::LonguesSeries, Forme::Rare};
     const std::size_t tailles[] = {0, 1, 2, 3, 5, 17, 100, 1000, 4000};
-    Parametres& p = Parametres::Instance();
+    Parametres p;
     p.nbAlleles = 4;
     p.Ajuste();
     p.FixeLetalite(1, 0.5f);
@@ -59,57 +47,103 @@ TEST_F(Reproduction, MemesConjointsQueLeParcoursLitteral)
     for (Forme forme : formes) {
         for (std::size_t n : tailles) {
             for (std::uint32_t cap : {2u, 50u, 10000u}) {
-                p.effectifMaxi = cap;
-                p.fecondite = cap == 50u ? 2.0f : 2.5f;
-                const ListeIndividus depart = PopulationAleatoire(gen, n, 4, forme);
-                SCOPED_TRACE(testing::Message() << "form " << static_cast<int>(forme) << ", size " << n << ", cap " << cap);
-                CompareUneGeneration(depart, graine++);
+                for (bool tousViables : {false, true}) {
+                    p.effectifMaxi = cap;
+                    p.fecondite = cap == 50u ? 2.0f : 2.5f;
+                    Simulation depart(p, graine++);
+                    depart.population = PopulationAleatoire(gen, n, 4, forme, tousViables);
+                    SCOPED_TRACE(testing::Message() << "form " << static_cast<int>(forme) << ", size " << n << ", cap "
+                                                    << cap << (tousViables ? ", all viable" : ""));
+                    CompareUneGeneration(depart);
+                }
             }
         }
     }
 }
 
-TEST_F(Reproduction, MemesRunsQueLaFormeLitterale)
+TEST(Reproduction, UnIndividuDejaApparieOuDAutreSexeSuitLeParcoursLitteral)
 {
-    // Whole runs, generation after generation, in the heavy and the default settings.
-    struct Cas {
-        std::uint32_t fondateurs, plafond, alleles;
-        float fecondite;
-        int generations;
+    // Generations that the model never makes, each from an ordinary one with one
+    // individual changed: the pairing must still be the scan's.
+    std::mt19937 gen(5);
+    Parametres p;
+    p.fecondite = 2.5f;
+    const std::pair<const char*, void (*)(Individu&)> changements[] = {
+        {"paired", [](Individu& i) { i.apparie = 1; }},
+        {"not viable", [](Individu& i) { i.viable = 0; }},
+        {"sex 2", [](Individu& i) { i.sexe = 2; }},
+        {"sex -1", [](Individu& i) { i.sexe = -1; }},
     };
-    for (const Cas& c : {Cas{300, 2000, 2, 2.1f, 40}, Cas{2000, 2000, 4, 2.5f, 10}, Cas{60, 60, 3, 2.0f, 60}}) {
-        RemetModeleAZero();
-        Parametres& p = Parametres::Instance();
-        p.effectifMini = c.fondateurs;
-        p.effectifMaxi = c.plafond;
-        p.nbAlleles = c.alleles;
-        p.Ajuste();
-        p.fecondite = c.fecondite;
-        FixeGraine(c.fondateurs);
-        CreePopulation();
-        for (int g = 0; g < c.generations; ++g) {
-            const ListeIndividus depart = Population();
-            CompareUneGeneration(depart, static_cast<std::uint32_t>(g));
+    for (const auto& [nom, change] : changements) {
+        for (std::size_t position : {0u, 1u, 57u, 199u}) {
+            Simulation depart(p, 11);
+            depart.population = PopulationAleatoire(gen, 200, 2, Forme::Melangee, true);
+            change(depart.population[position]);
+            SCOPED_TRACE(testing::Message() << nom << " at " << position);
+            CompareUneGeneration(depart);
         }
     }
 }
 
-TEST_F(Reproduction, GenerationPlafonneeEtViable)
+TEST(Reproduction, UnChercheurDUnTroisiemeSexeTrouveSonConjointEnArriere)
 {
-    Parametres& p = Parametres::Instance();
+    // The seeker of sex 2 (not viable, so nobody finds it) pairs with individual 2, which
+    // the seeker of sex 1 at 0 walked past as one of its own sex.
+    Parametres p;
+    p.fecondite = 2.5f;
+    Simulation depart(p, 4);
+    Individu i;
+    i.viable = 1;
+    depart.population.assign(4, i);
+    depart.population[0].sexe = 1;
+    depart.population[1].sexe = 2;
+    depart.population[1].viable = 0;
+    depart.population[2].sexe = 1;
+    EXPECT_EQ(depart.ChercheConjoint(1), 2u);
+    CompareUneGeneration(depart);
+}
+
+TEST(Reproduction, MemesRunsQueLaFormeLitterale)
+{
+    // Whole runs, generation after generation, in the heavy and the default settings, with
+    // lethal and half-lethal alleles too.
+    struct Cas {
+        std::uint32_t fondateurs, plafond, alleles;
+        float fecondite;
+        std::vector<float> letalites;
+        int generations;
+    };
+    const Cas cas[] = {
+        {300, 2000, 2, 2.1f, {0.0f, 0.0f}, 40},
+        {2000, 2000, 4, 2.5f, {0.0f, 0.5f, 0.0f, 1.0f}, 10},
+        {60, 60, 3, 2.0f, {0.3f, 0.0f, 0.0f}, 60},
+    };
+    for (const Cas& c : cas) {
+        Parametres p;
+        p.effectifMini = c.fondateurs;
+        p.effectifMaxi = c.plafond;
+        p.nbAlleles = c.alleles;
+        p.Ajuste().letalites = c.letalites;
+        p.fecondite = c.fecondite;
+        Simulation simulation(p, c.fondateurs);
+        simulation.CreePopulation();
+        for (int g = 0; g < c.generations; ++g) {
+            CompareUneGeneration(simulation);
+            simulation.Reproduit();
+        }
+    }
+}
+
+TEST(Reproduction, GenerationsConformesAuxInvariants)
+{
+    Parametres p;
     p.effectifMini = 1000;
     p.effectifMaxi = 1000;
     p.fecondite = 2.5f;
-    FixeGraine(8);
-    CreePopulation();
+    Simulation simulation(p, 8);
+    simulation.CreePopulation();
     for (int g = 0; g < 20; ++g) {
-        Reproduit();
-        ASSERT_LE(Population().size(), 1000u);
-        for (const Individu& i : Population()) {
-            ASSERT_TRUE(i.sexe == 0 || i.sexe == 1);
-            ASSERT_TRUE(i.allele1 >= 0 && i.allele1 < 2 && i.allele2 >= 0 && i.allele2 < 2);
-            ASSERT_EQ(i.viable, 1);
-            ASSERT_EQ(i.apparie, 0);
-        }
+        simulation.Reproduit();
+        ASSERT_EQ(InvariantRompu(simulation.population, simulation.parametres), "") << "generation " << g;
     }
 }

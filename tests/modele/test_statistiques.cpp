@@ -1,81 +1,80 @@
 #include <gtest/gtest.h>
 
+#include "individus.h"
 #include "aleatoire.h"
-#include "modele/parametres.h"
 #include "modele/population.h"
 #include "modele/statistiques.h"
 #include "reference/reference.h"
 
-class Statistiques : public ::testing::Test {
-protected:
-    void SetUp() override { RemetModeleAZero(); }
-};
-
-TEST_F(Statistiques, CentHeterozygotes)
+TEST(Statistiques, CentHeterozygotes)
 {
-    Individu i;
-    i.allele1 = 0;
-    i.allele2 = 1;
-    i.viable = 1;
-    Population().assign(100, i);
-    EXPECT_NEAR(FrequenceAllelique(0), 0.5f, 1e-6f);
-    EXPECT_EQ(FrequenceAllelique(0), static_cast<float>(100.0f / (200 + 0.0001)));
-    EXPECT_NEAR(FrequenceGenotype(1, 0), 1.0f, 1e-5f);
-    EXPECT_EQ(FrequenceGenotype(0, 0), 0.0f);
+    const ListeIndividus pop(100, Genotype(0, 1));
+    EXPECT_NEAR(FrequenceAllelique(pop, 0), 0.5f, 1e-6f);
+    EXPECT_EQ(FrequenceAllelique(pop, 0), static_cast<float>(100.0f / (200 + 0.0001)));
+    EXPECT_NEAR(FrequenceGenotype(pop, 1, 0), 1.0f, 1e-5f);
+    EXPECT_EQ(FrequenceGenotype(pop, 0, 0), 0.0f);
     // D = 0.25^2 + 0.5^2 + 0.25^2: far outside Hardy-Weinberg proportions.
-    EXPECT_EQ(IndicePanmixie(), 0u);
+    EXPECT_EQ(IndicePanmixie(pop, 2), 0u);
 }
 
-TEST_F(Statistiques, PopulationVide)
+TEST(Statistiques, PopulationVide)
 {
-    EXPECT_EQ(FrequenceAllelique(0), 0.0f);
-    EXPECT_EQ(FrequenceGenotype(0, 1), 0.0f);
-    EXPECT_EQ(IndicePanmixie(), 100u);
-    const Comptage c = CompteAlleles(2);
+    const ListeIndividus vide;
+    EXPECT_EQ(FrequenceAllelique(vide, 0), 0.0f);
+    EXPECT_EQ(FrequenceGenotype(vide, 0, 1), 0.0f);
+    EXPECT_EQ(IndicePanmixie(vide, 2), 100u);
+    const Comptage c(vide, 2);
     EXPECT_EQ(c.Frequence(0), 0.0f);
     EXPECT_FALSE(c.Fixe(0));
 }
 
-TEST_F(Statistiques, ProportionsDeHardyWeinbergExactes)
+TEST(Statistiques, ProportionsDeHardyWeinbergExactes)
 {
     // 25 AA, 50 Aa, 25 aa: exactly p^2, 2pq, q^2.
-    Individu i;
-    i.viable = 1;
-    ListeIndividus& pop = Population();
-    pop.assign(25, i);
-    i.allele2 = 1;
-    pop.insert(pop.end(), 50, i);
-    i.allele1 = 1;
-    pop.insert(pop.end(), 25, i);
-    EXPECT_EQ(IndicePanmixie(), 99u);  // 99.99..., truncated
+    ListeIndividus pop(25, Genotype(0, 0));
+    pop.insert(pop.end(), 50, Genotype(0, 1));
+    pop.insert(pop.end(), 25, Genotype(1, 1));
+    EXPECT_EQ(IndicePanmixie(pop, 2), 99u);  // 99.99..., truncated
 }
 
-TEST_F(Statistiques, UnePasseEgaleLesPassesParAllele)
+TEST(Statistiques, UnePasseEgaleLesPassesParAllele)
 {
     std::mt19937 gen(17);
     for (unsigned nbAlleles = 2; nbAlleles <= 4; ++nbAlleles) {
-        Parametres::Instance().nbAlleles = nbAlleles;
         for (std::size_t n : {0, 1, 2, 3, 10, 333, 5000}) {
-            Population() = PopulationAleatoire(gen, n, nbAlleles, Forme::Melangee);
-            const Comptage c = CompteAlleles(nbAlleles);
+            const ListeIndividus pop = PopulationAleatoire(gen, n, nbAlleles, Forme::Melangee);
+            const Comptage c(pop, nbAlleles);
             EXPECT_EQ(c.effectif, n);
             for (unsigned a = 0; a < nbAlleles; ++a) {
-                EXPECT_EQ(c.Frequence(a), FrequenceAllelique(static_cast<int>(a)));
+                EXPECT_EQ(c.Frequence(a), FrequenceAllelique(pop, static_cast<int>(a)));
+                for (unsigned b = 0; b < nbAlleles; ++b) {
+                    EXPECT_EQ(c.FrequenceGenotype(a, b),
+                              FrequenceGenotype(pop, static_cast<int>(a), static_cast<int>(b)));
+                }
             }
-            EXPECT_EQ(IndicePanmixie(), IndicePanmixieLitteral()) << nbAlleles << " alleles, " << n;
+            EXPECT_EQ(c.IndicePanmixie(), IndicePanmixieLitteral(pop, nbAlleles)) << nbAlleles << " alleles, " << n;
         }
     }
 }
 
-TEST_F(Statistiques, AlleleFixe)
+TEST(Statistiques, AllelesHorsDuCompte)
 {
-    Individu i;
-    i.allele1 = i.allele2 = 2;
-    Population().assign(10, i);
-    Comptage c = CompteAlleles(3);
-    EXPECT_TRUE(c.Fixe(2));
-    EXPECT_FALSE(c.Fixe(0));
-    Population()[4].allele2 = 0;
-    c = CompteAlleles(3);
-    EXPECT_FALSE(c.Fixe(2));
+    // Alleles beyond those counted (and negative ones) count for nothing, but their partner
+    // allele still counts, as in the passes per allele.
+    const ListeIndividus pop = {Genotype(0, 3), Genotype(-1, 1), Genotype(1, 0), Genotype(3, 3)};
+    const Comptage c(pop, 2);
+    for (unsigned a = 0; a < 2; ++a) {
+        EXPECT_EQ(c.Frequence(a), FrequenceAllelique(pop, static_cast<int>(a))) << a;
+    }
+    EXPECT_EQ(c.IndicePanmixie(), IndicePanmixieLitteral(pop, 2));
+    EXPECT_EQ(c.Frequence(2), 0.0f);
+}
+
+TEST(Statistiques, AlleleFixe)
+{
+    ListeIndividus pop(10, Genotype(2, 2));
+    EXPECT_TRUE(Comptage(pop, 3).Fixe(2));
+    EXPECT_FALSE(Comptage(pop, 3).Fixe(0));
+    pop[4].allele2 = 0;
+    EXPECT_FALSE(Comptage(pop, 3).Fixe(2));
 }

@@ -4,23 +4,22 @@
 
 #include <cmath>
 
-#include "modele/alea.h"
+#include "modele/graine.h"
 #include "modele/parametres.h"
-#include "modele/population.h"
-#include "modele/reproduction.h"
+#include "modele/simulation.h"
 #include "modele/statistiques.h"
-#include "reference/reference.h"
 
 namespace {
 
-void Regle(std::uint32_t fondateurs, std::uint32_t plafond, float fecondite, std::vector<float> frequences)
+Parametres Regle(std::uint32_t fondateurs, std::uint32_t plafond, float fecondite, std::vector<float> frequences)
 {
-    Parametres& p = Parametres::Instance();
+    Parametres p;
     p.effectifMini = fondateurs;
     p.effectifMaxi = plafond;
     p.fecondite = fecondite;
     p.nbAlleles = static_cast<std::uint32_t>(frequences.size());
     p.Ajuste().frequences = std::move(frequences);
+    return p;
 }
 
 }  // namespace
@@ -31,17 +30,16 @@ TEST(Theorie, ChaqueAlleleNeutreSeFixeAvecSaFrequenceDeDepart)
     // fraction p0 of the replicates. With a cap of 100 and fertility 2.5 almost no run dies
     // out; at a cap of 50 about one in ten would, mostly runs still polymorphic, whose
     // frequencies have drifted towards the middle, and the fixations would then be biased.
-    RemetModeleAZero();
     const std::vector<float> depart = {0.2f, 0.3f, 0.5f};
-    Regle(100, 100, 2.5f, depart);
-    FixeGraine(20261215);
+    const Parametres p = Regle(100, 100, 2.5f, depart);
     std::vector<int> fixations(3, 0);
     int total = 0;
-    for (int run = 0; run < 500; ++run) {
-        CreePopulation();
+    for (std::uint64_t run = 1; run <= 500; ++run) {
+        Simulation simulation(p, GraineDuRun(20261215, run));
+        simulation.CreePopulation();
         for (int g = 0; g < 5000; ++g) {
-            Reproduit();
-            const Comptage c = CompteAlleles(3);
+            simulation.Reproduit();
+            const Comptage c(simulation.population, 3);
             if (c.effectif == 0) {
                 break;
             }
@@ -65,16 +63,15 @@ TEST(Theorie, UnAlleleLetalRecessifDecroitEnQ0SurUnPlusTQ0)
 {
     // With lethal homozygotes, q_t = q0 / (1 + t q0): the allele hides in heterozygotes
     // and declines slowly once rare. Point g is the (g + 1)-th generation of children.
-    RemetModeleAZero();
-    Regle(10000, 10000, 2.5f, {0.5f, 0.5f});
-    Parametres::Instance().FixeLetalite(0, 1.0f);
-    FixeGraine(7);
-    CreePopulation();
+    Parametres p = Regle(10000, 10000, 2.5f, {0.5f, 0.5f});
+    p.FixeLetalite(0, 1.0f);
+    Simulation simulation(p, 7);
+    simulation.CreePopulation();
     for (int g = 0; g < 30; ++g) {
-        Reproduit();
+        simulation.Reproduit();
         const double t = g + 1;
         const double attendue = 0.5 / (1 + t * 0.5);
-        EXPECT_NEAR(FrequenceAllelique(0), attendue, 0.012) << "generation " << g;
+        EXPECT_NEAR(FrequenceAllelique(simulation.population, 0), attendue, 0.012) << "generation " << g;
     }
 }
 
@@ -82,17 +79,16 @@ TEST(Theorie, ProportionsDeHardyWeinbergApresUnAccouplementAuHasard)
 {
     // Genotype counts after one generation of random mating against p_i^2 and 2 p_i p_j:
     // chi-square with 3 degrees of freedom for 3 alleles, below its 0.1 % point.
-    RemetModeleAZero();
-    Regle(10000, 10000, 2.5f, {0.2f, 0.3f, 0.5f});
-    FixeGraine(11);
-    CreePopulation();
-    Reproduit();
-    const double n = static_cast<double>(Population().size());
+    Simulation simulation(Regle(10000, 10000, 2.5f, {0.2f, 0.3f, 0.5f}), 11);
+    simulation.CreePopulation();
+    simulation.Reproduit();
+    const ListeIndividus& pop = simulation.population;
+    const double n = static_cast<double>(pop.size());
     double chi2 = 0;
     for (int i = 0; i < 3; ++i) {
         for (int j = i; j < 3; ++j) {
-            const double attendu = n * FrequenceAllelique(i) * FrequenceAllelique(j) * (i == j ? 1 : 2);
-            const double observe = n * FrequenceGenotype(i, j);
+            const double attendu = n * FrequenceAllelique(pop, i) * FrequenceAllelique(pop, j) * (i == j ? 1 : 2);
+            const double observe = n * FrequenceGenotype(pop, i, j);
             chi2 += (observe - attendu) * (observe - attendu) / attendu;
         }
     }

@@ -21,7 +21,7 @@ protected:
             total += f;
         }
         ASSERT_NEAR(total, 1.0, 0.001);
-        const TableAlleles table = TableFondateurs();
+        const TableAlleles table = TableFondateurs(Parametres::Instance());
         for (unsigned k = 0; k < n; ++k) {
             SCOPED_TRACE(testing::Message() << "allele " << k + 1);
             const int position = r.curseursFrequence[k]->GetValue();

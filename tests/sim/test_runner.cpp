@@ -1,6 +1,8 @@
 // morvane-sim run as a separate process, its output checked against the model computed
-// here with the literal statistics.
+// here with the literal generation step and statistics.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -9,10 +11,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "modele/alea.h"
+#include "modele/csv.h"
+#include "modele/graine.h"
 #include "modele/parametres.h"
-#include "modele/population.h"
-#include "modele/reproduction.h"
+#include "modele/simulation.h"
 #include "modele/statistiques.h"
 #include "reference/reference.h"
 
@@ -32,39 +34,76 @@ std::string Lit(const std::string& chemin)
     return s.str();
 }
 
+// Files named after this process: the tests of this file may run in parallel.
+std::string Fichier(const char* extension)
+{
+    return ::testing::TempDir() + "/morvane-sim-" + std::to_string(getpid()) + extension;
+}
+
+// Runs morvane-sim with these arguments, given as they are (no shell between).
+Resultat Lance(const std::vector<std::string>& arguments)
+{
+    const std::string sortie = Fichier(".out");
+    const std::string erreurs = Fichier(".err");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, sortie.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 2, erreurs.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    std::vector<char*> argv = {const_cast<char*>(MORVANE_SIM)};
+    for (const std::string& a : arguments) {
+        argv.push_back(const_cast<char*>(a.c_str()));
+    }
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    int statut = -1;
+    if (posix_spawn(&pid, MORVANE_SIM, &actions, nullptr, argv.data(), environ) == 0) {
+        waitpid(pid, &statut, 0);
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    return {WIFEXITED(statut) ? WEXITSTATUS(statut) : -1, Lit(sortie), Lit(erreurs)};
+}
+
 Resultat Lance(const std::string& arguments)
 {
-    // Named after this process: the tests of this file may run in parallel.
-    const std::string base = ::testing::TempDir() + "/morvane-sim-" + std::to_string(getpid());
-    const std::string sortie = base + ".out";
-    const std::string erreurs = base + ".err";
-    const std::string commande = std::string(MORVANE_SIM) + " " + arguments + " >" + sortie + " 2>" + erreurs;
-    const int brut = std::system(commande.c_str());
-    return {WIFEXITED(brut) ? WEXITSTATUS(brut) : -1, Lit(sortie), Lit(erreurs)};
+    std::vector<std::string> mots;
+    std::istringstream flux(arguments);
+    for (std::string mot; flux >> mot;) {
+        mots.push_back(mot);
+    }
+    return Lance(mots);
 }
 
-std::string Nombre(double v, const char* format = "%.9g")
+// Runs a shell command in which MORVANE_SIM stands for the program; its exit status is the
+// program's, written by the command into the file $STATUT.
+Resultat LanceEnShell(const std::string& commande)
 {
-    char texte[64];
-    std::snprintf(texte, sizeof texte, format, v);
-    return texte;
+    const std::string statut = Fichier(".statut");
+    const std::string erreurs = Fichier(".err");
+    const std::string script =
+        "MORVANE_SIM='" MORVANE_SIM "' STATUT='" + statut + "' bash -c '" + commande + "' 2>" + erreurs;
+    std::system(script.c_str());
+    return {std::atoi(Lit(statut).c_str()), "", Lit(erreurs)};
 }
 
-// The CSV lines of runs computed in this process, the statistics taken one allele at a time.
-std::string Attendu(std::uint32_t graine, int runs)
+// The CSV lines of runs computed in this process, with the literal generation step and the
+// statistics taken one allele at a time.
+std::string Attendu(const Parametres& p, std::uint32_t graine, int runs)
 {
-    FixeGraine(graine);
-    Parametres& p = Parametres::Instance();
     std::string csv;
     for (int run = 1; run <= runs; ++run) {
-        CreePopulation();
+        const std::uint32_t graineDuRun = GraineDuRun(graine, static_cast<std::uint64_t>(run));
+        Simulation simulation(p, graineDuRun);
+        simulation.CreePopulation();
         for (std::uint32_t g = 0; g < p.nbGenerations; ++g) {
-            Reproduit();
-            csv += std::to_string(run) + "," + std::to_string(g) + "," + std::to_string(Population().size());
-            for (unsigned a = 0; a < p.Ajuste().nbAlleles; ++a) {
-                csv += "," + Nombre(FrequenceAllelique(static_cast<int>(a)) * 100.0f);
+            ReproduitLitteral(simulation);
+            const ListeIndividus& pop = simulation.population;
+            Releve releve;
+            releve.effectif = pop.size();
+            for (unsigned a = 0; a < simulation.NbAlleles(); ++a) {
+                releve.frequences.push_back(FrequenceAllelique(pop, static_cast<int>(a)) * 100.0f);
             }
-            csv += "," + std::to_string(IndicePanmixieLitteral()) + "\n";
+            releve.panmixie = IndicePanmixieLitteral(pop, simulation.NbAlleles());
+            AjouteLigneCsv(csv, static_cast<std::uint64_t>(run), graineDuRun, g, releve, Precision::Exacte);
         }
     }
     return csv;
@@ -75,49 +114,88 @@ std::string SansEnTete(const std::string& csv)
     return csv.substr(csv.find('\n') + 1);
 }
 
-class Runner : public ::testing::Test {
-protected:
-    void SetUp() override { RemetModeleAZero(); }
-};
+std::vector<std::string> Champs(const std::string& ligne)
+{
+    std::vector<std::string> c;
+    std::istringstream champ(ligne);
+    for (std::string morceau; std::getline(champ, morceau, ',');) {
+        c.push_back(morceau);
+    }
+    return c;
+}
 
 }  // namespace
 
-TEST_F(Runner, ParDefautCeQueLeProgrammeTrace)
+TEST(Runner, ParDefautCeQueLeProgrammeTrace)
 {
-    const Resultat r = Lance("--seed 1");
-    ASSERT_EQ(r.statut, 0) << r.erreurs;
-    EXPECT_EQ(r.erreurs, "");
-    EXPECT_EQ(r.sortie.substr(0, r.sortie.find('\n')), "run,generation,headcount,freq_1,freq_2,panmixia");
-    EXPECT_EQ(SansEnTete(r.sortie), Attendu(1, 1));
-    EXPECT_NE(r.sortie.find("\n1,0,306,49.1829987,50.8169823,0\n"), std::string::npos);
+    const Resultat exacte = Lance("--seed 1 --exact");
+    ASSERT_EQ(exacte.statut, 0) << exacte.erreurs;
+    EXPECT_EQ(exacte.erreurs, "");
+    EXPECT_EQ(exacte.sortie.substr(0, exacte.sortie.find('\n')),
+              "run,seed,generation,headcount,freq_1,freq_2,panmixia");
+    EXPECT_EQ(SansEnTete(exacte.sortie), Attendu(Parametres(), 1, 1));
+    EXPECT_NE(exacte.sortie.find("\n1,1,0,306,49.1829987,50.8169823,0\n"), std::string::npos);
+    // By default the same numbers, rounded to 4 decimals.
+    const Resultat arrondie = Lance("--seed 1");
+    EXPECT_NE(arrondie.sortie.find("\n1,1,0,306,49.1830,50.8170,0\n"), std::string::npos);
+    EXPECT_EQ(std::count(arrondie.sortie.begin(), arrondie.sortie.end(), '\n'), 101);
 }
 
-TEST_F(Runner, PlusieursRunsContinuentLaSuite)
+TEST(Runner, ChaqueRunASaGraineEtSeRejoueSeul)
 {
-    const Resultat r = Lance("--seed 77 --runs 3 --alleles 3 --founders 40 --cap 500 --generations 30 --fertility 2.5");
+    const std::string reglages = "--alleles 3 --founders 40 --cap 500 --generations 30 --fertility 2.5";
+    const Resultat r = Lance("--seed 77 --runs 3 --exact " + reglages);
     ASSERT_EQ(r.statut, 0) << r.erreurs;
-    Parametres& p = Parametres::Instance();
+    Parametres p;
     p.nbAlleles = 3;
+    p.Ajuste();
     p.effectifMini = 40;
     p.effectifMaxi = 500;
     p.nbGenerations = 30;
     p.fecondite = 2.5f;
-    EXPECT_EQ(SansEnTete(r.sortie), Attendu(77, 3));
+    EXPECT_EQ(SansEnTete(r.sortie), Attendu(p, 77, 3));
+    // Run 3 alone, from the seed its lines show.
+    const std::string lignes = SansEnTete(r.sortie);
+    const std::string run3 = lignes.substr(lignes.find("\n3,") + 1);
+    const std::string graine = Champs(run3.substr(0, run3.find('\n')))[1];
+    EXPECT_EQ(graine, std::to_string(GraineDuRun(77, 3)));
+    const Resultat seul = Lance("--seed " + graine + " --exact " + reglages);
+    std::string renumerote;
+    std::istringstream flux(run3);
+    for (std::string ligne; std::getline(flux, ligne);) {
+        renumerote += "1" + ligne.substr(1) + "\n";
+    }
+    EXPECT_EQ(SansEnTete(seul.sortie), renumerote);
 }
 
-TEST_F(Runner, FrequencesEtLetalitesEcritesTellesQuelles)
+TEST(Runner, FrequencesEtLetalitesEcritesTellesQuelles)
 {
-    const Resultat r = Lance("--seed 4 --alleles 4 --freq 0.1,0.2,0.3,0.4 --lethal 1,0,0.5,0 --generations 20");
+    const Resultat r = Lance("--seed 4 --alleles 4 --freq 0.1,0.2,0.3,0.4 --lethal 1,0,0.5,0 --generations 20 --exact");
     ASSERT_EQ(r.statut, 0) << r.erreurs;
-    Parametres& p = Parametres::Instance();
+    Parametres p;
     p.nbAlleles = 4;
     p.Ajuste().frequences = {0.1f, 0.2f, 0.3f, 0.4f};
     p.letalites = {1.0f, 0.0f, 0.5f, 0.0f};
     p.nbGenerations = 20;
-    EXPECT_EQ(SansEnTete(r.sortie), Attendu(4, 1));
+    EXPECT_EQ(SansEnTete(r.sortie), Attendu(p, 4, 1));
 }
 
-TEST_F(Runner, ResumeParRun)
+TEST(Runner, LaMemeSortiePourToutNombreDeFils)
+{
+    for (const char* forme : {"", " --summary"}) {
+        const std::string reglages = std::string("--seed 9 --runs 37 --founders 60 --cap 200 --generations 40") + forme;
+        const Resultat un = Lance(reglages + " --jobs 1");
+        ASSERT_EQ(un.statut, 0) << un.erreurs;
+        for (const char* fils : {"2", "4"}) {
+            const Resultat r = Lance(reglages + " --jobs " + fils);
+            EXPECT_EQ(r.statut, 0);
+            EXPECT_EQ(r.sortie, un.sortie) << "--jobs " << fils << forme;
+        }
+        EXPECT_EQ(Lance(reglages).sortie, un.sortie) << "one thread per processor" << forme;
+    }
+}
+
+TEST(Runner, ResumeParRun)
 {
     // A small population left to drift: some runs fix an allele, some die out.
     const std::string reglages = "--seed 3 --runs 40 --founders 40 --cap 60 --generations 300 --fertility 2.5";
@@ -127,103 +205,203 @@ TEST_F(Runner, ResumeParRun)
     std::istringstream lignes(SansEnTete(complet.sortie));
     std::string attendu;
     std::string ligne;
-    std::string precedente;
     std::vector<std::string> champs;
     int run = 1;
     int fixeDepuis = -1;
     int fixes = 0;
     int eteints = 0;
     auto Termine = [&](const std::vector<std::string>& c) {
-        const bool eteint = c[2] == "0";
-        attendu += std::to_string(run) + ",300," + c[2] + "," + c[3] + "," + c[4] + ",";
-        attendu += fixeDepuis >= 0 ? (c[3] > c[4] ? "1," : "2,") + std::to_string(fixeDepuis) : std::string(",");
+        const bool eteint = c[3] == "0";
+        attendu += c[0] + "," + c[1] + ",300," + c[3] + "," + c[4] + "," + c[5] + ",";
+        attendu += fixeDepuis >= 0 ? (c[4] > c[5] ? "1," : "2,") + std::to_string(fixeDepuis) : std::string(",");
         attendu += eteint ? ",1\n" : ",0\n";
         fixes += fixeDepuis >= 0;
         eteints += eteint;
     };
     while (std::getline(lignes, ligne)) {
-        std::vector<std::string> c;
-        std::istringstream champ(ligne);
-        for (std::string morceau; std::getline(champ, morceau, ',');) {
-            c.push_back(morceau);
-        }
+        const std::vector<std::string> c = Champs(ligne);
         if (std::stoi(c[0]) != run) {
             Termine(champs);
             run = std::stoi(c[0]);
             fixeDepuis = -1;
         }
-        // Fixed: one allele at 2N / (2N + 0.0001), the other at 0, in a living population.
-        const bool fixe = c[2] != "0" && (c[3] == "0" || c[4] == "0");
+        // Fixed: one allele at 100.0000, the other at 0.0000, in a living population.
+        const bool fixe = c[3] != "0" && (c[4] == "0.0000" || c[5] == "0.0000");
         if (!fixe) {
             fixeDepuis = -1;
         } else if (fixeDepuis < 0) {
-            fixeDepuis = std::stoi(c[1]);
+            fixeDepuis = std::stoi(c[2]);
         }
         champs = c;
     }
     Termine(champs);
     EXPECT_EQ(SansEnTete(resume.sortie), attendu);
-    EXPECT_EQ(resume.sortie.substr(0, resume.sortie.find('\n')),
-              "run,generations,final_headcount,final_freq_1,final_freq_2,fixed_allele,fixation_generation,extinct");
+    EXPECT_EQ(
+        resume.sortie.substr(0, resume.sortie.find('\n')),
+        "run,seed,generations,final_headcount,final_freq_1,final_freq_2,fixed_allele,fixation_generation,extinct");
     EXPECT_GT(fixes, 0);
     EXPECT_GT(eteints, 0);
 }
 
-TEST_F(Runner, SansGraineLaGraineEstDonneePourRejouer)
+TEST(Runner, SansGraineUneNouvelleGraineDonneePourRejouer)
 {
-    const Resultat r = Lance("--generations 10");
-    ASSERT_EQ(r.statut, 0);
-    unsigned graine = 0;
-    ASSERT_EQ(std::sscanf(r.erreurs.c_str(), "morvane-sim: seed %u", &graine), 1) << r.erreurs;
-    EXPECT_EQ(Lance("--generations 10 --seed=" + std::to_string(graine)).sortie, r.sortie);
+    const Resultat a = Lance("--generations 10");
+    const Resultat b = Lance("--generations 10");
+    ASSERT_EQ(a.statut, 0);
+    unsigned graineA = 0;
+    unsigned graineB = 0;
+    ASSERT_EQ(std::sscanf(a.erreurs.c_str(), "morvane-sim: seed %u", &graineA), 1) << a.erreurs;
+    ASSERT_EQ(std::sscanf(b.erreurs.c_str(), "morvane-sim: seed %u", &graineB), 1) << b.erreurs;
+    // Two processes started within the same second.
+    EXPECT_NE(graineA, graineB);
+    EXPECT_EQ(Lance("--generations 10 --seed=" + std::to_string(graineA)).sortie, a.sortie);
 }
 
-TEST_F(Runner, Aide)
+TEST(Runner, Aide)
 {
     const Resultat r = Lance("--help");
     EXPECT_EQ(r.statut, 0);
     EXPECT_EQ(r.sortie.rfind("Usage: morvane-sim", 0), 0u);
 }
 
-TEST_F(Runner, MauvaisArgumentsRefusesSansSortie)
+TEST(Runner, UneSortieQuiNAboutitPasEstSignalee)
 {
+    const char* plein = "cannot write the output: No space left on device\n";
     struct Cas {
-        const char* arguments;
-        const char* message;
+        const char* commande;
+        const char* erreur;
     };
     const Cas cas[] = {
-        {"--bogus", "unknown option '--bogus'"},
-        {"5", "unknown option '5'"},
-        {"--seed", "--seed: missing value"},
-        {"--seed -1", "--seed: expected a whole number from 0 to 4294967295, got '-1'"},
-        {"--seed 4294967296", "--seed: expected a whole number from 0 to 4294967295, got 4294967296"},
-        {"--alleles 5", "--alleles: expected a whole number from 2 to 4, got 5"},
-        {"--alleles two", "--alleles: expected a whole number from 2 to 4, got 'two'"},
-        {"--freq 0.5", "--freq: expected 2 values, one per allele (--alleles 2), got 1"},
-        {"--alleles 3 --freq 0.5,0.5", "--freq: expected 3 values"},
-        {"--freq 0.5,0.6", "--freq: the frequencies must add up to 1"},
-        {"--freq 0.5,abc", "--freq: expected numbers from 0 to 1 separated by commas, got 'abc'"},
-        {"--freq 0.5,0.5,", "--freq: expected numbers from 0 to 1"},
-        {"--freq 1.5,-0.5", "--freq: expected numbers from 0 to 1 separated by commas, got 1.5"},
-        {"--lethal 0.5,1.5", "--lethal: expected numbers from 0 to 1 separated by commas, got 1.5"},
-        {"--lethal 0.5", "--lethal: expected 2 values"},
-        {"--founders 1", "--founders: expected a whole number from 2 to 10000, got 1"},
-        {"--founders 10001", "--founders: expected a whole number from 2 to 10000"},
-        {"--cap 100", "--cap: expected a whole number from the number of founders (300) to 10000, got 100"},
-        {"--founders 5000", "--cap: expected a whole number from the number of founders (5000) to 10000, got 2000 (the default)"},
-        {"--generations 9", "--generations: expected a whole number from 10 to 1000, got 9"},
-        {"--generations 1001", "--generations: expected a whole number from 10 to 1000"},
-        {"--fertility 2.6", "--fertility: expected a number from 2.0 to 2.5, got 2.6"},
-        {"--fertility 1.99", "--fertility: expected a number from 2.0 to 2.5"},
-        {"--fertility nan", "--fertility: expected a number from 2.0 to 2.5, got 'nan'"},
-        {"--fertility 2,1", "--fertility: expected a number from 2.0 to 2.5, got '2,1'"},
-        {"--runs 0", "--runs: expected a whole number from 1 to 100000, got 0"},
+        {"$MORVANE_SIM --seed 1 --runs 50 >/dev/full; echo $? >$STATUT", plein},
+        {"$MORVANE_SIM --seed 1 --generations 10 >/dev/full; echo $? >$STATUT", plein},
+        {"$MORVANE_SIM --help >/dev/full; echo $? >$STATUT", plein},
+        // A reader that goes away: with SIGPIPE ignored every later write fails, and the
+        // runner stops at the first one instead of computing the 100000 runs.
+        {"trap \"\" PIPE; timeout 60 $MORVANE_SIM --seed 1 --runs 100000 | head -c 10 >/dev/null; "
+         "echo ${PIPESTATUS[0]} >$STATUT",
+         "cannot write the output: Broken pipe\n"},
+    };
+    for (const Cas& c : cas) {
+        const Resultat r = LanceEnShell(c.commande);
+        EXPECT_EQ(r.statut, 1) << c.commande;
+        EXPECT_EQ(r.erreurs, std::string("morvane-sim: ") + c.erreur) << c.commande;
+    }
+}
+
+TEST(Runner, ArgumentsLimitesAcceptes)
+{
+    struct Cas {
+        std::vector<std::string> arguments;
+        std::vector<std::string> memes;  // the same run, written otherwise
+    };
+    const Cas cas[] = {
+        {{"--seed", "00000000001"}, {"--seed", "1"}},
+        {{"--seed", "1", "--fertility", "2.50000000"}, {"--seed", "1", "--fertility", "2.5"}},
+        {{"--seed", "1", "--fertility", "2e0"}, {"--seed", "1", "--fertility", "2"}},
+        {{"--seed", "1", "--fertility", "+2.1"}, {"--seed", "1"}},
     };
     for (const Cas& c : cas) {
         const Resultat r = Lance(c.arguments);
-        EXPECT_EQ(r.statut, 2) << c.arguments;
-        EXPECT_EQ(r.sortie, "") << c.arguments;
-        EXPECT_EQ(r.erreurs.rfind(std::string("morvane-sim: ") + c.message, 0), 0u) << c.arguments << ": " << r.erreurs;
-        EXPECT_EQ(std::count(r.erreurs.begin(), r.erreurs.end(), '\n'), 1) << c.arguments;
+        EXPECT_EQ(r.statut, 0) << c.arguments[1] << ": " << r.erreurs;
+        EXPECT_EQ(r.sortie, Lance(c.memes).sortie) << c.arguments[1];
     }
+}
+
+TEST(Runner, MauvaisArgumentsRefusesSansSortie)
+{
+    struct Cas {
+        std::vector<std::string> arguments;
+        const char* message;
+    };
+    const Cas cas[] = {
+        {{"--bogus"}, "unknown option '--bogus'"},
+        {{"5"}, "unknown option '5'"},
+        {{"--seed"}, "--seed: missing value"},
+        {{"--seed", "-1"}, "--seed: expected a whole number from 0 to 4294967295, got '-1'"},
+        {{"--seed", "4294967296"}, "--seed: expected a whole number from 0 to 4294967295, got 4294967296"},
+        {{"--seed", "99999999999999999999999"}, "--seed: expected a whole number from 0 to 4294967295, got 9999"},
+        {{"--alleles", "5"}, "--alleles: expected a whole number from 2 to 4, got 5"},
+        {{"--alleles", "two"}, "--alleles: expected a whole number from 2 to 4, got 'two'"},
+        {{"--freq", "0.5"}, "--freq: expected 2 values, one per allele (--alleles 2), got 1"},
+        {{"--alleles", "3", "--freq", "0.5,0.5"}, "--freq: expected 3 values"},
+        {{"--freq", "0.5,0.6"}, "--freq: the frequencies must add up to 1"},
+        {{"--freq", "0.5,abc"}, "--freq: expected numbers from 0 to 1 separated by commas, got 'abc'"},
+        {{"--freq", "0.5,0.5,"}, "--freq: expected numbers from 0 to 1"},
+        {{"--freq", "1.5,-0.5"}, "--freq: expected numbers from 0 to 1 separated by commas, got 1.5"},
+        {{"--freq", "0x0.8p0,0.5"}, "--freq: expected numbers from 0 to 1 separated by commas, got '0x0.8p0'"},
+        {{"--lethal", "0.5,1.5"}, "--lethal: expected numbers from 0 to 1 separated by commas, got 1.5"},
+        {{"--lethal", "0.5"}, "--lethal: expected 2 values"},
+        {{"--founders", "1"}, "--founders: expected a whole number from 2 to 10000, got 1"},
+        {{"--founders", "10001"}, "--founders: expected a whole number from 2 to 10000"},
+        {{"--cap", "100"}, "--cap: expected a whole number from the number of founders (300) to 10000, got 100"},
+        {{"--founders", "5000"},
+         "--cap: expected a whole number from the number of founders (5000) to 10000, got 2000 (the default)"},
+        {{"--generations", "9"}, "--generations: expected a whole number from 10 to 1000, got 9"},
+        {{"--generations", "1001"}, "--generations: expected a whole number from 10 to 1000"},
+        {{"--fertility", "2.6"}, "--fertility: expected a number from 2.0 to 2.5, got 2.6"},
+        {{"--fertility", "1.99"}, "--fertility: expected a number from 2.0 to 2.5"},
+        // Values that single precision would round into the range are still outside it.
+        {{"--fertility", "1.99999999"}, "--fertility: expected a number from 2.0 to 2.5, got 1.99999999"},
+        {{"--fertility", "2.50000001"}, "--fertility: expected a number from 2.0 to 2.5, got 2.50000001"},
+        {{"--fertility", "0x2.8p0"}, "--fertility: expected a number from 2.0 to 2.5, got '0x2.8p0'"},
+        {{"--fertility", "\v2.1"}, "--fertility: expected a number from 2.0 to 2.5, got '\\v2.1'"},
+        {{"--fertility", "\r2.1"}, "--fertility: expected a number from 2.0 to 2.5, got '\\r2.1'"},
+        {{"--fertility", "2.1 "}, "--fertility: expected a number from 2.0 to 2.5, got '2.1 '"},
+        {{"--fertility", "nan"}, "--fertility: expected a number from 2.0 to 2.5, got 'nan'"},
+        {{"--fertility", "inf"}, "--fertility: expected a number from 2.0 to 2.5, got 'inf'"},
+        {{"--fertility", "2,1"}, "--fertility: expected a number from 2.0 to 2.5, got '2,1'"},
+        {{"--runs", "0"}, "--runs: expected a whole number from 1 to 100000, got 0"},
+        {{"--jobs", "0"}, "--jobs: expected a whole number from 1 to 256, got 0"},
+        {{"--jobs", "257"}, "--jobs: expected a whole number from 1 to 256, got 257"},
+        // Control characters are shown escaped: the message stays on one line.
+        {{"--runs", "3\n--seed 5"}, "--runs: expected a whole number from 1 to 100000, got '3\\n--seed 5'"},
+        {{"--\x1b[31mred"}, "unknown option '--\\x1b[31mred'"},
+        {{"--alleles", "2\t\\"}, "--alleles: expected a whole number from 2 to 4, got '2\\t\\\\'"},
+    };
+    for (const Cas& c : cas) {
+        const Resultat r = Lance(c.arguments);
+        const std::string nom = c.arguments.back();
+        EXPECT_EQ(r.statut, 2) << nom;
+        EXPECT_EQ(r.sortie, "") << nom;
+        EXPECT_EQ(r.erreurs.rfind(std::string("morvane-sim: ") + c.message, 0), 0u) << nom << ": " << r.erreurs;
+        EXPECT_EQ(std::count(r.erreurs.begin(), r.erreurs.end(), '\n'), 1) << nom;
+    }
+}
+
+TEST(Runner, LesCommandesDuReadmeMarchent)
+{
+    // The README's morvane-sim section, its indented commands run in order in an empty
+    // folder; the count of fixations it announces as about 60 of 200.
+    std::istringstream readme(Lit(MORVANE_README));
+    std::string ligne;
+    while (std::getline(readme, ligne) && ligne != "## morvane-sim: the model without windows") {
+    }
+    std::string script = "set -e -o pipefail\n";
+    while (std::getline(readme, ligne) && ligne.rfind("## ", 0) != 0) {
+        if (ligne.rfind("    ", 0) == 0) {
+            script +=
+                ligne.substr(4, ligne.find("  #") == std::string::npos ? std::string::npos : ligne.find("  #") - 4) +
+                "\n";
+        }
+    }
+    ASSERT_NE(script.find("--summary"), std::string::npos);
+    const std::string dossier = ::testing::TempDir() + "/readme-" + std::to_string(getpid());
+    const std::string chemin = dossier + "/exemples.sh";
+    std::system(
+        ("mkdir -p " + dossier + "/build/bin && ln -sf " MORVANE_SIM " " + dossier + "/build/bin/morvane-sim").c_str());
+    std::ofstream(chemin) << script;
+    const Resultat r = LanceEnShell("cd " + dossier + " && bash exemples.sh >sortie 2>&1; echo $? >$STATUT");
+    EXPECT_EQ(r.statut, 0) << Lit(dossier + "/sortie");
+    const std::string sortie = Lit(dossier + "/sortie");
+    const std::size_t usage = sortie.find("Usage: morvane-sim");
+    EXPECT_NE(usage, std::string::npos);
+    std::istringstream lignes(sortie);
+    int fixations = -1;
+    while (std::getline(lignes, ligne)) {
+        if (!ligne.empty() && ligne.find_first_not_of(" 0123456789") == std::string::npos) {
+            fixations = std::stoi(ligne);
+        }
+    }
+    EXPECT_GE(fixations, 45);
+    EXPECT_LE(fixations, 75);
 }

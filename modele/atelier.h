@@ -1,0 +1,53 @@
+#pragma once
+#include <atomic>
+#include <condition_variable>
+#include <cstddef>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+// A fixed set of threads that run batches of independent tasks: the runs of morvane-sim, or
+// one generation of each of several populations. The threads stay alive from one batch to
+// the next, so that a batch per generation costs no thread creation. The thread that calls
+// Execute takes part in the batch and returns as soon as every task is done, without
+// waiting for threads that had no time to join in; the tasks must not touch the toolkit.
+class Atelier {
+public:
+    // nbFils threads in all (at least 1), the caller's included.
+    explicit Atelier(unsigned nbFils);
+    ~Atelier();
+    Atelier(const Atelier&) = delete;
+    Atelier& operator=(const Atelier&) = delete;
+
+    unsigned NbFils() const { return static_cast<unsigned>(ouvriers_.size()) + 1; }
+
+    // Runs tache(0) ... tache(n - 1) on the threads, in no fixed order, and returns once all
+    // have finished. The first exception a task throws is thrown again here, once the
+    // others have finished. At most 2^32 - 1 tasks; not to be called from inside a task.
+    void Execute(std::size_t n, const std::function<void(std::size_t)>& tache);
+
+private:
+    struct Lot {
+        std::uint32_t numero;
+        const std::function<void(std::size_t)>* tache;
+        std::uint32_t nbTaches;
+    };
+
+    void Travaille();
+    void PrendDesTaches(const Lot& lot);
+
+    std::mutex verrou_;
+    std::condition_variable lotPret_;
+    std::condition_variable lotFini_;
+    Lot lot_{0, nullptr, 0};
+    // The batch's number in the high half and its next task in the low half: a thread that
+    // wakes late sees another number and takes nothing from a batch that is not its own.
+    std::atomic<std::uint64_t> prochaine_{0};
+    std::atomic<std::uint32_t> restantes_{0};  // tasks of the batch not finished yet
+    bool arret_ = false;
+    std::exception_ptr erreur_;
+    std::vector<std::thread> ouvriers_;
+};

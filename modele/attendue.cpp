@@ -1,0 +1,57 @@
+#include "attendue.h"
+
+#include <cstddef>
+
+#include "population.h"
+
+std::vector<double> FrequencesDesFondateurs(Parametres& parametres)
+{
+    std::vector<unsigned> slots(parametres.Ajuste().nbAlleles, 0);
+    const TableAlleles table = TableFondateurs(parametres);
+    for (std::int32_t allele : table) {
+        ++slots[static_cast<std::size_t>(allele)];
+    }
+    std::vector<double> frequences;
+    for (unsigned n : slots) {
+        frequences.push_back(n / static_cast<double>(table.size()));
+    }
+    return frequences;
+}
+
+double TauxDeMort(float letalite)
+{
+    // The survival test compares each draw r = 0 ... 999, in single precision, with L x 1000.
+    int morts = 0;
+    for (int r = 0; r < 1000; ++r) {
+        morts += static_cast<float>(r) < letalite * 1000.0f;
+    }
+    return morts / 1000.0;
+}
+
+std::vector<std::vector<double>> CourbeAttendue(const std::vector<double>& depart,
+                                                const std::vector<double>& tauxDeMort, std::uint32_t nbGenerations)
+{
+    std::vector<std::vector<double>> courbe;
+    courbe.reserve(nbGenerations);
+    std::vector<double> p = depart;
+    for (std::uint32_t g = 0; g < nbGenerations; ++g) {
+        double survie = 1.0;
+        for (std::size_t j = 0; j < p.size(); ++j) {
+            survie -= tauxDeMort[j] * p[j] * p[j];
+        }
+        for (std::size_t i = 0; i < p.size(); ++i) {
+            p[i] = survie > 0.0 ? p[i] * (1.0 - tauxDeMort[i] * p[i]) / survie : 0.0;
+        }
+        courbe.push_back(p);
+    }
+    return courbe;
+}
+
+std::vector<std::vector<double>> CourbeAttendue(Parametres& parametres)
+{
+    std::vector<double> taux;
+    for (unsigned i = 0; i < parametres.Ajuste().nbAlleles; ++i) {
+        taux.push_back(TauxDeMort(parametres.Letalite(i)));
+    }
+    return CourbeAttendue(FrequencesDesFondateurs(parametres), taux, parametres.nbGenerations);
+}

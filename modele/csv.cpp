@@ -1,0 +1,97 @@
+#include "csv.h"
+
+#include <cstdio>
+
+namespace {
+
+void Entier(std::string& texte, std::uint64_t n)
+{
+    texte += std::to_string(n);
+}
+
+void Frequences(std::string& texte, const std::vector<float>& frequences, Precision precision)
+{
+    const char* format = precision == Precision::Exacte ? ",%.9g" : ",%.4f";
+    for (float f : frequences) {
+        char morceau[64];
+        const int n = std::snprintf(morceau, sizeof morceau, format, static_cast<double>(f));
+        texte.append(morceau, static_cast<std::size_t>(n));
+    }
+}
+
+std::string EnTete(const char* debut, const char* frequence, const char* fin, unsigned nbAlleles)
+{
+    std::string texte = debut;
+    for (unsigned a = 1; a <= nbAlleles; ++a) {
+        texte += frequence + std::to_string(a);
+    }
+    return texte + fin;
+}
+
+// The columns that lead every line: run, seed, then the generation or the count of them.
+void Debut(std::string& texte, std::uint64_t run, std::uint32_t graine, std::uint32_t generation)
+{
+    Entier(texte, run);
+    texte += ',';
+    Entier(texte, graine);
+    texte += ',';
+    Entier(texte, generation);
+    texte += ',';
+}
+
+}  // namespace
+
+Releve::Releve(const Comptage& comptage, unsigned nbAlleles)
+    : effectif(comptage.effectif), panmixie(comptage.IndicePanmixie())
+{
+    for (unsigned a = 0; a < nbAlleles; ++a) {
+        frequences.push_back(comptage.Frequence(a) * 100.0f);
+    }
+}
+
+std::string EnTeteCsv(unsigned nbAlleles)
+{
+    return EnTete("run,seed,generation,headcount", ",freq_", ",panmixia\n", nbAlleles);
+}
+
+std::string EnTeteResume(unsigned nbAlleles)
+{
+    return EnTete("run,seed,generations,final_headcount", ",final_freq_", ",fixed_allele,fixation_generation,extinct\n",
+                  nbAlleles);
+}
+
+void AjouteLigneCsv(std::string& texte, std::uint64_t run, std::uint32_t graine, std::uint32_t generation,
+                    const Releve& releve, Precision precision)
+{
+    Debut(texte, run, graine, generation);
+    Entier(texte, releve.effectif);
+    Frequences(texte, releve.frequences, precision);
+    texte += ',';
+    Entier(texte, releve.panmixie);
+    texte += '\n';
+}
+
+void AjouteRunCsv(std::string& texte, std::uint64_t run, std::uint32_t graine, const std::vector<Releve>& releves,
+                  Precision precision)
+{
+    for (std::size_t g = 0; g < releves.size(); ++g) {
+        AjouteLigneCsv(texte, run, graine, static_cast<std::uint32_t>(g), releves[g], precision);
+    }
+}
+
+void AjouteLigneResume(std::string& texte, std::uint64_t run, std::uint32_t graine, std::uint32_t generations,
+                       const Releve& derniere, const Devenir& devenir, Precision precision)
+{
+    Debut(texte, run, graine, generations);
+    Entier(texte, derniere.effectif);
+    Frequences(texte, derniere.frequences, precision);
+    texte += ',';
+    if (devenir.alleleFixe >= 0) {
+        Entier(texte, static_cast<std::uint64_t>(devenir.alleleFixe) + 1);
+        texte += ',';
+        Entier(texte, devenir.fixeDepuis);
+    } else {
+        texte += ',';
+    }
+    texte += devenir.eteinte ? ",1\n" : ",0\n";
+}

@@ -1,0 +1,46 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "devenir.h"
+#include "statistiques.h"
+
+// The CSV text of runs, as morvane-sim writes it: one module, so that any other writer of
+// the same runs (the window's export) gives the same bytes.
+//
+//   run,seed,generation,headcount,freq_1,...,freq_K,panmixia
+//   run,seed,generations,final_headcount,final_freq_1,...,final_freq_K,fixed_allele,fixation_generation,extinct
+//
+// The first form has one line per generation, the second (the summary) one per run.
+
+// How the frequencies are written: 4 decimals (a fixed allele reads 100.0000), or the 9
+// significant digits that give back the single-precision value exactly.
+enum class Precision { QuatreDecimales, Exacte };
+
+// What a run records of one generation: what the program plots, and the gauge's index.
+struct Releve {
+    Releve() = default;
+    Releve(const Comptage& comptage, unsigned nbAlleles);
+
+    std::size_t effectif = 0;
+    std::vector<float> frequences;  // per allele, in per cent: the frequency x 100 in single precision
+    unsigned panmixie = 100;
+};
+
+std::string EnTeteCsv(unsigned nbAlleles);
+std::string EnTeteResume(unsigned nbAlleles);
+
+// Appends the line of generation `generation` of run `run`, started from `graine`.
+void AjouteLigneCsv(std::string& texte, std::uint64_t run, std::uint32_t graine, std::uint32_t generation,
+                    const Releve& releve, Precision precision);
+
+// Appends the lines of a whole run, generation 0 first.
+void AjouteRunCsv(std::string& texte, std::uint64_t run, std::uint32_t graine, const std::vector<Releve>& releves,
+                  Precision precision);
+
+// Appends the summary line of a run of `generations` generations, from its last generation
+// and its outcome.
+void AjouteLigneResume(std::string& texte, std::uint64_t run, std::uint32_t graine, std::uint32_t generations,
+                       const Releve& derniere, const Devenir& devenir, Precision precision);

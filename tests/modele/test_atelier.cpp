@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <mutex>
+#include <set>
+#include <stdexcept>
+#include <thread>
+
+#include "modele/atelier.h"
+
+TEST(Atelier, ChaqueTacheUneFoisParLot)
+{
+    for (unsigned fils : {1u, 2u, 3u, 8u}) {
+        Atelier atelier(fils);
+        EXPECT_EQ(atelier.NbFils(), fils);
+        // Many small batches in a row, as one generation of several populations each.
+        for (std::size_t n : {0u, 1u, 2u, 7u, 100u, 3u, 1000u}) {
+            std::vector<std::atomic<int>> faites(n);
+            atelier.Execute(n, [&](std::size_t i) { ++faites[i]; });
+            for (std::size_t i = 0; i < n; ++i) {
+                ASSERT_EQ(faites[i].load(), 1) << fils << " threads, task " << i << " of " << n;
+            }
+        }
+    }
+}
+
+TEST(Atelier, LesFilsDurentDUnLotALAutre)
+{
+    Atelier atelier(3);
+    std::mutex verrou;
+    std::set<std::thread::id> vus;
+    for (int lot = 0; lot < 50; ++lot) {
+        atelier.Execute(12, [&](std::size_t) {
+            std::this_thread::sleep_for(std::chrono::microseconds(50));
+            std::lock_guard<std::mutex> garde(verrou);
+            vus.insert(std::this_thread::get_id());
+        });
+    }
+    EXPECT_LE(vus.size(), 3u);
+    EXPECT_EQ(vus.count(std::this_thread::get_id()), 1u);  // the caller takes part
+}
+
+TEST(Atelier, UneExceptionRevientAuDemandeurApresLesAutres)
+{
+    Atelier atelier(2);
+    std::atomic<int> faites{0};
+    EXPECT_THROW(atelier.Execute(20,
+                                 [&](std::size_t i) {
+                                     if (i == 5) {
+                                         throw std::runtime_error("task 5");
+                                     }
+                                     ++faites;
+                                 }),
+                 std::runtime_error);
+    EXPECT_EQ(faites.load(), 19);
+    // The workshop still serves.
+    faites = 0;
+    atelier.Execute(4, [&](std::size_t) { ++faites; });
+    EXPECT_EQ(faites.load(), 4);
+}
