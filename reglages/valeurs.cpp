@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <random>
 
 #include <wx/checkbox.h>
 #include <wx/slider.h>
@@ -12,6 +11,7 @@
 
 #include "fenetre/mainframe.h"
 #include "langue/dictionnaire.h"
+#include "modele/graine.h"
 #include "modele/parametres.h"
 #include "nombres.h"
 #include "reglages.h"
@@ -27,14 +27,6 @@ Parametres& P()
 double Borne(double valeur, double min, double max)
 {
     return std::min(std::max(valeur, min), max);
-}
-
-// A seed drawn at random for the seed field's button. The model will offer a source of
-// seeds that its runs share; this is the one place to switch to it.
-std::uint32_t GraineAuHasard()
-{
-    std::random_device source;
-    return static_cast<std::uint32_t>(source());
 }
 
 }  // namespace
@@ -246,7 +238,7 @@ void Reglages::OnQuitteSaisie(wxFocusEvent& evenement)
 
 void Reglages::OnNouvelleGraine(wxCommandEvent&)
 {
-    Change(*ReglageDe(champGraine.saisie), GraineAuHasard());
+    Change(*ReglageDe(champGraine.saisie), NouvelleGraine());
 }
 
 void Reglages::OnCourbeAttendue(wxCommandEvent&)
