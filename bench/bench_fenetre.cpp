@@ -1,5 +1,6 @@
 // A whole run in the main window, from the Run command to the idle state, in the heavy
-// case: 10000 founders, cap 10000, fertility 2.5, 4 alleles at 0.25, 1000 generations.
+// case: 10000 founders, cap 10000, fertility 2.5, 4 alleles at 0.25, 1000 generations; and
+// a run of 20 populations of the default settings.
 // Prints the times of five runs, and the cost per generation over 1000 and over 100
 // generations, with the graphs repainted at the screen's rate (as the program does) and
 // after every generation. Run on a display; bench/fenetre_contre_runner.sh compares it with
@@ -77,6 +78,23 @@ int main(int argc, char** argv)
                     "per generation %.3f ms over 1000, %.3f ms over 100 (medians)\n",
                     nom, longs.front(), longs[2], longs.back(), longs[2] / 1000, courts[2] / 100);
     }
+
+    // Twenty populations of the default settings side by side, as a class would start:
+    // the whole Run command, at the screen's rate.
+    f.delaiAffichage = MainFrame::kDelaiAffichage;
+    p = Parametres();
+    p.nbPopulations = 20;
+    p.graine = 2026;
+    f.parametresModifies = true;
+    f.Refresh();
+    f.Update();
+    std::vector<double> vingt;
+    for (int repetition = 0; repetition < 9; ++repetition) {
+        vingt.push_back(run(p.nbGenerations));
+    }
+    std::sort(vingt.begin(), vingt.end());
+    std::printf("window run of 20 default populations: min %.0f ms  median %.0f ms  max %.0f ms\n", vingt.front(),
+                vingt[4], vingt.back());
     f.Destroy();
     wxTheApp->OnExit();
     wxEntryCleanup();

@@ -118,6 +118,7 @@ void MainFrame::OnLanceMesure(wxCommandEvent&)
     dansSimule = true;
     Simule();
     dansSimule = false;
+    EcritBilan();
 
     graphFrequences->enMesure = false;
     graphEffectif->enMesure = false;

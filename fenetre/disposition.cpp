@@ -32,20 +32,51 @@ void MainFrame::Place()
     PlaceJauge(milliemes(5, 50, 275, 20), panmixie.y);
     Pose(textePanmixie, panmixie);
 
-    struct Ligne {
-        wxStaticText* legende;
-        wxStaticText* valeur;
-        int y;
+    // A caption and its value on one row: the value is right-aligned and whole, and its
+    // caption gives way to it. The row's bottom is given back.
+    const auto rangee = [&](wxStaticText* legende, wxStaticText* valeur, int y) {
+        wxRect colonneValeurs = milliemes(160, 0, 100, 50);
+        wxRect colonneLegendes = milliemes(10, 0, 150, 50);
+        colonneValeurs.y = colonneLegendes.y = y;
+        const wxRect place = PlaceNombre(valeur, colonneValeurs);
+        const int debutDuNombre = place.GetRight() + 1 - TailleDuTexte(valeur).x;
+        Pose(valeur, place);
+        const wxRect texte = PlaceLibelle(legende, colonneLegendes, debutDuNombre - kEcart);
+        Pose(legende, texte);
+        return std::max(place.GetBottom(), texte.GetBottom());
     };
-    for (const Ligne& l : {Ligne{texteEffectifMini, valeurEffectifMini, 200}, Ligne{texteEffectifMaxi, valeurEffectifMaxi, 300},
-                           Ligne{texteGenerations, valeurGenerations, 400}, Ligne{texteFecondite, valeurFecondite, 500}}) {
-        // The value is right-aligned and whole; its caption gives way to it.
-        const wxRect valeur = PlaceNombre(l.valeur, milliemes(160, l.y, 100, 50));
-        const int debutDuNombre = valeur.GetRight() + 1 - TailleDuTexte(l.valeur).x;
-        Pose(l.valeur, valeur);
-        Pose(l.legende, PlaceLibelle(l.legende, milliemes(10, l.y, 150, 50), debutDuNombre - kEcart));
+    rangee(texteEffectifMini, valeurEffectifMini, milliemes(0, 200, 0, 0).y);
+    rangee(texteEffectifMaxi, valeurEffectifMaxi, milliemes(0, 300, 0, 0).y);
+    rangee(texteGenerations, valeurGenerations, milliemes(0, 400, 0, 0).y);
+    rangee(texteFecondite, valeurFecondite, milliemes(0, 500, 0, 0).y);
+    const wxRect echap = PlaceLibelle(texteEchap, milliemes(10, 600, 200, 50), bornePanneau);
+    Pose(texteEchap, echap);
+
+    // Under the hint, as the room allows: the seed of the last run, then its summary.
+    const int yGraine = std::max(milliemes(0, 650, 0, 0).y, echap.GetBottom() + 1);
+    const int basGraine = rangee(texteGraine, valeurGraine, yGraine);
+    const int yBilan = basGraine + kEcart;
+    PlaceBilan(wxRect(echap.x, yBilan, bornePanneau - echap.x, GetClientSize().y - yBilan));
+}
+
+void MainFrame::PlaceBilan(wxRect place)
+{
+    const int hauteurDeLigne = texteBilan->GetTextExtent("Ag").y;
+    std::size_t tiennent = 0;
+    wxString texte;
+    while (tiennent < lignesBilan.size() && static_cast<int>(tiennent + 1) * hauteurDeLigne <= place.height) {
+        texte += (tiennent == 0 ? "" : "\n") + lignesBilan[tiennent];
+        ++tiennent;
     }
-    Pose(texteEchap, PlaceLibelle(texteEchap, milliemes(10, 600, 200, 50), bornePanneau));
+    texteBilan->Show(tiennent > 0);
+    if (tiennent == 0) {
+        return;
+    }
+    if (texteBilan->GetLabel() != texte) {
+        texteBilan->SetLabel(texte);
+    }
+    place.height = static_cast<int>(tiennent) * hauteurDeLigne;
+    Pose(texteBilan, place);
 }
 
 void MainFrame::PlaceJauge(const wxRect& rangee, int basDisponible)
@@ -56,9 +87,10 @@ void MainFrame::PlaceJauge(const wxRect& rangee, int basDisponible)
     if (basDisponible - kEcart > rangee.y) {
         hauteur = std::min(hauteur, basDisponible - kEcart - rangee.y);
     }
+    // Level with the gauge's middle, but above the label below it.
     const int milieu = rangee.y + hauteur / 2;
-    const wxRect nombre(rangee.GetRight() + 1 - chiffres.x, std::max(0, milieu - chiffres.y / 2), chiffres.x,
-                        chiffres.y);
+    const int haut = std::max(0, std::min(milieu - chiffres.y / 2, basDisponible - chiffres.y));
+    const wxRect nombre(rangee.GetRight() + 1 - chiffres.x, haut, chiffres.x, chiffres.y);
     Pose(valeurJauge, nombre);
     Pose(jauge, wxRect(rangee.x, rangee.y, std::max(0, nombre.x - kEcart - rangee.x), hauteur));
 }

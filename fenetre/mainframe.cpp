@@ -1,5 +1,8 @@
 #include "mainframe.h"
 
+#include <algorithm>
+#include <thread>
+
 #include <wx/cmndata.h>
 #include <wx/gauge.h>
 #include <wx/html/helpctrl.h>
@@ -60,6 +63,8 @@ MainFrame::MainFrame()
     CreePanneau();
     donneesImpression = new wxPrintData;
     donneesImpression->SetPaperId(wxPAPER_A4);
+    // As many threads as the machine has processors, waiting between runs without work.
+    atelier = std::make_unique<Atelier>(std::max(1u, std::thread::hardware_concurrency()));
 }
 
 MainFrame::~MainFrame()
@@ -165,6 +170,12 @@ void MainFrame::CreePanneau()
     valeurFecondite = texte(L"valnum", nombre);
     jauge = new Jauge(this, idJauge);
     valeurJauge = texte(L"0", nombre);
+    // Shown from the first run on.
+    texteGraine = texte(L"Graine", legende);
+    texteGraine->Hide();
+    valeurGraine = texte(L"", nombre);
+    valeurGraine->Hide();
+    texteBilan = texte(L"", legende);
 }
 
 void MainFrame::AfficheJauge(int valeur)

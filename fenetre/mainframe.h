@@ -1,10 +1,14 @@
 #pragma once
 #include <chrono>
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include <wx/frame.h>
 
 #include "langue/dictionnaire.h"
+#include "modele/atelier.h"
+#include "modele/replicats.h"
 #include "modele/rythme.h"
 
 class APropos;
@@ -61,6 +65,9 @@ public:
     wxStaticText* texteFecondite = nullptr;
     wxStaticText* valeurFecondite = nullptr;
     wxStaticText* valeurJauge = nullptr;  // the gauge's value as a number, beside it
+    wxStaticText* texteGraine = nullptr;  // the seed of the current or last run
+    wxStaticText* valeurGraine = nullptr;
+    wxStaticText* texteBilan = nullptr;   // the summary of the last run, a line per item
     APropos* aPropos = nullptr;
     Reglages* reglages = nullptr;
     wxPrintData* donneesImpression = nullptr;
@@ -70,6 +77,10 @@ public:
     // The panmixia gauge's rhythm, kept for the whole process: it carries over from one run
     // to the next.
     CompteurTousLesN compteurJauge;
+    // The populations of the current or last run, with every generation they recorded.
+    std::unique_ptr<Replicats> mesure;
+    // The summary of the last run, a line each; the panel shows as many as there is room for.
+    std::vector<wxString> lignesBilan;
 
     // During a run, the graphs are repainted at most once in this time: about the rate of a
     // screen. 0 repaints them after every generation.
@@ -94,6 +105,18 @@ private:
 
     // One run: founders, then every generation fed to the graphs and the gauge.
     void Simule();
+    // The graphs made ready for the run's populations and expected curves.
+    void PrepareGraphiques();
+    // The last generation of every population on the graphs, at `generation`.
+    void TraceGeneration(int generation);
+    // The expected curve of every allele from the settings, when it is asked for.
+    void AccordeCourbesAttendues();
+    void EcritGraine();
+    void EcritBilan();
+    // The summary's lines that fit from the top of `place`, which ends at the window's foot.
+    void PlaceBilan(wxRect place);
+    // The threads on which the populations of a run advance.
+    std::unique_ptr<Atelier> atelier;
     // Sets the gauge and the number beside it.
     void AfficheJauge(int valeur);
     // Whether Simule is on the stack: Run and Quit arrive from inside it while it lets

@@ -11,7 +11,9 @@
 #include "identifiants.h"
 #include "langue/dictionnaire.h"
 #include "langue/traduitfenetre.h"
+#include "bilan.h"
 #include "mainframe.h"
+#include "modele/attendue.h"
 #include "modele/parametres.h"
 #include "reglages/reglages.h"
 
@@ -44,11 +46,15 @@ void MainFrame::MiseAJour()
         Relabelle();
     }
     Place();
-    if (parametresModifies) {
+    const bool valeurs = parametresModifies;
+    if (valeurs) {
         parametresModifies = false;
         EcritValeurs();
     }
     AccordeSeries();
+    if (valeurs) {
+        AccordeCourbesAttendues();
+    }
     Parametres& p = Parametres::Instance();
     if (graphEffectif->axeX.max != static_cast<int>(p.nbGenerations)) {
         graphEffectif->axeX.max = static_cast<int>(p.nbGenerations);
@@ -71,6 +77,7 @@ void MainFrame::Relabelle()
     const std::vector<wxColour> palette = Palette();
     TraduitFenetre(this);
     RelabelleMenus(d);
+    EcritBilan();
     wxMenuBar* menus = GetMenuBar();
 
     const wxString graduation = LegendeGraduation();
@@ -120,6 +127,38 @@ void MainFrame::EcritValeurs()
     const wxString graduation = LegendeGraduation();
     graphEffectif->axeX.unite = graduation;
     graphFrequences->axeX.unite = graduation;
+}
+
+void MainFrame::AccordeCourbesAttendues()
+{
+    // They follow the settings, between runs too: the frequencies of an infinite
+    // population, in per cent, one curve per allele.
+    Parametres p = Parametres::Instance();
+    const std::vector<std::vector<double>> courbe =
+        p.courbeAttendue ? CourbeAttendue(p) : std::vector<std::vector<double>>();
+    for (unsigned a = 0; a < graphFrequences->NbCourbes(); ++a) {
+        std::vector<float> valeurs;
+        for (const std::vector<double>& generation : courbe) {
+            valeurs.push_back(a < generation.size() ? static_cast<float>(generation[a] * 100.0) : 0.0f);
+        }
+        graphFrequences->FixeAttendue(static_cast<int>(a), valeurs);
+    }
+}
+
+void MainFrame::EcritGraine()
+{
+    valeurGraine->SetLabel(wxString::Format("%u", mesure->Graine()));
+    texteGraine->Show();
+    valeurGraine->Show();
+}
+
+void MainFrame::EcritBilan()
+{
+    // Written at the end of a run, and again in a new language; placed by PlaceBilan.
+    lignesBilan.clear();
+    if (mesure && !dansSimule) {
+        lignesBilan = LignesDuBilan(mesure->Etat(), mesure->NbPopulations(), RemplitDictionnaire());
+    }
 }
 
 void MainFrame::AccordeSeries()

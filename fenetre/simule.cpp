@@ -1,21 +1,18 @@
-#include <chrono>
-
 #include <wx/app.h>
-#include <wx/gauge.h>
 
 #include "graphique/tgraphique.h"
 #include "mainframe.h"
 #include "modele/graine.h"
 #include "modele/parametres.h"
-#include "modele/simulation.h"
-#include "modele/statistiques.h"
 
 void MainFrame::Simule()
 {
     const Parametres& p = Parametres::Instance();
     graineCourante = p.graine ? *p.graine : NouvelleGraine();
-    Simulation simulation(p, graineCourante);
-    simulation.CreePopulation();
+    mesure = std::make_unique<Replicats>(p, graineCourante);
+    PrepareGraphiques();
+    EcritGraine();
+    lignesBilan.clear();
     bool jaugeChangee = false;
     auto dernierAffichage = Horloge::now() - delaiAffichage;
     for (std::uint32_t g = 0; g < p.nbGenerations; ++g) {
@@ -35,14 +32,8 @@ void MainFrame::Simule()
             }
             wxTheApp->Yield(true);
         }
-        simulation.Reproduit();
-        const int generation = static_cast<int>(g);
-        graphEffectif->AjoutePoint(0, generation, static_cast<float>(simulation.population.size()));
-        const unsigned series = graphFrequences->NbCourbes();
-        const Comptage comptage(simulation.population, series);
-        for (unsigned s = 0; s < series; ++s) {
-            graphFrequences->AjoutePoint(static_cast<int>(s), generation, comptage.Frequence(s) * 100.0f);
-        }
+        mesure->Avance(*atelier);
+        TraceGeneration(static_cast<int>(g));
         // What changed is marked at every generation and shown at once, but not more often
         // than the screen can show it: when generations come faster, the next repaint draws
         // all of them. Both graphs are marked before either is updated: this toolkit
@@ -55,11 +46,35 @@ void MainFrame::Simule()
             dernierAffichage = Horloge::now();
         }
         if (compteurJauge.TousLesN(10)) {
-            AfficheJauge(static_cast<int>(IndicePanmixie(simulation.population, simulation.NbAlleles())));
+            AfficheJauge(static_cast<int>(mesure->PanmixieMoyenne()));
             jaugeChangee = true;
         }
         if (!enCours) {
             g = p.nbGenerations;  // this generation was the last
         }
     }
+}
+
+void MainFrame::PrepareGraphiques()
+{
+    graphFrequences->FixeNbPopulations(mesure->NbPopulations());
+    graphEffectif->FixeNbPopulations(mesure->NbPopulations());
+    AccordeCourbesAttendues();
+}
+
+void MainFrame::TraceGeneration(int generation)
+{
+    const unsigned series = graphFrequences->NbCourbes();
+    for (unsigned population = 0; population < mesure->NbPopulations(); ++population) {
+        const Releve& releve = mesure->Dernier(population);
+        const int p = static_cast<int>(population);
+        graphEffectif->AjoutePointPopulation(0, p, generation, static_cast<float>(releve.effectif));
+        for (unsigned s = 0; s < series && s < releve.frequences.size(); ++s) {
+            graphFrequences->AjoutePointPopulation(static_cast<int>(s), p, generation, releve.frequences[s]);
+        }
+    }
+    // The legend boxes give the mean of the populations still alive.
+    const std::vector<bool> vivantes = mesure->Vivantes();
+    graphFrequences->FixeVivantes(vivantes);
+    graphEffectif->FixeVivantes(vivantes);
 }

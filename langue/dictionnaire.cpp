@@ -81,6 +81,12 @@ Dictionnaire RemplitDictionnaire()
     AjouteEntree(d, L"pas un nombre", L"not a number", L"no es un número");
     AjouteEntree(d, L"bloqué au maxi", L"held at max", L"limitado al máx");
     AjouteEntree(d, L"bloqué au mini", L"held at min", L"limitado al mín");
+    // The summary of a run, its numbers put in by the window.
+    AjouteEntree(d, L"Populations : %u", L"Populations: %u", L"Poblaciones: %u");
+    AjouteEntree(d, L"allèle %u fixé : %u", L"allele %u fixed: %u", L"alelo %u fijado: %u");
+    AjouteEntree(d, L"polymorphes : %u, éteintes : %u", L"polymorphic: %u, died out: %u",
+                 L"polimórficas: %u, extinguidas: %u");
+    AjouteEntree(d, L"fixation moyenne : gén. %s", L"mean fixation: gen. %s", L"fijación media: gen. %s");
     return d;
 }
 

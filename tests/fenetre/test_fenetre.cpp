@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <tuple>
 
 #include <wx/gauge.h>
 #include <wx/menu.h>
@@ -9,6 +10,7 @@
 #include <wx/toolbar.h>
 
 #include "ecran/harnais.h"
+#include "fenetre/bilan.h"
 #include "fenetre/cadre.h"
 #include "fenetre/identifiants.h"
 #include "fenetre/mainframe.h"
@@ -240,4 +242,58 @@ TEST(Mnemoniques, PremiereLettreLibre)
     // Only plain letters; a "&" of the text is kept; a label with no letter left has none.
     EXPECT_EQ(Mnemoniques({wxString(L"Écrire"), "R & D", "2,5", "cRx", "xrc"}),
               (std::vector<wxString>{wxString(L"É&crire"), "&R && D", "2,5", "cR&x", "xrc"}));  // nothing left
+}
+
+TEST(Bilan_, LignesDansLesTroisLangues)
+{
+    // Five populations: allele 1 fixed at generations 10 and 40, allele 2 at 25, one still
+    // polymorphic, one extinct.
+    Bilan bilan(2);
+    for (const auto& [allele, depuis, eteinte] :
+         {std::tuple{0, 10u, false}, {1, 25u, false}, {0, 40u, false}, {-1, 0u, false}, {-1, 0u, true}}) {
+        Devenir devenir;
+        devenir.alleleFixe = allele;
+        devenir.fixeDepuis = depuis;
+        devenir.eteinte = eteinte;
+        bilan.Ajoute(devenir);
+    }
+    const std::vector<std::vector<wxString>> attendues = {
+        {"Populations : 5", wxString(L"allèle 1 fixé : 2"), wxString(L"allèle 2 fixé : 1"),
+         wxString(L"polymorphes : 1, éteintes : 1"), wxString(L"fixation moyenne : gén. 25.0")},
+        {"Populations: 5", "allele 1 fixed: 2", "allele 2 fixed: 1", "polymorphic: 1, died out: 1",
+         "mean fixation: gen. 25.0"},
+        {"Poblaciones: 5", "alelo 1 fijado: 2", "alelo 2 fijado: 1", wxString(L"polimórficas: 1, extinguidas: 1"),
+         wxString(L"fijación media: gen. 25.0")},
+    };
+    for (int langue : {0, 1, 2}) {
+        IndiceLangue() = langue;
+        EXPECT_EQ(LignesDuBilan(bilan, 5, RemplitDictionnaire()), attendues[langue]);
+    }
+    IndiceLangue() = 0;
+    // Without any fixation there is no mean to give.
+    EXPECT_EQ(LignesDuBilan(Bilan(2), 0, RemplitDictionnaire()).size(), 4u);
+}
+
+TEST_F(Fenetre, CourbeAttendueSelonLesReglages)
+{
+    // A fully lethal recessive from 1/2: q_t = q0 / (1 + t q0), point g being t = g + 1.
+    Parametres& p = Parametres::Instance();
+    p.FixeLetalite(0, 1.0f);
+    p.nbGenerations = 50;
+    p.courbeAttendue = true;
+    f.parametresModifies = true;
+    f.MiseAJour();
+    for (unsigned a = 0; a < 2; ++a) {
+        const auto& attendue = f.graphFrequences->Courbes()[a].attendue;
+        ASSERT_EQ(attendue.size(), 50u);
+        for (const auto& [g, valeur] : attendue) {
+            const double q = 0.5 / (1.0 + (g + 1) * 0.5);
+            EXPECT_NEAR(valeur, 100.0 * (a == 0 ? q : 1.0 - q), 1e-4) << g;
+        }
+    }
+    // Switched off, it goes.
+    p.courbeAttendue = false;
+    f.parametresModifies = true;
+    f.MiseAJour();
+    EXPECT_TRUE(f.graphFrequences->Courbes()[0].attendue.empty());
 }

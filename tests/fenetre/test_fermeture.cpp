@@ -13,6 +13,7 @@
 #include "fenetre/identifiants.h"
 #include "fenetre/mainframe.h"
 #include "graphique/tgraphique.h"
+#include "modele/parametres.h"
 
 namespace {
 
@@ -60,6 +61,13 @@ TEST_F(Fermeture, QuitterAuRepos)
 
 TEST_F(Fermeture, QuitterPendantUnRun)
 {
+    PendantUnRun(25, [] { wxQueueEvent(FenetrePrincipale(), new wxCommandEvent(wxEVT_MENU, idQuitter)); });
+    VerifieFerme();
+}
+
+TEST_F(Fermeture, QuitterPendantUnRunDeVingtPopulations)
+{
+    Parametres::Instance().nbPopulations = 20;
     PendantUnRun(25, [] { wxQueueEvent(FenetrePrincipale(), new wxCommandEvent(wxEVT_MENU, idQuitter)); });
     VerifieFerme();
 }

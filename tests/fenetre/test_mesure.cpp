@@ -16,8 +16,10 @@
 #include "attendus.h"
 #include "ecran/harnais.h"
 #include "fenetre/identifiants.h"
+#include "fenetre/bilan.h"
 #include "fenetre/mainframe.h"
 #include "graphique/tgraphique.h"
+#include "modele/graine.h"
 #include "reglages/reglages.h"
 
 namespace {
@@ -152,6 +154,19 @@ TEST_F(Mesure, ArretDemandeEnGeneration25ArriveEn30)
     action = [this] { Commande(idArret); };
     Lance();
     VerifiePoints(attendus, 31);
+    VerifieRepos();
+}
+
+TEST_F(Mesure, VingtPopulationsSArretentAussiEnDixGenerations)
+{
+    Parametres::Instance().nbPopulations = 20;
+    generationAction = 25;
+    action = [this] { Commande(idArret); };
+    Lance();
+    for (unsigned population = 0; population < 20; ++population) {
+        EXPECT_EQ(f.graphEffectif->Courbes()[0].DePopulation(population).size(), 31u) << population;
+        EXPECT_EQ(f.graphFrequences->Courbes()[1].DePopulation(population).size(), 31u) << population;
+    }
     VerifieRepos();
 }
 
@@ -322,24 +337,34 @@ TEST_F(Mesure, LesPointsTracesSontCeuxDuRunnerPourLaMemeGraine)
     p.fecondite = 2.5f;
     p.nbGenerations = 60;
     p.graine = 3141592653u;
-    f.parametresModifies = true;
-    f.MiseAJour();
-    Lance();
-    EXPECT_EQ(f.graineCourante, 3141592653u);
-    // --exact writes the single-precision values that give back the very floats plotted.
-    const auto lignes = LignesDuRunner("--seed 3141592653 --alleles 3 --lethal 0,0.5,0 --founders 500 --cap 3000 "
-                                       "--fertility 2.5 --generations 60 --exact");
-    ASSERT_EQ(lignes.size(), 61u);
-    EXPECT_EQ(lignes[0][1], "seed");
-    for (std::size_t g = 0; g < 60; ++g) {
-        const std::vector<std::string>& champs = lignes[g + 1];
-        ASSERT_EQ(champs.size(), 8u);
-        const int generation = static_cast<int>(g);
-        EXPECT_EQ(champs[1], "3141592653");
-        EXPECT_EQ(std::stoi(champs[2]), generation);
-        EXPECT_EQ(f.graphEffectif->Courbes()[0].points.at(generation), std::stof(champs[3])) << g;
-        for (unsigned s = 0; s < 3; ++s) {
-            EXPECT_EQ(f.graphFrequences->Courbes()[s].points.at(generation), std::stof(champs[4 + s])) << g;
+    for (unsigned populations : {1u, 3u}) {
+        SCOPED_TRACE(testing::Message() << populations << " populations");
+        p.nbPopulations = populations;
+        f.parametresModifies = true;
+        f.MiseAJour();
+        Lance();
+        EXPECT_EQ(f.graineCourante, 3141592653u);
+        // Population k is run k + 1 of the runner from the same seed. --exact writes the
+        // single-precision values that give back the very floats plotted.
+        const auto lignes =
+            LignesDuRunner("--seed 3141592653 --runs " + std::to_string(populations) +
+                           " --alleles 3 --lethal 0,0.5,0 --founders 500 --cap 3000 --fertility 2.5 --generations 60 "
+                           "--exact");
+        ASSERT_EQ(lignes.size(), 1 + 60u * populations);
+        EXPECT_EQ(lignes[0][1], "seed");
+        for (std::size_t ligne = 1; ligne < lignes.size(); ++ligne) {
+            const std::vector<std::string>& champs = lignes[ligne];
+            ASSERT_EQ(champs.size(), 8u);
+            const unsigned population = static_cast<unsigned>(std::stoi(champs[0])) - 1;
+            const int generation = std::stoi(champs[2]);
+            EXPECT_EQ(champs[1], std::to_string(GraineDuRun(3141592653u, population + 1)));
+            EXPECT_EQ(f.graphEffectif->Courbes()[0].DePopulation(population).at(generation), std::stof(champs[3]))
+                << ligne;
+            for (unsigned s = 0; s < 3; ++s) {
+                EXPECT_EQ(f.graphFrequences->Courbes()[s].DePopulation(population).at(generation),
+                          std::stof(champs[4 + s]))
+                    << ligne;
+            }
         }
     }
 }
@@ -355,4 +380,78 @@ TEST_F(Mesure, SansGraineFixeChaqueRunASaGraineEtSeRejoue)
     Lance();
     EXPECT_EQ(f.graineCourante, premiere);
     EXPECT_EQ(f.graphFrequences->Courbes()[0].points, points);
+}
+
+TEST_F(Mesure, VingtPopulationsCoteACoteEtLeurBilan)
+{
+    // Small populations left to drift for long: most fix an allele, some die out.
+    Parametres& p = Parametres::Instance();
+    p.nbPopulations = 20;
+    p.effectifMini = 40;
+    p.effectifMaxi = 60;
+    p.nbGenerations = 400;
+    p.fecondite = 2.5f;
+    p.graine = 77;
+    f.parametresModifies = true;
+    f.MiseAJour();
+    Lance();
+    VerifieRepos();
+    ASSERT_EQ(f.graphFrequences->NbPopulations(), 20u);
+    // The populations are the runner's runs: their points differ from one another.
+    EXPECT_NE(f.graphFrequences->Courbes()[0].DePopulation(0), f.graphFrequences->Courbes()[0].DePopulation(19));
+    for (unsigned population = 0; population < 20; ++population) {
+        EXPECT_EQ(f.graphEffectif->Courbes()[0].DePopulation(population).size(), 400u) << population;
+    }
+    // The summary, counted again here from the points plotted. A population is extinct when
+    // its headcount ends at 0; it has fixed an allele when that allele reads, to the end,
+    // the value of all 2N copies: 2N / (2N + 0.0001) in per cent.
+    unsigned eteintes = 0;
+    unsigned polymorphes = 0;
+    std::vector<unsigned> fixations(2, 0);
+    double sommeDesGenerations = 0.0;
+    for (unsigned population = 0; population < 20; ++population) {
+        const auto& effectifs = f.graphEffectif->Courbes()[0].DePopulation(population);
+        const double n = effectifs.rbegin()->second;
+        if (n == 0.0) {
+            ++eteintes;
+            continue;
+        }
+        const float fixe = static_cast<float>(2.0 * n / (2.0 * n + 0.0001)) * 100.0f;
+        int allele = -1;
+        for (int a = 0; a < 2; ++a) {
+            allele = f.graphFrequences->Courbes()[a].DePopulation(population).rbegin()->second == fixe ? a : allele;
+        }
+        if (allele < 0) {
+            ++polymorphes;
+            continue;
+        }
+        ++fixations[allele];
+        // Since when: the first generation of the last stretch at fixation.
+        const auto& points = f.graphFrequences->Courbes()[allele].DePopulation(population);
+        int depuis = points.rbegin()->first;
+        for (auto it = points.rbegin(); it != points.rend(); ++it) {
+            const double taille = effectifs.at(it->first);
+            if (it->second != static_cast<float>(2.0 * taille / (2.0 * taille + 0.0001)) * 100.0f) {
+                break;
+            }
+            depuis = it->first;
+        }
+        sommeDesGenerations += depuis;
+    }
+    const Bilan bilan = f.mesure->Etat();
+    EXPECT_EQ(bilan.eteintes, eteintes);
+    EXPECT_EQ(bilan.polymorphes, polymorphes);
+    EXPECT_EQ(bilan.fixations, fixations);
+    ASSERT_GT(fixations[0] + fixations[1], 0u);
+    double moyenne = 0.0;
+    ASSERT_TRUE(bilan.GenerationMoyenneDeFixation(moyenne));
+    EXPECT_DOUBLE_EQ(moyenne, sommeDesGenerations / (fixations[0] + fixations[1]));
+    const std::vector<wxString> lignes = LignesDuBilan(bilan, 20, RemplitDictionnaire());
+    wxString attendu;
+    for (const wxString& ligne : lignes) {
+        attendu += (attendu.empty() ? "" : "\n") + ligne;
+    }
+    EXPECT_EQ(f.texteBilan->GetLabel(), attendu);
+    EXPECT_EQ(lignes[0], "Populations : 20");
+    EXPECT_EQ(f.valeurGraine->GetLabel(), "77");
 }

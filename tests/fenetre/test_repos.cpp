@@ -15,6 +15,8 @@
 #include "fenetre/mainframe.h"
 #include "graphique/tgraphique.h"
 #include "langue/dictionnaire.h"
+#include "modele/parametres.h"
+#include "fenetre/identifiants.h"
 #include "reglages/reglages.h"
 
 namespace {
@@ -33,7 +35,9 @@ protected:
     {
         IndiceLangue() = indice;
         f.aRetraduire = true;
+        Pompe();  // a new size first
         f.Refresh();
+        f.Update();
         Pompe();
     }
 
@@ -92,6 +96,10 @@ wxRect RectangleDuTexte(wxStaticText* texte)
 
 TEST_F(Repos, AucunRepaintAuRepos)
 {
+    // After a run: its seed and summary are shown and placed at every paint too.
+    Parametres::Instance().nbPopulations = 3;
+    wxCommandEvent lance(wxEVT_MENU, idMesure);
+    f.ProcessWindowEvent(lance);
     for (const wxSize taille : {RectangleFenetres().GetSize(), wxSize(1100, 800)}) {
         f.SetSize(taille);
         for (bool avecReglages : {false, true}) {
@@ -113,12 +121,17 @@ TEST_F(Repos, AucunRepaintAuRepos)
 
 TEST_F(Repos, RienNeSeCouvreNiNEstCoupe)
 {
-    const std::vector<wxStaticText*> libelles = {f.textePanmixie,     f.texteEchap,         f.texteEffectifMini,
-                                                 f.valeurEffectifMini, f.texteEffectifMaxi, f.valeurEffectifMaxi,
-                                                 f.texteGenerations,  f.valeurGenerations,  f.texteFecondite,
-                                                 f.valeurFecondite};
+    // After a run, so that the seed and the summary are shown too.
+    Parametres::Instance().nbPopulations = 4;
+    Parametres::Instance().nbGenerations = 10;
+    wxCommandEvent lance(wxEVT_MENU, idMesure);
+    f.ProcessWindowEvent(lance);
+    const std::vector<wxStaticText*> libelles = {
+        f.textePanmixie,     f.texteEchap,         f.texteEffectifMini, f.valeurEffectifMini, f.texteEffectifMaxi,
+        f.valeurEffectifMaxi, f.texteGenerations,  f.valeurGenerations, f.texteFecondite,     f.valeurFecondite,
+        f.valeurJauge,       f.texteGraine,        f.valeurGraine};
     const std::vector<wxStaticText*> nombres = {f.valeurEffectifMini, f.valeurEffectifMaxi, f.valeurGenerations,
-                                                f.valeurFecondite};
+                                                f.valeurFecondite, f.valeurJauge, f.valeurGraine};
     for (const wxSize client : Tailles(f)) {
         f.SetClientSize(client);
         for (int langue : kLangues) {
@@ -137,6 +150,18 @@ TEST_F(Repos, RienNeSeCouvreNiNEstCoupe)
             for (wxStaticText* n : nombres) {
                 EXPECT_LE(n->GetTextExtent(n->GetLabel()).x, n->GetSize().x) << n->GetLabel();
             }
+            // The summary shows its first lines, as many as there is room for, each whole
+            // in height.
+            if (f.texteBilan->IsShown()) {
+                const wxArrayString lignes = wxSplit(f.texteBilan->GetLabel(), '\n', '\0');
+                ASSERT_LE(lignes.size(), f.lignesBilan.size());
+                for (std::size_t k = 0; k < lignes.size(); ++k) {
+                    EXPECT_EQ(lignes[k], f.lignesBilan[k]);
+                }
+                EXPECT_GE(f.texteBilan->GetSize().y,
+                          static_cast<int>(lignes.size()) * f.texteBilan->GetTextExtent("Ag").y);
+                zones.emplace_back("summary", f.texteBilan->GetRect());
+            }
             const wxRect client(f.GetClientSize());
             for (std::size_t i = 0; i < zones.size(); ++i) {
                 EXPECT_TRUE(client.Contains(zones[i].second)) << zones[i].first;
@@ -146,5 +171,9 @@ TEST_F(Repos, RienNeSeCouvreNiNEstCoupe)
                 }
             }
         }
+        // At the window's own size and larger, the whole summary is there.
+        EXPECT_TRUE(client.y < RectangleFenetres().height / 2 ||
+                    wxSplit(f.texteBilan->GetLabel(), '\n', '\0').size() == f.lignesBilan.size())
+            << client.y;
     }
 }

@@ -204,7 +204,7 @@ std::vector<wxSlider*> Curseurs(const Reglages& r)
     return curseurs;
 }
 
-Etat Releve(const Reglages& r, Parametres& p)
+Etat EtatDe(const Reglages& r, Parametres& p)
 {
     Etat e{{}, {}, p.fecondite, p.effectifMini, p.effectifMaxi, p.nbGenerations, p.Ajuste().nbAlleles,
            p.frequences, p.letalites};
@@ -235,10 +235,10 @@ TEST_F(Reglages_, ChaquePositionRevientASaPlaceEtToucherNeChangeRien)
             // Under 10 generations the count is held at 10, shown at position 1.
             const int attendue = curseur == r.curseurGenerations ? std::max(position, 1) : position;
             ASSERT_EQ(curseur->GetValue(), attendue) << "slider " << curseur->GetId() << " at " << position;
-            const Etat avant = Releve(r, p);
+            const Etat avant = EtatDe(r, p);
             for (wxSlider* autre : Curseurs(r)) {
                 Touche(autre);
-                ASSERT_TRUE(Releve(r, p) == avant) << "touching " << autre->GetId() << " after slider "
+                ASSERT_TRUE(EtatDe(r, p) == avant) << "touching " << autre->GetId() << " after slider "
                                                    << curseur->GetId() << " at " << position;
             }
         }

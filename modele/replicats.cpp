@@ -1,0 +1,70 @@
+#include "replicats.h"
+
+#include <algorithm>
+
+#include "graine.h"
+#include "statistiques.h"
+
+Replicats::Replicats(const Parametres& parametres, std::uint32_t graine) : graine_(graine)
+{
+    Parametres p = parametres;
+    nbAlleles_ = p.Ajuste().nbAlleles;
+    const unsigned nombre = std::max<std::uint32_t>(p.nbPopulations, 1);
+    for (unsigned population = 0; population < nombre; ++population) {
+        simulations_.emplace_back(p, GraineDuRun(graine, population + 1));
+        simulations_.back().CreePopulation();
+    }
+    releves_.resize(nombre);
+    devenirs_.resize(nombre);
+}
+
+void Replicats::Avance(Atelier& atelier)
+{
+    atelier.Execute(simulations_.size(), [this](std::size_t p) {
+        Simulation& simulation = simulations_[p];
+        simulation.Reproduit();
+        const Comptage comptage(simulation.population, nbAlleles_);
+        devenirs_[p].Observe(comptage, nbAlleles_, static_cast<std::uint32_t>(releves_[p].size()));
+        releves_[p].emplace_back(comptage, nbAlleles_);
+    });
+}
+
+std::vector<bool> Replicats::Vivantes() const
+{
+    std::vector<bool> vivantes;
+    for (const std::vector<Releve>& releves : releves_) {
+        vivantes.push_back(releves.empty() || releves.back().effectif > 0);
+    }
+    return vivantes;
+}
+
+unsigned Replicats::PanmixieMoyenne() const
+{
+    unsigned somme = 0;
+    unsigned vivantes = 0;
+    for (const std::vector<Releve>& releves : releves_) {
+        if (!releves.empty() && releves.back().effectif > 0) {
+            somme += releves.back().panmixie;
+            ++vivantes;
+        }
+    }
+    return vivantes == 0 ? 100 : somme / vivantes;
+}
+
+Bilan Replicats::Etat() const
+{
+    Bilan bilan(nbAlleles_);
+    for (const Devenir& devenir : devenirs_) {
+        bilan.Ajoute(devenir);
+    }
+    return bilan;
+}
+
+std::string Replicats::Csv(Precision precision) const
+{
+    std::string texte = EnTeteCsv(nbAlleles_);
+    for (unsigned p = 0; p < NbPopulations(); ++p) {
+        AjouteRunCsv(texte, p + 1, GraineDuRun(graine_, p + 1), releves_[p], precision);
+    }
+    return texte;
+}

@@ -1,0 +1,45 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "atelier.h"
+#include "csv.h"
+#include "devenir.h"
+#include "parametres.h"
+#include "simulation.h"
+
+// The populations of one run of the window, computed side by side from the same settings:
+// population p (0, 1, ...) is run p + 1 of morvane-sim started from the same seed, and gets
+// that run's seed. They advance one generation at a time together, on a pool of threads,
+// and each generation of each is recorded, as the runner writes it.
+class Replicats {
+public:
+    Replicats(const Parametres& parametres, std::uint32_t graine);
+
+    // One generation of every population, on the pool's threads.
+    void Avance(Atelier& atelier);
+
+    unsigned NbPopulations() const { return static_cast<unsigned>(simulations_.size()); }
+    std::uint32_t NbGenerations() const { return static_cast<std::uint32_t>(releves_.front().size()); }
+    std::uint32_t Graine() const { return graine_; }
+
+    // The last generation of population p; only after a first Avance.
+    const Releve& Dernier(unsigned p) const { return releves_[p].back(); }
+    // Which populations are still alive: not empty at the last generation.
+    std::vector<bool> Vivantes() const;
+    // The gauge's reading: the mean panmixia index of the populations alive (100 when none).
+    unsigned PanmixieMoyenne() const;
+    // How the populations stand: fixed, polymorphic or extinct.
+    Bilan Etat() const;
+
+    // Every generation of every population computed so far, as the runner's CSV.
+    std::string Csv(Precision precision) const;
+
+private:
+    std::uint32_t graine_;
+    unsigned nbAlleles_;
+    std::vector<Simulation> simulations_;
+    std::vector<std::vector<Releve>> releves_;  // per population, per generation
+    std::vector<Devenir> devenirs_;
+};
