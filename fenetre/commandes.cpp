@@ -77,8 +77,11 @@ void MainFrame::OnPrevisualisation(wxCommandEvent&)
     wxPrintDialogData donnees(*donneesImpression);
     donnees.EnablePageNumbers(false);
     const Dictionnaire d = RemplitDictionnaire();
-    auto* apercu = new wxPrintPreview(new GraphPrintout(Traduit(d, L"Prévisualisation"), graphFrequences, graphEffectif),
-                                      new GraphPrintout(Traduit(d, L"Impression"), graphFrequences, graphEffectif), &donnees);
+    const wxString legende = LegendeActuelle();
+    auto* apercu =
+        new wxPrintPreview(new GraphPrintout(Traduit(d, L"Prévisualisation"), graphFrequences, graphEffectif, legende),
+                           new GraphPrintout(Traduit(d, L"Impression"), graphFrequences, graphEffectif, legende),
+                           &donnees);
     if (!apercu->IsOk()) {
         delete apercu;
         wxMessageBox("There was a problem previewing.\nPerhaps your current printer is not set correctly?",

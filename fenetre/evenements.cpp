@@ -22,6 +22,9 @@ const wxWindowID idFenetreReglages = wxNewId();
 const wxWindowID idJauge = wxNewId();
 const wxWindowID idGraphFrequences = wxNewId();
 const wxWindowID idGraphEffectif = wxNewId();
+const wxWindowID idExporteDonnees = wxNewId();
+const wxWindowID idEnregistreImage = wxNewId();
+const wxWindowID idCopieImage = wxNewId();
 
 wxBEGIN_EVENT_TABLE(MainFrame, wxFrame)
     EVT_PAINT(MainFrame::OnPaint)
@@ -37,4 +40,7 @@ wxBEGIN_EVENT_TABLE(MainFrame, wxFrame)
     EVT_MENU(idFrancais, MainFrame::OnFrancais)
     EVT_MENU(idEnglish, MainFrame::OnEnglish)
     EVT_MENU(idCastellano, MainFrame::OnCastellano)
+    EVT_MENU(idExporteDonnees, MainFrame::OnExporteDonnees)
+    EVT_MENU(idEnregistreImage, MainFrame::OnEnregistreImage)
+    EVT_MENU(idCopieImage, MainFrame::OnCopieImage)
 wxEND_EVENT_TABLE()

@@ -99,6 +99,9 @@ void MainFrame::CreeMenus()
     auto* fichiers = new wxMenu;
     fichiers->Append(idImpression, L"Impression", L"Imprime le diagramme");
     fichiers->Append(idQuitter, L"Quitter", L"Quit the application");
+    fichiers->Append(idExporteDonnees, L"Exporter les données…");
+    fichiers->Append(idEnregistreImage, L"Enregistrer l'image…");
+    fichiers->Append(idCopieImage, L"Copier l'image");
     auto* outils = new wxMenu;
     outils->AppendRadioItem(idMesure, L"Lance une mesure", L"Lance une mesure");
     outils->AppendRadioItem(idArret, L"Arrêt", L"Arrêt");

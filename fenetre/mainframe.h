@@ -45,6 +45,16 @@ public:
     void OnFrancais(wxCommandEvent& evenement);
     void OnEnglish(wxCommandEvent& evenement);
     void OnCastellano(wxCommandEvent& evenement);
+    void OnExporteDonnees(wxCommandEvent& evenement);
+    void OnEnregistreImage(wxCommandEvent& evenement);
+    void OnCopieImage(wxCommandEvent& evenement);
+
+    // The caption of the graphs, on paper and in pictures: the settings of the last run and
+    // its seed (before any run, the settings).
+    wxString LegendeActuelle() const;
+    // Writes the data of the last run to `chemin`, and beside it (`chemin` + ".txt") the
+    // morvane-sim command that computes them again; false when a file could not be written.
+    bool ExporteDonnees(const wxString& chemin) const;
 
     bool parametresModifies = true;  // rewrite the values at the next refresh
     bool aRetraduire = true;         // relabel at the next refresh
@@ -125,9 +135,15 @@ private:
     bool fermetureDemandee = false;
     // Closes what must be closed first, then the window.
     void Ferme();
+    // Says that the file of a command could not be written.
+    void EchecDEcriture(const wxString& chemin, const wchar_t* commande);
 
     wxDECLARE_EVENT_TABLE();
 };
 
 // The one main window of the process.
 MainFrame*& FenetrePrincipale();
+
+// The file a picture goes to, from the path and the filter (0 PNG, 1 SVG) chosen: the
+// path's own extension when it is one of the two, else the filter's.
+wxString CheminDImage(const wxString& chemin, int filtre);

@@ -33,6 +33,9 @@ const std::map<wxWindowID, Article>& Articles()
         {idFrancais, {L"Français", ""}},
         {idEnglish, {L"English", ""}},
         {idCastellano, {L"Castellano", ""}},
+        {idExporteDonnees, {L"Exporter les données…", "Ctrl+E"}},
+        {idEnregistreImage, {L"Enregistrer l'image…", ""}},
+        {idCopieImage, {L"Copier l'image", "Ctrl+C"}},
     };
     return articles;
 }

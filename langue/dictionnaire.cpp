@@ -81,6 +81,19 @@ Dictionnaire RemplitDictionnaire()
     AjouteEntree(d, L"pas un nombre", L"not a number", L"no es un número");
     AjouteEntree(d, L"bloqué au maxi", L"held at max", L"limitado al máx");
     AjouteEntree(d, L"bloqué au mini", L"held at min", L"limitado al mín");
+    // Data and pictures out of the window.
+    AjouteEntree(d, L"Exporter les données…", L"Export data…", L"Exportar los datos…");
+    AjouteEntree(d, L"Enregistrer l'image…", L"Save picture…", L"Guardar la imagen…");
+    AjouteEntree(d, L"Copier l'image", L"Copy picture", L"Copiar la imagen");
+    AjouteEntree(d, L"Aucune mesure à exporter", L"No run to export", L"Ninguna medida para exportar");
+    AjouteEntree(d, L"Impossible d'écrire ce fichier :", L"This file could not be written:",
+                 L"No se pudo escribir este archivo:");
+    AjouteEntree(d, L"Pour calculer à nouveau ces données avec morvane-sim :",
+                 L"To compute these data again with morvane-sim:",
+                 L"Para volver a calcular estos datos con morvane-sim:");
+    AjouteEntree(d, L"La mesure a été arrêtée : le fichier s'arrête à la génération %u.",
+                 L"The run was stopped: the file ends at generation %u.",
+                 L"La medida se detuvo: el archivo termina en la generación %u.");
     // The summary of a run, its numbers put in by the window.
     AjouteEntree(d, L"Populations : %u", L"Populations: %u", L"Poblaciones: %u");
     AjouteEntree(d, L"allèle %u fixé : %u", L"allele %u fixed: %u", L"alelo %u fijado: %u");

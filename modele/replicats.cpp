@@ -5,13 +5,12 @@
 #include "graine.h"
 #include "statistiques.h"
 
-Replicats::Replicats(const Parametres& parametres, std::uint32_t graine) : graine_(graine)
+Replicats::Replicats(const Parametres& parametres, std::uint32_t graine) : parametres_(parametres), graine_(graine)
 {
-    Parametres p = parametres;
-    nbAlleles_ = p.Ajuste().nbAlleles;
-    const unsigned nombre = std::max<std::uint32_t>(p.nbPopulations, 1);
+    nbAlleles_ = parametres_.Ajuste().nbAlleles;
+    const unsigned nombre = std::max<std::uint32_t>(parametres_.nbPopulations, 1);
     for (unsigned population = 0; population < nombre; ++population) {
-        simulations_.emplace_back(p, GraineDuRun(graine, population + 1));
+        simulations_.emplace_back(parametres_, GraineDuRun(graine, population + 1));
         simulations_.back().CreePopulation();
     }
     releves_.resize(nombre);

@@ -23,6 +23,8 @@ public:
     unsigned NbPopulations() const { return static_cast<unsigned>(simulations_.size()); }
     std::uint32_t NbGenerations() const { return static_cast<std::uint32_t>(releves_.front().size()); }
     std::uint32_t Graine() const { return graine_; }
+    // The settings the populations were started with.
+    const Parametres& ParametresDuRun() const { return parametres_; }
 
     // The last generation of population p; only after a first Avance.
     const Releve& Dernier(unsigned p) const { return releves_[p].back(); }
@@ -37,6 +39,7 @@ public:
     std::string Csv(Precision precision) const;
 
 private:
+    Parametres parametres_;
     std::uint32_t graine_;
     unsigned nbAlleles_;
     std::vector<Simulation> simulations_;

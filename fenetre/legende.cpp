@@ -1,0 +1,50 @@
+#include "legende.h"
+
+#include <cmath>
+
+#include "modele/commande.h"
+
+namespace {
+
+// A fraction in per cent, to a tenth, without a useless ".0".
+wxString Pourcent(float fraction)
+{
+    const double dixiemes = std::round(static_cast<double>(fraction) * 1000.0);
+    wxString texte = wxString::FromCDouble(dixiemes / 10.0, 1);
+    if (texte.EndsWith(".0")) {
+        texte.RemoveLast(2);
+    }
+    return texte + " %";
+}
+
+wxString Liste(const std::vector<float>& fractions)
+{
+    wxString texte;
+    for (float f : fractions) {
+        texte += (texte.empty() ? "" : ", ") + Pourcent(f);
+    }
+    return texte;
+}
+
+}  // namespace
+
+wxString LegendeDesGraphiques(const Parametres& parametres, std::optional<std::uint32_t> graine, const Dictionnaire& d)
+{
+    Parametres p = parametres;
+    p.Ajuste();
+    const auto element = [&d](const wchar_t* cle, const wxString& valeur) {
+        return wxString(Traduit(d, cle)) + " " + valeur;
+    };
+    wxString legende = element(L"Fréquences alléliques", Liste(p.frequences));
+    const wxString separateur = L" · ";
+    legende += separateur + element(L"Létalité", Liste(p.letalites));
+    legende += separateur + element(L"Effectif Mini", wxString::Format("%u", p.effectifMini));
+    legende += separateur + element(L"Effectif Maxi", wxString::Format("%u", p.effectifMaxi));
+    legende += separateur + element(L"Nb générations", wxString::Format("%u", p.nbGenerations));
+    legende += separateur + element(L"Fécondité", wxString::FromUTF8(NombreCourt(p.fecondite)));
+    legende += separateur + element(L"Populations", wxString::Format("%u", p.nbPopulations));
+    if (graine) {
+        legende += separateur + element(L"Graine", wxString::Format("%u", *graine));
+    }
+    return legende;
+}

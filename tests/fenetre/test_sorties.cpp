@@ -1,0 +1,221 @@
+// What leaves the window: the data of the last run, byte for byte what morvane-sim writes,
+// the picture of both graphs in a file or on the clipboard, and their caption.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include <wx/clipbrd.h>
+#include <wx/dataobj.h>
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+#include <wx/image.h>
+#include <wx/msgdlg.h>
+#include <wx/testing.h>
+
+#include "ecran/harnais.h"
+#include "fenetre/identifiants.h"
+#include "fenetre/mainframe.h"
+#include "graphique/exporte.h"
+#include "graphique/tgraphique.h"
+#include "langue/dictionnaire.h"
+#include "modele/parametres.h"
+
+namespace {
+
+std::string Lit(const wxString& chemin)
+{
+    std::ifstream fichier(chemin.ToStdString(), std::ios::binary);
+    std::stringstream contenu;
+    contenu << fichier.rdbuf();
+    return contenu.str();
+}
+
+// The file dialog, cancelled once the name it offers is checked: this toolkit's own dialog
+// gives back no path that was not chosen on screen.
+class Fichier : public wxExpectModalBase<wxFileDialog> {
+public:
+    explicit Fichier(wxString offert) : offert_(std::move(offert)) {}
+
+protected:
+    int OnInvoked(wxFileDialog* dialogue) const override
+    {
+        EXPECT_EQ(dialogue->GetFilename(), offert_);
+        return wxID_CANCEL;
+    }
+
+private:
+    wxString offert_;
+};
+
+class Sorties : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Retablit();
+        dossier = wxFileName::CreateTempFileName("morvane");
+        wxRemoveFile(dossier);
+        wxFileName::Mkdir(dossier);
+    }
+    void TearDown() override
+    {
+        wxFileName::Rmdir(dossier, wxPATH_RMDIR_RECURSIVE);
+        Retablit();
+    }
+
+    void Commande(wxWindowID id)
+    {
+        wxCommandEvent commande(wxEVT_MENU, id);
+        f.ProcessWindowEvent(commande);
+    }
+
+    // Settings that the runner's defaults would not give: every one of them must reach it.
+    void ReglagesPeuCommuns(unsigned populations)
+    {
+        Parametres& p = Parametres::Instance();
+        p.nbAlleles = 3;
+        p.Ajuste();
+        p.FixeFrequence(0, 0.251f);
+        p.FixeLetalite(2, 0.37f);
+        p.effectifMini = 120;
+        p.effectifMaxi = 450;
+        p.nbGenerations = 40;
+        p.fecondite = 2.335f;
+        p.nbPopulations = populations;
+        p.graine = 4000000123u;
+        f.parametresModifies = true;
+        f.MiseAJour();
+    }
+
+    // The command of the note, run with the runner of this build.
+    static std::string LanceLaNote(const std::string& note, const wxString& sortie)
+    {
+        std::istringstream lignes(note);
+        std::string commentaire, commande;
+        std::getline(lignes, commentaire);
+        std::getline(lignes, commande);
+        EXPECT_EQ(commentaire.rfind("# ", 0), 0u) << commentaire;
+        EXPECT_EQ(commande.rfind("morvane-sim ", 0), 0u) << commande;
+        const std::string programme = std::string(MORVANE_SIM) + commande.substr(std::string("morvane-sim").size());
+        const std::string ligne = programme.substr(0, programme.find(" > ")) + " > '" + sortie.ToStdString() + "'";
+        EXPECT_EQ(std::system(ligne.c_str()), 0) << ligne;
+        return Lit(sortie);
+    }
+
+    MainFrame& f = Principale();
+    wxString dossier;
+};
+
+}  // namespace
+
+TEST_F(Sorties, LesDonneesSontCellesDuRunnerOctetPourOctet)
+{
+    for (unsigned populations : {1u, 3u}) {
+        SCOPED_TRACE(testing::Message() << populations << " populations");
+        ReglagesPeuCommuns(populations);
+        Commande(idMesure);
+        wxTEST_DIALOG(Commande(idExporteDonnees), Fichier("morvane-seed-4000000123.csv"));
+        const wxString csv = dossier + wxString::Format("/donnees%u.csv", populations);
+        ASSERT_TRUE(f.ExporteDonnees(csv));
+        const std::string donnees = Lit(csv);
+        const std::string note = Lit(csv + ".txt");
+        EXPECT_EQ(std::count(donnees.begin(), donnees.end(), '\n'), 1 + 40 * static_cast<int>(populations));
+        EXPECT_EQ(donnees, LanceLaNote(note, dossier + "/runner.csv"));
+        EXPECT_NE(note.find(" > donnees"), std::string::npos) << note;
+    }
+}
+
+TEST_F(Sorties, UneMesureArreteeEstExporteeJusquOuElleEstAllee)
+{
+    ReglagesPeuCommuns(2);
+    f.CallAfter([this] { Commande(idArret); });
+    Commande(idMesure);  // stopped at the first event processing: generation 0 is the last
+    ASSERT_EQ(f.mesure->NbGenerations(), 1u);
+    const wxString csv = dossier + "/arret.csv";
+    ASSERT_TRUE(f.ExporteDonnees(csv));
+    const std::string donnees = Lit(csv);
+    // The note says so, and the data are the runner's lines up to that generation.
+    const std::string note = Lit(csv + ".txt");
+    EXPECT_NE(note.find(u8"le fichier s'arrête à la génération 0."), std::string::npos) << note;
+    std::istringstream complet(LanceLaNote(note, dossier + "/runner.csv"));
+    std::string attendu, ligne;
+    while (std::getline(complet, ligne)) {
+        std::istringstream champs(ligne);
+        std::string run, graine, generation;
+        std::getline(champs, run, ',');
+        std::getline(champs, graine, ',');
+        std::getline(champs, generation, ',');
+        if (generation == "generation" || generation == "0") {
+            attendu += ligne + "\n";
+        }
+    }
+    EXPECT_EQ(donnees, attendu);
+    EXPECT_EQ(std::count(donnees.begin(), donnees.end(), '\n'), 3);
+}
+
+TEST_F(Sorties, SansMesureRienAExporterEtUnFichierImpossibleEstDit)
+{
+    f.mesure.reset();
+    wxTEST_DIALOG(Commande(idExporteDonnees), wxExpectModal<wxMessageDialog>(wxID_OK));
+    Commande(idMesure);
+    EXPECT_FALSE(f.ExporteDonnees(dossier + "/no/such/folder/data.csv"));
+}
+
+TEST_F(Sorties, ImagePngOuSvgSelonLExtensionOuLeFiltre)
+{
+    Parametres::Instance().graine = 1234;
+    Commande(idMesure);
+    wxTEST_DIALOG(Commande(idEnregistreImage), Fichier("morvane-seed-1234.png"));
+    const wxSize taille = ImageDesGraphiques(*f.graphFrequences, *f.graphEffectif, f.LegendeActuelle()).GetSize();
+    struct Cas {
+        const char* nom;
+        int filtre;
+        const char* fichier;
+    };
+    for (const Cas& c : {Cas{"/image.png", 1, "/image.png"}, Cas{"/dessin.SVG", 0, "/dessin.SVG"},
+                         Cas{"/sans", 1, "/sans.svg"}, Cas{"/autre.jpg", 0, "/autre.jpg.png"}}) {
+        const wxString chemin = CheminDImage(dossier + c.nom, c.filtre);
+        EXPECT_EQ(chemin, dossier + c.fichier);
+        ASSERT_TRUE(EnregistreImage(chemin, *f.graphFrequences, *f.graphEffectif, f.LegendeActuelle()));
+        if (chemin.Lower().EndsWith(".png")) {
+            EXPECT_EQ(wxImage(chemin, wxBITMAP_TYPE_PNG).GetSize(), taille);
+        } else {
+            const std::string svg = Lit(chemin);
+            EXPECT_NE(svg.find("<svg"), std::string::npos);
+            EXPECT_NE(svg.find("Graine 1234"), std::string::npos);  // the caption
+        }
+    }
+}
+
+TEST_F(Sorties, CopierLImage)
+{
+    Commande(idMesure);
+    const wxSize taille = ImageDesGraphiques(*f.graphFrequences, *f.graphEffectif, f.LegendeActuelle()).GetSize();
+    Commande(idCopieImage);
+    ASSERT_TRUE(wxTheClipboard->Open());
+    EXPECT_TRUE(wxTheClipboard->IsSupported(wxDF_BITMAP));
+    wxBitmapDataObject donnee;
+    EXPECT_TRUE(wxTheClipboard->GetData(donnee));
+    wxTheClipboard->Close();
+    EXPECT_EQ(donnee.GetBitmap().GetSize(), taille);
+}
+
+TEST_F(Sorties, LaLegendeDitLesReglagesEtLaGraine)
+{
+    ReglagesPeuCommuns(3);
+    f.mesure.reset();
+    const wxString avant = f.LegendeActuelle();
+    EXPECT_EQ(avant.Find("Graine"), wxNOT_FOUND);  // no run yet: no seed to give
+    Commande(idMesure);
+    // The settings of the run shown, even once the settings have changed since.
+    Parametres::Instance().effectifMini = 200;
+    EXPECT_EQ(f.LegendeActuelle().utf8_string(), wxString(L"Fréquences alléliques 25.1 %, 37.5 %, 37.4 % · Létalité 0 %, 0 %, 37 % · "
+                                           L"Effectif Mini 120 · Effectif Maxi 450 · Nb générations 40 · "
+                                           L"Fécondité 2.335 · Populations 3 · Graine 4000000123").utf8_string());
+    IndiceLangue() = 1;
+    EXPECT_TRUE(f.LegendeActuelle().StartsWith("Incidence 25.1 %")) << f.LegendeActuelle();
+    EXPECT_TRUE(f.LegendeActuelle().EndsWith("Populations 3 · Seed 4000000123")) << f.LegendeActuelle();
+}
