@@ -127,9 +127,8 @@ private:
 TEST_F(Aide, UnLivreAbsentEstSignaleDansLaLangueCourante)
 {
     // Only the English and Spanish books in the data directory.
-    const wxString dossier = wxFileName::CreateTempFileName("morvane");
-    wxRemoveFile(dossier);
-    wxFileName::Mkdir(dossier);
+    const DossierTemporaire temporaire;
+    const wxString dossier = temporaire.Chemin();
     for (const char* livre : {"morvaneenghlp.zip", "morvaneesphlp.zip"}) {
         wxCopyFile(f.repertoire + "/" + livre, dossier + "/" + livre);
     }
@@ -151,7 +150,6 @@ TEST_F(Aide, UnLivreAbsentEstSignaleDansLaLangueCourante)
     aide->GetFrame()->Close();
     delete aide;
     Pompe();
-    wxFileName::Rmdir(dossier, wxPATH_RMDIR_RECURSIVE);
 }
 
 TEST_F(Aide, SansLivreNiRepertoireLeMessagePuisUneFenetreVide)
@@ -192,9 +190,8 @@ TEST_F(Aide, AvertissementDansLaLangueCourante)
 
 TEST_F(Aide, ImageAbsenteOuIllisibleNOuvreRien)
 {
-    const wxString dossier = wxFileName::CreateTempFileName("morvane");
-    wxRemoveFile(dossier);
-    wxFileName::Mkdir(dossier);
+    const DossierTemporaire temporaire;
+    const wxString dossier = temporaire.Chemin();
     wxFFile(dossier + "/DisclaimimageFra.png", "w").Write("not a picture");
     const wxLogNull silence;  // the toolkit reports the unreadable file in its own log
     IndiceLangue() = 0;
@@ -203,5 +200,4 @@ TEST_F(Aide, ImageAbsenteOuIllisibleNOuvreRien)
     IndiceLangue() = 1;
     AfficheAvertissement(dossier);  // no such file
     EXPECT_TRUE(Avertissements().empty());
-    wxFileName::Rmdir(dossier, wxPATH_RMDIR_RECURSIVE);
 }

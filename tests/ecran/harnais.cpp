@@ -92,6 +92,22 @@ void Retablit()
     Principale();
 }
 
+DossierTemporaire::DossierTemporaire() : dossier_(wxFileName::CreateTempFileName("morvane"))
+{
+    wxRemoveFile(dossier_);
+    wxFileName::Mkdir(dossier_);
+}
+
+DossierTemporaire::~DossierTemporaire()
+{
+    wxFileName::Rmdir(dossier_, wxPATH_RMDIR_RECURSIVE);
+}
+
+wxString DossierTemporaire::Chemin(const wxString& nom) const
+{
+    return nom.empty() ? dossier_ : dossier_ + "/" + nom;
+}
+
 void Capture(const wxBitmap& image, const char* nom)
 {
     const wxString dossier = wxString(MORVANE_CAPTURES);

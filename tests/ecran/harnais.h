@@ -4,6 +4,7 @@
 #include <functional>
 
 #include <wx/bitmap.h>
+#include <wx/string.h>
 
 class wxPrintout;
 class wxWindow;
@@ -27,6 +28,21 @@ void MontreEtAttend(wxWindow* fenetre, wxWindow* temoin);
 // Puts the program back as it starts: default parameters, French, no points, the main
 // window refreshed whole.
 void Retablit();
+
+// A folder of its own for a test's files, removed with everything in it at the end.
+class DossierTemporaire {
+public:
+    DossierTemporaire();
+    ~DossierTemporaire();
+    DossierTemporaire(const DossierTemporaire&) = delete;
+    DossierTemporaire& operator=(const DossierTemporaire&) = delete;
+
+    // The folder, or a file in it.
+    wxString Chemin(const wxString& nom = wxString()) const;
+
+private:
+    wxString dossier_;
+};
 
 // Writes a bitmap to <build>/captures/<nom>.png, for a person to look at.
 void Capture(const wxBitmap& image, const char* nom);

@@ -53,18 +53,8 @@ private:
 
 class Sorties : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        Retablit();
-        dossier = wxFileName::CreateTempFileName("morvane");
-        wxRemoveFile(dossier);
-        wxFileName::Mkdir(dossier);
-    }
-    void TearDown() override
-    {
-        wxFileName::Rmdir(dossier, wxPATH_RMDIR_RECURSIVE);
-        Retablit();
-    }
+    void SetUp() override { Retablit(); }
+    void TearDown() override { Retablit(); }
 
     void Commande(wxWindowID id)
     {
@@ -106,7 +96,8 @@ protected:
     }
 
     MainFrame& f = Principale();
-    wxString dossier;
+    DossierTemporaire temporaire;
+    const wxString dossier = temporaire.Chemin();
 };
 
 }  // namespace

@@ -26,20 +26,13 @@ protected:
             f.graphFrequences->AjoutePoint(1, n, 50.0f - n / 4.0f);
             f.graphEffectif->AjoutePoint(0, n, 300.0f + 10.0f * n);
         }
-        dossier = wxFileName::CreateTempFileName("morvane");
-        wxRemoveFile(dossier);
-        wxFileName::Mkdir(dossier);
     }
-    void TearDown() override
-    {
-        wxFileName::Rmdir(dossier, wxPATH_RMDIR_RECURSIVE);
-        Retablit();
-    }
+    void TearDown() override { Retablit(); }
 
-    wxString Chemin(const char* nom) const { return dossier + "/" + nom; }
+    wxString Chemin(const char* nom) const { return dossier.Chemin(nom); }
 
     MainFrame& f = Principale();
-    wxString dossier;
+    DossierTemporaire dossier;
 };
 
 void Textes(const wxXmlNode* noeud, wxString& textes)
