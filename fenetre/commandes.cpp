@@ -90,8 +90,14 @@ void MainFrame::OnPrevisualisation(wxCommandEvent&)
     }
     auto* cadre = new wxPreviewFrame(apercu, this, Traduit(d, L"Génétique des populations"), wxPoint(100, 100),
                                      wxSize(600, 650), wxDEFAULT_FRAME_STYLE | wxFRAME_FLOAT_ON_PARENT, "frame");
-    cadre->Centre(wxBOTH);
     cadre->Initialize();
+    // Never narrower than the row of buttons the framework puts at its top, which this
+    // toolkit would otherwise squeeze below their own size.
+    const int largeur = cadre->GetControlBar()->GetBestSize().x;
+    if (cadre->GetClientSize().x < largeur) {
+        cadre->SetClientSize(largeur, cadre->GetClientSize().y);
+    }
+    cadre->Centre(wxBOTH);
     cadre->Show(true);
 }
 

@@ -152,6 +152,9 @@ TEST_F(Impression, ApercuTitreParLangueEtToujoursA4)
         EXPECT_EQ(donnees.GetPrintData().GetPaperId(), wxPAPER_A4);
         EXPECT_FALSE(donnees.GetEnablePageNumbers());
         EXPECT_FALSE(f.IsEnabled());  // the preview holds the application until it closes
+        // Wide enough for its row of buttons, which would otherwise be squeezed.
+        EXPECT_GE(apercu->GetClientSize().x, apercu->GetControlBar()->GetBestSize().x);
+        EXPECT_GE(apercu->GetSize().x, 600);
         // A choice made in this preview's print dialog is not carried to the next one.
         donnees.GetPrintData().SetPaperId(wxPAPER_LETTER);
         apercu->Close();
