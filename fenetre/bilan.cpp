@@ -7,6 +7,15 @@ wxString Modele(const Dictionnaire& d, const wchar_t* cle)
     return Traduit(d, cle);
 }
 
+// A number with one decimal, with the decimal separator that the language's scale labels
+// use ("2,0" in French and Spanish, "2.0" in English).
+wxString UneDecimale(double valeur, const Dictionnaire& d)
+{
+    wxString texte = wxString::FromCDouble(valeur, 1);
+    texte.Replace(".", Modele(d, L"2,0").Mid(1, 1));
+    return texte;
+}
+
 }  // namespace
 
 std::vector<wxString> LignesDuBilan(const Bilan& bilan, unsigned nbPopulations, const Dictionnaire& d)
@@ -18,8 +27,7 @@ std::vector<wxString> LignesDuBilan(const Bilan& bilan, unsigned nbPopulations, 
     lignes.push_back(wxString::Format(Modele(d, L"polymorphes : %u, éteintes : %u"), bilan.polymorphes, bilan.eteintes));
     double moyenne = 0.0;
     if (bilan.GenerationMoyenneDeFixation(moyenne)) {
-        lignes.push_back(wxString::Format(Modele(d, L"fixation moyenne : gén. %s"),
-                                          wxString::FromCDouble(moyenne, 1)));
+        lignes.push_back(wxString::Format(Modele(d, L"fixation moyenne : gén. %s"), UneDecimale(moyenne, d)));
     }
     return lignes;
 }

@@ -259,11 +259,11 @@ TEST(Bilan_, LignesDansLesTroisLangues)
     }
     const std::vector<std::vector<wxString>> attendues = {
         {"Populations : 5", wxString(L"allèle 1 fixé : 2"), wxString(L"allèle 2 fixé : 1"),
-         wxString(L"polymorphes : 1, éteintes : 1"), wxString(L"fixation moyenne : gén. 25.0")},
+         wxString(L"polymorphes : 1, éteintes : 1"), wxString(L"fixation moyenne : gén. 25,0")},
         {"Populations: 5", "allele 1 fixed: 2", "allele 2 fixed: 1", "polymorphic: 1, died out: 1",
          "mean fixation: gen. 25.0"},
         {"Poblaciones: 5", "alelo 1 fijado: 2", "alelo 2 fijado: 1", wxString(L"polimórficas: 1, extinguidas: 1"),
-         wxString(L"fijación media: gen. 25.0")},
+         wxString(L"fijación media: gen. 25,0")},
     };
     for (int langue : {0, 1, 2}) {
         IndiceLangue() = langue;

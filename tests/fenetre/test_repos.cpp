@@ -134,8 +134,13 @@ TEST_F(Repos, RienNeSeCouvreNiNEstCoupe)
                                                 f.valeurFecondite, f.valeurJauge, f.valeurGraine};
     for (const wxSize client : Tailles(f)) {
         f.SetClientSize(client);
+        // The toolkit takes its time over a new size on a busy machine: the placement is
+        // checked once the window has it, refreshed at once rather than at a later paint.
+        ASSERT_TRUE(Attend([this, client] { return f.GetClientSize() == client; }));
         for (int langue : kLangues) {
-            Langue(langue);
+            IndiceLangue() = langue;
+            f.aRetraduire = true;
+            f.MiseAJour();
             SCOPED_TRACE(testing::Message() << "language " << langue << ", client " << client.x << " x " << client.y);
             std::vector<std::pair<wxString, wxRect>> zones = {{"gauge", f.jauge->GetRect()},
                                                              {"frequencies", f.graphFrequences->GetRect()},
