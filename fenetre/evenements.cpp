@@ -3,6 +3,7 @@
 #include "identifiants.h"
 #include "mainframe.h"
 
+#include <wx/html/htmlwin.h>
 #include <wx/utils.h>
 
 const wxWindowID idQuitter = wxNewId();
@@ -22,6 +23,10 @@ const wxWindowID idFenetreReglages = wxNewId();
 const wxWindowID idJauge = wxNewId();
 const wxWindowID idGraphFrequences = wxNewId();
 const wxWindowID idGraphEffectif = wxNewId();
+const wxWindowID idOuvrirReglages = wxNewId();
+const wxWindowID idEnregistrerReglages = wxNewId();
+const wxWindowID idExercices = wxNewId();
+const std::array<wxWindowID, kNbExercices> idExercice = {wxNewId(), wxNewId(), wxNewId(), wxNewId(), wxNewId(), wxNewId()};
 
 wxBEGIN_EVENT_TABLE(MainFrame, wxFrame)
     EVT_PAINT(MainFrame::OnPaint)
@@ -37,4 +42,14 @@ wxBEGIN_EVENT_TABLE(MainFrame, wxFrame)
     EVT_MENU(idFrancais, MainFrame::OnFrancais)
     EVT_MENU(idEnglish, MainFrame::OnEnglish)
     EVT_MENU(idCastellano, MainFrame::OnCastellano)
+    EVT_MENU(idOuvrirReglages, MainFrame::OnOuvreReglages)
+    EVT_MENU(idEnregistrerReglages, MainFrame::OnEnregistreReglages)
+    EVT_MENU(idExercice[0], MainFrame::OnExercice)
+    EVT_MENU(idExercice[1], MainFrame::OnExercice)
+    EVT_MENU(idExercice[2], MainFrame::OnExercice)
+    EVT_MENU(idExercice[3], MainFrame::OnExercice)
+    EVT_MENU(idExercice[4], MainFrame::OnExercice)
+    EVT_MENU(idExercice[5], MainFrame::OnExercice)
+    // The help window's links come up to this window, its parent: the exercises' own.
+    EVT_HTML_LINK_CLICKED(wxID_ANY, MainFrame::OnLienAide)
 wxEND_EVENT_TABLE()

@@ -33,6 +33,9 @@ const std::map<wxWindowID, Article>& Articles()
         {idFrancais, {L"Français", ""}},
         {idEnglish, {L"English", ""}},
         {idCastellano, {L"Castellano", ""}},
+        {idOuvrirReglages, {L"Ouvrir des réglages…", "Ctrl+O"}},
+        {idEnregistrerReglages, {L"Enregistrer les réglages…", "Ctrl+S"}},
+        {idExercices, {L"Exercices", ""}},
     };
     return articles;
 }
@@ -96,4 +99,5 @@ void MainFrame::RelabelleMenus(const Dictionnaire& d)
             }
         }
     }
+    RelabelleExercices(d);
 }

@@ -201,7 +201,7 @@ TEST_F(Fenetre, MenusSoulignesEtRaccourcisDansLesTroisLangues)
 {
     const std::pair<wxWindowID, const char*> raccourcis[] = {
         {idMesure, "F5"}, {idArret, "Esc"}, {idImpression, "Ctrl+P"}, {idParametres, "Ctrl+,"}, {idAide, "F1"},
-        {idQuitter, "Ctrl+Q"}};
+        {idQuitter, "Ctrl+Q"}, {idOuvrirReglages, "Ctrl+O"}, {idEnregistrerReglages, "Ctrl+S"}};
     for (int langue : {0, 1, 2}) {
         Langue(langue);
         SCOPED_TRACE(testing::Message() << "language " << langue);

@@ -8,24 +8,10 @@
 #include <fstream>
 #include <random>
 
+#include "memesreglages.h"
 #include "modele/fichierreglages.h"
 
 namespace {
-
-// Every setting, bit for bit.
-void ExpectMemes(const Parametres& a, const Parametres& b, const std::string& cas)
-{
-    EXPECT_EQ(a.nbAlleles, b.nbAlleles) << cas;
-    EXPECT_EQ(a.frequences, b.frequences) << cas;
-    EXPECT_EQ(a.letalites, b.letalites) << cas;
-    EXPECT_EQ(a.effectifMini, b.effectifMini) << cas;
-    EXPECT_EQ(a.effectifMaxi, b.effectifMaxi) << cas;
-    EXPECT_EQ(a.nbGenerations, b.nbGenerations) << cas;
-    EXPECT_EQ(a.fecondite, b.fecondite) << cas;
-    EXPECT_EQ(a.nbPopulations, b.nbPopulations) << cas;
-    EXPECT_EQ(a.graine, b.graine) << cas;
-    EXPECT_EQ(a.courbeAttendue, b.courbeAttendue) << cas;
-}
 
 Parametres Lit(const std::string& texte)
 {
@@ -79,7 +65,7 @@ TEST(FichierReglages, LesValeursParDefaut)
               "fertility = 2.1\n"
               "populations = 1\n"
               "expected = no\n");
-    ExpectMemes(Lit(""), Parametres(), "an empty file");
+    ExpectMemesReglages(Lit(""), Parametres(), "an empty file");
 }
 
 TEST(FichierReglages, CeQuiEstEcritSeRelitALIdentique)
@@ -123,18 +109,18 @@ TEST(FichierReglages, CeQuiEstEcritSeRelitALIdentique)
     for (const Cas& c : cas) {
         Parametres p;
         c.fixe(p);
-        ExpectMemes(Lit(TexteReglages(p)), p, c.nom);
+        ExpectMemesReglages(Lit(TexteReglages(p)), p, c.nom);
     }
     // Every position of the fertility slider, some of which are no whole thousandth.
     for (int position = 0; position <= 100; ++position) {
         Parametres p;
         p.fecondite = static_cast<float>(position) * 0.5f / 100.0f + 2.0f;
-        ExpectMemes(Lit(TexteReglages(p)), p, "fertility slider at " + std::to_string(position));
+        ExpectMemesReglages(Lit(TexteReglages(p)), p, "fertility slider at " + std::to_string(position));
     }
     std::mt19937 alea(20261217);
     for (int essai = 0; essai < 2000; ++essai) {
         const Parametres p = AuHasard(alea);
-        ExpectMemes(Lit(TexteReglages(p)), p, TexteReglages(p));
+        ExpectMemesReglages(Lit(TexteReglages(p)), p, TexteReglages(p));
     }
 }
 
@@ -167,7 +153,7 @@ TEST(FichierReglages, UnFichierDeQuelquesClesGardeLesAutresParDefaut)
     attendu.FixeLetalite(0, 0.5f);
     attendu.FixeLetalite(1, 1.0f);
     attendu.graine = 12u;
-    ExpectMemes(lus.parametres, attendu, "a few keys");
+    ExpectMemesReglages(lus.parametres, attendu, "a few keys");
     EXPECT_EQ(lus.cles, (std::set<std::string>{"generations", "lethalities", "seed"}));
 }
 
@@ -208,7 +194,7 @@ TEST(FichierReglages, LesReglesDuPanneauDeCommande)
         Parametres attendu;
         c.attendu(attendu);
         const Parametres lu = Lit(c.texte);
-        ExpectMemes(lu, attendu, c.texte);
+        ExpectMemesReglages(lu, attendu, c.texte);
         std::int64_t cases = 0;
         for (const float f : lu.frequences) {
             cases += static_cast<std::int64_t>(f * 1000.0f);  // as the founders' table reads them
