@@ -26,7 +26,8 @@ const wxWindowID idGraphEffectif = wxNewId();
 const wxWindowID idOuvrirReglages = wxNewId();
 const wxWindowID idEnregistrerReglages = wxNewId();
 const wxWindowID idExercices = wxNewId();
-const std::array<wxWindowID, kNbExercices> idExercice = {wxNewId(), wxNewId(), wxNewId(), wxNewId(), wxNewId(), wxNewId()};
+const std::array<wxWindowID, kNbExercices> idExercice = {wxNewId(), wxNewId(), wxNewId(),
+                                                          wxNewId(), wxNewId(), wxNewId()};
 
 wxBEGIN_EVENT_TABLE(MainFrame, wxFrame)
     EVT_PAINT(MainFrame::OnPaint)

@@ -62,7 +62,6 @@ bool MainFrame::AppliqueReglages(const wxString& chemin, wxString& message)
         return false;
     }
     Parametres::Instance() = lus.parametres;
-    fichierReglages = chemin;
     reglages->Synchronise();
     SignaleModification();
     return true;
@@ -73,7 +72,8 @@ bool MainFrame::ChargeReglages(const wxString& chemin)
     wxString message;
     if (dansSimule) {
         // The run reads the settings as it goes: they change once it has stopped.
-        message = T(RemplitDictionnaire(), L"Une mesure est en cours : arrêtez-la avant de charger d'autres réglages.");
+        const wchar_t* cle = L"Une mesure est en cours : arrêtez-la avant de charger d'autres réglages.";
+        message = T(RemplitDictionnaire(), cle);
     } else if (AppliqueReglages(chemin, message)) {
         return true;
     }
@@ -84,7 +84,9 @@ bool MainFrame::ChargeReglages(const wxString& chemin)
 void MainFrame::ChargeAuDemarrage(const wxString& chemin)
 {
     wxString message;
-    if (!AppliqueReglages(chemin, message)) {
+    if (AppliqueReglages(chemin, message)) {
+        fichierReglages = chemin;
+    } else {
         CallAfter([this, message] { Signale(this, message); });
     }
 }
@@ -113,8 +115,8 @@ void MainFrame::OnOuvreReglages(wxCommandEvent&)
     const wxFileName propose = Propose(fichierReglages, wxEmptyString);
     wxFileDialog dialogue(this, TitreDialogue(d, L"Ouvrir des réglages…"), propose.GetPath(), propose.GetFullName(),
                           T(d, L"Réglages de Morvane (*.morvane)|*.morvane"), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
-    if (dialogue.ShowModal() == wxID_OK) {
-        ChargeReglages(dialogue.GetPath());
+    if (dialogue.ShowModal() == wxID_OK && ChargeReglages(dialogue.GetPath())) {
+        fichierReglages = dialogue.GetPath();
     }
 }
 

@@ -94,7 +94,8 @@ public:
     static constexpr std::chrono::milliseconds kDelaiAffichage{16};
     Horloge::duration delaiAffichage = kDelaiAffichage;
 
-    // The settings file last opened or saved, which the file dialogs propose.
+    // The settings file last opened or saved, which the file dialogs propose; not an
+    // exercise's, which a save would overwrite.
     wxString fichierReglages;
 
 private:

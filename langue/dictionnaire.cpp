@@ -86,8 +86,8 @@ Dictionnaire RemplitDictionnaire()
     AjouteEntree(d, L"Réglages de Morvane (*.morvane)|*.morvane", L"Morvane settings (*.morvane)|*.morvane",
                  L"Ajustes de Morvane (*.morvane)|*.morvane");
     AjouteEntree(d, L"réglages.morvane", L"settings.morvane", L"ajustes.morvane");
-    AjouteEntree(d, L"Les réglages n'ont pas pu être enregistrés dans {file}", L"The settings could not be saved in {file}",
-                 L"No se pudieron guardar los ajustes en {file}");
+    AjouteEntree(d, L"Les réglages n'ont pas pu être enregistrés dans {file}",
+                 L"The settings could not be saved in {file}", L"No se pudieron guardar los ajustes en {file}");
     AjouteEntree(d, L"Une mesure est en cours : arrêtez-la avant de charger d'autres réglages.",
                  L"A run is in progress: stop it before loading other settings.",
                  L"Hay una medida en curso: deténgala antes de cargar otros ajustes.");
@@ -125,7 +125,8 @@ Dictionnaire RemplitDictionnaire()
                  L"{file}, ligne {line} : {key} : {min} valeurs étaient attendues, une par allèle (alleles = {min}), "
                  L"il y en a {value}",
                  L"{file}, line {line}: {key}: expected {min} values, one per allele (alleles = {min}), got {value}",
-                 L"{file}, línea {line}: {key}: se esperaban {min} valores, uno por alelo (alleles = {min}), hay {value}");
+                 L"{file}, línea {line}: {key}: se esperaban {min} valores, uno por alelo (alleles = {min}), "
+                 L"hay {value}");
     AjouteEntree(d, L"{file}, ligne {line} : les fréquences font {value} en tout, et non 1 (à 0,001 près)",
                  L"{file}, line {line}: the frequencies add up to {value}, not 1 (within 0.001)",
                  L"{file}, línea {line}: las frecuencias suman {value}, no 1 (con un margen de 0,001)");

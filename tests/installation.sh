@@ -23,7 +23,8 @@ done
 # A double-click on a settings file opens it: the menu entry takes a file and declares the
 # type that the MIME package gives to *.morvane.
 entree="$prefixe/share/applications/morvane.desktop"
-grep -q '^Exec=morvane %f$' "$entree" || { echo "the menu entry does not pass the file: $(grep '^Exec=' "$entree")"; exit 1; }
+grep -q '^Exec=morvane %f$' "$entree" ||
+  { echo "the menu entry does not pass the file: $(grep '^Exec=' "$entree")"; exit 1; }
 type=$(sed -n 's/^MimeType=\([^;]*\);$/\1/p' "$entree")
 [ -n "$type" ] || { echo "the menu entry declares no file type"; exit 1; }
 paquet="$prefixe/share/mime/packages/morvane.xml"

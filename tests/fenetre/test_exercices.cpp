@@ -138,7 +138,8 @@ TEST_F(Exercices_, LeMenuDonneLesTitresDesLivres)
         for (std::size_t k = 0; k < Exercices().size(); ++k) {
             wxMenuItem* article = barre->FindItem(idExercice[k]);
             ASSERT_EQ(article->GetMenu(), sousMenu->GetSubMenu());
-            EXPECT_EQ(article->GetItemLabelText(), TitreDansLeSommaire(langue, kExercices[k].nom + std::string(".html")));
+            const std::string page = kExercices[k].nom + std::string(".html");
+            EXPECT_EQ(article->GetItemLabelText(), TitreDansLeSommaire(langue, page));
             // Each is underlined at its number.
             EXPECT_EQ(article->GetItemLabel().Left(2), wxString::Format("&%d", static_cast<int>(k + 1)));
         }
@@ -159,6 +160,8 @@ TEST_F(Exercices_, ChoisirUnExerciceLeChargeEtOuvreSaPage)
             EXPECT_EQ(aucun.vus, std::vector<wxString>{});
             ExpectMemesReglages(Parametres::Instance(), exercice.EnParametres(), exercice.nom);
             EXPECT_EQ(f.reglages->champGenerations.saisie->GetValue(), wxString::Format("%u", exercice.generations));
+            // Not proposed to Save settings, which would overwrite the exercise.
+            EXPECT_TRUE(f.fichierReglages.empty());
             // The page of the exercise, in the book of the language.
             ASSERT_NE(f.aide->GetHelpWindow(), nullptr);
             const wxString page = Page()->GetOpenedPage();
@@ -178,7 +181,8 @@ TEST_F(Exercices_, LeLienDeChaquePageChargeSesReglages)
             AfficheAide(*f.aide, f.repertoire, &f, page);
             const wxString ouverte = Page()->GetOpenedPage();
             ASSERT_TRUE(ouverte.EndsWith(page)) << ouverte;
-            const wxHtmlLinkInfo* lien = Lien(Page()->GetInternalRepresentation(), wxString("exercice:") + exercice.nom);
+            const wxString href = wxString("exercice:") + exercice.nom;
+            const wxHtmlLinkInfo* lien = Lien(Page()->GetInternalRepresentation(), href);
             ASSERT_NE(lien, nullptr);
             Defauts();
             AucunDialogue aucun;

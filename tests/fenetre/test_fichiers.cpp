@@ -107,8 +107,10 @@ TEST_F(Fichiers, EnregistrerPuisOuvrirRendLesMemesReglages)
     EXPECT_EQ(f.fichierReglages, chemin);
 
     Retablit();
+    f.fichierReglages.clear();
     Ouvre(chemin);
     ExpectMemesReglages(Parametres::Instance(), avant, "read back");
+    EXPECT_EQ(f.fichierReglages, chemin);
     // Shown at once, in the settings window and in the main window.
     Principale();
     EXPECT_EQ(f.reglages->champGenerations.saisie->GetValue(), "500");
@@ -173,10 +175,12 @@ TEST_F(Fichiers, UnMauvaisFichierEstSignaleEtNeChangeRien)
     // In the other languages, the same message in theirs.
     const wxString chemin = Fichier("hors.morvane", "generations = 5000\n");
     IndiceLangue() = 1;
-    EXPECT_EQ(OuvreRefuse(chemin), chemin + ", line 1: generations: expected a whole number from 10 to 1000, got '5000'");
+    EXPECT_EQ(OuvreRefuse(chemin),
+              chemin + ", line 1: generations: expected a whole number from 10 to 1000, got '5000'");
     IndiceLangue() = 2;
     EXPECT_EQ(OuvreRefuse(chemin),
-              chemin + wxString(L", línea 1: generations: se esperaba un número entero de 10 a 1000, se leyó '5000'"));
+              chemin + wxString(L", línea 1: generations: se esperaba un número entero de 10 a 1000, "
+                                L"se leyó '5000'"));
     ExpectMemesReglages(Parametres::Instance(), avant, "other languages");
     wxRemoveFile(chemin);
 }

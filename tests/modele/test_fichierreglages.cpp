@@ -30,7 +30,8 @@ Parametres AuHasard(std::mt19937& alea)
     for (unsigned r = alea() % 6; r > 0; --r) {
         const unsigned i = alea() % p.nbAlleles;
         const bool tape = alea() % 2 == 0;
-        p.FixeFrequence(i, tape ? static_cast<float>(alea() % 1001) / 1000.0f : static_cast<float>(alea() % 101) / 100.0f);
+        const float x = tape ? static_cast<float>(alea() % 1001) / 1000.0f : static_cast<float>(alea() % 101) / 100.0f;
+        p.FixeFrequence(i, x);
         p.FixeLetalite(alea() % p.nbAlleles, static_cast<float>(alea() % 101) / 100.0f);
     }
     p.effectifMaxi = 2 + alea() % 9999;
@@ -235,8 +236,10 @@ TEST(FichierReglages, LesMauvaisFichiersSontRefusesAvecLeurLigne)
          "1: seed: expected a whole number from 0 to 4294967295, got '9999999999999999999999999999999999999999\u2026'"},
         {"fertility = 2.6\n", G::PasUnNombre, "1: fertility: expected a number from 2.0 to 2.5, got '2.6'"},
         // Values that single precision would round into the range are still outside it.
-        {"fertility = 2.50000001\n", G::PasUnNombre, "1: fertility: expected a number from 2.0 to 2.5, got '2.50000001'"},
-        {"fertility = 1.99999999\n", G::PasUnNombre, "1: fertility: expected a number from 2.0 to 2.5, got '1.99999999'"},
+        {"fertility = 2.50000001\n", G::PasUnNombre,
+         "1: fertility: expected a number from 2.0 to 2.5, got '2.50000001'"},
+        {"fertility = 1.99999999\n", G::PasUnNombre,
+         "1: fertility: expected a number from 2.0 to 2.5, got '1.99999999'"},
         {"fertility = 2,1\n", G::PasUnNombre, "1: fertility: expected a number from 2.0 to 2.5, got '2,1'"},
         {"fertility = 0x2.8p0\n", G::PasUnNombre, "1: fertility: expected a number from 2.0 to 2.5, got '0x2.8p0'"},
         {"fertility = nan\n", G::PasUnNombre, "1: fertility: expected a number from 2.0 to 2.5, got 'nan'"},
@@ -254,7 +257,8 @@ TEST(FichierReglages, LesMauvaisFichiersSontRefusesAvecLeurLigne)
         // The count of alleles may come after the list: the line named is the list's.
         {"frequencies = 0.5, 0.5\nalleles = 3\n", G::Longueur,
          "1: frequencies: expected 3 values, one per allele (alleles = 3), got 2"},
-        {"lethalities = 0, 0, 0\n", G::Longueur, "1: lethalities: expected 2 values, one per allele (alleles = 2), got 3"},
+        {"lethalities = 0, 0, 0\n", G::Longueur,
+         "1: lethalities: expected 2 values, one per allele (alleles = 2), got 3"},
         {"\nfrequencies = 0.5, 0.6\n", G::Somme, "2: the frequencies add up to 1.1, not 1 (within 0.001)"},
         {"frequencies = 0.4985, 0.5\n", G::Somme, "1: the frequencies add up to 0.9985, not 1 (within 0.001)"},
         {"expected = oui\n", G::PasOuiNon, "1: expected: expected yes or no, got 'oui'"},

@@ -504,7 +504,8 @@ TEST(Runner, MauvaisFichiersDeReglagesRefuses)
     };
     const Cas cas[] = {
         {{"--settings", Fichier("-absent.morvane")}, "--settings: '" + Fichier("-absent.morvane") + "' does not exist"},
-        {{"--settings", "/dev/zero"}, "--settings: '/dev/zero' is too large for a settings file (more than 65536 bytes)"},
+        {{"--settings", "/dev/zero"},
+         "--settings: '/dev/zero' is too large for a settings file (more than 65536 bytes)"},
         {{"--settings", "/"}, "--settings: '/' cannot be read"},
         {{"--settings", FichierReglages("cle", "# fine\nfertility = 2.2\ncolor = red\n")},
          "--settings: '" + Fichier("-cle.morvane") + "', line 3: unknown key 'color'"},
