@@ -4,6 +4,8 @@
 #include <wx/filesys.h>
 #include <wx/fs_arc.h>
 #include <wx/html/helpctrl.h>
+#include <wx/html/helpwnd.h>
+#include <wx/html/htmlwin.h>
 #include <wx/image.h>
 #include <wx/log.h>
 #include <wx/msgdlg.h>
@@ -17,6 +19,18 @@ namespace {
 wxString Chemin(const wxString& repertoire, const wchar_t* fichier)
 {
     return repertoire + "/" + fichier;
+}
+
+// The book of that name (its base name, "morvaneenghlp") among those loaded, if it is.
+const wxHtmlBookRecord* Livre(wxHtmlHelpController& aide, const wxString& livre)
+{
+    const wxHtmlBookRecArray& charges = aide.GetHelpData()->GetBookRecArray();
+    for (std::size_t i = 0; i < charges.size(); ++i) {
+        if (charges[i].GetBookFile().AfterLast(':') == livre + ".hhp") {
+            return &charges[i];
+        }
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -37,20 +51,15 @@ wxHtmlHelpController* InstalleAide(wxWindow* parent, const wxString& repertoire)
 
 bool LivreCharge(wxHtmlHelpController& aide, const wxString& livre)
 {
-    const wxHtmlBookRecArray& charges = aide.GetHelpData()->GetBookRecArray();
-    for (std::size_t i = 0; i < charges.size(); ++i) {
-        if (charges[i].GetBookFile().AfterLast(':') == livre + ".hhp") {
-            return true;
-        }
-    }
-    return false;
+    return Livre(aide, livre) != nullptr;
 }
 
-void AfficheAide(wxHtmlHelpController& aide, const wxString& repertoire, wxWindow* parent)
+void AfficheAide(wxHtmlHelpController& aide, const wxString& repertoire, wxWindow* parent, const wxString& page)
 {
     const Dictionnaire d = RemplitDictionnaire();
     const wxString livre = Traduit(d, L"morvanefrahlp");
-    if (!LivreCharge(aide, livre)) {
+    const wxHtmlBookRecord* charge = Livre(aide, livre);
+    if (charge == nullptr) {
         // Said once here, rather than leaving an empty help window to speak for itself.
         wxString message = Traduit(d, L"Fichier d'aide non trouvé\n");
         if (!message.EndsWith("\n")) {
@@ -60,7 +69,15 @@ void AfficheAide(wxHtmlHelpController& aide, const wxString& repertoire, wxWindo
                      wxOK | wxICON_WARNING, parent);
     }
     aide.DisplayContents();
-    aide.Display(livre);
+    if (charge == nullptr || page.empty()) {
+        aide.Display(livre);
+        return;
+    }
+    // The page of this book: asked for by its name, the controller would show the page of
+    // the first book that has one of that name, whatever the language.
+    wxHtmlHelpWindow* fenetre = aide.GetHelpWindow();
+    fenetre->GetHtmlWindow()->LoadPage(charge->GetFullPath(page));
+    fenetre->NotifyPageChanged();
 }
 
 void AfficheAvertissement(const wxString& repertoire)

@@ -1,5 +1,7 @@
 #include "projetdebaseapp.h"
 
+#include <wx/cmdline.h>
+
 #include "fenetre/identifiants.h"
 #include "fenetre/mainframe.h"
 
@@ -11,9 +13,30 @@ ProjetdeBaseApp::ProjetdeBaseApp()
 
 bool ProjetdeBaseApp::OnInit()
 {
+    // The toolkit reads the command line, and ends the program on a wrong one with its usage.
+    if (!wxApp::OnInit()) {
+        return false;
+    }
     fenetre = new MainFrame();
     fenetre->Show(true);
+    if (!fichierReglages.empty()) {
+        fenetre->ChargeAuDemarrage(fichierReglages);
+    }
     return true;
+}
+
+void ProjetdeBaseApp::OnInitCmdLine(wxCmdLineParser& parser)
+{
+    wxApp::OnInitCmdLine(parser);
+    parser.AddParam("settings file (.morvane) to start with", wxCMD_LINE_VAL_STRING, wxCMD_LINE_PARAM_OPTIONAL);
+}
+
+bool ProjetdeBaseApp::OnCmdLineParsed(wxCmdLineParser& parser)
+{
+    if (parser.GetParamCount() > 0) {
+        fichierReglages = parser.GetParam(0);
+    }
+    return wxApp::OnCmdLineParsed(parser);
 }
 
 int ProjetdeBaseApp::FilterEvent(wxEvent& evenement)

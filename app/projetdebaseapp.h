@@ -4,13 +4,16 @@
 
 class MainFrame;
 
-// The application: creates the main window, and turns the Escape key, wherever it is
-// pressed, into the Stop command.
+// The application: creates the main window, with the settings of the file named on the
+// command line if any ("morvane FILE.morvane", as a double-click on a settings file gives
+// it), and turns the Escape key, wherever it is pressed, into the Stop command.
 class ProjetdeBaseApp : public wxApp {
 public:
     ProjetdeBaseApp();
 
     bool OnInit() override;
+    void OnInitCmdLine(wxCmdLineParser& parser) override;
+    bool OnCmdLineParsed(wxCmdLineParser& parser) override;
     int FilterEvent(wxEvent& evenement) override;
 
     // Becomes empty when the main window is destroyed: a disclaimer picture can outlive it.
@@ -18,6 +21,7 @@ public:
 
 private:
     long momentDuCrochet = 0;  // the time of the last Escape seen as a char hook
+    wxString fichierReglages;  // named on the command line; empty: none
 };
 
 wxDECLARE_APP(ProjetdeBaseApp);

@@ -3,6 +3,7 @@
 #include "identifiants.h"
 #include "mainframe.h"
 
+#include <wx/html/htmlwin.h>
 #include <wx/utils.h>
 
 const wxWindowID idQuitter = wxNewId();
@@ -25,6 +26,11 @@ const wxWindowID idGraphEffectif = wxNewId();
 const wxWindowID idExporteDonnees = wxNewId();
 const wxWindowID idEnregistreImage = wxNewId();
 const wxWindowID idCopieImage = wxNewId();
+const wxWindowID idOuvrirReglages = wxNewId();
+const wxWindowID idEnregistrerReglages = wxNewId();
+const wxWindowID idExercices = wxNewId();
+const std::array<wxWindowID, kNbExercices> idExercice = {wxNewId(), wxNewId(), wxNewId(),
+                                                          wxNewId(), wxNewId(), wxNewId()};
 
 wxBEGIN_EVENT_TABLE(MainFrame, wxFrame)
     EVT_PAINT(MainFrame::OnPaint)
@@ -43,4 +49,14 @@ wxBEGIN_EVENT_TABLE(MainFrame, wxFrame)
     EVT_MENU(idExporteDonnees, MainFrame::OnExporteDonnees)
     EVT_MENU(idEnregistreImage, MainFrame::OnEnregistreImage)
     EVT_MENU(idCopieImage, MainFrame::OnCopieImage)
+    EVT_MENU(idOuvrirReglages, MainFrame::OnOuvreReglages)
+    EVT_MENU(idEnregistrerReglages, MainFrame::OnEnregistreReglages)
+    EVT_MENU(idExercice[0], MainFrame::OnExercice)
+    EVT_MENU(idExercice[1], MainFrame::OnExercice)
+    EVT_MENU(idExercice[2], MainFrame::OnExercice)
+    EVT_MENU(idExercice[3], MainFrame::OnExercice)
+    EVT_MENU(idExercice[4], MainFrame::OnExercice)
+    EVT_MENU(idExercice[5], MainFrame::OnExercice)
+    // The help window's links come up to this window, its parent: the exercises' own.
+    EVT_HTML_LINK_CLICKED(wxID_ANY, MainFrame::OnLienAide)
 wxEND_EVENT_TABLE()

@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+
 #include <wx/defs.h>
 
 // Command identifiers (a menu item and the tool of the same command share one) and window
@@ -23,3 +25,8 @@ extern const wxWindowID idFenetreReglages;
 extern const wxWindowID idJauge;
 extern const wxWindowID idGraphFrequences;
 extern const wxWindowID idGraphEffectif;
+extern const wxWindowID idOuvrirReglages;
+extern const wxWindowID idEnregistrerReglages;
+extern const wxWindowID idExercices;  // the submenu of the help books' exercises
+constexpr std::size_t kNbExercices = 6;
+extern const std::array<wxWindowID, kNbExercices> idExercice;  // its items, one per exercise

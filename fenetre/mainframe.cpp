@@ -99,6 +99,10 @@ void MainFrame::CreeMenus()
     auto* fichiers = new wxMenu;
     fichiers->Append(idImpression, L"Impression", L"Imprime le diagramme");
     fichiers->Append(idQuitter, L"Quitter", L"Quit the application");
+    fichiers->AppendSeparator();
+    fichiers->Append(idOuvrirReglages, L"Ouvrir des réglages…");
+    fichiers->Append(idEnregistrerReglages, L"Enregistrer les réglages…");
+    fichiers->AppendSeparator();
     fichiers->Append(idExporteDonnees, L"Exporter les données…");
     fichiers->Append(idEnregistreImage, L"Enregistrer l'image…");
     fichiers->Append(idCopieImage, L"Copier l'image");
@@ -106,6 +110,8 @@ void MainFrame::CreeMenus()
     outils->AppendRadioItem(idMesure, L"Lance une mesure", L"Lance une mesure");
     outils->AppendRadioItem(idArret, L"Arrêt", L"Arrêt");
     outils->Append(idParametres, L"Paramètres", L"Paramètres");
+    outils->AppendSeparator();
+    outils->Append(idExercices, L"Exercices", CreeMenuExercices());
     auto* langage = new wxMenu;
     langage->AppendCheckItem(idFrancais, L"Français", L"Version Française");
     langage->AppendCheckItem(idEnglish, L"English", L"English version");

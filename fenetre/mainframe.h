@@ -15,6 +15,8 @@ class APropos;
 class Reglages;
 class Tgraphique;
 class wxGauge;
+class wxHtmlLinkEvent;
+class wxMenu;
 class wxHtmlHelpController;
 class wxPrintData;
 class wxStaticText;
@@ -55,6 +57,22 @@ public:
     // Writes the data of the last run to `chemin`, and beside it (`chemin` + ".txt") the
     // morvane-sim command that computes them again; false when a file could not be written.
     bool ExporteDonnees(const wxString& chemin) const;
+
+    void OnOuvreReglages(wxCommandEvent& evenement);
+    void OnEnregistreReglages(wxCommandEvent& evenement);
+    void OnExercice(wxCommandEvent& evenement);
+    void OnLienAide(wxHtmlLinkEvent& evenement);
+
+    // Puts the settings of a .morvane file in place, as the settings window would: false,
+    // after a message that says why, when the file is refused or a run is in progress, and
+    // then no setting has changed.
+    bool ChargeReglages(const wxString& chemin);
+    // The same for the file named on the command line: the message, if any, waits until
+    // the window is on screen.
+    void ChargeAuDemarrage(const wxString& chemin);
+    // Writes the current settings to a .morvane file; false, after a message, when it
+    // could not be written whole (an existing file is then left as it was).
+    bool EnregistreReglages(const wxString& chemin);
 
     bool parametresModifies = true;  // rewrite the values at the next refresh
     bool aRetraduire = true;         // relabel at the next refresh
@@ -98,6 +116,10 @@ public:
     static constexpr std::chrono::milliseconds kDelaiAffichage{16};
     Horloge::duration delaiAffichage = kDelaiAffichage;
 
+    // The settings file last opened or saved, which the file dialogs propose; not an
+    // exercise's, which a save would overwrite.
+    wxString fichierReglages;
+
 private:
     void CreeGraphiques();
     void CreeMenus();
@@ -112,6 +134,11 @@ private:
     void EcritValeurs();
     void AccordeSeries();
     wxString LegendeGraduation();
+    // The Exercises submenu, and its items in the current language.
+    wxMenu* CreeMenuExercices();
+    void RelabelleExercices(const Dictionnaire& d);
+    // Reads and puts in place a settings file; false, with the message, if it is refused.
+    bool AppliqueReglages(const wxString& chemin, wxString& message);
 
     // One run: founders, then every generation fed to the graphs and the gauge.
     void Simule();

@@ -36,6 +36,9 @@ const std::map<wxWindowID, Article>& Articles()
         {idExporteDonnees, {L"Exporter les données…", "Ctrl+E"}},
         {idEnregistreImage, {L"Enregistrer l'image…", ""}},
         {idCopieImage, {L"Copier l'image", "Ctrl+C"}},
+        {idOuvrirReglages, {L"Ouvrir des réglages…", "Ctrl+O"}},
+        {idEnregistrerReglages, {L"Enregistrer les réglages…", "Ctrl+S"}},
+        {idExercices, {L"Exercices", ""}},
     };
     return articles;
 }
@@ -99,4 +102,5 @@ void MainFrame::RelabelleMenus(const Dictionnaire& d)
             }
         }
     }
+    RelabelleExercices(d);
 }

@@ -100,6 +100,66 @@ Dictionnaire RemplitDictionnaire()
     AjouteEntree(d, L"polymorphes : %u, éteintes : %u", L"polymorphic: %u, died out: %u",
                  L"polimórficas: %u, extinguidas: %u");
     AjouteEntree(d, L"fixation moyenne : gén. %s", L"mean fixation: gen. %s", L"fijación media: gen. %s");
+    AjouteEntree(d, L"Ouvrir des réglages…", L"Open settings…", L"Abrir ajustes…");
+    AjouteEntree(d, L"Enregistrer les réglages…", L"Save settings…", L"Guardar ajustes…");
+    AjouteEntree(d, L"Réglages de Morvane (*.morvane)|*.morvane", L"Morvane settings (*.morvane)|*.morvane",
+                 L"Ajustes de Morvane (*.morvane)|*.morvane");
+    AjouteEntree(d, L"réglages.morvane", L"settings.morvane", L"ajustes.morvane");
+    AjouteEntree(d, L"Les réglages n'ont pas pu être enregistrés dans {file}",
+                 L"The settings could not be saved in {file}", L"No se pudieron guardar los ajustes en {file}");
+    AjouteEntree(d, L"Une mesure est en cours : arrêtez-la avant de charger d'autres réglages.",
+                 L"A run is in progress: stop it before loading other settings.",
+                 L"Hay una medida en curso: deténgala antes de cargar otros ajustes.");
+    // What a settings file can be refused for: the English sentences are those of the
+    // model's messages (PhrasesReglages), with the same {fields}.
+    AjouteEntree(d, L"{file} n'existe pas", L"{file} does not exist", L"{file} no existe");
+    AjouteEntree(d, L"{file} ne peut pas être lu", L"{file} cannot be read", L"{file} no se puede leer");
+    AjouteEntree(d, L"{file} est trop grand pour un fichier de réglages (plus de {max} octets)",
+                 L"{file} is too large for a settings file (more than {max} bytes)",
+                 L"{file} es demasiado grande para un archivo de ajustes (más de {max} bytes)");
+    AjouteEntree(d, L"{file}, ligne {line} : ce n'est pas une ligne de texte ; est-ce un fichier de réglages ?",
+                 L"{file}, line {line}: this is not a line of text; is it a settings file?",
+                 L"{file}, línea {line}: no es una línea de texto; ¿es un archivo de ajustes?");
+    AjouteEntree(d, L"{file}, ligne {line} : « clé = valeur » attendu, lu {value}",
+                 L"{file}, line {line}: expected key = value, got {value}",
+                 L"{file}, línea {line}: se esperaba clave = valor, se leyó {value}");
+    AjouteEntree(d, L"{file}, ligne {line} : clé inconnue {key} (les clés sont {keys})",
+                 L"{file}, line {line}: unknown key {key} (the keys are {keys})",
+                 L"{file}, línea {line}: clave desconocida {key} (las claves son {keys})");
+    AjouteEntree(d, L"{file}, ligne {line} : {key} est donné une seconde fois (d'abord ligne {first})",
+                 L"{file}, line {line}: {key} is given a second time (first on line {first})",
+                 L"{file}, línea {line}: {key} aparece por segunda vez (primero en la línea {first})");
+    AjouteEntree(d, L"{file}, ligne {line} : {key} : un nombre entier de {min} à {max} était attendu, lu {value}",
+                 L"{file}, line {line}: {key}: expected a whole number from {min} to {max}, got {value}",
+                 L"{file}, línea {line}: {key}: se esperaba un número entero de {min} a {max}, se leyó {value}");
+    AjouteEntree(d, L"{file}, ligne {line} : {key} : un nombre de {min} à {max} était attendu, lu {value}",
+                 L"{file}, line {line}: {key}: expected a number from {min} to {max}, got {value}",
+                 L"{file}, línea {line}: {key}: se esperaba un número de {min} a {max}, se leyó {value}");
+    AjouteEntree(d,
+                 L"{file}, ligne {line} : {key} : des nombres de 0 à 1 séparés par des virgules étaient attendus, "
+                 L"lu {value}",
+                 L"{file}, line {line}: {key}: expected numbers from 0 to 1 separated by commas, got {value}",
+                 L"{file}, línea {line}: {key}: se esperaban números de 0 a 1 separados por comas, se leyó {value}");
+    AjouteEntree(d,
+                 L"{file}, ligne {line} : {key} : {min} valeurs étaient attendues, une par allèle (alleles = {min}), "
+                 L"il y en a {value}",
+                 L"{file}, line {line}: {key}: expected {min} values, one per allele (alleles = {min}), got {value}",
+                 L"{file}, línea {line}: {key}: se esperaban {min} valores, uno por alelo (alleles = {min}), "
+                 L"hay {value}");
+    AjouteEntree(d, L"{file}, ligne {line} : les fréquences font {value} en tout, et non 1 (à 0,001 près)",
+                 L"{file}, line {line}: the frequencies add up to {value}, not 1 (within 0.001)",
+                 L"{file}, línea {line}: las frecuencias suman {value}, no 1 (con un margen de 0,001)");
+    AjouteEntree(d, L"{file}, ligne {line} : {key} : yes ou no était attendu, lu {value}",
+                 L"{file}, line {line}: {key}: expected yes or no, got {value}",
+                 L"{file}, línea {line}: {key}: se esperaba yes o no, se leyó {value}");
+    // The exercises of the help books, by the titles of the books' contents.
+    AjouteEntree(d, L"Exercices", L"Exercises", L"Ejercicios");
+    AjouteEntree(d, L"1. La dérive génétique", L"1. Genetic drift", L"1. La deriva genética");
+    AjouteEntree(d, L"2. Probabilité de fixation", L"2. Fixation probability", L"2. La fijación");
+    AjouteEntree(d, L"3. Un allèle létal récessif", L"3. A recessive lethal", L"3. Un letal recesivo");
+    AjouteEntree(d, L"4. Hardy–Weinberg", L"4. Hardy–Weinberg", L"4. Hardy–Weinberg");
+    AjouteEntree(d, L"5. L'extinction", L"5. Extinction", L"5. La extinción");
+    AjouteEntree(d, L"6. L'hétérozygotie", L"6. Heterozygosity", L"6. La heterocigosidad");
     return d;
 }
 

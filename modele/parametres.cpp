@@ -106,3 +106,17 @@ bool Parametres::FixeFrequence(unsigned i, float x)
     }
     return true;
 }
+
+bool Parametres::FixeFrequences(const std::vector<double>& x)
+{
+    const bool admissibles = x.size() == Ajuste().nbAlleles &&
+                             std::all_of(x.begin(), x.end(), [](double f) { return f >= 0.0 && f <= 1.0; });
+    if (!admissibles || std::accumulate(x.begin(), x.end(), 0.0) <= 0.0) {
+        return false;
+    }
+    const std::vector<std::int64_t> milliemes = Repartit(1000, x);
+    for (unsigned j = 0; j < nbAlleles; ++j) {
+        frequences[j] = EnFrequence(milliemes[j]);
+    }
+    return true;
+}

@@ -3,6 +3,14 @@
 #include <optional>
 #include <vector>
 
+// The ranges of the settings, as the settings window keeps them; morvane-sim and the
+// settings files refuse a value outside them.
+constexpr std::uint32_t kAllelesMin = 2, kAllelesMax = 4;
+constexpr std::uint32_t kEffectifMin = 2, kEffectifMax = 10000;
+constexpr std::uint32_t kGenerationsMin = 10, kGenerationsMax = 1000;
+constexpr double kFeconditeMin = 2.0, kFeconditeMax = 2.5;
+constexpr std::uint32_t kPopulationsMin = 1, kPopulationsMax = 20;
+
 // The simulation parameters. A run takes its own copy (see Simulation), so the record it
 // was started from may change while it runs without touching it.
 class Parametres {
@@ -32,6 +40,10 @@ public:
     // Sets allele i to x and shares the rest among the others in proportion to their
     // frequencies, all in whole thousandths adding up to 1 (x is rounded to a thousandth).
     bool FixeFrequence(unsigned i, float x);
+    // Sets every frequency at once, by the same rule: whole thousandths that add up to 1,
+    // shared in proportion to `x`. False, and nothing changed, unless `x` holds one value per
+    // allele, each 0 ... 1, not all 0.
+    bool FixeFrequences(const std::vector<double>& x);
     bool FixeLetalite(unsigned i, float x);
 
     std::uint32_t nbAlleles = 2;

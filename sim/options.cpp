@@ -1,16 +1,16 @@
 #include "options.h"
 
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <functional>
 #include <map>
 #include <sstream>
 
-namespace {
+#include "modele/fichierreglages.h"
+#include "modele/nombres.h"
+#include "modele/parametres.h"
 
-constexpr std::uint32_t kEffectifMax = 10000;
+namespace {
 
 // Thrown by the readers below and caught once in LitOptions, which turns it into the
 // error line.
@@ -44,78 +44,31 @@ std::string Cite(const std::string& texte)
     return cite + "'";
 }
 
-bool Chiffres(const std::string& texte, std::size_t& i)
-{
-    const std::size_t debut = i;
-    while (i < texte.size() && texte[i] >= '0' && texte[i] <= '9') {
-        ++i;
-    }
-    return i > debut;
-}
-
-// A plain decimal number: an optional sign, digits with an optional decimal point, an
-// optional exponent. Nothing else (no blank, no hexadecimal, no infinity or NaN).
-bool Decimal(const std::string& texte)
-{
-    std::size_t i = 0;
-    if (i < texte.size() && (texte[i] == '+' || texte[i] == '-')) {
-        ++i;
-    }
-    bool mantisse = Chiffres(texte, i);
-    if (i < texte.size() && texte[i] == '.') {
-        ++i;
-        mantisse = Chiffres(texte, i) || mantisse;
-    }
-    if (!mantisse) {
-        return false;
-    }
-    if (i < texte.size() && (texte[i] == 'e' || texte[i] == 'E')) {
-        ++i;
-        if (i < texte.size() && (texte[i] == '+' || texte[i] == '-')) {
-            ++i;
-        }
-        if (!Chiffres(texte, i)) {
-            return false;
-        }
-    }
-    return i == texte.size();
-}
-
 std::uint32_t Entier(const std::string& option, const std::string& texte, std::uint64_t min, std::uint64_t max)
 {
     const std::string attendu = "expected a whole number from " + std::to_string(min) + " to " + std::to_string(max);
-    std::size_t fin = 0;
-    if (!Chiffres(texte, fin) || fin != texte.size()) {
+    const std::optional<std::uint64_t> v = LitEntier(texte);
+    if (!v) {
         throw Refus{option + ": " + attendu + ", got " + Cite(texte)};
     }
-    // Leading zeros are allowed; a value past the maximum stops the reading before it
-    // could overflow.
-    std::uint64_t v = 0;
-    for (const char c : texte) {
-        v = v * 10 + static_cast<std::uint64_t>(c - '0');
-        if (v > max) {
-            break;
-        }
-    }
-    if (v < min || v > max) {
+    if (*v < min || *v > max) {
         throw Refus{option + ": " + attendu + ", got " + texte};
     }
-    return static_cast<std::uint32_t>(v);
+    return static_cast<std::uint32_t>(*v);
 }
 
 // A decimal number in [min, max], compared in double precision before the caller narrows
 // it, so that 2.50000001 is refused even though it would round to 2.5 in single precision.
 double Reel(const std::string& option, const std::string& texte, const std::string& attendu, double min, double max)
 {
-    errno = 0;
-    const double v = Decimal(texte) ? std::strtod(texte.c_str(), nullptr) : std::nan("");
-    if (std::isnan(v) || errno == ERANGE) {
+    const std::optional<double> v = LitDecimal(texte, Exposant::Permis);
+    if (!v) {
         throw Refus{option + ": " + attendu + ", got " + Cite(texte)};
     }
-    if (v < min || v > max) {
+    if (*v < min || *v > max) {
         throw Refus{option + ": " + attendu + ", got " + texte};
     }
-    return v;
+    return *v;
 }
 
 std::vector<double> Liste(const std::string& option, const std::string& texte)
@@ -138,10 +91,10 @@ std::vector<float> EnFloats(const std::vector<double>& v)
     return std::vector<float>(v.begin(), v.end());
 }
 
-void VerifieLongueur(const std::string& option, std::size_t n, std::uint32_t nbAlleles)
+void VerifieLongueur(const std::string& origine, std::size_t n, std::uint32_t nbAlleles)
 {
     if (n != nbAlleles) {
-        throw Refus{option + ": expected " + std::to_string(nbAlleles) + " values, one per allele (--alleles " +
+        throw Refus{origine + ": expected " + std::to_string(nbAlleles) + " values, one per allele (--alleles " +
                     std::to_string(nbAlleles) + "), got " + std::to_string(n)};
     }
 }
@@ -160,7 +113,7 @@ public:
     void VerifieEnsemble() const
     {
         if (!o_.frequences.empty()) {
-            VerifieLongueur("--freq", o_.frequences.size(), o_.nbAlleles);
+            VerifieLongueur(origineFrequences_, o_.frequences.size(), o_.nbAlleles);
             double somme = 0.0;
             for (double f : frequences_) {
                 somme += f;
@@ -172,38 +125,80 @@ public:
             }
         }
         if (!o_.letalites.empty()) {
-            VerifieLongueur("--lethal", o_.letalites.size(), o_.nbAlleles);
+            VerifieLongueur(origineLetalites_, o_.letalites.size(), o_.nbAlleles);
         }
         if (o_.plafond < o_.fondateurs) {
             throw Refus{"--cap: expected a whole number from the number of founders (" + std::to_string(o_.fondateurs) +
-                        ") to 10000, got " + std::to_string(o_.plafond) + (plafondDonne_ ? "" : " (the default)")};
+                        ") to 10000, got " + std::to_string(o_.plafond) + originePlafond_};
         }
     }
 
 private:
+    // Every setting of a settings file at once, read as the program reads it: those it
+    // leaves out take their defaults.
+    void AppliqueFichier(const std::string& chemin)
+    {
+        ReglagesLus lus;
+        ErreurReglages erreur;
+        if (!LitFichierReglages(chemin, lus, erreur)) {
+            throw Refus{"--settings: " + Explique(erreur, Cite(chemin))};
+        }
+        const Parametres& p = lus.parametres;
+        const std::string source = " of " + Cite(chemin);
+        o_.graine = p.graine;
+        o_.nbAlleles = p.nbAlleles;
+        // A list that the file leaves out stays empty, for the default: a later --alleles
+        // then gives equal frequencies and no lethality, as a new count does in the window.
+        o_.frequences = lus.cles.count("frequencies") != 0 ? p.frequences : std::vector<float>{};
+        frequences_.assign(o_.frequences.begin(), o_.frequences.end());
+        origineFrequences_ = "frequencies" + source;
+        o_.letalites = lus.cles.count("lethalities") != 0 ? p.letalites : std::vector<float>{};
+        origineLetalites_ = "lethalities" + source;
+        o_.fondateurs = p.effectifMini;
+        o_.plafond = p.effectifMaxi;
+        originePlafond_ = lus.cles.count("cap") != 0 ? " (the cap" + source + ")" : " (the default)";
+        o_.generations = p.nbGenerations;
+        o_.fecondite = p.fecondite;
+        o_.runs = p.nbPopulations;
+    }
+
     Options& o_;
     std::vector<double> frequences_;  // as written, for the check of their total
-    bool plafondDonne_ = false;
+    // Where the lists and the cap come from, for the checks of the whole.
+    std::string origineFrequences_ = "--freq";
+    std::string origineLetalites_ = "--lethal";
+    std::string originePlafond_ = " (the default)";
     const std::map<std::string, std::function<void(const std::string&)>> reglages_ = {
         {"seed", [this](const std::string& v) { o_.graine = Entier("--seed", v, 0, 4294967295u); }},
-        {"alleles", [this](const std::string& v) { o_.nbAlleles = Entier("--alleles", v, 2, 4); }},
+        {"alleles", [this](const std::string& v) { o_.nbAlleles = Entier("--alleles", v, kAllelesMin, kAllelesMax); }},
         {"freq",
          [this](const std::string& v) {
              frequences_ = Liste("--freq", v);
              o_.frequences = EnFloats(frequences_);
+             origineFrequences_ = "--freq";
          }},
-        {"lethal", [this](const std::string& v) { o_.letalites = EnFloats(Liste("--lethal", v)); }},
-        {"founders", [this](const std::string& v) { o_.fondateurs = Entier("--founders", v, 2, kEffectifMax); }},
+        {"lethal",
+         [this](const std::string& v) {
+             o_.letalites = EnFloats(Liste("--lethal", v));
+             origineLetalites_ = "--lethal";
+         }},
+        {"founders",
+         [this](const std::string& v) { o_.fondateurs = Entier("--founders", v, kEffectifMin, kEffectifMax); }},
         {"cap",
          [this](const std::string& v) {
-             o_.plafond = Entier("--cap", v, 2, kEffectifMax);
-             plafondDonne_ = true;
+             o_.plafond = Entier("--cap", v, kEffectifMin, kEffectifMax);
+             originePlafond_.clear();
          }},
-        {"generations", [this](const std::string& v) { o_.generations = Entier("--generations", v, 10, 1000); }},
+        {"generations",
+         [this](const std::string& v) {
+             o_.generations = Entier("--generations", v, kGenerationsMin, kGenerationsMax);
+         }},
         {"fertility",
          [this](const std::string& v) {
-             o_.fecondite = static_cast<float>(Reel("--fertility", v, "expected a number from 2.0 to 2.5", 2.0, 2.5));
+             o_.fecondite = static_cast<float>(
+                 Reel("--fertility", v, "expected a number from 2.0 to 2.5", kFeconditeMin, kFeconditeMax));
          }},
+        {"settings", [this](const std::string& v) { AppliqueFichier(v); }},
         {"runs", [this](const std::string& v) { o_.runs = Entier("--runs", v, 1, 100000); }},
         {"jobs", [this](const std::string& v) { o_.fils = Entier("--jobs", v, 1, 256); }},
     };
@@ -273,6 +268,12 @@ Options (defaults in brackets):
   --runs R            number of runs, 1 to 100000 [1]
   --jobs J            threads computing the runs, 1 to 256; the output is the same
                       for every J [one per processor]
+  --settings FILE     the settings of a .morvane file, as the program's Open settings
+                      reads them: every setting that the file gives, and the default
+                      of every one it leaves out, in place of the options before it;
+                      the options after it override it. Its populations are the runs
+                      (population p of the program is run p), its seed the seed;
+                      expected (the program's expected curve) is read and ignored
   --summary           one line per run instead of one per generation
   --exact             frequencies with the 9 significant digits of the model's
                       single-precision value instead of 4 decimals

@@ -32,9 +32,8 @@ enum class Lecture { Ok, Aide, Erreur };
 // The settings are applied one by one, in the order given, each by its name as on the
 // command line without the dashes ("seed", "freq", ...), through one function; what
 // depends on several settings (list lengths, the frequencies' total, the cap against the
-// founders) is checked once all are in. Another source of settings read in the same
-// sequence (a file of "name = value" lines) goes through that same function, so that the
-// options written after it override it.
+// founders) is checked once all are in. --settings applies a whole settings file at its
+// place in that sequence: it replaces the options before it, those after it override it.
 Lecture LitOptions(const std::vector<std::string>& arguments, Options& options, std::string& erreur);
 
 // The text of --help.

@@ -250,6 +250,7 @@ TEST_F(Clavier, LesRaccourcisEnvoientLeursCommandes)
         {WXK_ESCAPE, wxMOD_NONE, idArret},       {'p', wxMOD_CONTROL, idImpression},
         {',', wxMOD_CONTROL, idParametres},      {WXK_F9, wxMOD_NONE, idParametres},
         {WXK_F1, wxMOD_NONE, idAide},            {'q', wxMOD_CONTROL, idQuitter},
+        {'o', wxMOD_CONTROL, idOuvrirReglages},  {'s', wxMOD_CONTROL, idEnregistrerReglages},
     };
     wxUIActionSimulator simulateur;
     for (const Cas& c : cas) {

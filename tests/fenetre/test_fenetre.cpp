@@ -203,7 +203,7 @@ TEST_F(Fenetre, MenusSoulignesEtRaccourcisDansLesTroisLangues)
 {
     const std::pair<wxWindowID, const char*> raccourcis[] = {
         {idMesure, "F5"}, {idArret, "Esc"}, {idImpression, "Ctrl+P"}, {idParametres, "Ctrl+,"}, {idAide, "F1"},
-        {idQuitter, "Ctrl+Q"}};
+        {idQuitter, "Ctrl+Q"}, {idOuvrirReglages, "Ctrl+O"}, {idEnregistrerReglages, "Ctrl+S"}};
     for (int langue : {0, 1, 2}) {
         Langue(langue);
         SCOPED_TRACE(testing::Message() << "language " << langue);
@@ -218,6 +218,9 @@ TEST_F(Fenetre, MenusSoulignesEtRaccourcisDansLesTroisLangues)
             EXPECT_TRUE(titres.insert(lettre(barre->GetMenuLabel(i))).second) << barre->GetMenuLabel(i);
             std::set<wxUniChar> articles;
             for (wxMenuItem* article : barre->GetMenu(i)->GetMenuItems()) {
+                if (article->IsSeparator()) {
+                    continue;
+                }
                 EXPECT_TRUE(articles.insert(lettre(article->GetItemLabel())).second) << article->GetItemLabel();
             }
         }

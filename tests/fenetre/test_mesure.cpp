@@ -1,9 +1,11 @@
 // Runs on screen: what the graphs and the gauge receive, stopping, and commands that
 // arrive while a run lets the toolkit process events.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
 #include <functional>
 #include <string>
 
@@ -454,4 +456,29 @@ TEST_F(Mesure, VingtPopulationsCoteACoteEtLeurBilan)
     EXPECT_EQ(f.texteBilan->GetLabel(), attendu);
     EXPECT_EQ(lignes[0], "Populations : 20");
     EXPECT_EQ(f.valeurGraine->GetLabel(), "77");
+}
+
+TEST_F(Mesure, UnFichierDeReglagesDonneLaMesureDuRunnerAvecCeFichier)
+{
+    // One file, read by the window and by morvane-sim --settings: the same run. The founders
+    // are held at the cap in both.
+    const std::string chemin = ::testing::TempDir() + "/mesure-" + std::to_string(getpid()) + ".morvane";
+    std::ofstream(chemin) << "alleles = 3\nfrequencies = 0.2, 0.3, 0.5\nlethalities = 0, 0.5, 1\nfounders = 400\n"
+                             "cap = 300\ngenerations = 40\nfertility = 2.45\nseed = 2718281828\nexpected = yes\n";
+    ASSERT_TRUE(f.ChargeReglages(chemin));
+    Lance();
+    const auto lignes = LignesDuRunner("--settings " + chemin + " --exact");
+    ASSERT_EQ(lignes.size(), 41u);
+    for (std::size_t g = 0; g < 40; ++g) {
+        const std::vector<std::string>& champs = lignes[g + 1];
+        ASSERT_EQ(champs.size(), 8u);
+        const int generation = static_cast<int>(g);
+        EXPECT_EQ(champs[1], "2718281828");
+        EXPECT_EQ(f.graphEffectif->Courbes()[0].points.at(generation), std::stof(champs[3])) << g;
+        for (unsigned s = 0; s < 3; ++s) {
+            EXPECT_EQ(f.graphFrequences->Courbes()[s].points.at(generation), std::stof(champs[4 + s])) << g;
+        }
+    }
+    EXPECT_EQ(Parametres::Instance().effectifMini, 300u);
+    std::remove(chemin.c_str());
 }

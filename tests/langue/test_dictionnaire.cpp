@@ -8,6 +8,7 @@
 
 #include "langue/dictionnaire.h"
 #include "langue/systeme.h"
+#include "modele/fichierreglages.h"
 
 namespace {
 
@@ -192,4 +193,23 @@ TEST(Langue, DetecteLangueSuitLaLocaleDesMessages)
         EXPECT_EQ(IndiceLangue(), c.indice) << (c.lang ? c.lang : "(unset)");
     }
     IndiceLangue() = 0;
+}
+
+TEST_F(Dictionnaire_, LesMessagesDesFichiersDeReglagesDansLesTroisLangues)
+{
+    // The fields of a sentence, in braces: a translation keeps all of them.
+    const auto champs = [](const std::wstring& phrase) {
+        std::multiset<std::wstring> trouves;
+        for (std::size_t debut = phrase.find(L'{'); debut != std::wstring::npos; debut = phrase.find(L'{', debut + 1)) {
+            trouves.insert(phrase.substr(debut, phrase.find(L'}', debut) - debut + 1));
+        }
+        return trouves;
+    };
+    for (const std::string& phrase : PhrasesReglages()) {
+        const std::wstring anglais(phrase.begin(), phrase.end());  // the sentences are ASCII
+        const auto entree = std::find_if(d.begin(), d.end(), [&](const auto& e) { return e.second.at(1) == anglais; });
+        ASSERT_NE(entree, d.end()) << phrase;
+        EXPECT_EQ(champs(entree->first), champs(anglais)) << phrase;
+        EXPECT_EQ(champs(entree->second.at(2)), champs(anglais)) << phrase;
+    }
 }

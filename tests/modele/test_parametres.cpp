@@ -140,3 +140,36 @@ TEST(Parametres, ValeursEtIndicesRefuses)
     EXPECT_TRUE(p.FixeLetalite(1, 1.0f));
     EXPECT_TRUE(p.FixeFrequence(1, 0.0f));
 }
+
+TEST(Parametres, FixeFrequencesToutesEnMilliemesEntiers)
+{
+    struct Cas {
+        std::vector<double> x;
+        std::vector<float> apres;
+    };
+    const Cas cas[] = {
+        {{0.2, 0.3, 0.5}, {0.2f, 0.3f, 0.5f}},
+        // What rounding leaves goes to the largest fractions, the lowest index first.
+        {{0.3333333, 0.3333333, 0.3333333}, {0.334f, 0.333f, 0.333f}},
+        {{0.2502, 0.7493}, {0.25f, 0.75f}},
+        {{0.0, 1.0, 0.0, 0.0}, {0.0f, 1.0f, 0.0f, 0.0f}},
+    };
+    for (const Cas& c : cas) {
+        Parametres p;
+        p.nbAlleles = static_cast<std::uint32_t>(c.x.size());
+        ASSERT_TRUE(p.FixeFrequences(c.x));
+        std::int64_t cases = 0;
+        for (std::size_t j = 0; j < c.apres.size(); ++j) {
+            EXPECT_FLOAT_EQ(p.frequences[j], c.apres[j]) << "allele " << j;
+            cases += static_cast<std::int64_t>(p.frequences[j] * 1000.0f);
+        }
+        EXPECT_EQ(cases, 1000);
+    }
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    for (const std::vector<double>& refusees : std::vector<std::vector<double>>{
+             {0.5}, {0.5, 0.5, 0.0}, {1.5, -0.5}, {nan, 1.0}, {0.0, 0.0}}) {
+        Parametres p;
+        EXPECT_FALSE(p.FixeFrequences(refusees));
+        EXPECT_EQ(p.frequences, (std::vector<float>{0.5f, 0.5f}));
+    }
+}

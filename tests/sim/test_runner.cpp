@@ -6,12 +6,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "modele/csv.h"
+#include "modele/fichierreglages.h"
 #include "modele/graine.h"
 #include "modele/parametres.h"
 #include "modele/simulation.h"
@@ -404,4 +407,128 @@ TEST(Runner, LesCommandesDuReadmeMarchent)
     }
     EXPECT_GE(fixations, 45);
     EXPECT_LE(fixations, 75);
+}
+
+namespace {
+
+// A settings file named after this process, with this text.
+std::string FichierReglages(const std::string& nom, const std::string& texte)
+{
+    const std::string chemin = Fichier(("-" + nom + ".morvane").c_str());
+    std::ofstream(chemin) << texte;
+    return chemin;
+}
+
+std::set<std::string> Graines(const std::string& csv)
+{
+    std::set<std::string> graines;
+    std::istringstream lignes(SansEnTete(csv));
+    for (std::string ligne; std::getline(lignes, ligne);) {
+        graines.insert(Champs(ligne)[1]);
+    }
+    return graines;
+}
+
+}  // namespace
+
+TEST(Runner, UnFichierDeReglagesCommeLeProgrammeLeLit)
+{
+    const std::string reglages = "# every key\n"
+                                 "alleles = 3\n"
+                                 "frequencies = 0.2, 0.3, 0.5\n"
+                                 "lethalities = 1, 0, 0.5\n"
+                                 "founders = 40\n"
+                                 "cap = 500\n"
+                                 "generations = 30\n"
+                                 "fertility = 2.5\n"
+                                 "populations = 3\n"
+                                 "seed = 77\n";
+    const std::string chemin = FichierReglages("complet", reglages + "expected = yes\n");
+    const Resultat r = Lance({"--settings", chemin, "--exact"});
+    ASSERT_EQ(r.statut, 0) << r.erreurs;
+    EXPECT_EQ(r.erreurs, "");
+    ReglagesLus lus;
+    ErreurReglages erreur;
+    ASSERT_TRUE(LitFichierReglages(chemin, lus, erreur));
+    // The populations are the runs, population p with the seed of run p.
+    EXPECT_EQ(SansEnTete(r.sortie), Attendu(lus.parametres, 77, 3));
+    EXPECT_EQ(r.sortie, Lance("--seed 77 --runs 3 --alleles 3 --freq 0.2,0.3,0.5 --lethal 1,0,0.5 --founders 40 "
+                              "--cap 500 --generations 30 --fertility 2.5 --exact")
+                            .sortie);
+    // The expected curve is the window's: the runs are the same without it.
+    const std::string sansCourbe = FichierReglages("sans-courbe", reglages + "expected = no\n");
+    EXPECT_EQ(Lance({"--settings", sansCourbe, "--exact"}).sortie, r.sortie);
+}
+
+TEST(Runner, LesOptionsApresLeFichierLEmportent)
+{
+    // Held at the cap, the founders are 100, as in the window.
+    const std::string fichier =
+        FichierReglages("ordre", "seed = 9\npopulations = 2\ngenerations = 20\nfounders = 300\ncap = 100\n");
+    const std::string sansGraine = FichierReglages("sans-graine", "generations = 20\n");
+    const std::string reglages = "--generations 20 --founders 100 --cap 100";
+    struct Cas {
+        std::vector<std::string> arguments;
+        std::string memes;  // the same runs, with options alone
+    };
+    const Cas cas[] = {
+        {{"--settings", fichier}, "--seed 9 --runs 2 " + reglages},
+        {{"--seed", "5", "--runs", "7", "--alleles", "4", "--settings", fichier}, "--seed 9 --runs 2 " + reglages},
+        {{"--settings", fichier, "--seed", "5"}, "--seed 5 --runs 2 " + reglages},
+        {{"--settings", fichier, "--runs", "1", "--generations", "12"}, "--seed 9 --runs 1 --generations 12 "
+                                                                        "--founders 100 --cap 100"},
+        {{"--settings", fichier, "--cap", "2000", "--founders", "300"}, "--seed 9 --runs 2 --generations 20"},
+        // The file's seed left out, the seed given before it goes with the rest.
+        {{"--seed", "5", "--settings", sansGraine, "--seed", "6"}, "--seed 6 --generations 20"},
+        // A file without frequencies leaves them to the count of alleles given after it.
+        {{"--settings", sansGraine, "--alleles", "3", "--seed", "4"}, "--seed 4 --alleles 3 --generations 20"},
+        {{"--settings=" + fichier, "--settings", sansGraine, "--seed", "4"}, "--seed 4 --generations 20"},
+    };
+    for (const Cas& c : cas) {
+        const Resultat r = Lance(c.arguments);
+        EXPECT_EQ(r.statut, 0) << c.memes << ": " << r.erreurs;
+        EXPECT_EQ(r.sortie, Lance(c.memes).sortie) << c.memes;
+    }
+    const Resultat nouvelle = Lance({"--seed", "5", "--settings", sansGraine});
+    EXPECT_EQ(nouvelle.erreurs.rfind("morvane-sim: seed ", 0), 0u) << nouvelle.erreurs;
+    EXPECT_EQ(Graines(nouvelle.sortie).count("5"), 0u);
+}
+
+TEST(Runner, MauvaisFichiersDeReglagesRefuses)
+{
+    const std::string deuxAlleles = FichierReglages("deux-alleles", "frequencies = 0.3, 0.7\n");
+    const std::string plafond = FichierReglages("plafond", "cap = 200\n");
+    struct Cas {
+        std::vector<std::string> arguments;
+        std::string message;
+    };
+    const Cas cas[] = {
+        {{"--settings", Fichier("-absent.morvane")}, "--settings: '" + Fichier("-absent.morvane") + "' does not exist"},
+        {{"--settings", "/dev/zero"},
+         "--settings: '/dev/zero' is too large for a settings file (more than 65536 bytes)"},
+        {{"--settings", "/"}, "--settings: '/' cannot be read"},
+        {{"--settings", FichierReglages("cle", "# fine\nfertility = 2.2\ncolor = red\n")},
+         "--settings: '" + Fichier("-cle.morvane") + "', line 3: unknown key 'color'"},
+        {{"--settings", FichierReglages("binaire", std::string("\x89PNG\r\n\x1a\n\0\0", 10))},
+         "--settings: '" + Fichier("-binaire.morvane") + "', line 1: this is not a line of text"},
+        {{"--settings", FichierReglages("graine", "seed = 0x10\n")},
+         "--settings: '" + Fichier("-graine.morvane") + "', line 1: seed: expected a whole number from 0 to "
+                                                          "4294967295, got '0x10'"},
+        {{"--settings"}, "--settings: missing value"},
+        // Against the options after it, the file is named where its lists are.
+        {{"--settings", deuxAlleles, "--alleles", "3"},
+         "frequencies of '" + deuxAlleles + "': expected 3 values, one per allele (--alleles 3), got 2"},
+        {{"--settings", plafond, "--founders", "300"},
+         "--cap: expected a whole number from the number of founders (300) to 10000, got 200 (the cap of '" + plafond +
+             "')"},
+        // A file name is shown on one line, whatever it holds.
+        {{"--settings", "a\nb.morvane"}, "--settings: 'a\\nb.morvane' does not exist"},
+    };
+    for (const Cas& c : cas) {
+        const Resultat r = Lance(c.arguments);
+        EXPECT_EQ(r.statut, 2) << c.message;
+        EXPECT_EQ(r.sortie, "") << c.message;
+        EXPECT_EQ(r.erreurs.rfind("morvane-sim: " + c.message, 0), 0u) << r.erreurs;
+        EXPECT_EQ(std::count(r.erreurs.begin(), r.erreurs.end(), '\n'), 1) << r.erreurs;
+    }
 }

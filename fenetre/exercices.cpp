@@ -1,0 +1,89 @@
+// The help books' exercises in one click: each has a settings file in the data directory,
+// an item of the Tools > Exercises submenu, and a link in its page of the books.
+#include <algorithm>
+#include <array>
+
+#include <wx/html/htmlwin.h>
+#include <wx/menu.h>
+
+#include "aide/aide.h"
+#include "exercices.h"
+#include "langue/dictionnaire.h"
+#include "mainframe.h"
+
+const std::array<Exercice, kNbExercices>& Exercices()
+{
+    // In the order of the books; the titles are those of the books' contents.
+    static const std::array<Exercice, kNbExercices> exercices = {{
+        {"ex_derive", L"1. La dérive génétique"},
+        {"ex_fixation", L"2. Probabilité de fixation"},
+        {"ex_letal", L"3. Un allèle létal récessif"},
+        {"ex_hardy", L"4. Hardy–Weinberg"},
+        {"ex_extinction", L"5. L'extinction"},
+        {"ex_heterozygotie", L"6. L'hétérozygotie"},
+    }};
+    return exercices;
+}
+
+wxString FichierExercice(const wxString& repertoire, const Exercice& exercice)
+{
+    return repertoire + "/exercises/" + exercice.nom + ".morvane";
+}
+
+namespace {
+
+// The exercise that a link of the books names ("exercice:ex_letal"), if any.
+const Exercice* ExerciceDuLien(const wxString& lien)
+{
+    wxString nom;
+    if (!lien.StartsWith("exercice:", &nom)) {
+        return nullptr;
+    }
+    const auto trouve = std::find_if(Exercices().begin(), Exercices().end(),
+                                     [&nom](const Exercice& e) { return nom == e.nom; });
+    return trouve == Exercices().end() ? nullptr : &*trouve;
+}
+
+}  // namespace
+
+wxMenu* MainFrame::CreeMenuExercices()
+{
+    auto* menu = new wxMenu;
+    for (std::size_t k = 0; k < Exercices().size(); ++k) {
+        menu->Append(idExercice[k], Exercices()[k].titre);
+    }
+    return menu;
+}
+
+void MainFrame::RelabelleExercices(const Dictionnaire& d)
+{
+    for (std::size_t k = 0; k < Exercices().size(); ++k) {
+        // Underlined, the number that begins each title.
+        GetMenuBar()->SetLabel(idExercice[k], "&" + wxString(Traduit(d, Exercices()[k].titre)));
+    }
+}
+
+void MainFrame::OnExercice(wxCommandEvent& evenement)
+{
+    const auto k = std::find(idExercice.begin(), idExercice.end(), evenement.GetId()) - idExercice.begin();
+    const Exercice& exercice = Exercices().at(static_cast<std::size_t>(k));
+    if (ChargeReglages(FichierExercice(repertoire, exercice))) {
+        AfficheAide(*aide, repertoire, this, wxString(exercice.nom) + ".html");
+    }
+}
+
+void MainFrame::OnLienAide(wxHtmlLinkEvent& evenement)
+{
+    const wxHtmlLinkInfo& lien = evenement.GetLinkInfo();
+    const wxString href = lien.GetHref();
+    if (!href.StartsWith("exercice:")) {
+        evenement.Skip();  // the help window goes to the page
+        return;
+    }
+    // Clicked as the help window follows a link; the page stays.
+    const wxMouseEvent* souris = lien.GetEvent();
+    const Exercice* exercice = ExerciceDuLien(href);
+    if (exercice != nullptr && (souris == nullptr || souris->LeftUp())) {
+        ChargeReglages(FichierExercice(repertoire, *exercice));
+    }
+}

@@ -1,0 +1,133 @@
+// Settings files: Open settings, Save settings, and the file named on the command line.
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+#include <wx/log.h>
+#include <wx/msgdlg.h>
+#include <wx/wfstream.h>
+
+#include "langue/dictionnaire.h"
+#include "mainframe.h"
+#include "modele/fichierreglages.h"
+#include "modele/parametres.h"
+#include "reglages/reglages.h"
+
+namespace {
+
+wxString T(const Dictionnaire& d, const wchar_t* cle)
+{
+    return Traduit(d, cle);
+}
+
+// The title of a file dialog: its menu item's label, without the ellipsis that says that
+// a dialog comes.
+wxString TitreDialogue(const Dictionnaire& d, const wchar_t* cle)
+{
+    wxString titre = T(d, cle);
+    titre.EndsWith(L"…", &titre);
+    return titre;
+}
+
+void Signale(wxWindow* parent, const wxString& message)
+{
+    wxMessageBox(message, "Morvane", wxOK | wxICON_ERROR, parent);
+}
+
+// Why a file was refused, in the current language.
+wxString Message(const ErreurReglages& erreur, const wxString& chemin)
+{
+    const Dictionnaire d = RemplitDictionnaire();
+    const Traducteur traduit = [&d](const std::string& phrase) {
+        return wxString(TraduitTexte(d, wxString::FromUTF8(phrase).ToStdWstring())).utf8_string();
+    };
+    return wxString::FromUTF8(Explique(erreur, chemin.utf8_string(), traduit));
+}
+
+// The folder and the name that a file dialog proposes.
+wxFileName Propose(const wxString& dernier, const wxString& nomParDefaut)
+{
+    if (!dernier.empty()) {
+        return wxFileName(dernier);
+    }
+    return wxFileName(wxFileName::GetCwd(), nomParDefaut);
+}
+
+}  // namespace
+
+bool MainFrame::AppliqueReglages(const wxString& chemin, wxString& message)
+{
+    ReglagesLus lus;
+    ErreurReglages erreur;
+    if (!LitFichierReglages(std::string(chemin.fn_str()), lus, erreur)) {
+        message = Message(erreur, chemin);
+        return false;
+    }
+    Parametres::Instance() = lus.parametres;
+    reglages->Synchronise();
+    SignaleModification();
+    return true;
+}
+
+bool MainFrame::ChargeReglages(const wxString& chemin)
+{
+    wxString message;
+    if (dansSimule) {
+        // The run reads the settings as it goes: they change once it has stopped.
+        const wchar_t* cle = L"Une mesure est en cours : arrêtez-la avant de charger d'autres réglages.";
+        message = T(RemplitDictionnaire(), cle);
+    } else if (AppliqueReglages(chemin, message)) {
+        return true;
+    }
+    Signale(this, message);
+    return false;
+}
+
+void MainFrame::ChargeAuDemarrage(const wxString& chemin)
+{
+    wxString message;
+    if (AppliqueReglages(chemin, message)) {
+        fichierReglages = chemin;
+    } else {
+        CallAfter([this, message] { Signale(this, message); });
+    }
+}
+
+bool MainFrame::EnregistreReglages(const wxString& chemin)
+{
+    // Written beside the file and put in its place only once whole: a failed write leaves
+    // the file that was there as it was. The message below says it, not the toolkit's log.
+    const wxLogNull silence;
+    wxTempFileOutputStream fichier(chemin);
+    const std::string texte = TexteReglages(Parametres::Instance());
+    if (fichier.IsOk() && fichier.WriteAll(texte.data(), texte.size()) && fichier.Commit()) {
+        fichierReglages = chemin;
+        return true;
+    }
+    fichier.Discard();
+    wxString message = T(RemplitDictionnaire(), L"Les réglages n'ont pas pu être enregistrés dans {file}");
+    message.Replace("{file}", chemin);
+    Signale(this, message);
+    return false;
+}
+
+void MainFrame::OnOuvreReglages(wxCommandEvent&)
+{
+    const Dictionnaire d = RemplitDictionnaire();
+    const wxFileName propose = Propose(fichierReglages, wxEmptyString);
+    wxFileDialog dialogue(this, TitreDialogue(d, L"Ouvrir des réglages…"), propose.GetPath(), propose.GetFullName(),
+                          T(d, L"Réglages de Morvane (*.morvane)|*.morvane"), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    if (dialogue.ShowModal() == wxID_OK && ChargeReglages(dialogue.GetPath())) {
+        fichierReglages = dialogue.GetPath();
+    }
+}
+
+void MainFrame::OnEnregistreReglages(wxCommandEvent&)
+{
+    const Dictionnaire d = RemplitDictionnaire();
+    const wxFileName propose = Propose(fichierReglages, T(d, L"réglages.morvane"));
+    wxFileDialog dialogue(this, TitreDialogue(d, L"Enregistrer les réglages…"), propose.GetPath(),
+                          propose.GetFullName(), T(d, L"Réglages de Morvane (*.morvane)|*.morvane"),
+                          wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    if (dialogue.ShowModal() == wxID_OK) {
+        EnregistreReglages(dialogue.GetPath());
+    }
+}

@@ -1,0 +1,84 @@
+#pragma once
+#include <cstddef>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "parametres.h"
+
+// Settings files (.morvane): the settings of the window, one "key = value" a line, in the
+// units of morvane-sim, so that a teacher can read and write them by hand:
+//
+//   # Morvane settings
+//   alleles = 2
+//   frequencies = 0.2, 0.8
+//   lethalities = 0, 0
+//   founders = 100
+//   cap = 100
+//   generations = 1000
+//   fertility = 2.5
+//   populations = 1
+//   seed = 1234
+//   expected = no
+//
+// A "#" starts a comment, to the end of the line. Every key may be left out: it keeps its
+// default. The values are read as the settings window takes them: a value outside its
+// field's range is refused, the founders are held at the cap, the frequencies end in whole
+// thousandths that add up to 1.
+
+// The largest file read: far above any file of settings, far below what would take time.
+constexpr std::size_t kTailleMaxReglages = 64 * 1024;
+
+// Why a file was refused, and where.
+struct ErreurReglages {
+    enum Genre {
+        Absent,        // no such file
+        Illisible,     // it could not be read
+        TropGrand,     // more than kTailleMaxReglages bytes
+        PasDuTexte,    // a control character: not a text file
+        SansEgal,      // a line that is no "key = value"
+        CleInconnue,
+        CleRepetee,
+        PasUnEntier,   // not a whole number in its range
+        PasUnNombre,   // not a decimal number in its range
+        PasUneListe,   // an item of a list that is no number from 0 to 1
+        Longueur,      // a list that has not one value per allele
+        Somme,         // frequencies that do not add up to 1
+        PasOuiNon,
+    };
+    Genre genre = Absent;
+    std::size_t ligne = 0;   // from 1; 0 for the file as a whole
+    std::size_t premiere = 0;  // CleRepetee: the line where the key was given first
+    std::string cle;
+    std::string valeur;      // as written (shortened if long); for Longueur, the count given
+    std::string min, max;    // the range; for Longueur, the count expected in `min`
+};
+
+// What a file gives: the settings (defaults where it says nothing) and the keys it holds.
+struct ReglagesLus {
+    Parametres parametres;
+    std::set<std::string> cles;
+};
+
+// Reads the text of a settings file. False, with the reason in `erreur`, when anything in
+// it is wrong; `lus` is then left as it was.
+bool LitReglages(const std::string& texte, ReglagesLus& lus, ErreurReglages& erreur);
+
+// The same from a file.
+bool LitFichierReglages(const std::string& chemin, ReglagesLus& lus, ErreurReglages& erreur);
+
+// The text of a file that gives back these settings exactly: every setting, each number as
+// short as that allows, and the seed only when one is fixed.
+std::string TexteReglages(const Parametres& parametres);
+
+// The message of an error on one line, naming the file as `fichier` shows it. In English,
+// unless `traduit` gives the sentence of each kind of error in another language: it
+// receives the English sentence, with its fields in braces ("{file}, line {line}: ..."),
+// and returns it translated with the same fields, which are then filled in.
+using Traducteur = std::function<std::string(const std::string& phrase)>;
+std::string Explique(const ErreurReglages& erreur, const std::string& fichier, const Traducteur& traduit = {});
+
+// Every English sentence that Explique may pass to `traduit`, one for each kind of error,
+// in the order of the kinds.
+const std::vector<std::string>& PhrasesReglages();

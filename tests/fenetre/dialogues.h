@@ -1,0 +1,80 @@
+#pragma once
+// Modal dialogs in the window tests: one that a test expects is answered at once and what
+// it said is kept; one that it does not expect fails the test instead of waiting forever.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include <wx/modalhook.h>
+#include <wx/msgdlg.h>
+#include <wx/testing.h>
+
+#include "ecran/harnais.h"
+
+// The hook of wxTEST_DIALOG, but a dialog that it does not expect is closed once the
+// failure is reported, rather than left waiting for a click that never comes.
+class CrochetDeTest : public wxTestingModalHook {
+public:
+    using wxTestingModalHook::wxTestingModalHook;
+
+protected:
+    int Enter(wxDialog* dialogue) override
+    {
+        const int reponse = wxTestingModalHook::Enter(dialogue);
+        return reponse == wxID_NONE ? wxID_CANCEL : reponse;
+    }
+};
+#undef wxTEST_DIALOG_HOOK_CLASS
+#define wxTEST_DIALOG_HOOK_CLASS CrochetDeTest
+
+// An expected message box: its text goes to `message`, and it is closed with OK.
+class MessageAttendu : public wxExpectModalBase<wxMessageDialog> {
+public:
+    explicit MessageAttendu(wxString& message) : message_(message) {}
+
+protected:
+    int OnInvoked(wxMessageDialog* dialogue) const override
+    {
+        message_ = dialogue->GetMessage();
+        return wxID_OK;
+    }
+
+private:
+    wxString& message_;
+};
+
+// An expected file dialog in which the user chooses `chemin`. The toolkit's dialog gives
+// the path back once it has looked at the folder, which it does as events are processed.
+class FichierChoisi : public wxExpectModalBase<wxFileDialog> {
+public:
+    explicit FichierChoisi(const wxString& chemin) : chemin_(chemin) {}
+
+protected:
+    int OnInvoked(wxFileDialog* dialogue) const override
+    {
+        dialogue->SetPath(chemin_);
+        EXPECT_TRUE(Attend([&] { return dialogue->GetPath() == chemin_; })) << dialogue->GetPath();
+        return wxID_OK;
+    }
+
+private:
+    wxString chemin_;
+};
+
+// While it lives, every modal dialog is closed as soon as it opens, and its text or title kept.
+class AucunDialogue : public wxModalDialogHook {
+public:
+    AucunDialogue() { Register(); }
+    ~AucunDialogue() override { Unregister(); }
+
+    std::vector<wxString> vus;
+
+protected:
+    int Enter(wxDialog* dialogue) override
+    {
+        const auto* message = dynamic_cast<wxMessageDialog*>(dialogue);
+        vus.push_back(message != nullptr ? message->GetMessage() : dialogue->GetTitle());
+        return wxID_CANCEL;
+    }
+    void Exit(wxDialog*) override {}
+};

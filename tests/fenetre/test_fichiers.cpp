@@ -1,0 +1,246 @@
+// Settings files in the window: Open settings and Save settings, what a refused file says,
+// and the settings that a run holds on to.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "dialogues.h"
+#include "ecran/harnais.h"
+#include "fenetre/identifiants.h"
+#include "fenetre/mainframe.h"
+#include "graphique/tgraphique.h"
+#include "langue/dictionnaire.h"
+#include "memesreglages.h"
+#include "modele/fichierreglages.h"
+#include "modele/parametres.h"
+#include "reglages/reglages.h"
+
+namespace {
+
+class Fichiers : public ::testing::Test {
+protected:
+    void SetUp() override { Retablit(); }
+    void TearDown() override
+    {
+        f.fichierReglages.clear();
+        Retablit();
+    }
+
+    void Commande(wxWindowID id)
+    {
+        wxCommandEvent commande(wxEVT_MENU, id);
+        f.ProcessWindowEvent(commande);
+    }
+
+    // Open settings, the file chosen in the dialog, no message expected.
+    void Ouvre(const wxString& chemin)
+    {
+        wxTEST_DIALOG(Commande(idOuvrirReglages), FichierChoisi(chemin));
+    }
+
+    // Open settings of a file that is refused: the message shown.
+    wxString OuvreRefuse(const wxString& chemin)
+    {
+        wxString message;
+        wxTEST_DIALOG(Commande(idOuvrirReglages), FichierChoisi(chemin), MessageAttendu(message));
+        return message;
+    }
+
+    static std::string Lit(const wxString& chemin)
+    {
+        std::ifstream fichier(chemin.fn_str());
+        std::stringstream texte;
+        texte << fichier.rdbuf();
+        return texte.str();
+    }
+
+    // A file of this test, with this text.
+    static wxString Fichier(const std::string& nom, const std::string& texte)
+    {
+        const wxString chemin =
+            wxFileName(::testing::TempDir(), "fenetre-" + std::to_string(getpid()) + "-" + nom).GetFullPath();
+        std::ofstream(chemin.fn_str(), std::ios::binary) << texte;
+        return chemin;
+    }
+
+    // Settings away from every default, put in place as the settings window would.
+    void Eloigne()
+    {
+        Parametres& p = Parametres::Instance();
+        p.nbAlleles = 3;
+        p.Ajuste();
+        p.FixeFrequence(1, 0.125f);
+        p.FixeLetalite(2, 0.75f);
+        p.effectifMaxi = 900;
+        p.effectifMini = 450;
+        p.nbGenerations = 500;
+        p.fecondite = 2.345f;
+        p.nbPopulations = 4;
+        p.graine = 2026u;
+        p.courbeAttendue = true;
+        f.reglages->Synchronise();
+        f.parametresModifies = true;
+        f.Refresh();
+        Principale();
+    }
+
+    MainFrame& f = Principale();
+};
+
+}  // namespace
+
+TEST_F(Fichiers, EnregistrerPuisOuvrirRendLesMemesReglages)
+{
+    Eloigne();
+    const Parametres avant = Parametres::Instance();
+    const wxString chemin = Fichier("aller-retour.morvane", "old content, replaced whole\n");
+    wxTEST_DIALOG(Commande(idEnregistrerReglages), FichierChoisi(chemin));
+    EXPECT_EQ(Lit(chemin), TexteReglages(avant));
+    EXPECT_EQ(f.fichierReglages, chemin);
+
+    Retablit();
+    f.fichierReglages.clear();
+    Ouvre(chemin);
+    ExpectMemesReglages(Parametres::Instance(), avant, "read back");
+    EXPECT_EQ(f.fichierReglages, chemin);
+    // Shown at once, in the settings window and in the main window.
+    Principale();
+    EXPECT_EQ(f.reglages->champGenerations.saisie->GetValue(), "500");
+    EXPECT_EQ(f.reglages->champsFrequence[1].saisie->GetValue(), "12.5");
+    EXPECT_EQ(f.reglages->champGraine.saisie->GetValue(), "2026");
+    EXPECT_EQ(f.valeurGenerations->GetLabel(), "000500");
+    EXPECT_EQ(f.valeurEffectifMaxi->GetLabel(), "000900");
+    EXPECT_EQ(f.graphFrequences->NbCourbes(), 3u);
+    wxRemoveFile(chemin);
+}
+
+TEST_F(Fichiers, UnFichierDeQuelquesClesRemetLesAutresParDefaut)
+{
+    Eloigne();
+    Ouvre(Fichier("quelques.morvane", "# only two\ncap = 150\nfounders = 600\n"));
+    Parametres attendu;
+    attendu.effectifMini = attendu.effectifMaxi = 150;  // held at the cap
+    ExpectMemesReglages(Parametres::Instance(), attendu, "two keys");
+    EXPECT_EQ(f.reglages->champGraine.saisie->GetValue(), "");
+}
+
+TEST_F(Fichiers, UnMauvaisFichierEstSignaleEtNeChangeRien)
+{
+    struct Cas {
+        std::string nom;
+        std::string texte;
+        std::wstring message;  // after the file's path, in French
+    };
+    const Cas cas[] = {
+        {"cle.morvane", "generations = 300\ncolour = red\n",
+         L", ligne 2 : clé inconnue 'colour' (les clés sont alleles, frequencies, lethalities, founders, cap, "
+         L"generations, fertility, populations, seed, expected)"},
+        {"deux-fois.morvane", "cap = 100\ncap = 200\n",
+         L", ligne 2 : cap est donné une seconde fois (d'abord ligne 1)"},
+        {"hors.morvane", "\n\ngenerations = 5000\n",
+         L", ligne 3 : generations : un nombre entier de 10 à 1000 était attendu, lu '5000'"},
+        {"nombre.morvane", "fertility = 2,3\n",
+         L", ligne 1 : fertility : un nombre de 2.0 à 2.5 était attendu, lu '2,3'"},
+        {"liste.morvane", "alleles = 3\nlethalities = 0, 1\n",
+         L", ligne 2 : lethalities : 3 valeurs étaient attendues, une par allèle (alleles = 3), il y en a 2"},
+        {"somme.morvane", "frequencies = 0.5, 0.6\n",
+         L", ligne 1 : les fréquences font 1.1 en tout, et non 1 (à 0,001 près)"},
+        {"binaire.morvane", std::string("\x1f\x8b\x08\0\0\0\0\0", 8),
+         L", ligne 1 : ce n'est pas une ligne de texte ; est-ce un fichier de réglages ?"},
+        {"grand.morvane", std::string(10 * 1024 * 1024, 'x'),
+         L" est trop grand pour un fichier de réglages (plus de 65536 octets)"},
+    };
+    Eloigne();
+    const Parametres avant = Parametres::Instance();
+    for (const Cas& c : cas) {
+        const wxString chemin = Fichier(c.nom, c.texte);
+        EXPECT_EQ(OuvreRefuse(chemin), chemin + wxString(c.message));
+        ExpectMemesReglages(Parametres::Instance(), avant, c.nom);
+        EXPECT_EQ(f.reglages->champGenerations.saisie->GetValue(), "500") << c.nom;
+        wxRemoveFile(chemin);
+    }
+    // A file gone before it is read (the command line, an exercise missing from the data
+    // directory) is no choice of the file dialog.
+    wxString absent;
+    wxTEST_DIALOG(EXPECT_FALSE(f.ChargeReglages("/nonexistent/a.morvane")), MessageAttendu(absent));
+    EXPECT_EQ(absent, L"/nonexistent/a.morvane n'existe pas");
+    // In the other languages, the same message in theirs.
+    const wxString chemin = Fichier("hors.morvane", "generations = 5000\n");
+    IndiceLangue() = 1;
+    EXPECT_EQ(OuvreRefuse(chemin),
+              chemin + ", line 1: generations: expected a whole number from 10 to 1000, got '5000'");
+    IndiceLangue() = 2;
+    EXPECT_EQ(OuvreRefuse(chemin),
+              chemin + wxString(L", línea 1: generations: se esperaba un número entero de 10 a 1000, "
+                                L"se leyó '5000'"));
+    ExpectMemesReglages(Parametres::Instance(), avant, "other languages");
+    wxRemoveFile(chemin);
+}
+
+TEST_F(Fichiers, UnEnregistrementImpossibleEstSignale)
+{
+    const wxString chemin = "/nonexistent/dossier/a.morvane";
+    wxString message;
+    IndiceLangue() = 1;
+    wxTEST_DIALOG(EXPECT_FALSE(f.EnregistreReglages(chemin)), MessageAttendu(message));
+    EXPECT_EQ(message, "The settings could not be saved in " + chemin);
+    EXPECT_TRUE(f.fichierReglages.empty());
+}
+
+TEST_F(Fichiers, LesDialoguesProposentLeDernierFichier)
+{
+    const wxString chemin = Fichier("dernier.morvane", "generations = 40\n");
+    Ouvre(chemin);
+    wxString dossier;
+    wxString nom;
+    class Propose : public wxExpectModalBase<wxFileDialog> {
+    public:
+        Propose(wxString& dossier, wxString& nom) : dossier_(dossier), nom_(nom) {}
+
+    protected:
+        int OnInvoked(wxFileDialog* dialogue) const override
+        {
+            dossier_ = dialogue->GetDirectory();
+            nom_ = dialogue->GetFilename();
+            return wxID_CANCEL;
+        }
+
+    private:
+        wxString& dossier_;
+        wxString& nom_;
+    };
+    wxTEST_DIALOG(Commande(idEnregistrerReglages), Propose(dossier, nom));
+    EXPECT_EQ(wxFileName(dossier, nom).GetFullPath(), chemin);
+    // Cancelled: nothing written.
+    EXPECT_EQ(Lit(chemin), "generations = 40\n");
+    wxRemoveFile(chemin);
+}
+
+TEST_F(Fichiers, PendantUneMesureLesReglagesAttendent)
+{
+    const wxString chemin = Fichier("pendant.morvane", "generations = 20\nfounders = 50\n");
+    Parametres::Instance().nbGenerations = 1000;
+    const Parametres avant = Parametres::Instance();
+    // Asked for as the run lets events through, then the run stopped.
+    f.CallAfter([this, chemin] {
+        EXPECT_FALSE(f.ChargeReglages(chemin));
+        Commande(idArret);
+    });
+    wxString message;
+    wxTEST_DIALOG(Commande(idMesure), MessageAttendu(message));
+    EXPECT_EQ(message, L"Une mesure est en cours : arrêtez-la avant de charger d'autres réglages.");
+    ExpectMemesReglages(Parametres::Instance(), avant, "during the run");
+    EXPECT_FALSE(f.enCours);
+    // Once it has stopped, they load.
+    EXPECT_TRUE(f.ChargeReglages(chemin));
+    EXPECT_EQ(Parametres::Instance().nbGenerations, 20u);
+    wxRemoveFile(chemin);
+}

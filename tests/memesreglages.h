@@ -1,0 +1,21 @@
+#pragma once
+// Two sets of settings compared setting by setting, bit for bit.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "modele/parametres.h"
+
+inline void ExpectMemesReglages(const Parametres& a, const Parametres& b, const std::string& cas)
+{
+    EXPECT_EQ(a.nbAlleles, b.nbAlleles) << cas;
+    EXPECT_EQ(a.frequences, b.frequences) << cas;
+    EXPECT_EQ(a.letalites, b.letalites) << cas;
+    EXPECT_EQ(a.effectifMini, b.effectifMini) << cas;
+    EXPECT_EQ(a.effectifMaxi, b.effectifMaxi) << cas;
+    EXPECT_EQ(a.nbGenerations, b.nbGenerations) << cas;
+    EXPECT_EQ(a.fecondite, b.fecondite) << cas;
+    EXPECT_EQ(a.nbPopulations, b.nbPopulations) << cas;
+    EXPECT_EQ(a.graine, b.graine) << cas;
+    EXPECT_EQ(a.courbeAttendue, b.courbeAttendue) << cas;
+}

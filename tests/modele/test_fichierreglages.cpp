@@ -1,0 +1,348 @@
+// Settings files: what is written reads back exactly, what is read goes through the
+// settings window's rules, and every wrong file is refused with its line.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <random>
+
+#include "memesreglages.h"
+#include "modele/fichierreglages.h"
+
+namespace {
+
+Parametres Lit(const std::string& texte)
+{
+    ReglagesLus lus;
+    ErreurReglages erreur;
+    EXPECT_TRUE(LitReglages(texte, lus, erreur)) << texte << "\n" << Explique(erreur, "f");
+    return lus.parametres;
+}
+
+// A state the settings window can hold: alleles, then slider moves and typed values.
+Parametres AuHasard(std::mt19937& alea)
+{
+    Parametres p;
+    p.nbAlleles = 2 + alea() % 3;
+    p.Ajuste();
+    for (unsigned r = alea() % 6; r > 0; --r) {
+        const unsigned i = alea() % p.nbAlleles;
+        const bool tape = alea() % 2 == 0;
+        const float x = tape ? static_cast<float>(alea() % 1001) / 1000.0f : static_cast<float>(alea() % 101) / 100.0f;
+        p.FixeFrequence(i, x);
+        p.FixeLetalite(alea() % p.nbAlleles, static_cast<float>(alea() % 101) / 100.0f);
+    }
+    p.effectifMaxi = 2 + alea() % 9999;
+    p.effectifMini = std::min<std::uint32_t>(2 + alea() % 9999, p.effectifMaxi);
+    p.nbGenerations = 10 + alea() % 991;
+    p.fecondite = static_cast<float>(alea() % 101) * 0.5f / 100.0f + 2.0f;  // as the slider sets it
+    p.nbPopulations = 1 + alea() % 20;
+    if (alea() % 2 == 0) {
+        p.graine = static_cast<std::uint32_t>(alea());
+    }
+    p.courbeAttendue = alea() % 2 == 0;
+    return p;
+}
+
+std::string Fichier(const std::string& nom)
+{
+    return ::testing::TempDir() + "/reglages-" + std::to_string(getpid()) + "-" + nom;
+}
+
+}  // namespace
+
+TEST(FichierReglages, LesValeursParDefaut)
+{
+    EXPECT_EQ(TexteReglages(Parametres()),
+              "# Morvane settings: one \"key = value\" a line; a key left out keeps its default\n"
+              "alleles = 2\n"
+              "frequencies = 0.5, 0.5\n"
+              "lethalities = 0, 0\n"
+              "founders = 300\n"
+              "cap = 2000\n"
+              "generations = 100\n"
+              "fertility = 2.1\n"
+              "populations = 1\n"
+              "expected = no\n");
+    ExpectMemesReglages(Lit(""), Parametres(), "an empty file");
+}
+
+TEST(FichierReglages, CeQuiEstEcritSeRelitALIdentique)
+{
+    struct Cas {
+        const char* nom;
+        std::function<void(Parametres&)> fixe;
+    };
+    const Cas cas[] = {
+        {"every setting away from its default",
+         [](Parametres& p) {
+             p.nbAlleles = 4;
+             p.Ajuste();
+             p.FixeFrequence(2, 0.251f);
+             p.FixeLetalite(0, 1.0f);
+             p.FixeLetalite(3, 0.123f);
+             p.effectifMini = p.effectifMaxi = 10000;
+             p.nbGenerations = 1000;
+             p.fecondite = 2.5f;
+             p.nbPopulations = 20;
+             p.graine = 4294967295u;
+             p.courbeAttendue = true;
+         }},
+        // Equal thirds are no whole thousandths: the file leaves them to the default.
+        {"three equal alleles",
+         [](Parametres& p) {
+             p.nbAlleles = 3;
+             p.Ajuste();
+         }},
+        {"seed 0", [](Parametres& p) { p.graine = 0u; }},
+        {"lowest values",
+         [](Parametres& p) {
+             p.effectifMini = p.effectifMaxi = 2;
+             p.nbGenerations = 10;
+             p.fecondite = 2.0f;
+         }},
+        // A float whose shortest text, read as a double, rounds to its neighbour.
+        {"a lethality that a double read from its shortest text misses",
+         [](Parametres& p) { p.FixeLetalite(1, 7.03853069e-26f); }},
+    };
+    for (const Cas& c : cas) {
+        Parametres p;
+        c.fixe(p);
+        ExpectMemesReglages(Lit(TexteReglages(p)), p, c.nom);
+    }
+    // Every position of the fertility slider, some of which are no whole thousandth.
+    for (int position = 0; position <= 100; ++position) {
+        Parametres p;
+        p.fecondite = static_cast<float>(position) * 0.5f / 100.0f + 2.0f;
+        ExpectMemesReglages(Lit(TexteReglages(p)), p, "fertility slider at " + std::to_string(position));
+    }
+    std::mt19937 alea(20261217);
+    for (int essai = 0; essai < 2000; ++essai) {
+        const Parametres p = AuHasard(alea);
+        ExpectMemesReglages(Lit(TexteReglages(p)), p, TexteReglages(p));
+    }
+}
+
+TEST(FichierReglages, LesNombresSontCourts)
+{
+    Parametres p;
+    p.nbAlleles = 3;
+    p.Ajuste();
+    p.FixeFrequence(0, 0.2f);
+    p.FixeLetalite(1, 0.07f);
+    p.fecondite = 2.095f;
+    const std::string texte = TexteReglages(p);
+    EXPECT_NE(texte.find("\nfrequencies = 0.2, 0.4, 0.4\n"), std::string::npos) << texte;
+    EXPECT_NE(texte.find("\nlethalities = 0, 0.07, 0\n"), std::string::npos) << texte;
+    EXPECT_NE(texte.find("\nfertility = 2.095\n"), std::string::npos) << texte;
+}
+
+TEST(FichierReglages, UnFichierDeQuelquesClesGardeLesAutresParDefaut)
+{
+    ReglagesLus lus;
+    ErreurReglages erreur;
+    ASSERT_TRUE(LitReglages("\xef\xbb\xbf# by hand, r\xc3\xa9glages \xf0\x9f\x99\x82\r\n\r\n"
+                            "  generations\t=\t500   # for the class\r\n"
+                            "lethalities = 0.5 , 1\r\n"
+                            "seed=12",
+                            lus, erreur))
+        << Explique(erreur, "f");
+    Parametres attendu;
+    attendu.nbGenerations = 500;
+    attendu.FixeLetalite(0, 0.5f);
+    attendu.FixeLetalite(1, 1.0f);
+    attendu.graine = 12u;
+    ExpectMemesReglages(lus.parametres, attendu, "a few keys");
+    EXPECT_EQ(lus.cles, (std::set<std::string>{"generations", "lethalities", "seed"}));
+}
+
+TEST(FichierReglages, LesReglesDuPanneauDeCommande)
+{
+    struct Cas {
+        const char* texte;
+        std::function<void(Parametres&)> attendu;
+    };
+    const Cas cas[] = {
+        // The founders are held at the cap, given or not, whatever the order of the lines.
+        {"founders = 500\ncap = 100\n", [](Parametres& p) { p.effectifMini = p.effectifMaxi = 100; }},
+        {"founders = 5000\n", [](Parametres& p) { p.effectifMini = 2000; }},
+        {"cap = 100\n", [](Parametres& p) { p.effectifMini = p.effectifMaxi = 100; }},
+        // Frequencies end in whole thousandths that add up to 1, shared in proportion.
+        {"alleles = 3\nfrequencies = 0.3333, 0.3333, 0.3334\n",
+         [](Parametres& p) {
+             p.nbAlleles = 3;
+             p.Ajuste();
+             p.FixeFrequence(2, 0.334f);
+         }},
+        {"frequencies = 0.3333333, 0.3333333, 0.3333333\nalleles = 3\n",
+         [](Parametres& p) {
+             p.nbAlleles = 3;
+             p.Ajuste();
+             p.FixeFrequence(0, 0.334f);
+         }},
+        {"frequencies = 0.2502, 0.7493\n", [](Parametres& p) { p.FixeFrequence(0, 0.25f); }},
+        {"alleles = 4\n",
+         [](Parametres& p) {
+             p.nbAlleles = 4;
+             p.Ajuste();
+         }},
+        {"fertility = 2.1234\n", [](Parametres& p) { p.fecondite = 2.1234f; }},
+        {"fertility = 25e-1\n", [](Parametres& p) { p.fecondite = 2.5f; }},
+    };
+    for (const Cas& c : cas) {
+        Parametres attendu;
+        c.attendu(attendu);
+        const Parametres lu = Lit(c.texte);
+        ExpectMemesReglages(lu, attendu, c.texte);
+        std::int64_t cases = 0;
+        for (const float f : lu.frequences) {
+            cases += static_cast<std::int64_t>(f * 1000.0f);  // as the founders' table reads them
+        }
+        EXPECT_EQ(cases, 1000) << c.texte;
+    }
+}
+
+TEST(FichierReglages, LesMauvaisFichiersSontRefusesAvecLeurLigne)
+{
+    using G = ErreurReglages::Genre;
+    struct Cas {
+        std::string texte;
+        G genre;
+        const char* message;  // after "f, line "
+    };
+    const Cas cas[] = {
+        {"colour = red\n", G::CleInconnue,
+         "1: unknown key 'colour' (the keys are alleles, frequencies, lethalities, founders, cap, generations, "
+         "fertility, populations, seed, expected)"},
+        {"Cap = 100\n", G::CleInconnue, "1: unknown key 'Cap'"},
+        {"= 3\n", G::CleInconnue, "1: unknown key ''"},
+        {"cap = 100\n# again\ncap = 200\n", G::CleRepetee, "3: cap is given a second time (first on line 1)"},
+        {"just words\n", G::SansEgal, "1: expected key = value, got 'just words'"},
+        {"alleles = 5\n", G::PasUnEntier, "1: alleles: expected a whole number from 2 to 4, got '5'"},
+        {"alleles = two\n", G::PasUnEntier, "1: alleles: expected a whole number from 2 to 4, got 'two'"},
+        {"founders = 1\n", G::PasUnEntier, "1: founders: expected a whole number from 2 to 10000, got '1'"},
+        {"founders = 300.0\n", G::PasUnEntier, "1: founders: expected a whole number from 2 to 10000, got '300.0'"},
+        {"cap = 10001\n", G::PasUnEntier, "1: cap: expected a whole number from 2 to 10000, got '10001'"},
+        {"cap =\n", G::PasUnEntier, "1: cap: expected a whole number from 2 to 10000, got ''"},
+        {"generations = 9\n", G::PasUnEntier, "1: generations: expected a whole number from 10 to 1000, got '9'"},
+        {"populations = 21\n", G::PasUnEntier, "1: populations: expected a whole number from 1 to 20, got '21'"},
+        {"populations = 0\n", G::PasUnEntier, "1: populations: expected a whole number from 1 to 20, got '0'"},
+        {"seed = -1\n", G::PasUnEntier, "1: seed: expected a whole number from 0 to 4294967295, got '-1'"},
+        {"seed = 4294967296\n", G::PasUnEntier,
+         "1: seed: expected a whole number from 0 to 4294967295, got '4294967296'"},
+        {"seed = " + std::string(100, '9') + "\n", G::PasUnEntier,
+         "1: seed: expected a whole number from 0 to 4294967295, got '9999999999999999999999999999999999999999\u2026'"},
+        {"fertility = 2.6\n", G::PasUnNombre, "1: fertility: expected a number from 2.0 to 2.5, got '2.6'"},
+        // Values that single precision would round into the range are still outside it.
+        {"fertility = 2.50000001\n", G::PasUnNombre,
+         "1: fertility: expected a number from 2.0 to 2.5, got '2.50000001'"},
+        {"fertility = 1.99999999\n", G::PasUnNombre,
+         "1: fertility: expected a number from 2.0 to 2.5, got '1.99999999'"},
+        {"fertility = 2,1\n", G::PasUnNombre, "1: fertility: expected a number from 2.0 to 2.5, got '2,1'"},
+        {"fertility = 0x2.8p0\n", G::PasUnNombre, "1: fertility: expected a number from 2.0 to 2.5, got '0x2.8p0'"},
+        {"fertility = nan\n", G::PasUnNombre, "1: fertility: expected a number from 2.0 to 2.5, got 'nan'"},
+        {"fertility = \xc2\xa0" "2.1\n", G::PasUnNombre,
+         "1: fertility: expected a number from 2.0 to 2.5, got '\xc2\xa0" "2.1'"},
+        {"frequencies = 0.5, abc\n", G::PasUneListe,
+         "1: frequencies: expected numbers from 0 to 1 separated by commas, got 'abc'"},
+        {"frequencies = 1.5, -0.5\n", G::PasUneListe,
+         "1: frequencies: expected numbers from 0 to 1 separated by commas, got '1.5'"},
+        {"lethalities = 0.5,,0.5\n", G::PasUneListe,
+         "1: lethalities: expected numbers from 0 to 1 separated by commas, got '0.5,,0.5'"},
+        {"lethalities = 0.5, 0.5,\n", G::PasUneListe,
+         "1: lethalities: expected numbers from 0 to 1 separated by commas, got '0.5, 0.5,'"},
+        {"lethalities =\n", G::PasUneListe, "1: lethalities: expected numbers from 0 to 1 separated by commas, got ''"},
+        // The count of alleles may come after the list: the line named is the list's.
+        {"frequencies = 0.5, 0.5\nalleles = 3\n", G::Longueur,
+         "1: frequencies: expected 3 values, one per allele (alleles = 3), got 2"},
+        {"lethalities = 0, 0, 0\n", G::Longueur,
+         "1: lethalities: expected 2 values, one per allele (alleles = 2), got 3"},
+        {"\nfrequencies = 0.5, 0.6\n", G::Somme, "2: the frequencies add up to 1.1, not 1 (within 0.001)"},
+        {"frequencies = 0.4985, 0.5\n", G::Somme, "1: the frequencies add up to 0.9985, not 1 (within 0.001)"},
+        {"expected = oui\n", G::PasOuiNon, "1: expected: expected yes or no, got 'oui'"},
+        {"expected = Yes\n", G::PasOuiNon, "1: expected: expected yes or no, got 'Yes'"},
+        // Binary data, control characters.
+        {std::string("cap = 100\nPK\x03\x04\x14\x00\x00", 17), G::PasDuTexte,
+         "2: this is not a line of text; is it a settings file?"},
+        {"cap = 1\x0b" "00\n", G::PasDuTexte, "1: this is not a line of text; is it a settings file?"},
+        {"cap = 100\x7f\n", G::PasDuTexte, "1: this is not a line of text; is it a settings file?"},
+        {"\x89PNG\r\n", G::PasDuTexte, "1: this is not a line of text; is it a settings file?"},
+        {"# caf\xe9 in Latin-1\n", G::PasDuTexte, "1: this is not a line of text; is it a settings file?"},
+        {"# \xed\xa0\x80 a surrogate\n", G::PasDuTexte, "1: this is not a line of text; is it a settings file?"},
+        {"# \xc0\xaf too long a form\n", G::PasDuTexte, "1: this is not a line of text; is it a settings file?"},
+        {"# \xe2\x80 cut short\n", G::PasDuTexte, "1: this is not a line of text; is it a settings file?"},
+    };
+    for (const Cas& c : cas) {
+        // What a refused file would have given is not applied: `lus` keeps what it held.
+        ReglagesLus lus;
+        lus.parametres.nbGenerations = 777;
+        lus.cles = {"before"};
+        ErreurReglages erreur;
+        ASSERT_FALSE(LitReglages(c.texte, lus, erreur)) << c.texte;
+        EXPECT_EQ(erreur.genre, c.genre) << c.texte;
+        const std::string message = Explique(erreur, "f");
+        EXPECT_EQ(message.rfind(std::string("f, line ") + c.message, 0), 0u) << message;
+        EXPECT_EQ(message.find('\n'), std::string::npos) << message;
+        EXPECT_EQ(lus.parametres.nbGenerations, 777u) << c.texte;
+        EXPECT_EQ(lus.cles, std::set<std::string>{"before"}) << c.texte;
+    }
+}
+
+TEST(FichierReglages, LesFichiersIllisiblesTropGrandsOuAbsents)
+{
+    const std::string dossier = Fichier("dossier");
+    ASSERT_EQ(system(("mkdir -p '" + dossier + "'").c_str()), 0);
+    const std::string bon = Fichier("bon.morvane");
+    std::ofstream(bon) << "generations = 300\n" << std::string(kTailleMaxReglages - 18, '#');
+    const std::string grand = Fichier("grand.morvane");
+    std::ofstream(grand) << std::string(10 * 1024 * 1024, '#');
+    const std::string justeTrop = Fichier("juste-trop.morvane");
+    std::ofstream(justeTrop) << std::string(kTailleMaxReglages + 1, '#');
+    using G = ErreurReglages::Genre;
+    struct Cas {
+        std::string chemin;
+        G genre;
+        std::string message;
+    };
+    const Cas cas[] = {
+        {Fichier("absent.morvane"), G::Absent, "F does not exist"},
+        {dossier, G::Illisible, "F cannot be read"},
+        {grand, G::TropGrand, "F is too large for a settings file (more than 65536 bytes)"},
+        {justeTrop, G::TropGrand, "F is too large for a settings file (more than 65536 bytes)"},
+        {"/dev/zero", G::TropGrand, "F is too large for a settings file (more than 65536 bytes)"},
+    };
+    for (const Cas& c : cas) {
+        ReglagesLus lus;
+        ErreurReglages erreur;
+        EXPECT_FALSE(LitFichierReglages(c.chemin, lus, erreur)) << c.chemin;
+        EXPECT_EQ(erreur.genre, c.genre) << c.chemin;
+        EXPECT_EQ(erreur.ligne, 0u) << c.chemin;
+        EXPECT_EQ(Explique(erreur, "F"), c.message);
+    }
+    ReglagesLus lus;
+    ErreurReglages erreur;
+    EXPECT_TRUE(LitFichierReglages(bon, lus, erreur)) << Explique(erreur, "F");
+    EXPECT_EQ(lus.parametres.nbGenerations, 300u);
+    for (const std::string& f : {bon, grand, justeTrop, dossier}) {
+        std::remove(f.c_str());
+    }
+}
+
+TEST(FichierReglages, LeMessageDansUneAutreLangue)
+{
+    ErreurReglages erreur;
+    ReglagesLus lus;
+    ASSERT_FALSE(LitReglages("\n\ncap = 1\n", lus, erreur));
+    // The translation receives the English sentence and gives one with the same fields; a
+    // file name that holds braces is shown as it is.
+    const Traducteur traduit = [](const std::string& phrase) {
+        EXPECT_EQ(phrase, "{file}, line {line}: {key}: expected a whole number from {min} to {max}, got {value}");
+        return std::string("{file}, ligne {line} : {key} : un entier de {min} à {max} était attendu, pas {value}");
+    };
+    EXPECT_EQ(Explique(erreur, "/tmp/{line}.morvane", traduit),
+              "/tmp/{line}.morvane, ligne 3 : cap : un entier de 2 à 10000 était attendu, pas '1'");
+    // One sentence for each kind of error.
+    EXPECT_EQ(PhrasesReglages().size(), static_cast<std::size_t>(ErreurReglages::PasOuiNon) + 1);
+}
