@@ -8,6 +8,8 @@
 #include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/log.h>
+#include <wx/modalhook.h>
+#include <wx/msgdlg.h>
 #include <wx/print.h>
 #include <wx/stopwatch.h>
 #include <wx/utils.h>
@@ -30,6 +32,21 @@ void EchecAssertion(const wxString& fichier, int ligne, const wxString& fonction
     ADD_FAILURE_AT(fichier.utf8_str(), ligne) << "toolkit assertion in " << fonction << ": " << condition << " "
                                               << message;
 }
+
+// A modal dialog that no test expects fails the test and is closed at once, instead of
+// waiting for a click that never comes. Registered first, it is asked last: the hooks of the
+// dialogs a test expects (wxTEST_DIALOG) answer before it.
+class DialogueInattendu : public wxModalDialogHook {
+protected:
+    int Enter(wxDialog* dialogue) override
+    {
+        const auto* message = dynamic_cast<wxMessageDialog*>(dialogue);
+        ADD_FAILURE() << "a modal dialog opened that no test expected: "
+                      << (message != nullptr ? message->GetMessage() : dialogue->GetTitle()).utf8_string();
+        return wxID_CANCEL;
+    }
+    void Exit(wxDialog*) override {}
+};
 
 }  // namespace
 
@@ -149,7 +166,10 @@ int main(int argc, char** argv)
     if (!wxTheApp->CallOnInit()) {
         return 1;
     }
+    DialogueInattendu dialogueInattendu;
+    dialogueInattendu.Register();
     const int resultat = RUN_ALL_TESTS();
+    dialogueInattendu.Unregister();
     wxTheApp->OnExit();
     wxEntryCleanup();
     return resultat;
