@@ -9,7 +9,10 @@
 # Before packing, the book's own list is checked against FICHIERS: every file named in the
 # [FILES] section of the .hhp, and its contents and index files, must be packed, so that a
 # page added to the book but forgotten in donnees/CMakeLists.txt stops the build instead of
-# giving a help window with a missing page.
+# giving a help window with a missing page. Then every page, contents and index entry is
+# checked: each link and picture it names must be a file of the book, and each anchor
+# (page.html#name) a name that the page holds, so that no link of the help window leads
+# nowhere and no picture is left out.
 
 cmake_minimum_required(VERSION 3.18)   # file(ARCHIVE_CREATE), if(IN_LIST)
 
@@ -49,6 +52,47 @@ foreach(ligne IN LISTS lignes)
   if(NOT nom STREQUAL "" AND NOT nom IN_LIST FICHIERS)
     message(FATAL_ERROR "zip_aide.cmake: ${projet} names ${nom}, which is not in the list to pack")
   endif()
+endforeach()
+
+# The target of every link, picture and contents or index entry of `fichier`; links that
+# leave the book (http:, mailto:) are not the book's to check.
+function(cibles_de fichier sortie)
+  file(READ "${fichier}" contenu)
+  string(REGEX MATCHALL "([Hh][Rr][Ee][Ff]|[Ss][Rr][Cc]|name=\"Local\" value)=\"[^\";]*\"" attributs "${contenu}")
+  set(cibles)
+  foreach(attribut IN LISTS attributs)
+    string(REGEX REPLACE "^.*=\"([^\"]*)\"$" "\\1" cible "${attribut}")
+    if(NOT cible MATCHES "^[A-Za-z][A-Za-z0-9+.-]*:")
+      list(APPEND cibles "${cible}")
+    endif()
+  endforeach()
+  set(${sortie} "${cibles}" PARENT_SCOPE)
+endfunction()
+
+foreach(fichier IN LISTS FICHIERS)
+  if(NOT fichier MATCHES "\\.(html?|hhc|hhk)$")
+    continue()
+  endif()
+  cibles_de("${fichier}" cibles)
+  foreach(cible IN LISTS cibles)
+    string(REGEX REPLACE "#.*$" "" page "${cible}")
+    set(ancre "")
+    if(cible MATCHES "#(.*)$")
+      set(ancre "${CMAKE_MATCH_1}")
+    endif()
+    if(page STREQUAL "")
+      set(page "${fichier}")
+    elseif(NOT page IN_LIST FICHIERS)
+      message(FATAL_ERROR "zip_aide.cmake: ${fichier} names ${cible}, which is not in the book")
+    endif()
+    if(NOT ancre STREQUAL "")
+      file(READ "${page}" contenu_cible)
+      string(FIND "${contenu_cible}" "name=\"${ancre}\"" position)
+      if(position EQUAL -1)
+        message(FATAL_ERROR "zip_aide.cmake: ${fichier} names ${cible}, but ${page} has no anchor ${ancre}")
+      endif()
+    endif()
+  endforeach()
 endforeach()
 
 file(REMOVE "${ARCHIVE}")
