@@ -47,12 +47,6 @@ protected:
         Retablit();
     }
 
-    void Commande(wxWindowID id)
-    {
-        wxCommandEvent commande(wxEVT_MENU, id);
-        f.ProcessWindowEvent(commande);
-    }
-
     std::vector<wxSplashScreen*> Avertissements()
     {
         std::vector<wxSplashScreen*> fenetres;

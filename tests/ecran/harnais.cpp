@@ -60,6 +60,12 @@ void Pompe()
     }
 }
 
+void Commande(int id)
+{
+    wxCommandEvent commande(wxEVT_MENU, id);
+    FenetrePrincipale()->ProcessWindowEvent(commande);
+}
+
 bool Attend(const std::function<bool()>& condition, int millisecondes)
 {
     wxStopWatch chrono;

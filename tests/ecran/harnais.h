@@ -17,6 +17,9 @@ bool Attend(const std::function<bool()>& condition, int millisecondes = 3000);
 // Processes what is pending now: events, idle handlers, deferred destructions.
 void Pompe();
 
+// Sends a menu command to the main window and carries it out now, as a click would.
+void Commande(int id);
+
 // The main window after its first full paint.
 MainFrame& Principale();
 

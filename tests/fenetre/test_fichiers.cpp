@@ -34,12 +34,6 @@ protected:
         Retablit();
     }
 
-    void Commande(wxWindowID id)
-    {
-        wxCommandEvent commande(wxEVT_MENU, id);
-        f.ProcessWindowEvent(commande);
-    }
-
     // Open settings, the file chosen in the dialog, no message expected.
     void Ouvre(const wxString& chemin)
     {

@@ -65,7 +65,8 @@ protected:
         f.ProcessWindowEvent(lance);
     }
 
-    void Commande(wxWindowID id) { wxQueueEvent(&f, new wxCommandEvent(wxEVT_MENU, id)); }
+    // A command handled at the next processing of events: in a run, at its next tenth generation.
+    void CommandeEnAttente(wxWindowID id) { wxQueueEvent(&f, new wxCommandEvent(wxEVT_MENU, id)); }
 
     std::size_t NbPoints(const Tgraphique* g, unsigned serie = 0) { return g->Courbes()[serie].points.size(); }
 
@@ -153,7 +154,7 @@ TEST_F(Mesure, ArretDemandeEnGeneration25ArriveEn30)
     Parametres::Instance().graine = 99;
     const auto attendus = Attendus(99);
     generationAction = 25;
-    action = [this] { Commande(idArret); };
+    action = [this] { CommandeEnAttente(idArret); };
     Lance();
     VerifiePoints(attendus, 31);
     VerifieRepos();
@@ -163,7 +164,7 @@ TEST_F(Mesure, VingtPopulationsSArretentAussiEnDixGenerations)
 {
     Parametres::Instance().nbPopulations = 20;
     generationAction = 25;
-    action = [this] { Commande(idArret); };
+    action = [this] { CommandeEnAttente(idArret); };
     Lance();
     for (unsigned population = 0; population < 20; ++population) {
         EXPECT_EQ(f.graphEffectif->Courbes()[0].DePopulation(population).size(), 31u) << population;
@@ -211,7 +212,7 @@ TEST_F(Mesure, UnSecondRunPendantUnRunEstRefuse)
     const auto attendus = Attendus(7);
     generationAction = 25;
     action = [this] {
-        Commande(idMesure);
+        CommandeEnAttente(idMesure);
         f.CallAfter([this] {
             wxCommandEvent lance(wxEVT_MENU, idMesure);
             f.ProcessWindowEvent(lance);

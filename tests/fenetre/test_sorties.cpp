@@ -56,12 +56,6 @@ protected:
     void SetUp() override { Retablit(); }
     void TearDown() override { Retablit(); }
 
-    void Commande(wxWindowID id)
-    {
-        wxCommandEvent commande(wxEVT_MENU, id);
-        f.ProcessWindowEvent(commande);
-    }
-
     // Settings that the runner's defaults would not give: every one of them must reach it.
     void ReglagesPeuCommuns(unsigned populations)
     {
