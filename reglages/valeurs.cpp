@@ -40,22 +40,22 @@ void Reglages::DefinitReglages()
             {&champ, curseur, echelle, std::move(valeur), std::move(fixe), nullptr, 1.0, decimales, true, false});
     };
     reglage(champFecondite, curseurFecondite, &kEchelleFecondite, 3, [] { return P().fecondite; },
-            [](double x) { P().fecondite = static_cast<float>(Borne(x, 2.0, 2.5)); });
+            [](double x) { P().fecondite = static_cast<float>(Borne(x, kFeconditeMin, kFeconditeMax)); });
     reglage(champEffectifMini, curseurEffectifMini, &kEchelleEffectif, 0, [] { return P().effectifMini; },
-            [](double n) { P().effectifMini = static_cast<std::uint32_t>(Borne(n, 2.0, P().effectifMaxi)); });
+            [](double n) { P().effectifMini = static_cast<std::uint32_t>(Borne(n, kEffectifMin, P().effectifMaxi)); });
     // The cap goes no higher than its slider, and not under the founders.
     reglage(champEffectifMaxi, curseurEffectifMaxi, &kEchelleEffectif, 0, [] { return P().effectifMaxi; },
             [](double n) {
-                P().effectifMaxi = static_cast<std::uint32_t>(std::max(std::min(n, 10000.0), 1.0 * P().effectifMini));
+                P().effectifMaxi = static_cast<std::uint32_t>(std::max(std::min(n, 1.0 * kEffectifMax), 1.0 * P().effectifMini));
             });
     reglage(champGenerations, curseurGenerations, &kEchelleGenerations, 0, [] { return P().nbGenerations; },
-            [](double n) { P().nbGenerations = static_cast<std::uint32_t>(Borne(n, 10.0, 1000.0)); });
+            [](double n) { P().nbGenerations = static_cast<std::uint32_t>(Borne(n, kGenerationsMin, kGenerationsMax)); });
     // A new count resets every allele to an equal frequency and lethality 0, at the next
     // reading through Ajuste.
     reglage(champAlleles, curseurAlleles, &kEchelleNombre, 0, [] { return P().Ajuste().nbAlleles; },
-            [](double n) { P().Ajuste().nbAlleles = static_cast<std::uint32_t>(Borne(n, 2.0, 4.0)); });
+            [](double n) { P().Ajuste().nbAlleles = static_cast<std::uint32_t>(Borne(n, kAllelesMin, kAllelesMax)); });
     reglage(champPopulations, nullptr, nullptr, 0, [] { return P().nbPopulations; },
-            [](double n) { P().nbPopulations = static_cast<std::uint32_t>(Borne(n, 1.0, 20.0)); });
+            [](double n) { P().nbPopulations = static_cast<std::uint32_t>(Borne(n, kPopulationsMin, kPopulationsMax)); });
     // No seed fixed, an empty field: each run draws its own.
     reglage(champGraine, nullptr, nullptr, 0, [] { return P().graine; },
             [](double g) {
