@@ -8,12 +8,14 @@
 #include <wx/print.h>
 #include <wx/toplevel.h>
 
+#include "aide/apropos.h"
 #include "app/projetdebaseapp.h"
 #include "ecran/harnais.h"
 #include "fenetre/identifiants.h"
 #include "fenetre/mainframe.h"
 #include "graphique/tgraphique.h"
 #include "modele/parametres.h"
+#include "reglages/reglages.h"
 
 namespace {
 
@@ -78,16 +80,24 @@ TEST_F(Fermeture, CaseDeFermeturePendantUnRun)
     VerifieFerme();
 }
 
-TEST_F(Fermeture, QuitterAvecLAideOuverte)
+TEST_F(Fermeture, QuitterAvecToutesLesAutresFenetresOuvertes)
 {
-    // The help window goes with the main window; its controller must outlive it. Run under
-    // memcheck (see CMakeLists.txt): the help window writes to its controller as it goes.
+    // Every other window of the program open: settings, About, help, a disclaimer picture
+    // and, on top, the print preview. Run under memcheck (see CMakeLists.txt): a window that
+    // writes, as it goes, into what its parent has already freed shows only there (the help
+    // window into its controller did).
     MainFrame& f = Principale();
-    wxCommandEvent aide(wxEVT_MENU, idAide);
-    f.ProcessWindowEvent(aide);
+    for (wxWindowID commande : {idParametres, idAPropos, idAide, idAvertissement, idImpression}) {
+        Commande(commande);
+    }
     ASSERT_TRUE(Attend([&f] { return f.aide->GetFrame() != nullptr && f.aide->GetFrame()->IsShown(); }, 20000));
-    wxCommandEvent quitter(wxEVT_MENU, idQuitter);
-    f.ProcessWindowEvent(quitter);
+    EXPECT_TRUE(f.reglages->IsShown());
+    EXPECT_TRUE(f.aPropos->IsShown());
+    EXPECT_GE(wxTopLevelWindows.size(), 6u);  // the main window, the five others
+    Commande(idQuitter);
+    // The disclaimer picture has no parent: it goes on its own after its six seconds.
+    EXPECT_TRUE(Attend([] { return wxTopLevelWindows.size() == 1; }, 20000));
+    EXPECT_TRUE(Attend([] { return wxTopLevelWindows.empty(); }, 30000));
     VerifieFerme();
 }
 
