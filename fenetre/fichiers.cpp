@@ -62,7 +62,7 @@ bool MainFrame::AppliqueReglages(const wxString& chemin, wxString& message)
         return false;
     }
     Parametres::Instance() = lus.parametres;
-    reglages->Synchronise();
+    reglages->Recharge();
     SignaleModification();
     return true;
 }

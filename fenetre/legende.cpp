@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "modele/commande.h"
+#include "modele/nombres.h"
 
 namespace {
 

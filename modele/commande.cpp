@@ -1,20 +1,6 @@
 #include "commande.h"
 
-#include <cstdio>
-#include <cstdlib>
-
-std::string NombreCourt(float valeur)
-{
-    char texte[32];
-    for (int chiffres = 1; chiffres < 9; ++chiffres) {
-        std::snprintf(texte, sizeof texte, "%.*g", chiffres, static_cast<double>(valeur));
-        if (std::strtof(texte, nullptr) == valeur) {
-            return texte;
-        }
-    }
-    std::snprintf(texte, sizeof texte, "%.9g", static_cast<double>(valeur));
-    return texte;
-}
+#include "nombres.h"
 
 namespace {
 

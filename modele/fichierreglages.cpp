@@ -65,28 +65,6 @@ std::string EnTexte(double x, std::chars_format format, int precision)
     return std::string(tampon, fin);
 }
 
-// The shortest text for this number that the format gives.
-template <typename Nombre>
-std::string Court(Nombre x)
-{
-    char tampon[128];
-    const auto fin = std::to_chars(tampon, tampon + sizeof tampon, x, std::chars_format::fixed).ptr;
-    return std::string(tampon, fin);
-}
-
-// The shortest text that reads back as this very float, through the reading of every
-// decimal (in double precision, then narrowed).
-std::string CourtSimple(float x)
-{
-    const std::string court = Court(x);
-    if (static_cast<float>(LitDecimal(court, Exposant::Permis).value_or(0.0)) == x) {
-        return court;
-    }
-    // Once in a while a double read from the shortest text rounds to the next float; the
-    // double's own shortest text reads back as that double, which is x itself.
-    return Court(static_cast<double>(x));
-}
-
 bool Entier(std::string_view texte, std::uint64_t min, std::uint64_t max, std::optional<std::uint64_t>& valeur,
             ErreurReglages& erreur)
 {
@@ -413,7 +391,7 @@ std::string TexteReglages(const Parametres& parametres)
     const auto liste = [](const std::vector<float>& valeurs) {
         std::string texte;
         for (const float x : valeurs) {
-            texte += (texte.empty() ? "" : ", ") + CourtSimple(x);
+            texte += (texte.empty() ? "" : ", ") + NombreCourt(x);
         }
         return texte;
     };
@@ -424,7 +402,7 @@ std::string TexteReglages(const Parametres& parametres)
     texte += "founders = " + std::to_string(p.effectifMini) + "\n";
     texte += "cap = " + std::to_string(p.effectifMaxi) + "\n";
     texte += "generations = " + std::to_string(p.nbGenerations) + "\n";
-    texte += "fertility = " + CourtSimple(p.fecondite) + "\n";
+    texte += "fertility = " + NombreCourt(p.fecondite) + "\n";
     texte += "populations = " + std::to_string(p.nbPopulations) + "\n";
     if (p.graine) {
         texte += "seed = " + std::to_string(*p.graine) + "\n";

@@ -94,3 +94,23 @@ std::optional<std::uint64_t> LitEntier(std::string_view texte)
     }
     return valeur;
 }
+
+std::string Court(double x)
+{
+    char tampon[128];
+    const auto fin = std::to_chars(tampon, tampon + sizeof tampon, x, std::chars_format::fixed).ptr;
+    return std::string(tampon, fin);
+}
+
+std::string NombreCourt(float x)
+{
+    char tampon[128];
+    const auto fin = std::to_chars(tampon, tampon + sizeof tampon, x, std::chars_format::fixed).ptr;
+    const std::string court(tampon, fin);
+    if (static_cast<float>(LitDecimal(court, Exposant::Permis).value_or(0.0)) == x) {
+        return court;
+    }
+    // Once in a while a double read from the float's shortest text rounds to the next
+    // float; the double's own shortest text reads back as that double, which is x itself.
+    return Court(static_cast<double>(x));
+}

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 // Numbers read from text, the same whatever the locale: the program's windows run in the
@@ -18,3 +19,10 @@ std::optional<double> LitDecimal(std::string_view texte, Exposant exposant);
 // A whole number: digits only, leading zeros allowed. One too large for 64 bits reads as
 // the largest there is, beyond every range that a caller checks.
 std::optional<std::uint64_t> LitEntier(std::string_view texte);
+
+// The shortest decimal text of a number, the same whatever the locale ("0.5", "2.1", "0").
+std::string Court(double x);
+
+// The shortest decimal text that LitDecimal reads back, narrowed, as this very float:
+// "0.25100002" for the float just above 0.251, "2.1" for 2.1f.
+std::string NombreCourt(float x);

@@ -25,6 +25,9 @@ public:
 
     // Sets every slider, field and note from the parameters.
     void Synchronise();
+    // The same when the parameters were replaced from elsewhere (a settings file): what
+    // was being typed and the notes about it go, every field shows its new value.
+    void Recharge();
 
     void OnPlus(wxCommandEvent& evenement);
     void OnMoins(wxCommandEvent& evenement);

@@ -101,6 +101,15 @@ void Reglages::Synchronise()
     caseCourbeAttendue->SetValue(P().courbeAttendue);
 }
 
+void Reglages::Recharge()
+{
+    for (Reglage& r : reglages) {
+        r.rejete = false;
+        r.champ->saisie->DiscardEdits();
+    }
+    Synchronise();
+}
+
 void Reglages::Affiche(Reglage& reglage)
 {
     const std::optional<double> valeur = reglage.valeur();

@@ -105,7 +105,7 @@ void Retablit()
     MainFrame& f = *FenetrePrincipale();
     Parametres::Instance() = Parametres();
     IndiceLangue() = 0;
-    f.reglages->Synchronise();
+    f.reglages->Recharge();
     f.graphFrequences->EffacePoints();
     f.graphEffectif->EffacePoints();
     f.aRetraduire = true;

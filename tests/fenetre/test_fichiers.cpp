@@ -2,8 +2,6 @@
 // and the settings that a run holds on to.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <fstream>
 #include <sstream>
 
@@ -57,10 +55,9 @@ protected:
     }
 
     // A file of this test, with this text.
-    static wxString Fichier(const std::string& nom, const std::string& texte)
+    wxString Fichier(const std::string& nom, const std::string& texte) const
     {
-        const wxString chemin =
-            wxFileName(::testing::TempDir(), "fenetre-" + std::to_string(getpid()) + "-" + nom).GetFullPath();
+        const wxString chemin = dossier.Chemin(nom);
         std::ofstream(chemin.fn_str(), std::ios::binary) << texte;
         return chemin;
     }
@@ -87,6 +84,7 @@ protected:
     }
 
     MainFrame& f = Principale();
+    DossierTemporaire dossier;
 };
 
 }  // namespace
@@ -113,7 +111,6 @@ TEST_F(Fichiers, EnregistrerPuisOuvrirRendLesMemesReglages)
     EXPECT_EQ(f.valeurGenerations->GetLabel(), "000500");
     EXPECT_EQ(f.valeurEffectifMaxi->GetLabel(), "000900");
     EXPECT_EQ(f.graphFrequences->NbCourbes(), 3u);
-    wxRemoveFile(chemin);
 }
 
 TEST_F(Fichiers, UnFichierDeQuelquesClesRemetLesAutresParDefaut)
@@ -176,7 +173,6 @@ TEST_F(Fichiers, UnMauvaisFichierEstSignaleEtNeChangeRien)
               chemin + wxString(L", línea 1: generations: se esperaba un número entero de 10 a 1000, "
                                 L"se leyó '5000'"));
     ExpectMemesReglages(Parametres::Instance(), avant, "other languages");
-    wxRemoveFile(chemin);
 }
 
 TEST_F(Fichiers, UnEnregistrementImpossibleEstSignale)
@@ -215,7 +211,6 @@ TEST_F(Fichiers, LesDialoguesProposentLeDernierFichier)
     EXPECT_EQ(wxFileName(dossier, nom).GetFullPath(), chemin);
     // Cancelled: nothing written.
     EXPECT_EQ(Lit(chemin), "generations = 40\n");
-    wxRemoveFile(chemin);
 }
 
 TEST_F(Fichiers, PendantUneMesureLesReglagesAttendent)
@@ -236,5 +231,25 @@ TEST_F(Fichiers, PendantUneMesureLesReglagesAttendent)
     // Once it has stopped, they load.
     EXPECT_TRUE(f.ChargeReglages(chemin));
     EXPECT_EQ(Parametres::Instance().nbGenerations, 20u);
-    wxRemoveFile(chemin);
+}
+
+TEST_F(Fichiers, DesReglagesChargesEffacentCeQuiEtaitTape)
+{
+    // A field refused what was typed in it, another holds text not yet validated: loaded
+    // settings replace both, with their note.
+    wxTextCtrl* fecondite = f.reglages->champFecondite.saisie;
+    fecondite->ChangeValue("abc");
+    fecondite->MarkDirty();
+    wxCommandEvent entree(wxEVT_TEXT_ENTER, fecondite->GetId());
+    entree.SetEventObject(fecondite);
+    fecondite->ProcessWindowEvent(entree);
+    ASSERT_TRUE(f.reglages->champFecondite.note->IsShown());
+    wxTextCtrl* generations = f.reglages->champGenerations.saisie;
+    generations->ChangeValue("999");
+    generations->MarkDirty();
+    Ouvre(Fichier("recharge.morvane", "fertility = 2.4\ngenerations = 30\n"));
+    EXPECT_FALSE(f.reglages->champFecondite.note->IsShown());
+    EXPECT_EQ(fecondite->GetValue(), "2.400");
+    EXPECT_EQ(generations->GetValue(), "30");
+    EXPECT_FALSE(generations->IsModified());
 }

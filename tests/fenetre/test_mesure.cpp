@@ -1,7 +1,6 @@
 // Runs on screen: what the graphs and the gauge receive, stopping, and commands that
 // arrive while a run lets the toolkit process events.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -463,7 +462,8 @@ TEST_F(Mesure, UnFichierDeReglagesDonneLaMesureDuRunnerAvecCeFichier)
 {
     // One file, read by the window and by morvane-sim --settings: the same run. The founders
     // are held at the cap in both.
-    const std::string chemin = ::testing::TempDir() + "/mesure-" + std::to_string(getpid()) + ".morvane";
+    const DossierTemporaire dossier;
+    const std::string chemin = dossier.Chemin("mesure.morvane").ToStdString();
     std::ofstream(chemin) << "alleles = 3\nfrequencies = 0.2, 0.3, 0.5\nlethalities = 0, 0.5, 1\nfounders = 400\n"
                              "cap = 300\ngenerations = 40\nfertility = 2.45\nseed = 2718281828\nexpected = yes\n";
     ASSERT_TRUE(f.ChargeReglages(chemin));
@@ -481,5 +481,4 @@ TEST_F(Mesure, UnFichierDeReglagesDonneLaMesureDuRunnerAvecCeFichier)
         }
     }
     EXPECT_EQ(Parametres::Instance().effectifMini, 300u);
-    std::remove(chemin.c_str());
 }

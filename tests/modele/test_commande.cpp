@@ -5,6 +5,7 @@
 #include <random>
 
 #include "modele/commande.h"
+#include "modele/nombres.h"
 
 TEST(Commande, NombreCourtRelitLaMemeValeur)
 {
