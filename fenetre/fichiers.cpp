@@ -1,36 +1,15 @@
 // Settings files: Open settings, Save settings, and the file named on the command line.
 #include <wx/filedlg.h>
 #include <wx/filename.h>
-#include <wx/log.h>
-#include <wx/msgdlg.h>
-#include <wx/wfstream.h>
 
 #include "langue/dictionnaire.h"
 #include "mainframe.h"
+#include "messages.h"
 #include "modele/fichierreglages.h"
 #include "modele/parametres.h"
 #include "reglages/reglages.h"
 
 namespace {
-
-wxString T(const Dictionnaire& d, const wchar_t* cle)
-{
-    return Traduit(d, cle);
-}
-
-// The title of a file dialog: its menu item's label, without the ellipsis that says that
-// a dialog comes.
-wxString TitreDialogue(const Dictionnaire& d, const wchar_t* cle)
-{
-    wxString titre = T(d, cle);
-    titre.EndsWith(L"…", &titre);
-    return titre;
-}
-
-void Signale(wxWindow* parent, const wxString& message)
-{
-    wxMessageBox(message, "Morvane", wxOK | wxICON_ERROR, parent);
-}
 
 // Why a file was refused, in the current language.
 wxString Message(const ErreurReglages& erreur, const wxString& chemin)
@@ -93,16 +72,10 @@ void MainFrame::ChargeAuDemarrage(const wxString& chemin)
 
 bool MainFrame::EnregistreReglages(const wxString& chemin)
 {
-    // Written beside the file and put in its place only once whole: a failed write leaves
-    // the file that was there as it was. The message below says it, not the toolkit's log.
-    const wxLogNull silence;
-    wxTempFileOutputStream fichier(chemin);
-    const std::string texte = TexteReglages(Parametres::Instance());
-    if (fichier.IsOk() && fichier.WriteAll(texte.data(), texte.size()) && fichier.Commit()) {
+    if (EcritEntier(chemin, TexteReglages(Parametres::Instance()))) {
         fichierReglages = chemin;
         return true;
     }
-    fichier.Discard();
     wxString message = T(RemplitDictionnaire(), L"Les réglages n'ont pas pu être enregistrés dans {file}");
     message.Replace("{file}", chemin);
     Signale(this, message);

@@ -163,7 +163,7 @@ private:
     // Closes what must be closed first, then the window.
     void Ferme();
     // Says that the file of a command could not be written.
-    void EchecDEcriture(const wxString& chemin, const wchar_t* commande);
+    void EchecDEcriture(const wxString& chemin);
 
     wxDECLARE_EVENT_TABLE();
 };

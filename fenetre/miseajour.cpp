@@ -13,6 +13,7 @@
 #include "langue/traduitfenetre.h"
 #include "bilan.h"
 #include "mainframe.h"
+#include "messages.h"
 #include "modele/attendue.h"
 #include "modele/parametres.h"
 #include "reglages/reglages.h"
@@ -30,11 +31,6 @@ const std::vector<Allele>& ListeAlleles()
     static const std::vector<Allele> liste = {
         {L"Allèle 1", 4}, {L"Allèle 2", 9}, {L"Allèle 3", 8}, {L"Allèle 4", 0}};
     return liste;
-}
-
-wxString T(const Dictionnaire& d, const wchar_t* cle)
-{
-    return Traduit(d, cle);
 }
 
 }  // namespace

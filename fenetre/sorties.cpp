@@ -2,7 +2,6 @@
 // them, and both graphs as a picture, in a file or on the clipboard.
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
-#include <wx/ffile.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/msgdlg.h>
@@ -11,26 +10,32 @@
 #include "langue/dictionnaire.h"
 #include "legende.h"
 #include "mainframe.h"
+#include "messages.h"
 #include "modele/commande.h"
 
 namespace {
 
-bool Ecrit(const wxString& chemin, const std::string& contenu)
+// A file name as a shell reads it whatever it holds: between single quotes, each quote of
+// its own closed, escaped and opened again.
+std::string PourLeShell(const wxString& nom)
 {
-    wxFFile fichier(chemin, "wb");
-    return fichier.IsOpened() && fichier.Write(contenu.data(), contenu.size()) == contenu.size() && fichier.Close();
+    std::string texte = "'";
+    for (const char c : nom.ToStdString(wxConvUTF8)) {
+        texte += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    }
+    return texte + "'";
 }
 
 // The note written beside the data: the command that computes them again.
 std::string NoteDuRunner(const Replicats& mesure, const wxString& nomDuFichier, const Dictionnaire& d)
 {
     const Parametres& p = mesure.ParametresDuRun();
-    const wxString titre = Traduit(d, L"Pour calculer à nouveau ces données avec morvane-sim :");
+    const wxString titre = T(d, L"Pour calculer à nouveau ces données avec morvane-sim :");
     std::string note = "# " + titre.ToStdString(wxConvUTF8) + "\n" +
                        CommandeDuRunner(p, mesure.Graine(), mesure.NbPopulations()) + " > " +
-                       nomDuFichier.ToStdString(wxConvUTF8) + "\n";
+                       PourLeShell(nomDuFichier) + "\n";
     if (mesure.NbGenerations() < p.nbGenerations) {
-        const wxString modele = Traduit(d, L"La mesure a été arrêtée : le fichier s'arrête à la génération %u.");
+        const wxString modele = T(d, L"La mesure a été arrêtée : le fichier s'arrête à la génération %u.");
         const wxString arret = wxString::Format(modele, mesure.NbGenerations() - 1);
         note += "# " + arret.ToStdString(wxConvUTF8) + "\n";
     }
@@ -52,14 +57,14 @@ void MainFrame::OnExporteDonnees(wxCommandEvent&)
 {
     const Dictionnaire d = RemplitDictionnaire();
     if (!mesure || mesure->NbGenerations() == 0) {
-        wxMessageBox(Traduit(d, L"Aucune mesure à exporter"), Traduit(d, L"Exporter les données…"), wxOK, this);
+        wxMessageBox(T(d, L"Aucune mesure à exporter"), TitreDialogue(d, L"Exporter les données…"), wxOK, this);
         return;
     }
-    wxFileDialog dialogue(this, Traduit(d, L"Exporter les données…"), wxEmptyString,
+    wxFileDialog dialogue(this, TitreDialogue(d, L"Exporter les données…"), wxEmptyString,
                           wxString::Format("morvane-seed-%u.csv", mesure->Graine()), "CSV (*.csv)|*.csv",
                           wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     if (dialogue.ShowModal() == wxID_OK && !ExporteDonnees(dialogue.GetPath())) {
-        EchecDEcriture(dialogue.GetPath(), L"Exporter les données…");
+        EchecDEcriture(dialogue.GetPath());
     }
 }
 
@@ -67,22 +72,22 @@ bool MainFrame::ExporteDonnees(const wxString& chemin) const
 {
     // The same bytes as morvane-sim writes for these settings and seeds; the note beside
     // them, named after them, gives the command.
-    return Ecrit(chemin, mesure->Csv(Precision::QuatreDecimales)) &&
-           Ecrit(chemin + ".txt", NoteDuRunner(*mesure, wxFileName(chemin).GetFullName(), RemplitDictionnaire()));
+    return EcritEntier(chemin, mesure->Csv(Precision::QuatreDecimales)) &&
+           EcritEntier(chemin + ".txt", NoteDuRunner(*mesure, wxFileName(chemin).GetFullName(), RemplitDictionnaire()));
 }
 
 void MainFrame::OnEnregistreImage(wxCommandEvent&)
 {
     const Dictionnaire d = RemplitDictionnaire();
     const wxString nom = mesure ? wxString::Format("morvane-seed-%u.png", mesure->Graine()) : wxString("morvane.png");
-    wxFileDialog dialogue(this, Traduit(d, L"Enregistrer l'image…"), wxEmptyString, nom,
+    wxFileDialog dialogue(this, TitreDialogue(d, L"Enregistrer l'image…"), wxEmptyString, nom,
                           "PNG (*.png)|*.png|SVG (*.svg)|*.svg", wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     if (dialogue.ShowModal() != wxID_OK) {
         return;
     }
     const wxString chemin = CheminDImage(dialogue.GetPath(), dialogue.GetFilterIndex());
     if (!EnregistreImage(chemin, *graphFrequences, *graphEffectif, LegendeActuelle())) {
-        EchecDEcriture(chemin, L"Enregistrer l'image…");
+        EchecDEcriture(chemin);
     }
 }
 
@@ -96,11 +101,9 @@ wxString CheminDImage(const wxString& chemin, int filtre)
     return chemin + (filtre == 1 ? ".svg" : ".png");
 }
 
-void MainFrame::EchecDEcriture(const wxString& chemin, const wchar_t* commande)
+void MainFrame::EchecDEcriture(const wxString& chemin)
 {
-    const Dictionnaire d = RemplitDictionnaire();
-    wxMessageBox(wxString(Traduit(d, L"Impossible d'écrire ce fichier :")) + "\n" + chemin, Traduit(d, commande),
-                 wxOK | wxICON_ERROR, this);
+    Signale(this, T(RemplitDictionnaire(), L"Impossible d'écrire ce fichier :") + "\n" + chemin);
 }
 
 void MainFrame::OnCopieImage(wxCommandEvent&)

@@ -16,6 +16,7 @@
 #include <wx/msgdlg.h>
 #include <wx/testing.h>
 
+#include "dialogues.h"
 #include "ecran/harnais.h"
 #include "fenetre/identifiants.h"
 #include "fenetre/mainframe.h"
@@ -28,7 +29,7 @@ namespace {
 
 std::string Lit(const wxString& chemin)
 {
-    std::ifstream fichier(chemin.ToStdString(), std::ios::binary);
+    std::ifstream fichier(chemin.fn_str(), std::ios::binary);
     std::stringstream contenu;
     contenu << fichier.rdbuf();
     return contenu.str();
@@ -74,8 +75,9 @@ protected:
         f.MiseAJour();
     }
 
-    // The command of the note, run with the runner of this build.
-    static std::string LanceLaNote(const std::string& note, const wxString& sortie)
+    // The command of the note, as written, run with the runner of this build in a folder
+    // of its own: what it writes to the file that the note names there.
+    std::string LanceLaNote(const std::string& note, const wxString& nom) const
     {
         std::istringstream lignes(note);
         std::string commentaire, commande;
@@ -83,10 +85,12 @@ protected:
         std::getline(lignes, commande);
         EXPECT_EQ(commentaire.rfind("# ", 0), 0u) << commentaire;
         EXPECT_EQ(commande.rfind("morvane-sim ", 0), 0u) << commande;
-        const std::string programme = std::string(MORVANE_SIM) + commande.substr(std::string("morvane-sim").size());
-        const std::string ligne = programme.substr(0, programme.find(" > ")) + " > '" + sortie.ToStdString() + "'";
+        const wxString ailleurs = dossier + "/runner";
+        wxFileName::Mkdir(ailleurs);
+        const std::string ligne = "cd '" + ailleurs.ToStdString() + "' && " + std::string(MORVANE_SIM) +
+                                  commande.substr(std::string("morvane-sim").size());
         EXPECT_EQ(std::system(ligne.c_str()), 0) << ligne;
-        return Lit(sortie);
+        return Lit(ailleurs + "/" + nom);
     }
 
     MainFrame& f = Principale();
@@ -103,13 +107,14 @@ TEST_F(Sorties, LesDonneesSontCellesDuRunnerOctetPourOctet)
         ReglagesPeuCommuns(populations);
         Commande(idMesure);
         wxTEST_DIALOG(Commande(idExporteDonnees), Fichier("morvane-seed-4000000123.csv"));
-        const wxString csv = dossier + wxString::Format("/donnees%u.csv", populations);
+        // A name that a shell would split or cut without its quotes.
+        const wxString nom = wxString::Format(L"données %u d'un élève.csv", populations);
+        const wxString csv = dossier + "/" + nom;
         ASSERT_TRUE(f.ExporteDonnees(csv));
         const std::string donnees = Lit(csv);
         const std::string note = Lit(csv + ".txt");
         EXPECT_EQ(std::count(donnees.begin(), donnees.end(), '\n'), 1 + 40 * static_cast<int>(populations));
-        EXPECT_EQ(donnees, LanceLaNote(note, dossier + "/runner.csv"));
-        EXPECT_NE(note.find(" > donnees"), std::string::npos) << note;
+        EXPECT_EQ(donnees, LanceLaNote(note, nom));
     }
 }
 
@@ -125,7 +130,7 @@ TEST_F(Sorties, UneMesureArreteeEstExporteeJusquOuElleEstAllee)
     // The note says so, and the data are the runner's lines up to that generation.
     const std::string note = Lit(csv + ".txt");
     EXPECT_NE(note.find(u8"le fichier s'arrête à la génération 0."), std::string::npos) << note;
-    std::istringstream complet(LanceLaNote(note, dossier + "/runner.csv"));
+    std::istringstream complet(LanceLaNote(note, "arret.csv"));
     std::string attendu, ligne;
     while (std::getline(complet, ligne)) {
         std::istringstream champs(ligne);
@@ -147,6 +152,13 @@ TEST_F(Sorties, SansMesureRienAExporterEtUnFichierImpossibleEstDit)
     wxTEST_DIALOG(Commande(idExporteDonnees), wxExpectModal<wxMessageDialog>(wxID_OK));
     Commande(idMesure);
     EXPECT_FALSE(f.ExporteDonnees(dossier + "/no/such/folder/data.csv"));
+    // A name that a folder already holds, chosen through the command: the message names it.
+    const wxString impossible = dossier + "/bloque.csv";
+    wxFileName::Mkdir(impossible);
+    wxString message;
+    wxTEST_DIALOG(Commande(idExporteDonnees), FichierChoisi(impossible), MessageAttendu(message));
+    EXPECT_EQ(message, wxString(L"Impossible d'écrire ce fichier :\n") + impossible);
+    EXPECT_TRUE(wxDirExists(impossible));
 }
 
 TEST_F(Sorties, ImagePngOuSvgSelonLExtensionOuLeFiltre)
