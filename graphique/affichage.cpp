@@ -53,6 +53,7 @@ void Tgraphique::NoteTrace()
                 image.dernieres[i][p] = {true, points.rbegin()->first};
             }
         }
+        image.signalees = image.dernieres;
         image.etiquettes[i] = Etiquette(static_cast<unsigned>(i));
     }
 }
@@ -121,7 +122,7 @@ bool Tgraphique::CompleteImage(wxDC& dc)
     return false;
 }
 
-wxRect Tgraphique::ZoneNouveautes() const
+wxRect Tgraphique::ZoneNouveautes()
 {
     // What CompleteImage will draw: the new segments and the changed legend values.
     wxRect zone;
@@ -133,16 +134,19 @@ wxRect Tgraphique::ZoneNouveautes() const
     if (!CourbesTracables()) {
         return zone;
     }
-    for (const Parcours& t : ParcoursDepuis(false)) {
-        auto it = t.suivant;
-        if (it == t.points->end()) {
-            continue;
-        }
-        if (it != t.points->begin()) {
-            --it;  // the segment starts at the point drawn before
-        }
-        for (; it != t.points->end(); ++it) {
-            zone.Union(wxRect(VersPixel(image.plan, it->first, it->second), wxSize(1, 1)));
+    for (unsigned i = 0; i < courbes.size(); ++i) {
+        for (unsigned p = 0; p < nbPopulations; ++p) {
+            const Points& points = courbes[i].DePopulation(p);
+            std::pair<bool, int>& signalee = image.signalees[i][p];
+            if (points.empty() || (signalee.first && signalee.second == points.rbegin()->first)) {
+                continue;
+            }
+            // From the point that the last segment asked for ends at, where the next starts.
+            auto it = signalee.first ? points.lower_bound(signalee.second) : points.begin();
+            for (; it != points.end(); ++it) {
+                zone.Union(wxRect(VersPixel(image.plan, it->first, it->second), wxSize(1, 1)));
+            }
+            signalee = {true, points.rbegin()->first};
         }
     }
     return zone;

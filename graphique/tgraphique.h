@@ -196,6 +196,9 @@ private:
         unsigned long revision = 0;
         // Per series and population: the last generation drawn (none yet: absent).
         std::vector<std::vector<std::pair<bool, int>>> dernieres;
+        // The same for the last generation whose segment is already asked to be repainted:
+        // generations added between two repaints are each looked at once.
+        std::vector<std::vector<std::pair<bool, int>>> signalees;
         std::vector<wxString> etiquettes;  // legend values drawn
     };
     bool ImageAJour() const;
@@ -204,7 +207,9 @@ private:
     bool CompleteImage(wxDC& dc);  // true: drawn again whole
     void NoteTrace();
     bool ValeursTiennent() const;
-    wxRect ZoneNouveautes() const;
+    // The part of the window that the points added since the last call change, with the
+    // legend values that change; those points then count as asked for.
+    wxRect ZoneNouveautes();
     void OnPaint(wxPaintEvent& evenement);
 
     std::vector<Courbe> courbes;

@@ -85,15 +85,36 @@ TEST_F(Image, PointParPointCommeDUnCoup)
     // kept picture is the whole drawing, pixel for pixel.
     ASSERT_TRUE(g->FixeNbPopulations(3));
     g->enMesure = true;
+    // What reaches the screen is what each repaint was asked for: every pixel of the kept
+    // picture that a repaint changes lies in the part of the window it repainted.
+    wxRegion repeinte;
+    const auto auPaint = [this, &repeinte](wxPaintEvent& e) {
+        repeinte.Union(g->GetUpdateRegion());
+        e.Skip();
+    };
+    g->Bind(wxEVT_PAINT, auPaint);
     const int paquets[] = {1, 1, 3, 1, 7, 2, 1, 5, 1, 1, 4};
     int n = 0;
     for (int k = 0; n < 150; ++k) {
         for (int fin = n + paquets[k % 11]; n < fin; ++n) {
             Generation(n);
         }
+        const wxImage avant = g->ImageAffichee().ConvertToImage();
+        repeinte.Clear();
         g->RafraichitNouveautes();
         g->Update();
+        const wxImage apres = g->ImageAffichee().ConvertToImage();
+        int horsDeLaZone = 0;
+        for (int y = 0; y < apres.GetHeight(); ++y) {
+            for (int x = 0; x < apres.GetWidth(); ++x) {
+                const bool change = avant.GetRed(x, y) != apres.GetRed(x, y) || avant.GetGreen(x, y) != apres.GetGreen(x, y) ||
+                                    avant.GetBlue(x, y) != apres.GetBlue(x, y);
+                horsDeLaZone += change && repeinte.Contains(x, y) != wxInRegion;
+            }
+        }
+        ASSERT_EQ(horsDeLaZone, 0) << "after generation " << n;
     }
+    g->Unbind(wxEVT_PAINT, auPaint);
     g->enMesure = false;
     Capture(g->ImageAffichee(), "image-incrementale");
     const wxBitmap entier = Entier();

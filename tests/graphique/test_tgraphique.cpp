@@ -153,24 +153,24 @@ TEST_F(Donnees, PopulationsEtValeurDeLaLegende)
     EXPECT_FALSE(g->AjoutePointPopulation(0, -1, 0, 10.0f));
     EXPECT_FALSE(g->AjoutePointPopulation(2, 0, 0, 10.0f));
     EXPECT_FALSE(g->AjoutePointPopulation(0, 1, 10000, 10.0f));
-    // The last value of each population: 30 (generation 5), 60 and 0.
-    EXPECT_TRUE(g->AjoutePoint(0, 4, 90.0f));
-    EXPECT_TRUE(g->AjoutePointPopulation(0, 0, 5, 30.0f));
+    // The last value of each population: 90 (generation 5), 60 and 0.
+    EXPECT_TRUE(g->AjoutePoint(0, 4, 10.0f));
+    EXPECT_TRUE(g->AjoutePointPopulation(0, 0, 5, 90.0f));
     EXPECT_TRUE(g->AjoutePointPopulation(0, 1, 5, 60.0f));
     EXPECT_TRUE(g->AjoutePointPopulation(0, 2, 5, 0.0f));
     EXPECT_EQ(g->Courbes()[0].points.size(), 2u);
     EXPECT_EQ(g->Courbes()[0].DePopulation(1).at(5), 60.0);
     ASSERT_TRUE(g->ValeurLegende(0, v));
-    EXPECT_FLOAT_EQ(v, 30.0f);  // the mean of all three
+    EXPECT_FLOAT_EQ(v, 50.0f);  // the mean of all three
     g->FixeVivantes({true, true, false});
     ASSERT_TRUE(g->ValeurLegende(0, v));
-    EXPECT_FLOAT_EQ(v, 45.0f);  // population 2 died out
+    EXPECT_FLOAT_EQ(v, 75.0f);  // population 2 died out
     g->FixeVivantes({false});
     ASSERT_TRUE(g->ValeurLegende(0, v));
     EXPECT_FLOAT_EQ(v, 30.0f);  // populations without a flag are alive: (60 + 0) / 2
     g->FixeVivantes({false, false, false});
     ASSERT_TRUE(g->ValeurLegende(0, v));
-    EXPECT_FLOAT_EQ(v, 30.0f);  // none alive: all of them
+    EXPECT_FLOAT_EQ(v, 50.0f);  // none alive: all of them
     // A new series has as many populations; fewer populations drop the others' points.
     wxString nom = "s2";
     ASSERT_TRUE(g->AjouteCourbe(nom, *wxBLUE));
