@@ -104,13 +104,22 @@ bool EnregistreImage(const wxString& chemin, Tgraphique& frequences, Tgraphique&
     if (extension != "svg") {
         return false;
     }
+    // The SVG device writes its file as it goes, with no word of a failure: it writes beside
+    // the file, which it replaces only once the picture is whole.
+    const wxString ebauche = wxFileName::CreateTempFileName(chemin);
+    if (ebauche.empty()) {
+        return false;
+    }
     const wxSize taille = TailleImage(frequences, effectif);
     {
-        wxSVGFileDC dc(chemin, taille.x, taille.y, 96.0, legende);
-        if (!dc.IsOk()) {
-            return false;
+        wxSVGFileDC dc(ebauche, taille.x, taille.y, 96.0, legende);
+        if (dc.IsOk()) {
+            DessineGraphiques(dc, wxRect(taille), frequences, effectif, legende, 1.0f, false);
         }
-        DessineGraphiques(dc, wxRect(taille), frequences, effectif, legende, 1.0f, false);
     }
-    return wxFileName(chemin).IsFileReadable() && wxFileName::GetSize(chemin) > 0;
+    if (wxFileName::GetSize(ebauche) > 0 && wxRenameFile(ebauche, chemin, true)) {
+        return true;
+    }
+    wxRemoveFile(ebauche);
+    return false;
 }
