@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "modele/atelier.h"
-#include "modele/graine.h"
 #include "modele/parametres.h"
+#include "modele/replicats.h"
 #include "modele/simulation.h"
 #include "modele/statistiques.h"
 #include "reference/reference.h"
@@ -79,21 +79,17 @@ Serie Statistiques(std::vector<double> t)
     return {t.front(), t[t.size() / 2], t.back()};
 }
 
-// P populations of the default case side by side, each generation one task per population
-// on the pool, then a wait: the seconds of the whole run.
+// P populations of the default case side by side, as the window runs them: each
+// generation one task per population on the pool, with what it records, then a wait. The
+// seconds of the whole run, founders included.
 double Populations(Atelier& atelier, std::uint32_t nbPopulations)
 {
     Parametres p;
-    std::vector<Simulation> populations;
-    for (std::uint32_t i = 1; i <= nbPopulations; ++i) {
-        populations.emplace_back(p, GraineDuRun(2026, i));
-    }
+    p.nbPopulations = nbPopulations;
     const auto debut = std::chrono::steady_clock::now();
-    for (Simulation& s : populations) {
-        s.CreePopulation();
-    }
+    Replicats replicats(p, 2026);
     for (std::uint32_t g = 0; g < p.nbGenerations; ++g) {
-        atelier.Execute(populations.size(), [&populations](std::size_t i) { populations[i].Reproduit(); });
+        replicats.Avance(atelier);
     }
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
 }

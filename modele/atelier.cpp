@@ -24,6 +24,10 @@ void Atelier::Execute(std::size_t n, const std::function<void(std::size_t)>& tac
     if (n == 0) {
         return;
     }
+    if (n == 1) {
+        tache(0);  // nothing to share: no thread is woken for it
+        return;
+    }
     Lot lot;
     {
         std::lock_guard<std::mutex> garde(verrou_);

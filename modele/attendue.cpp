@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "population.h"
+#include "simulation.h"
 
 std::vector<double> FrequencesDesFondateurs(Parametres& parametres)
 {
@@ -20,12 +21,8 @@ std::vector<double> FrequencesDesFondateurs(Parametres& parametres)
 
 double TauxDeMort(float letalite)
 {
-    // The survival test compares each draw r = 0 ... 999, in single precision, with L x 1000.
-    int morts = 0;
-    for (int r = 0; r < 1000; ++r) {
-        morts += static_cast<float>(r) < letalite * 1000.0f;
-    }
-    return morts / 1000.0;
+    // The draws below the lowest that survives kill.
+    return SeuilDeSurvie(letalite) / 1000.0;
 }
 
 std::vector<std::vector<double>> CourbeAttendue(const std::vector<double>& depart,

@@ -3,6 +3,7 @@
 // draws.
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <utility>
 
 #include "simulation.h"
@@ -185,6 +186,15 @@ std::size_t Simulation::ChercheConjoint(std::size_t j) const
     return 0;
 }
 
+std::int32_t SeuilDeSurvie(float letalite)
+{
+    const float limite = letalite * 1000.0f;
+    if (!(limite > 0.0f)) {
+        return 0;
+    }
+    return limite >= 1000.0f ? 1000 : static_cast<std::int32_t>(std::ceil(limite));
+}
+
 bool Simulation::Survit(const Individu& enfant)
 {
     if (!enfant.Homozygote()) {
@@ -215,17 +225,10 @@ bool Simulation::AjouteBorne(ListeIndividus& liste, const Individu& individu) co
 
 void Simulation::PrepareSeuils()
 {
-    // The survival test compares the draw r = 0 ... 999 with L x 1000 in single precision,
-    // and r >= L x 1000 holds from some r on: that first r, found once per generation,
-    // spares the conversions at every homozygous child. 1000 when no draw lets it live.
+    // Once per generation rather than at every homozygous child.
     seuilsDeSurvie_.clear();
     for (unsigned a = 0; a < parametres.Ajuste().nbAlleles; ++a) {
-        const float limite = parametres.Letalite(a) * 1000.0f;
-        std::int32_t seuil = 0;
-        while (seuil < 1000 && !(static_cast<float>(seuil) >= limite)) {
-            ++seuil;
-        }
-        seuilsDeSurvie_.push_back(seuil);
+        seuilsDeSurvie_.push_back(SeuilDeSurvie(parametres.Letalite(a)));
     }
 }
 

@@ -15,6 +15,12 @@
 // and allele frequencies are point g of the run after the (g + 1)-th call. A run is a pure
 // function of its parameters and its seed: whatever ran before, on whichever thread, the
 // same inputs give the same numbers.
+// The lowest survival draw (0 ... 999) at which a homozygote of that lethality lives: the
+// draw r survives when r >= L x 1000 in single precision, so from the first whole number
+// at or above L x 1000 on (every such number is exact in single precision); 1000 when no
+// draw does.
+std::int32_t SeuilDeSurvie(float letalite);
+
 class Simulation {
 public:
     Simulation(const Parametres& parametres, std::uint32_t graine);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <random>
 
 #include "individus.h"
 #include "modele/parametres.h"
@@ -263,5 +264,27 @@ TEST_F(Population_, NbDescendantsLitLaTable)
     for (int i = 0; i < 100; ++i) {
         const std::int32_t slot = Prochains(1000, 1)[0];
         EXPECT_EQ(sim.NbDescendants(), sim.tableDescendants.cases[slot]);
+    }
+}
+
+TEST_F(Population_, LeSeuilDeSurvieEstLaRegleDuTirage)
+{
+    // The threshold that the generation step uses against the rule as it is written: a draw
+    // r lives when r >= L x 1000 in single precision. Every lethality the settings window
+    // can give (thousandths), and arbitrary ones.
+    std::vector<float> letalites;
+    for (int m = 0; m <= 1000; ++m) {
+        letalites.push_back(static_cast<float>(m) / 1000.0f);
+    }
+    std::mt19937 gen(3);
+    std::uniform_real_distribution<float> tirage(0.0f, 1.0f);
+    for (int i = 0; i < 2000; ++i) {
+        letalites.push_back(tirage(gen));
+    }
+    for (const float l : letalites) {
+        const std::int32_t seuil = SeuilDeSurvie(l);
+        for (std::int32_t r = 0; r < 1000; ++r) {
+            ASSERT_EQ(r >= seuil, static_cast<float>(r) >= l * 1000.0f) << "lethality " << l << ", draw " << r;
+        }
     }
 }
