@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include <wx/settings.h>
-#include <wx/stattext.h>
 #include <wx/window.h>
 
 const wxColour& CouleurFenetres()
@@ -75,20 +74,5 @@ wxRect PlaceNombre(const wxWindow* libelle, wxRect place)
 
 void PlaceProportionnelle(wxPoint position, wxSize taille, const wxWindow* cadre, wxWindow* enfant)
 {
-    const wxPoint p = PositionProportionnelle(position.x, position.y, cadre);
-    const wxSize t = TailleProportionnelle(taille.x, taille.y, cadre);
-    enfant->SetSize(p.x, p.y, t.x, t.y, wxSIZE_AUTO);
-}
-
-void DeplieTexte(wxWindow* fenetre)
-{
-    if (dynamic_cast<wxStaticText*>(fenetre) == nullptr) {
-        return;
-    }
-    // The text on one line, with the margin the toolkit gives a label.
-    const wxSize taille = fenetre->GetSize();
-    const wxSize texte = fenetre->GetTextExtent(fenetre->GetLabel()) + wxSize(2, 2);
-    if (texte.x > taille.x || texte.y > taille.y) {
-        fenetre->SetSize(std::max(taille.x, texte.x), std::max(taille.y, texte.y));
-    }
+    Pose(enfant, RectangleProportionnel(position.x, position.y, taille.x, taille.y, cadre));
 }

@@ -40,7 +40,3 @@ wxRect PlaceLibelle(const wxWindow* libelle, wxRect place, int borne);
 // which is never shortened.
 wxRect PlaceNombre(const wxWindow* libelle, wxRect place);
 
-// A label whose thousandths are narrower than its text at 8 points ("núm generaciones",
-// "Fréquences alléliques") keeps its place and grows to its text, so that it is never cut
-// or wrapped; other windows are left as they are.
-void DeplieTexte(wxWindow* fenetre);

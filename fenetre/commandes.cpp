@@ -121,13 +121,13 @@ void MainFrame::OnLanceMesure(wxCommandEvent&)
     graphEffectif->enMesure = true;
     enCours = true;
     aRetraduire = true;
+    dansSimule = true;  // from here the last run's summary is gone
     Refresh(true);
     Update();
 
-    dansSimule = true;
     Simule();
     dansSimule = false;
-    EcritBilan();
+    EcritBilan();  // whether or not a paint relabels the window now
 
     graphFrequences->enMesure = false;
     graphEffectif->enMesure = false;

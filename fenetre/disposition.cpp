@@ -22,9 +22,9 @@ void MainFrame::Place()
     const auto milliemes = [this](int x, int y, int largeur, int hauteur) {
         return RectangleProportionnel(x, y, largeur, hauteur, this);
     };
-    const wxRect frequences = milliemes(280, 50, 710, 550);
-    Pose(graphFrequences, frequences);
-    Pose(graphEffectif, milliemes(280, 610, 710, 380));
+    PlaceProportionnelle(wxPoint(280, 50), wxSize(710, 550), this, graphFrequences);
+    PlaceProportionnelle(wxPoint(280, 610), wxSize(710, 380), this, graphEffectif);
+    const wxRect frequences = graphFrequences->GetRect();
 
     // The panel on the left ends where the graphs begin.
     const int bornePanneau = frequences.x - kEcart;

@@ -8,6 +8,8 @@
 
 #include "aide/aide.h"
 #include "exercices.h"
+
+#include <wx/filename.h>
 #include "langue/dictionnaire.h"
 #include "mainframe.h"
 
@@ -28,6 +30,15 @@ const std::array<Exercice, kNbExercices>& Exercices()
 wxString FichierExercice(const wxString& repertoire, const Exercice& exercice)
 {
     return repertoire + "/exercises/" + exercice.nom + ".morvane";
+}
+
+bool FichierDExercice(const wxString& repertoire, const wxString& chemin)
+{
+    wxFileName dossier = wxFileName::DirName(repertoire + "/exercises");
+    wxFileName fichier(chemin);
+    dossier.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE);
+    fichier.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE);
+    return fichier.GetPath() == dossier.GetPath();
 }
 
 namespace {

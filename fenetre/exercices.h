@@ -17,3 +17,6 @@ const std::array<Exercice, kNbExercices>& Exercices();
 
 // The settings file of an exercise.
 wxString FichierExercice(const wxString& repertoire, const Exercice& exercice);
+
+// Whether a file lies in the exercises' folder of the data directory.
+bool FichierDExercice(const wxString& repertoire, const wxString& chemin);

@@ -3,6 +3,7 @@
 #include <wx/filename.h>
 
 #include "langue/dictionnaire.h"
+#include "exercices.h"
 #include "mainframe.h"
 #include "messages.h"
 #include "modele/fichierreglages.h"
@@ -64,7 +65,9 @@ void MainFrame::ChargeAuDemarrage(const wxString& chemin)
 {
     wxString message;
     if (AppliqueReglages(chemin, message)) {
-        fichierReglages = chemin;
+        if (!FichierDExercice(repertoire, chemin)) {
+            fichierReglages = chemin;  // an exercise opened from its folder is not one to save over
+        }
     } else {
         CallAfter([this, message] { Signale(this, message); });
     }

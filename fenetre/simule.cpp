@@ -12,7 +12,7 @@ void MainFrame::Simule()
     mesure = std::make_unique<Replicats>(p, graineCourante);
     PrepareGraphiques();
     EcritGraine();
-    lignesBilan.clear();
+    EcritBilan();
     bool jaugeChangee = false;
     auto dernierAffichage = Horloge::now() - delaiAffichage;
     for (std::uint32_t g = 0; g < p.nbGenerations; ++g) {

@@ -80,8 +80,7 @@ void Disposition::Place(wxWindow* cadre)
         cadre->SetMinClientSize(minimum);
     }
     for (Element& e : elements) {
-        wxRect place(PositionProportionnelle(e.milliemes.x, e.milliemes.y, cadre),
-                     TailleProportionnelle(e.milliemes.width, e.milliemes.height, cadre));
+        wxRect place = RectangleProportionnel(e.milliemes.x, e.milliemes.y, e.milliemes.width, e.milliemes.height, cadre);
         if (dynamic_cast<wxSlider*>(e.fenetre) == nullptr) {
             const int hauteur = std::min(place.height, TailleNaturelle(e).y);
             place.y += (place.height - hauteur) / 2;

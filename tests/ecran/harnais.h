@@ -4,10 +4,11 @@
 #include <functional>
 
 #include <wx/bitmap.h>
+#include <wx/event.h>
 #include <wx/string.h>
+#include <wx/window.h>
 
 class wxPrintout;
-class wxWindow;
 
 class MainFrame;
 
@@ -31,6 +32,27 @@ void MontreEtAttend(wxWindow* fenetre, wxWindow* temoin);
 // Puts the program back as it starts: default parameters, French, no points, the main
 // window refreshed whole.
 void Retablit();
+
+// Counts a window's paints while it lives.
+class CompteurPeintures : public wxEvtHandler {
+public:
+    explicit CompteurPeintures(wxWindow* fenetre) : fenetre(fenetre)
+    {
+        fenetre->Bind(wxEVT_PAINT, &CompteurPeintures::OnPaint, this);
+    }
+    ~CompteurPeintures() override { fenetre->Unbind(wxEVT_PAINT, &CompteurPeintures::OnPaint, this); }
+
+    int nombre = 0;
+
+private:
+    void OnPaint(wxPaintEvent& evenement)
+    {
+        ++nombre;
+        evenement.Skip();
+    }
+
+    wxWindow* fenetre;
+};
 
 // A folder of its own for a test's files, removed with everything in it at the end.
 class DossierTemporaire {

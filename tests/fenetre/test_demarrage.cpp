@@ -8,6 +8,7 @@
 
 #include "dialogues.h"
 #include "ecran/harnais.h"
+#include "fenetre/exercices.h"
 #include "fenetre/mainframe.h"
 #include "memesreglages.h"
 #include "modele/fichierreglages.h"
@@ -38,7 +39,9 @@ TEST(Demarrage, AvecLesReglagesDuFichier)
     // On screen from the first paint.
     EXPECT_EQ(f.valeurEffectifMaxi->GetLabel(), wxString::Format("%06u", lus.parametres.effectifMaxi));
     EXPECT_EQ(f.reglages->champEffectifMaxi.saisie->GetValue(), wxString::Format("%u", lus.parametres.effectifMaxi));
-    EXPECT_EQ(f.fichierReglages, fichier);
+    // An exercise's own file is never the one that Save settings proposes to overwrite.
+    EXPECT_TRUE(FichierDExercice(f.repertoire, fichier));
+    EXPECT_TRUE(f.fichierReglages.empty());
 }
 
 TEST(Demarrage, UnMauvaisFichierDitPourquoiPuisGardeLesDefauts)

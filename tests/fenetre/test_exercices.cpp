@@ -199,3 +199,12 @@ TEST_F(Exercices_, LeLienDeChaquePageChargeSesReglages)
     Page()->OnLinkClicked(*sommaire);
     EXPECT_TRUE(Page()->GetOpenedPage().EndsWith("exercices.html")) << Page()->GetOpenedPage();
 }
+
+TEST(FichierDExercice, SeulementDansLeDossierDesExercices)
+{
+    const wxString repertoire = "/usr/share/morvane";
+    EXPECT_TRUE(FichierDExercice(repertoire, FichierExercice(repertoire, Exercices()[2])));
+    EXPECT_TRUE(FichierDExercice(repertoire, "/usr/share/morvane/bin/../exercises/ex_letal.morvane"));
+    EXPECT_FALSE(FichierDExercice(repertoire, "/home/prof/ex_letal.morvane"));
+    EXPECT_FALSE(FichierDExercice(repertoire, "/usr/share/morvane/exercises/mine/a.morvane"));
+}

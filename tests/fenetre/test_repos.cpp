@@ -54,22 +54,6 @@ protected:
     MainFrame& f = Principale();
 };
 
-// Counts the paints of a window from its construction to its destruction.
-class CompteurDePaints {
-public:
-    explicit CompteurDePaints(wxWindow* fenetre) : fenetre_(fenetre) { fenetre_->Bind(wxEVT_PAINT, &CompteurDePaints::Compte, this); }
-    ~CompteurDePaints() { fenetre_->Unbind(wxEVT_PAINT, &CompteurDePaints::Compte, this); }
-    int nombre = 0;
-
-private:
-    void Compte(wxPaintEvent& evenement)
-    {
-        ++nombre;
-        evenement.Skip();
-    }
-    wxWindow* fenetre_;
-};
-
 const int kLangues[] = {0, 1, 2};
 
 // The client sizes to try: the smallest the window allows, its own, and a large one.
@@ -107,8 +91,8 @@ TEST_F(Repos, AucunRepaintAuRepos)
             for (int langue : kLangues) {
                 Langue(langue);
                 Laisse(300);  // the first paint settles
-                CompteurDePaints principale(&f);
-                CompteurDePaints reglages(f.reglages);
+                CompteurPeintures principale(&f);
+                CompteurPeintures reglages(f.reglages);
                 Laisse(1000);
                 SCOPED_TRACE(testing::Message() << "language " << langue << ", " << taille.x << " x " << taille.y
                                                 << (avecReglages ? ", settings shown" : ""));

@@ -12,27 +12,6 @@
 #include "modele/parametres.h"
 #include "reglages/reglages.h"
 
-// Counts a window's paints while it lives.
-class CompteurPeintures : public wxEvtHandler {
-public:
-    explicit CompteurPeintures(wxWindow* fenetre) : fenetre(fenetre)
-    {
-        fenetre->Bind(wxEVT_PAINT, &CompteurPeintures::OnPaint, this);
-    }
-    ~CompteurPeintures() override { fenetre->Unbind(wxEVT_PAINT, &CompteurPeintures::OnPaint, this); }
-
-    int nombre = 0;
-
-private:
-    void OnPaint(wxPaintEvent& evenement)
-    {
-        ++nombre;
-        evenement.Skip();
-    }
-
-    wxWindow* fenetre;
-};
-
 class FenetreReglages : public ::testing::Test {
 protected:
     void SetUp() override
