@@ -46,9 +46,10 @@ TEST_F(Dictionnaire_, LeVocabulaireDeDepartEtPremiereInsertionGagnante)
 TEST_F(Dictionnaire_, ChaqueTexteSeRetraduitSansAmbiguite)
 {
     // A text held by two entries resolves through the later key, whatever the window
-    // meant: only the three texts shared from the start may be so. Every other text, given
-    // in any language, comes back as its own entry's text in every language.
-    const std::set<std::wstring> partages = {L"Dotación", L"Control panel", L"Cerrar"};
+    // meant: only the two texts shared from the start may be so ("Dotación" no longer is).
+    // Every other text, given in any language, comes back as its own entry's text in
+    // every language.
+    const std::set<std::wstring> partages = {L"Control panel", L"Cerrar"};
     std::map<std::wstring, std::set<std::wstring>> entrees;  // text -> keys of the entries that hold it
     for (const auto& [cle, traductions] : d) {
         for (const std::wstring& texte : {cle, traductions.at(1), traductions.at(2)}) {
