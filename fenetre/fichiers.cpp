@@ -2,11 +2,11 @@
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 
-#include "langue/dictionnaire.h"
 #include "exercices.h"
+#include "formats/fichierreglages.h"
+#include "langue/dictionnaire.h"
 #include "mainframe.h"
 #include "messages.h"
-#include "modele/fichierreglages.h"
 #include "modele/parametres.h"
 #include "reglages/reglages.h"
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "modele/nombres.h"
+#include "formats/decimal.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ wxString LegendeDesGraphiques(const Parametres& parametres, std::optional<std::u
     legende += separateur + element(L"Effectif Mini", wxString::Format("%u", p.effectifMini));
     legende += separateur + element(L"Effectif Maxi", wxString::Format("%u", p.effectifMaxi));
     legende += separateur + element(L"Nb générations", wxString::Format("%u", p.nbGenerations));
-    legende += separateur + element(L"Fécondité", wxString::FromUTF8(NombreCourt(p.fecondite)));
+    legende += separateur + element(L"Fécondité", wxString::FromUTF8(EcritFloat(p.fecondite)));
     legende += separateur + element(L"Populations", wxString::Format("%u", p.nbPopulations));
     if (graine) {
         legende += separateur + element(L"Graine", wxString::Format("%u", *graine));

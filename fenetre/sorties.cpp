@@ -6,12 +6,13 @@
 #include <wx/filename.h>
 #include <wx/msgdlg.h>
 
+#include "formats/commande.h"
+#include "formats/csv.h"
 #include "graphique/exporte.h"
 #include "langue/dictionnaire.h"
 #include "legende.h"
 #include "mainframe.h"
 #include "messages.h"
-#include "modele/commande.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ bool MainFrame::ExporteDonnees(const wxString& chemin) const
 {
     // The same bytes as morvane-sim writes for these settings and seeds; the note beside
     // them, named after them, gives the command.
-    return EcritEntier(chemin, mesure->Csv(Precision::QuatreDecimales)) &&
+    return EcritEntier(chemin, CsvDesReplicats(*mesure, Precision::QuatreDecimales)) &&
            EcritEntier(chemin + ".txt", NoteDuRunner(*mesure, wxFileName(chemin).GetFullName(), RemplitDictionnaire()));
 }
 

@@ -58,12 +58,3 @@ Bilan Replicats::Etat() const
     }
     return bilan;
 }
-
-std::string Replicats::Csv(Precision precision) const
-{
-    std::string texte = EnTeteCsv(nbAlleles_);
-    for (unsigned p = 0; p < NbPopulations(); ++p) {
-        AjouteRunCsv(texte, p + 1, GraineDuRun(graine_, p + 1), releves_[p], precision);
-    }
-    return texte;
-}

@@ -1,12 +1,11 @@
 #pragma once
 #include <cstdint>
-#include <string>
 #include <vector>
 
 #include "atelier.h"
-#include "csv.h"
 #include "devenir.h"
 #include "parametres.h"
+#include "releve.h"
 #include "simulation.h"
 
 // The populations of one run of the window, computed side by side from the same settings:
@@ -26,6 +25,8 @@ public:
     // The settings the populations were started with.
     const Parametres& ParametresDuRun() const { return parametres_; }
 
+    // Every generation of population p computed so far, generation 0 first.
+    const std::vector<Releve>& Releves(unsigned p) const { return releves_[p]; }
     // The last generation of population p; only after a first Avance.
     const Releve& Dernier(unsigned p) const { return releves_[p].back(); }
     // Which populations are still alive: not empty at the last generation.
@@ -34,9 +35,6 @@ public:
     unsigned PanmixieMoyenne() const;
     // How the populations stand: fixed, polymorphic or extinct.
     Bilan Etat() const;
-
-    // Every generation of every population computed so far, as the runner's CSV.
-    std::string Csv(Precision precision) const;
 
 private:
     Parametres parametres_;

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "modele/nombres.h"
+#include "formats/decimal.h"
 
 namespace {
 

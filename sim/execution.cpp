@@ -6,8 +6,8 @@
 #include <thread>
 #include <vector>
 
+#include "formats/csv.h"
 #include "modele/atelier.h"
-#include "modele/csv.h"
 #include "modele/devenir.h"
 #include "modele/graine.h"
 #include "modele/parametres.h"

@@ -23,11 +23,11 @@ int main(int argc, char** argv)
     Options options;
     std::string erreur;
     switch (LitOptions(std::vector<std::string>(argv + 1, argv + argc), options, erreur)) {
-    case Lecture::Aide:
+    case Demande::Aide:
         return Ecrit(stdout, TexteAide(), erreur) ? 0 : Echec(erreur, 1);
-    case Lecture::Erreur:
+    case Demande::Erreur:
         return Echec(erreur, 2);
-    case Lecture::Ok:
+    case Demande::Runs:
         break;
     }
     if (!options.graine) {

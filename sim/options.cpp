@@ -6,8 +6,8 @@
 #include <map>
 #include <sstream>
 
-#include "modele/fichierreglages.h"
-#include "modele/nombres.h"
+#include "formats/decimal.h"
+#include "formats/fichierreglages.h"
 #include "modele/parametres.h"
 
 namespace {
@@ -206,7 +206,7 @@ private:
 
 }  // namespace
 
-Lecture LitOptions(const std::vector<std::string>& arguments, Options& o, std::string& erreur)
+Demande LitOptions(const std::vector<std::string>& arguments, Options& o, std::string& erreur)
 {
     Lecteur lecteur(o);
     try {
@@ -218,7 +218,7 @@ Lecture LitOptions(const std::vector<std::string>& arguments, Options& o, std::s
                 nom.resize(egal);
             }
             if (nom == "--help" || nom == "-h") {
-                return Lecture::Aide;
+                return Demande::Aide;
             }
             if (nom == "--summary" && !valeur) {
                 o.resume = true;
@@ -242,9 +242,9 @@ Lecture LitOptions(const std::vector<std::string>& arguments, Options& o, std::s
         lecteur.VerifieEnsemble();
     } catch (const Refus& refus) {
         erreur = refus.message;
-        return Lecture::Erreur;
+        return Demande::Erreur;
     }
-    return Lecture::Ok;
+    return Demande::Runs;
 }
 
 std::string TexteAide()

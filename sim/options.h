@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "modele/csv.h"
+#include "formats/csv.h"
 
 // What the command line asks of a batch of runs. Omitted settings keep the program's
 // defaults; every value has been checked against the ranges of the settings window.
@@ -23,7 +23,8 @@ struct Options {
     unsigned fils = 0;  // threads; 0: one per processor
 };
 
-enum class Lecture { Ok, Aide, Erreur };
+// What the command line asks for: runs, the help text, or nothing (it is wrong).
+enum class Demande { Runs, Aide, Erreur };
 
 // Reads the arguments (without the program name). On an error, `erreur` holds one line
 // naming the option and what it accepts, with any control character of the argument shown
@@ -34,7 +35,7 @@ enum class Lecture { Ok, Aide, Erreur };
 // depends on several settings (list lengths, the frequencies' total, the cap against the
 // founders) is checked once all are in. --settings applies a whole settings file at its
 // place in that sequence: it replaces the options before it, those after it override it.
-Lecture LitOptions(const std::vector<std::string>& arguments, Options& options, std::string& erreur);
+Demande LitOptions(const std::vector<std::string>& arguments, Options& options, std::string& erreur);
 
 // The text of --help.
 std::string TexteAide();

@@ -10,8 +10,8 @@
 #include "ecran/harnais.h"
 #include "fenetre/exercices.h"
 #include "fenetre/mainframe.h"
+#include "formats/fichierreglages.h"
 #include "memesreglages.h"
-#include "modele/fichierreglages.h"
 #include "modele/parametres.h"
 #include "reglages/reglages.h"
 

@@ -14,10 +14,10 @@
 #include "ecran/harnais.h"
 #include "fenetre/identifiants.h"
 #include "fenetre/mainframe.h"
+#include "formats/fichierreglages.h"
 #include "graphique/tgraphique.h"
 #include "langue/dictionnaire.h"
 #include "memesreglages.h"
-#include "modele/fichierreglages.h"
 #include "modele/parametres.h"
 #include "reglages/reglages.h"
 

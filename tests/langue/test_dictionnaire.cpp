@@ -6,9 +6,9 @@
 #include <map>
 #include <set>
 
+#include "formats/fichierreglages.h"
 #include "langue/dictionnaire.h"
 #include "langue/systeme.h"
-#include "modele/fichierreglages.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include <set>
 #include <sstream>
 
-#include "modele/csv.h"
-#include "modele/fichierreglages.h"
+#include "formats/csv.h"
+#include "formats/fichierreglages.h"
 #include "modele/graine.h"
 #include "modele/parametres.h"
 #include "modele/simulation.h"

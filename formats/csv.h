@@ -4,8 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "devenir.h"
-#include "statistiques.h"
+#include "modele/devenir.h"
+#include "modele/releve.h"
+
+class Replicats;
 
 // The CSV text of runs, as morvane-sim writes it: one module, so that any other writer of
 // the same runs (the window's export) gives the same bytes.
@@ -18,16 +20,6 @@
 // How the frequencies are written: 4 decimals (a fixed allele reads 100.0000), or the 9
 // significant digits that give back the single-precision value exactly.
 enum class Precision { QuatreDecimales, Exacte };
-
-// What a run records of one generation: what the program plots, and the gauge's index.
-struct Releve {
-    Releve() = default;
-    Releve(const Comptage& comptage, unsigned nbAlleles);
-
-    std::size_t effectif = 0;
-    std::vector<float> frequences;  // per allele, in per cent: the frequency x 100 in single precision
-    unsigned panmixie = 100;
-};
 
 std::string EnTeteCsv(unsigned nbAlleles);
 std::string EnTeteResume(unsigned nbAlleles);
@@ -44,3 +36,7 @@ void AjouteRunCsv(std::string& texte, std::uint64_t run, std::uint32_t graine, c
 // and its outcome.
 void AjouteLigneResume(std::string& texte, std::uint64_t run, std::uint32_t graine, std::uint32_t generations,
                        const Releve& derniere, const Devenir& devenir, Precision precision);
+
+// Every generation of every population of a run of the window computed so far: the lines
+// that morvane-sim writes for the same settings and seed, population p being run p.
+std::string CsvDesReplicats(const Replicats& replicats, Precision precision);

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "parametres.h"
+#include "modele/parametres.h"
 
 // Settings files (.morvane): the settings of the window, one "key = value" a line, in the
 // units of morvane-sim, so that a teacher can read and write them by hand:

@@ -4,8 +4,9 @@
 #include <string>
 #include <string_view>
 
-// Numbers read from text, the same whatever the locale: the program's windows run in the
-// user's locale, where the C library would take "0.5" for 0 and "0,5" for a half.
+// Numbers read from text and written as text, the same whatever the locale: the program's
+// windows run in the user's locale, where the C library would take "0.5" for 0 and "0,5"
+// for a half.
 
 enum class Exposant { Permis, Refuse };
 
@@ -20,9 +21,9 @@ std::optional<double> LitDecimal(std::string_view texte, Exposant exposant);
 // the largest there is, beyond every range that a caller checks.
 std::optional<std::uint64_t> LitEntier(std::string_view texte);
 
-// The shortest decimal text of a number, the same whatever the locale ("0.5", "2.1", "0").
-std::string Court(double x);
+// The shortest decimal text that reads back as this very double ("0.5", "2.1", "0").
+std::string EcritDouble(double x);
 
 // The shortest decimal text that LitDecimal reads back, narrowed, as this very float:
 // "0.25100002" for the float just above 0.251, "2.1" for 2.1f.
-std::string NombreCourt(float x);
+std::string EcritFloat(float x);

@@ -1,10 +1,14 @@
 // The strict reading of numbers shared by morvane-sim's options and the settings files.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
+#include <random>
 #include <string>
 
-#include "modele/nombres.h"
+#include "formats/decimal.h"
 
 TEST(Nombres, Decimaux)
 {
@@ -93,5 +97,22 @@ TEST(Nombres, Entiers)
     };
     for (const Cas& c : cas) {
         EXPECT_EQ(LitEntier(c.texte), c.valeur) << ::testing::PrintToString(c.texte);
+    }
+}
+
+TEST(Nombres, EcritFloatRelitLaMemeValeur)
+{
+    EXPECT_EQ(EcritFloat(0.5f), "0.5");
+    EXPECT_EQ(EcritFloat(2.1f), "2.1");
+    EXPECT_EQ(EcritFloat(0.0f), "0");
+    EXPECT_EQ(EcritFloat(1.0f), "1");
+    EXPECT_EQ(EcritFloat(std::nextafter(0.251f, 1.0f)), "0.25100002");
+    // Any value of the settings' ranges reads back bit for bit.
+    std::mt19937 gen(5);
+    std::uniform_real_distribution<float> tirage(0.0f, 3.0f);
+    for (int i = 0; i < 100000; ++i) {
+        const float v = tirage(gen);
+        const float relue = std::strtof(EcritFloat(v).c_str(), nullptr);
+        ASSERT_EQ(std::memcmp(&relue, &v, sizeof v), 0) << EcritFloat(v);
     }
 }

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "nombres.h"
+#include "decimal.h"
 
 namespace {
 
@@ -298,7 +298,7 @@ std::string LigneFrequences(const Parametres& p)
     std::string liste;
     for (const float f : p.frequences) {
         milliemes.push_back(static_cast<double>(std::llround(f * 1000.0f)) / 1000.0);
-        liste += (liste.empty() ? "" : ", ") + Court(milliemes.back());
+        liste += (liste.empty() ? "" : ", ") + EcritDouble(milliemes.back());
     }
     Parametres relu;
     relu.nbAlleles = p.nbAlleles;
@@ -391,7 +391,7 @@ std::string TexteReglages(const Parametres& parametres)
     const auto liste = [](const std::vector<float>& valeurs) {
         std::string texte;
         for (const float x : valeurs) {
-            texte += (texte.empty() ? "" : ", ") + NombreCourt(x);
+            texte += (texte.empty() ? "" : ", ") + EcritFloat(x);
         }
         return texte;
     };
@@ -402,7 +402,7 @@ std::string TexteReglages(const Parametres& parametres)
     texte += "founders = " + std::to_string(p.effectifMini) + "\n";
     texte += "cap = " + std::to_string(p.effectifMaxi) + "\n";
     texte += "generations = " + std::to_string(p.nbGenerations) + "\n";
-    texte += "fertility = " + NombreCourt(p.fecondite) + "\n";
+    texte += "fertility = " + EcritFloat(p.fecondite) + "\n";
     texte += "populations = " + std::to_string(p.nbPopulations) + "\n";
     if (p.graine) {
         texte += "seed = " + std::to_string(*p.graine) + "\n";

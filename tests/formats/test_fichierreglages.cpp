@@ -8,8 +8,8 @@
 #include <fstream>
 #include <random>
 
+#include "formats/fichierreglages.h"
 #include "memesreglages.h"
-#include "modele/fichierreglages.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "modele/csv.h"
+#include "formats/csv.h"
 
 namespace {
 

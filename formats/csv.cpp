@@ -2,6 +2,9 @@
 
 #include <cstdio>
 
+#include "modele/graine.h"
+#include "modele/replicats.h"
+
 namespace {
 
 void Entier(std::string& texte, std::uint64_t n)
@@ -40,14 +43,6 @@ void Debut(std::string& texte, std::uint64_t run, std::uint32_t graine, std::uin
 }
 
 }  // namespace
-
-Releve::Releve(const Comptage& comptage, unsigned nbAlleles)
-    : effectif(comptage.effectif), panmixie(comptage.IndicePanmixie())
-{
-    for (unsigned a = 0; a < nbAlleles; ++a) {
-        frequences.push_back(comptage.Frequence(a) * 100.0f);
-    }
-}
 
 std::string EnTeteCsv(unsigned nbAlleles)
 {
@@ -94,4 +89,13 @@ void AjouteLigneResume(std::string& texte, std::uint64_t run, std::uint32_t grai
         texte += ',';
     }
     texte += devenir.eteinte ? ",1\n" : ",0\n";
+}
+
+std::string CsvDesReplicats(const Replicats& replicats, Precision precision)
+{
+    std::string texte = EnTeteCsv(replicats.ParametresDuRun().nbAlleles);
+    for (unsigned p = 0; p < replicats.NbPopulations(); ++p) {
+        AjouteRunCsv(texte, p + 1, GraineDuRun(replicats.Graine(), p + 1), replicats.Releves(p), precision);
+    }
+    return texte;
 }

@@ -1,4 +1,4 @@
-#include "nombres.h"
+#include "decimal.h"
 
 #include <charconv>
 #include <cmath>
@@ -95,14 +95,14 @@ std::optional<std::uint64_t> LitEntier(std::string_view texte)
     return valeur;
 }
 
-std::string Court(double x)
+std::string EcritDouble(double x)
 {
     char tampon[128];
     const auto fin = std::to_chars(tampon, tampon + sizeof tampon, x, std::chars_format::fixed).ptr;
     return std::string(tampon, fin);
 }
 
-std::string NombreCourt(float x)
+std::string EcritFloat(float x)
 {
     char tampon[128];
     const auto fin = std::to_chars(tampon, tampon + sizeof tampon, x, std::chars_format::fixed).ptr;
@@ -112,5 +112,5 @@ std::string NombreCourt(float x)
     }
     // Once in a while a double read from the float's shortest text rounds to the next
     // float; the double's own shortest text reads back as that double, which is x itself.
-    return Court(static_cast<double>(x));
+    return EcritDouble(static_cast<double>(x));
 }

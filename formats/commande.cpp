@@ -1,6 +1,6 @@
 #include "commande.h"
 
-#include "nombres.h"
+#include "decimal.h"
 
 namespace {
 
@@ -8,7 +8,7 @@ std::string Liste(const std::vector<float>& valeurs)
 {
     std::string texte;
     for (float v : valeurs) {
-        texte += (texte.empty() ? "" : ",") + NombreCourt(v);
+        texte += (texte.empty() ? "" : ",") + EcritFloat(v);
     }
     return texte;
 }
@@ -22,5 +22,5 @@ std::string CommandeDuRunner(const Parametres& parametres, std::uint32_t graine,
     return "morvane-sim --seed " + std::to_string(graine) + " --runs " + std::to_string(runs) + " --alleles " +
            std::to_string(nbAlleles) + " --freq " + Liste(p.frequences) + " --lethal " + Liste(p.letalites) +
            " --founders " + std::to_string(p.effectifMini) + " --cap " + std::to_string(p.effectifMaxi) +
-           " --generations " + std::to_string(p.nbGenerations) + " --fertility " + NombreCourt(p.fecondite);
+           " --generations " + std::to_string(p.nbGenerations) + " --fertility " + EcritFloat(p.fecondite);
 }

@@ -1,0 +1,9 @@
+#include "releve.h"
+
+Releve::Releve(const Comptage& comptage, unsigned nbAlleles)
+    : effectif(comptage.effectif), panmixie(comptage.IndicePanmixie())
+{
+    for (unsigned a = 0; a < nbAlleles; ++a) {
+        frequences.push_back(comptage.Frequence(a) * 100.0f);
+    }
+}
