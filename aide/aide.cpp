@@ -56,16 +56,15 @@ bool LivreCharge(wxHtmlHelpController& aide, const wxString& livre)
 
 void AfficheAide(wxHtmlHelpController& aide, const wxString& repertoire, wxWindow* parent, const wxString& page)
 {
-    const Dictionnaire d = RemplitDictionnaire();
-    const wxString livre = Traduit(d, L"morvanefrahlp");
+    const wxString livre = Traduit(L"morvanefrahlp");
     const wxHtmlBookRecord* charge = Livre(aide, livre);
     if (charge == nullptr) {
         // Said once here, rather than leaving an empty help window to speak for itself.
-        wxString message = Traduit(d, L"Fichier d'aide non trouvé\n");
+        wxString message = Traduit(L"Fichier d'aide non trouvé\n");
         if (!message.EndsWith("\n")) {
             message += "\n";
         }
-        wxMessageBox(message + Chemin(repertoire, (livre + ".zip").wc_str()), Traduit(d, L"Aide"),
+        wxMessageBox(message + Chemin(repertoire, (livre + ".zip").wc_str()), Traduit(L"Aide"),
                      wxOK | wxICON_WARNING, parent);
     }
     aide.DisplayContents();
@@ -83,7 +82,7 @@ void AfficheAide(wxHtmlHelpController& aide, const wxString& repertoire, wxWindo
 void AfficheAvertissement(const wxString& repertoire)
 {
     wxImage::AddHandler(new wxPNGHandler);
-    const wxString chemin = Chemin(repertoire, Traduit(RemplitDictionnaire(), L"DisclaimimageFra.png").c_str());
+    const wxString chemin = Chemin(repertoire, Traduit(L"DisclaimimageFra.png").c_str());
     wxBitmap image;
     if (image.LoadFile(chemin, wxBITMAP_TYPE_PNG)) {
         new wxSplashScreen(image, wxSPLASH_CENTRE_ON_SCREEN | wxSPLASH_TIMEOUT, 6000, nullptr, wxID_ANY,

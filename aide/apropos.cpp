@@ -7,7 +7,7 @@
 #include <wx/stattext.h>
 #include <wx/utils.h>
 
-#include "fenetre/cadre.h"
+#include "cadre/cadre.h"
 #include "images/ardoise.xpm"
 #include "images/icone.xpm"
 #include "langue/dictionnaire.h"

@@ -1,30 +1,30 @@
 #include "bilan.h"
 
-#include "messages.h"
+#include "langue/dictionnaire.h"
+#include "langue/texte.h"
 
 namespace {
 
-// A number with one decimal, with the decimal separator that the language's scale labels
-// use ("2,0" in French and Spanish, "2.0" in English).
-wxString UneDecimale(double valeur, const Dictionnaire& d)
+// A number with one decimal, with the decimal separator of the current language.
+wxString UneDecimale(double valeur)
 {
     wxString texte = wxString::FromCDouble(valeur, 1);
-    texte.Replace(".", T(d, L"2,0").Mid(1, 1));
+    texte.Replace(".", wxString(SeparateurDecimal()));
     return texte;
 }
 
 }  // namespace
 
-std::vector<wxString> LignesDuBilan(const Bilan& bilan, unsigned nbPopulations, const Dictionnaire& d)
+std::vector<wxString> LignesDuBilan(const Bilan& bilan, unsigned nbPopulations)
 {
-    std::vector<wxString> lignes{wxString::Format(T(d, L"Populations : %u"), nbPopulations)};
+    std::vector<wxString> lignes{wxString::Format(TexteDe(L"Populations : %u"), nbPopulations)};
     for (unsigned a = 0; a < bilan.fixations.size(); ++a) {
-        lignes.push_back(wxString::Format(T(d, L"allèle %u fixé : %u"), a + 1, bilan.fixations[a]));
+        lignes.push_back(wxString::Format(TexteDe(L"allèle %u fixé : %u"), a + 1, bilan.fixations[a]));
     }
-    lignes.push_back(wxString::Format(T(d, L"polymorphes : %u, éteintes : %u"), bilan.polymorphes, bilan.eteintes));
+    lignes.push_back(wxString::Format(TexteDe(L"polymorphes : %u, éteintes : %u"), bilan.polymorphes, bilan.eteintes));
     double moyenne = 0.0;
     if (bilan.GenerationMoyenneDeFixation(moyenne)) {
-        lignes.push_back(wxString::Format(T(d, L"fixation moyenne : gén. %s"), UneDecimale(moyenne, d)));
+        lignes.push_back(wxString::Format(TexteDe(L"fixation moyenne : gén. %s"), UneDecimale(moyenne)));
     }
     return lignes;
 }

@@ -3,10 +3,9 @@
 
 #include <wx/string.h>
 
-#include "langue/dictionnaire.h"
 #include "modele/devenir.h"
 
 // The summary of a run of several populations, one line each: how many populations, how
 // many fixed each allele, how many are still polymorphic and how many died out, and when
-// the fixations happened on average; in the dictionary's current language.
-std::vector<wxString> LignesDuBilan(const Bilan& bilan, unsigned nbPopulations, const Dictionnaire& d);
+// the fixations happened on average; in the current language.
+std::vector<wxString> LignesDuBilan(const Bilan& bilan, unsigned nbPopulations);

@@ -76,11 +76,10 @@ void MainFrame::OnPrevisualisation(wxCommandEvent&)
     // A copy of the settings each time: what a print dialog changes is not kept.
     wxPrintDialogData donnees(*donneesImpression);
     donnees.EnablePageNumbers(false);
-    const Dictionnaire d = RemplitDictionnaire();
     const wxString legende = LegendeActuelle();
     auto* apercu =
-        new wxPrintPreview(new GraphPrintout(Traduit(d, L"Prévisualisation"), graphFrequences, graphEffectif, legende),
-                           new GraphPrintout(Traduit(d, L"Impression"), graphFrequences, graphEffectif, legende),
+        new wxPrintPreview(new GraphPrintout(Traduit(L"Prévisualisation"), graphFrequences, graphEffectif, legende),
+                           new GraphPrintout(Traduit(L"Impression"), graphFrequences, graphEffectif, legende),
                            &donnees);
     if (!apercu->IsOk()) {
         delete apercu;
@@ -88,7 +87,7 @@ void MainFrame::OnPrevisualisation(wxCommandEvent&)
                      "Previewing", wxOK);
         return;
     }
-    auto* cadre = new wxPreviewFrame(apercu, this, Traduit(d, L"Génétique des populations"), wxPoint(100, 100),
+    auto* cadre = new wxPreviewFrame(apercu, this, Traduit(L"Génétique des populations"), wxPoint(100, 100),
                                      wxSize(600, 650), wxDEFAULT_FRAME_STYLE | wxFRAME_FLOAT_ON_PARENT, "frame");
     cadre->Initialize();
     // Never narrower than the row of buttons the framework puts at its top, which this
@@ -99,6 +98,13 @@ void MainFrame::OnPrevisualisation(wxCommandEvent&)
     }
     cadre->Centre(wxBOTH);
     cadre->Show(true);
+}
+
+void MainFrame::SignaleModification()
+{
+    parametresModifies = true;
+    Refresh(true);
+    Update();
 }
 
 void MainFrame::OnArret(wxCommandEvent&)

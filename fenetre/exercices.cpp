@@ -66,11 +66,11 @@ wxMenu* MainFrame::CreeMenuExercices()
     return menu;
 }
 
-void MainFrame::RelabelleExercices(const Dictionnaire& d)
+void MainFrame::RelabelleExercices()
 {
     for (std::size_t k = 0; k < Exercices().size(); ++k) {
         // Underlined, the number that begins each title.
-        GetMenuBar()->SetLabel(idExercice[k], "&" + wxString(Traduit(d, Exercices()[k].titre)));
+        GetMenuBar()->SetLabel(idExercice[k], "&" + wxString(Traduit(Exercices()[k].titre)));
     }
 }
 

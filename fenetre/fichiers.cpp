@@ -5,6 +5,7 @@
 #include "exercices.h"
 #include "formats/fichierreglages.h"
 #include "langue/dictionnaire.h"
+#include "langue/texte.h"
 #include "mainframe.h"
 #include "messages.h"
 #include "modele/parametres.h"
@@ -15,9 +16,8 @@ namespace {
 // Why a file was refused, in the current language.
 wxString Message(const ErreurReglages& erreur, const wxString& chemin)
 {
-    const Dictionnaire d = RemplitDictionnaire();
-    const Traducteur traduit = [&d](const std::string& phrase) {
-        return wxString(TraduitTexte(d, wxString::FromUTF8(phrase).ToStdWstring())).utf8_string();
+    const Traducteur traduit = [](const std::string& phrase) {
+        return wxString(TraduitTexte(wxString::FromUTF8(phrase).ToStdWstring())).utf8_string();
     };
     return wxString::FromUTF8(Explique(erreur, chemin.utf8_string(), traduit));
 }
@@ -53,7 +53,7 @@ bool MainFrame::ChargeReglages(const wxString& chemin)
     if (dansSimule) {
         // The run reads the settings as it goes: they change once it has stopped.
         const wchar_t* cle = L"Une mesure est en cours : arrêtez-la avant de charger d'autres réglages.";
-        message = T(RemplitDictionnaire(), cle);
+        message = TexteDe(cle);
     } else if (AppliqueReglages(chemin, message)) {
         return true;
     }
@@ -79,7 +79,7 @@ bool MainFrame::EnregistreReglages(const wxString& chemin)
         fichierReglages = chemin;
         return true;
     }
-    wxString message = T(RemplitDictionnaire(), L"Les réglages n'ont pas pu être enregistrés dans {file}");
+    wxString message = TexteDe(L"Les réglages n'ont pas pu être enregistrés dans {file}");
     message.Replace("{file}", chemin);
     Signale(this, message);
     return false;
@@ -87,10 +87,9 @@ bool MainFrame::EnregistreReglages(const wxString& chemin)
 
 void MainFrame::OnOuvreReglages(wxCommandEvent&)
 {
-    const Dictionnaire d = RemplitDictionnaire();
     const wxFileName propose = Propose(fichierReglages, wxEmptyString);
-    wxFileDialog dialogue(this, TitreDialogue(d, L"Ouvrir des réglages…"), propose.GetPath(), propose.GetFullName(),
-                          T(d, L"Réglages de Morvane (*.morvane)|*.morvane"), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    wxFileDialog dialogue(this, TitreDialogue(L"Ouvrir des réglages…"), propose.GetPath(), propose.GetFullName(),
+                          TexteDe(L"Réglages de Morvane (*.morvane)|*.morvane"), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     if (dialogue.ShowModal() == wxID_OK && ChargeReglages(dialogue.GetPath())) {
         fichierReglages = dialogue.GetPath();
     }
@@ -98,10 +97,9 @@ void MainFrame::OnOuvreReglages(wxCommandEvent&)
 
 void MainFrame::OnEnregistreReglages(wxCommandEvent&)
 {
-    const Dictionnaire d = RemplitDictionnaire();
-    const wxFileName propose = Propose(fichierReglages, T(d, L"réglages.morvane"));
-    wxFileDialog dialogue(this, TitreDialogue(d, L"Enregistrer les réglages…"), propose.GetPath(),
-                          propose.GetFullName(), T(d, L"Réglages de Morvane (*.morvane)|*.morvane"),
+    const wxFileName propose = Propose(fichierReglages, TexteDe(L"réglages.morvane"));
+    wxFileDialog dialogue(this, TitreDialogue(L"Enregistrer les réglages…"), propose.GetPath(),
+                          propose.GetFullName(), TexteDe(L"Réglages de Morvane (*.morvane)|*.morvane"),
                           wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     if (dialogue.ShowModal() == wxID_OK) {
         EnregistreReglages(dialogue.GetPath());

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "formats/decimal.h"
+#include "langue/dictionnaire.h"
 
 namespace {
 
@@ -28,12 +29,12 @@ wxString Liste(const std::vector<float>& fractions)
 
 }  // namespace
 
-wxString LegendeDesGraphiques(const Parametres& parametres, std::optional<std::uint32_t> graine, const Dictionnaire& d)
+wxString LegendeDesGraphiques(const Parametres& parametres, std::optional<std::uint32_t> graine)
 {
     Parametres p = parametres;
     p.Ajuste();
-    const auto element = [&d](const wchar_t* cle, const wxString& valeur) {
-        return wxString(Traduit(d, cle)) + " " + valeur;
+    const auto element = [](const wchar_t* cle, const wxString& valeur) {
+        return wxString(Traduit(cle)) + " " + valeur;
     };
     wxString legende = element(L"Fréquences alléliques", Liste(p.frequences));
     const wxString separateur = L" · ";

@@ -4,9 +4,8 @@
 
 #include <wx/string.h>
 
-#include "langue/dictionnaire.h"
 #include "modele/parametres.h"
 
 // The caption of the graphs on paper and in pictures, on one line: every setting of a run
 // and, when there is one, its seed, with the words of the settings window.
-wxString LegendeDesGraphiques(const Parametres& parametres, std::optional<std::uint32_t> graine, const Dictionnaire& d);
+wxString LegendeDesGraphiques(const Parametres& parametres, std::optional<std::uint32_t> graine);

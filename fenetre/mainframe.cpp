@@ -14,7 +14,7 @@
 
 #include "aide/aide.h"
 #include "aide/apropos.h"
-#include "cadre.h"
+#include "cadre/cadre.h"
 #include "graphique/palette.h"
 #include "graphique/tgraphique.h"
 #include "identifiants.h"
@@ -55,7 +55,7 @@ MainFrame::MainFrame()
     repertoire = wxStandardPaths::Get().GetDataDir();
     CreeGraphiques();
     aPropos = new APropos(this, idFenetreAPropos);
-    reglages = new Reglages(this, idFenetreReglages);
+    reglages = new Reglages(this, idFenetreReglages, [this] { SignaleModification(); });
     wxImage::AddHandler(new wxPNGHandler);
     aide = InstalleAide(this, repertoire);
     CreeMenus();

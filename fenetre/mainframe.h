@@ -73,6 +73,8 @@ public:
     // Writes the current settings to a .morvane file; false, after a message, when it
     // could not be written whole (an existing file is then left as it was).
     bool EnregistreReglages(const wxString& chemin);
+    // The parameters changed: the values and the graphs' scales are shown anew, at once.
+    void SignaleModification();
 
     bool parametresModifies = true;  // rewrite the values at the next refresh
     bool aRetraduire = true;         // relabel at the next refresh
@@ -127,7 +129,7 @@ private:
     void CreePanneau();
     void Relabelle();
     // Menu titles and items in the current language, with mnemonics and shortcuts.
-    void RelabelleMenus(const Dictionnaire& d);
+    void RelabelleMenus();
     void Place();
     // The gauge in its row of thousandths, no lower than the label below it begins.
     void PlaceJauge(const wxRect& rangee, int basDisponible);
@@ -136,7 +138,7 @@ private:
     wxString LegendeGraduation();
     // The Exercises submenu, and its items in the current language.
     wxMenu* CreeMenuExercices();
-    void RelabelleExercices(const Dictionnaire& d);
+    void RelabelleExercices();
     // Reads and puts in place a settings file; false, with the message, if it is refused.
     bool AppliqueReglages(const wxString& chemin, wxString& message);
 

@@ -70,12 +70,12 @@ std::vector<wxString> Mnemoniques(const std::vector<wxString>& libelles)
     return resultat;
 }
 
-void MainFrame::RelabelleMenus(const Dictionnaire& d)
+void MainFrame::RelabelleMenus()
 {
     wxMenuBar* menus = GetMenuBar();
     std::vector<wxString> titres;
     for (size_t i = 0; i < menus->GetMenuCount(); ++i) {
-        titres.push_back(TraduitTexte(d, menus->GetMenuLabelText(i).ToStdWstring()));
+        titres.push_back(TraduitTexte(menus->GetMenuLabelText(i).ToStdWstring()));
     }
     titres = Mnemoniques(titres);
     for (size_t i = 0; i < menus->GetMenuCount(); ++i) {
@@ -86,7 +86,7 @@ void MainFrame::RelabelleMenus(const Dictionnaire& d)
             const auto connu = Articles().find(article->GetId());
             if (connu != Articles().end()) {
                 articles.push_back(article);
-                libelles.push_back(Traduit(d, connu->second.cle));
+                libelles.push_back(Traduit(connu->second.cle));
             }
         }
         libelles = Mnemoniques(libelles);
@@ -102,5 +102,5 @@ void MainFrame::RelabelleMenus(const Dictionnaire& d)
             }
         }
     }
-    RelabelleExercices(d);
+    RelabelleExercices();
 }

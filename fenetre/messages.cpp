@@ -4,14 +4,11 @@
 #include <wx/msgdlg.h>
 #include <wx/wfstream.h>
 
-wxString T(const Dictionnaire& d, const wchar_t* cle)
-{
-    return Traduit(d, cle);
-}
+#include "langue/texte.h"
 
-wxString TitreDialogue(const Dictionnaire& d, const wchar_t* cle)
+wxString TitreDialogue(const wchar_t* cle)
 {
-    wxString titre = T(d, cle);
+    wxString titre = TexteDe(cle);
     titre.EndsWith(L"…", &titre);
     return titre;
 }

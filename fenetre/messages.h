@@ -3,18 +3,13 @@
 
 #include <wx/string.h>
 
-#include "langue/dictionnaire.h"
-
 class wxWindow;
 
 // What the window's commands share to speak to the user and to write files.
 
-// A French key in the current language, as the toolkit's text.
-wxString T(const Dictionnaire& d, const wchar_t* cle);
-
 // The title of a command's dialog: its menu item's label, without the ellipsis that says
 // that a dialog comes.
-wxString TitreDialogue(const Dictionnaire& d, const wchar_t* cle);
+wxString TitreDialogue(const wchar_t* cle);
 
 // Says what went wrong, in a message box over `parent`.
 void Signale(wxWindow* parent, const wxString& message);

@@ -5,11 +5,12 @@
 #include <wx/stattext.h>
 #include <wx/toolbar.h>
 
-#include "cadre.h"
+#include "cadre/cadre.h"
 #include "graphique/palette.h"
 #include "graphique/tgraphique.h"
 #include "identifiants.h"
 #include "langue/dictionnaire.h"
+#include "langue/texte.h"
 #include "langue/traduitfenetre.h"
 #include "bilan.h"
 #include "mainframe.h"
@@ -64,28 +65,27 @@ void MainFrame::MiseAJour()
 wxString MainFrame::LegendeGraduation()
 {
     // The graphs write the step they draw, which follows their size, in front of it.
-    return T(RemplitDictionnaire(), L" par graduation");
+    return TexteDe(L" par graduation");
 }
 
 void MainFrame::Relabelle()
 {
-    const Dictionnaire d = RemplitDictionnaire();
     const std::vector<wxColour> palette = Palette();
     TraduitFenetre(this);
-    RelabelleMenus(d);
+    RelabelleMenus();
     EcritBilan();
     wxMenuBar* menus = GetMenuBar();
 
     const wxString graduation = LegendeGraduation();
-    graphEffectif->ModifieCourbe(T(d, L"Effectif"), palette[8], 0);
-    graphEffectif->axeY.nom = T(d, L"Effectif");
-    graphEffectif->axeY.unite = T(d, L"Nb individus");
+    graphEffectif->ModifieCourbe(TexteDe(L"Effectif"), palette[8], 0);
+    graphEffectif->axeY.nom = TexteDe(L"Effectif");
+    graphEffectif->axeY.unite = TexteDe(L"Nb individus");
     graphEffectif->axeY.max = static_cast<int>(Parametres::Instance().effectifMaxi);
-    graphEffectif->axeX.nom = T(d, L"Nb générations");
+    graphEffectif->axeX.nom = TexteDe(L"Nb générations");
     graphEffectif->axeX.unite = graduation;
-    graphFrequences->axeY.nom = T(d, L"Fréquences alléliques");
-    graphFrequences->axeY.unite = T(d, L"%");
-    graphFrequences->axeX.nom = T(d, L"Nb générations");
+    graphFrequences->axeY.nom = TexteDe(L"Fréquences alléliques");
+    graphFrequences->axeY.unite = TexteDe(L"%");
+    graphFrequences->axeX.nom = TexteDe(L"Nb générations");
     graphFrequences->axeX.unite = graduation;
     graphEffectif->Refresh(true);
     graphFrequences->Refresh(true);
@@ -107,7 +107,7 @@ void MainFrame::Relabelle()
                                                             {idImpression, L"Impression"},   {idParametres, L"Paramètres"},
                                                             {idAide, L"Aide"},               {idQuitter, L"Quitter"}};
     for (const auto& [id, cle] : bulles) {
-        outils->SetToolShortHelp(id, T(d, cle));
+        outils->SetToolShortHelp(id, TexteDe(cle));
     }
 }
 
@@ -153,7 +153,7 @@ void MainFrame::EcritBilan()
     // Written at the end of a run, and again in a new language; placed by PlaceBilan.
     lignesBilan.clear();
     if (mesure && !dansSimule) {
-        lignesBilan = LignesDuBilan(mesure->Etat(), mesure->NbPopulations(), RemplitDictionnaire());
+        lignesBilan = LignesDuBilan(mesure->Etat(), mesure->NbPopulations());
     }
 }
 
@@ -164,11 +164,10 @@ void MainFrame::AccordeSeries()
         graphFrequences->EnleveCourbes();
         graphEffectif->EffacePoints();
     }
-    const Dictionnaire d = RemplitDictionnaire();
     const std::vector<wxColour> palette = Palette();
     for (std::uint32_t i = 0; i < p.Ajuste().nbAlleles && i < ListeAlleles().size(); ++i) {
         const Allele& a = ListeAlleles()[i];
-        wxString nom = T(d, a.cle);
+        wxString nom = TexteDe(a.cle);
         if (!graphFrequences->ModifieCourbe(nom, palette[a.couleur], i)) {
             graphFrequences->AjouteCourbe(nom, palette[a.couleur]);
         }

@@ -10,6 +10,7 @@
 #include "formats/csv.h"
 #include "graphique/exporte.h"
 #include "langue/dictionnaire.h"
+#include "langue/texte.h"
 #include "legende.h"
 #include "mainframe.h"
 #include "messages.h"
@@ -28,15 +29,15 @@ std::string PourLeShell(const wxString& nom)
 }
 
 // The note written beside the data: the command that computes them again.
-std::string NoteDuRunner(const Replicats& mesure, const wxString& nomDuFichier, const Dictionnaire& d)
+std::string NoteDuRunner(const Replicats& mesure, const wxString& nomDuFichier)
 {
     const Parametres& p = mesure.ParametresDuRun();
-    const wxString titre = T(d, L"Pour calculer à nouveau ces données avec morvane-sim :");
+    const wxString titre = TexteDe(L"Pour calculer à nouveau ces données avec morvane-sim :");
     std::string note = "# " + titre.ToStdString(wxConvUTF8) + "\n" +
                        CommandeDuRunner(p, mesure.Graine(), mesure.NbPopulations()) + " > " +
                        PourLeShell(nomDuFichier) + "\n";
     if (mesure.NbGenerations() < p.nbGenerations) {
-        const wxString modele = T(d, L"La mesure a été arrêtée : le fichier s'arrête à la génération %u.");
+        const wxString modele = TexteDe(L"La mesure a été arrêtée : le fichier s'arrête à la génération %u.");
         const wxString arret = wxString::Format(modele, mesure.NbGenerations() - 1);
         note += "# " + arret.ToStdString(wxConvUTF8) + "\n";
     }
@@ -47,21 +48,19 @@ std::string NoteDuRunner(const Replicats& mesure, const wxString& nomDuFichier, 
 
 wxString MainFrame::LegendeActuelle() const
 {
-    const Dictionnaire d = RemplitDictionnaire();
     if (mesure) {
-        return LegendeDesGraphiques(mesure->ParametresDuRun(), mesure->Graine(), d);
+        return LegendeDesGraphiques(mesure->ParametresDuRun(), mesure->Graine());
     }
-    return LegendeDesGraphiques(Parametres::Instance(), std::nullopt, d);
+    return LegendeDesGraphiques(Parametres::Instance(), std::nullopt);
 }
 
 void MainFrame::OnExporteDonnees(wxCommandEvent&)
 {
-    const Dictionnaire d = RemplitDictionnaire();
     if (!mesure || mesure->NbGenerations() == 0) {
-        wxMessageBox(T(d, L"Aucune mesure à exporter"), TitreDialogue(d, L"Exporter les données…"), wxOK, this);
+        wxMessageBox(TexteDe(L"Aucune mesure à exporter"), TitreDialogue(L"Exporter les données…"), wxOK, this);
         return;
     }
-    wxFileDialog dialogue(this, TitreDialogue(d, L"Exporter les données…"), wxEmptyString,
+    wxFileDialog dialogue(this, TitreDialogue(L"Exporter les données…"), wxEmptyString,
                           wxString::Format("morvane-seed-%u.csv", mesure->Graine()), "CSV (*.csv)|*.csv",
                           wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     if (dialogue.ShowModal() == wxID_OK && !ExporteDonnees(dialogue.GetPath())) {
@@ -74,14 +73,13 @@ bool MainFrame::ExporteDonnees(const wxString& chemin) const
     // The same bytes as morvane-sim writes for these settings and seeds; the note beside
     // them, named after them, gives the command.
     return EcritEntier(chemin, CsvDesReplicats(*mesure, Precision::QuatreDecimales)) &&
-           EcritEntier(chemin + ".txt", NoteDuRunner(*mesure, wxFileName(chemin).GetFullName(), RemplitDictionnaire()));
+           EcritEntier(chemin + ".txt", NoteDuRunner(*mesure, wxFileName(chemin).GetFullName()));
 }
 
 void MainFrame::OnEnregistreImage(wxCommandEvent&)
 {
-    const Dictionnaire d = RemplitDictionnaire();
     const wxString nom = mesure ? wxString::Format("morvane-seed-%u.png", mesure->Graine()) : wxString("morvane.png");
-    wxFileDialog dialogue(this, TitreDialogue(d, L"Enregistrer l'image…"), wxEmptyString, nom,
+    wxFileDialog dialogue(this, TitreDialogue(L"Enregistrer l'image…"), wxEmptyString, nom,
                           "PNG (*.png)|*.png|SVG (*.svg)|*.svg", wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     if (dialogue.ShowModal() != wxID_OK) {
         return;
@@ -104,7 +102,7 @@ wxString CheminDImage(const wxString& chemin, int filtre)
 
 void MainFrame::EchecDEcriture(const wxString& chemin)
 {
-    Signale(this, T(RemplitDictionnaire(), L"Impossible d'écrire ce fichier :") + "\n" + chemin);
+    Signale(this, TexteDe(L"Impossible d'écrire ce fichier :") + "\n" + chemin);
 }
 
 void MainFrame::OnCopieImage(wxCommandEvent&)

@@ -60,7 +60,7 @@ void Tgraphique::NoteTrace()
 
 void Tgraphique::RedessineImage(wxDC& dc)
 {
-    image.plan = Dispose(dc, wxRect(image.taille), 1.0f);
+    image.plan = CalculePlan(dc, wxRect(image.taille), 1.0f);
     DessineTout(dc, image.plan, true);
     image.complete = true;
     image.axeX = axeX;
@@ -173,7 +173,7 @@ void Tgraphique::OnPaint(wxPaintEvent&)
         return;
     }
     if (!PrepareImage()) {
-        DessineTout(ecran, Dispose(ecran, wxRect(taille), 1.0f), true);
+        DessineTout(ecran, CalculePlan(ecran, wxRect(taille), 1.0f), true);
         return;
     }
     bool entiere = true;

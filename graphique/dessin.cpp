@@ -1,5 +1,5 @@
 // How a graph draws itself, on the window, a printed page or a picture file: the layout
-// comes from Dispose, the data are mapped onto it.
+// comes from CalculePlan, the data are mapped onto it.
 #include <algorithm>
 #include <climits>
 #include <vector>
@@ -16,12 +16,12 @@ void Tgraphique::Dessine(wxDC& dc, float echelle)
         dc.SetBackground(wxBrush(enImpression ? *wxWHITE : couleurFond, wxBRUSHSTYLE_SOLID));
         dc.Clear();
     }
-    DessineTout(dc, Dispose(dc, Rectangle(dc), echelle), false);
+    DessineTout(dc, CalculePlan(dc, Rectangle(dc), echelle), false);
 }
 
 void Tgraphique::Dessine(wxDC& dc, const wxRect& zone, float echelle)
 {
-    DessineTout(dc, Dispose(dc, zone, echelle), !enMesure);
+    DessineTout(dc, CalculePlan(dc, zone, echelle), !enMesure);
 }
 
 wxRect Tgraphique::Rectangle(const wxDC& dc) const

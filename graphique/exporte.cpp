@@ -47,7 +47,7 @@ void DessineGraphiques(wxDC& dc, const wxRect& zone, Tgraphique& frequences, Tgr
                        const wxString& legende, float echelle, bool impression)
 {
     // The caption in the frequency graph's font, smaller where the line would not fit.
-    wxFont police = frequences.Dispose(dc, wxRect(zone.x, zone.y, zone.width, zone.height * kPartFrequences / 1000), echelle).police;
+    wxFont police = frequences.CalculePlan(dc, wxRect(zone.x, zone.y, zone.width, zone.height * kPartFrequences / 1000), echelle).police;
     dc.SetFont(police);
     while (dc.GetTextExtent(legende).x > zone.width * 19 / 20 && police.GetPointSize() > 3) {
         police.SetPointSize(police.GetPointSize() - 1);

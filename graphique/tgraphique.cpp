@@ -66,7 +66,7 @@ bool Tgraphique::AjouteCourbe(wxString& nom, const wxColour& couleur)
 {
     const bool place = static_cast<int>(courbes.size()) < nbCourbesMax;
     if (nom.empty()) {
-        nom = Traduit(RemplitDictionnaire(), L"sans titre");
+        nom = Traduit(L"sans titre");
     }
     if (!place) {
         return false;

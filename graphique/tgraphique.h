@@ -125,7 +125,7 @@ public:
     // The same inside a rectangle of the device, in logical units.
     void Dessine(wxDC& dc, const wxRect& zone, float echelle);
     // Where the parts of that drawing fall.
-    Plan Dispose(wxDC& dc, const wxRect& zone, float echelle) const;
+    Plan CalculePlan(wxDC& dc, const wxRect& zone, float echelle) const;
 
     bool enMesure = false;      // a run is in progress
     bool avecLegende = true;

@@ -163,6 +163,27 @@ Dictionnaire RemplitDictionnaire()
     return d;
 }
 
+const Dictionnaire& LeDictionnaire()
+{
+    static const Dictionnaire dictionnaire = RemplitDictionnaire();
+    return dictionnaire;
+}
+
+std::wstring Traduit(const std::wstring& cle)
+{
+    return Traduit(LeDictionnaire(), cle);
+}
+
+std::wstring TraduitTexte(const std::wstring& texte)
+{
+    return TraduitTexte(LeDictionnaire(), texte);
+}
+
+wchar_t SeparateurDecimal()
+{
+    return IndiceLangue() == 1 ? L'.' : L',';
+}
+
 std::wstring Traduit(const Dictionnaire& dictionnaire, const std::wstring& cle)
 {
     const auto entree = dictionnaire.find(cle);

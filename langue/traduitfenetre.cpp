@@ -6,24 +6,22 @@
 
 #include "dictionnaire.h"
 
-namespace {
-
-void Traduit(wxWindow* fenetre, const Dictionnaire& dictionnaire)
+void TraduitFenetre(wxWindow* fenetre)
 {
     // Only a changed text is set again: setting a label relays the control out.
     if (auto* cadre = dynamic_cast<wxFrame*>(fenetre)) {
-        const wxString titre = TraduitTexte(dictionnaire, cadre->GetTitle().ToStdWstring());
+        const wxString titre = TraduitTexte(cadre->GetTitle().ToStdWstring());
         if (titre != cadre->GetTitle()) {
             cadre->SetTitle(titre);
         }
     } else {
-        const wxString etiquette = TraduitTexte(dictionnaire, fenetre->GetLabel().ToStdWstring());
+        const wxString etiquette = TraduitTexte(fenetre->GetLabel().ToStdWstring());
         if (etiquette != fenetre->GetLabel()) {
             fenetre->SetLabel(etiquette);
         }
     }
     if (const wxToolTip* bulle = fenetre->GetToolTip()) {
-        const wxString texte = TraduitTexte(dictionnaire, bulle->GetTip().ToStdWstring());
+        const wxString texte = TraduitTexte(bulle->GetTip().ToStdWstring());
         if (texte != bulle->GetTip()) {
             fenetre->SetToolTip(texte);
         }
@@ -31,13 +29,6 @@ void Traduit(wxWindow* fenetre, const Dictionnaire& dictionnaire)
     // A copy: relabelling must not depend on the list staying as it is.
     const wxWindowList enfants = fenetre->GetChildren();
     for (wxWindow* enfant : enfants) {
-        Traduit(enfant, dictionnaire);
+        TraduitFenetre(enfant);
     }
-}
-
-}  // namespace
-
-void TraduitFenetre(wxWindow* fenetre)
-{
-    Traduit(fenetre, RemplitDictionnaire());
 }

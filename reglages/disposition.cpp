@@ -9,7 +9,7 @@
 #include <wx/textctrl.h>
 #include <wx/window.h>
 
-#include "fenetre/cadre.h"
+#include "cadre/cadre.h"
 #include "langue/dictionnaire.h"
 
 namespace {
@@ -42,10 +42,9 @@ const wxSize& Disposition::TailleNaturelle(Element& e)
     }
     e.langue = IndiceLangue();
     e.etiquette = f->GetLabel();
-    const Dictionnaire d = RemplitDictionnaire();
     wxSize texte = f->GetTextExtent(e.etiquette);
     for (const std::wstring& gabarit : e.gabarits) {
-        texte.x = std::max(texte.x, f->GetTextExtent(Traduit(d, gabarit)).x);
+        texte.x = std::max(texte.x, f->GetTextExtent(Traduit(gabarit)).x);
     }
     const int ligne = f->GetCharHeight() + kMargeSaisieHauteur;
     if (dynamic_cast<wxSlider*>(f) != nullptr) {

@@ -7,7 +7,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "fenetre/cadre.h"
+#include "cadre/cadre.h"
 #include "images/icone.xpm"
 
 namespace {
@@ -70,9 +70,10 @@ wxBEGIN_EVENT_TABLE(Reglages, wxFrame)
     EVT_CLOSE(Reglages::OnClose)
 wxEND_EVENT_TABLE()
 
-Reglages::Reglages(wxWindow* parent, wxWindowID id)
+Reglages::Reglages(wxWindow* parent, wxWindowID id, std::function<void()> signale)
     : wxFrame(parent, id, L"Panneau de commande", wxPoint(300, 100), wxDefaultSize,
-              wxDEFAULT_FRAME_STYLE | wxFULL_REPAINT_ON_RESIZE)
+              wxDEFAULT_FRAME_STYLE | wxFULL_REPAINT_ON_RESIZE),
+      signaleModification(std::move(signale))
 {
     PetitePolice(this);
     SetBackgroundColour(CouleurFenetres());

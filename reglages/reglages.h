@@ -21,7 +21,9 @@ class wxTextCtrl;
 // Closing the window only hides it.
 class Reglages : public wxFrame {
 public:
-    Reglages(wxWindow* parent, wxWindowID id);
+    // `signaleModification` is called after every change of a setting that the main
+    // window shows.
+    Reglages(wxWindow* parent, wxWindowID id, std::function<void()> signaleModification);
 
     // Sets every slider, field and note from the parameters.
     void Synchronise();
@@ -95,6 +97,8 @@ private:
     void CreeTextes();
     void CreeChamps();
     void DefinitReglages();
+    // Tells the main window that the parameters changed: it shows the new values at once.
+    void SignaleModification();
     void Dispose();
     Reglage* ReglageDe(const wxObject* controle);
     void Deplace(const wxSlider* curseur);
@@ -120,10 +124,8 @@ private:
     wxStaticText* titreGraine = nullptr;
 
     std::vector<Reglage> reglages;
+    std::function<void()> signaleModification;
     Disposition disposition;
 
     wxDECLARE_EVENT_TABLE();
 };
-
-// Tells the main window that the parameters changed: it shows the new values at once.
-void SignaleModification();

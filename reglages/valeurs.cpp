@@ -9,16 +9,16 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "fenetre/mainframe.h"
 #include "langue/dictionnaire.h"
 #include "modele/graine.h"
 #include "modele/parametres.h"
-#include "nombres.h"
+#include "saisie.h"
 #include "reglages.h"
 
 namespace {
 
-Parametres& P()
+// The settings being edited: the program's one record.
+Parametres& Actuels()
 {
     return Parametres::Instance();
 }
@@ -39,38 +39,38 @@ void Reglages::DefinitReglages()
         reglages.push_back(
             {&champ, curseur, echelle, std::move(valeur), std::move(fixe), nullptr, 1.0, decimales, true, false});
     };
-    reglage(champFecondite, curseurFecondite, &kEchelleFecondite, 3, [] { return P().fecondite; },
-            [](double x) { P().fecondite = static_cast<float>(Borne(x, kFeconditeMin, kFeconditeMax)); });
-    reglage(champEffectifMini, curseurEffectifMini, &kEchelleEffectif, 0, [] { return P().effectifMini; },
-            [](double n) { P().effectifMini = static_cast<std::uint32_t>(Borne(n, kEffectifMin, P().effectifMaxi)); });
+    reglage(champFecondite, curseurFecondite, &kEchelleFecondite, 3, [] { return Actuels().fecondite; },
+            [](double x) { Actuels().fecondite = static_cast<float>(Borne(x, kFeconditeMin, kFeconditeMax)); });
+    reglage(champEffectifMini, curseurEffectifMini, &kEchelleEffectif, 0, [] { return Actuels().effectifMini; },
+            [](double n) { Actuels().effectifMini = static_cast<std::uint32_t>(Borne(n, kEffectifMin, Actuels().effectifMaxi)); });
     // The cap goes no higher than its slider, and not under the founders.
-    reglage(champEffectifMaxi, curseurEffectifMaxi, &kEchelleEffectif, 0, [] { return P().effectifMaxi; },
+    reglage(champEffectifMaxi, curseurEffectifMaxi, &kEchelleEffectif, 0, [] { return Actuels().effectifMaxi; },
             [](double n) {
-                P().effectifMaxi = static_cast<std::uint32_t>(std::max(std::min(n, 1.0 * kEffectifMax), 1.0 * P().effectifMini));
+                Actuels().effectifMaxi = static_cast<std::uint32_t>(std::max(std::min(n, 1.0 * kEffectifMax), 1.0 * Actuels().effectifMini));
             });
-    reglage(champGenerations, curseurGenerations, &kEchelleGenerations, 0, [] { return P().nbGenerations; },
-            [](double n) { P().nbGenerations = static_cast<std::uint32_t>(Borne(n, kGenerationsMin, kGenerationsMax)); });
+    reglage(champGenerations, curseurGenerations, &kEchelleGenerations, 0, [] { return Actuels().nbGenerations; },
+            [](double n) { Actuels().nbGenerations = static_cast<std::uint32_t>(Borne(n, kGenerationsMin, kGenerationsMax)); });
     // A new count resets every allele to an equal frequency and lethality 0, at the next
     // reading through Ajuste.
-    reglage(champAlleles, curseurAlleles, &kEchelleNombre, 0, [] { return P().Ajuste().nbAlleles; },
-            [](double n) { P().Ajuste().nbAlleles = static_cast<std::uint32_t>(Borne(n, kAllelesMin, kAllelesMax)); });
-    reglage(champPopulations, nullptr, nullptr, 0, [] { return P().nbPopulations; },
-            [](double n) { P().nbPopulations = static_cast<std::uint32_t>(Borne(n, kPopulationsMin, kPopulationsMax)); });
+    reglage(champAlleles, curseurAlleles, &kEchelleNombre, 0, [] { return Actuels().Ajuste().nbAlleles; },
+            [](double n) { Actuels().Ajuste().nbAlleles = static_cast<std::uint32_t>(Borne(n, kAllelesMin, kAllelesMax)); });
+    reglage(champPopulations, nullptr, nullptr, 0, [] { return Actuels().nbPopulations; },
+            [](double n) { Actuels().nbPopulations = static_cast<std::uint32_t>(Borne(n, kPopulationsMin, kPopulationsMax)); });
     // No seed fixed, an empty field: each run draws its own.
-    reglage(champGraine, nullptr, nullptr, 0, [] { return P().graine; },
+    reglage(champGraine, nullptr, nullptr, 0, [] { return Actuels().graine; },
             [](double g) {
-                P().graine = static_cast<std::uint32_t>(Borne(g, 0.0, std::numeric_limits<std::uint32_t>::max()));
+                Actuels().graine = static_cast<std::uint32_t>(Borne(g, 0.0, std::numeric_limits<std::uint32_t>::max()));
             });
-    reglages.back().efface = [] { P().graine.reset(); };
+    reglages.back().efface = [] { Actuels().graine.reset(); };
     // Per allele, in per cent. The main window does not show them: it is not told.
     for (unsigned k = 0; k < 4; ++k) {
         reglages.push_back({&champsFrequence[k], curseursFrequence[k], &kEchelleFraction,
-                            [k] { return P().Frequence(k); },
-                            [k](double f) { P().FixeFrequence(k, static_cast<float>(Borne(f, 0.0, 1.0))); }, nullptr,
+                            [k] { return Actuels().Frequence(k); },
+                            [k](double f) { Actuels().FixeFrequence(k, static_cast<float>(Borne(f, 0.0, 1.0))); }, nullptr,
                             100.0, 1, false, false});
         reglages.push_back({&champsLetalite[k], curseursLetalite[k], &kEchelleFraction,
-                            [k] { return P().Letalite(k); },
-                            [k](double l) { P().FixeLetalite(k, static_cast<float>(Borne(l, 0.0, 1.0))); }, nullptr,
+                            [k] { return Actuels().Letalite(k); },
+                            [k](double l) { Actuels().FixeLetalite(k, static_cast<float>(Borne(l, 0.0, 1.0))); }, nullptr,
                             100.0, 1, false, false});
     }
 }
@@ -87,7 +87,7 @@ Reglages::Reglage* Reglages::ReglageDe(const wxObject* controle)
 
 void Reglages::Synchronise()
 {
-    const std::uint32_t n = P().Ajuste().nbAlleles;
+    const std::uint32_t n = Actuels().Ajuste().nbAlleles;
     for (unsigned k = 2; k < 4; ++k) {
         const std::initializer_list<wxWindow*> rangee = {curseursFrequence[k], curseursLetalite[k],
                                                          champsFrequence[k].saisie, champsLetalite[k].saisie};
@@ -98,7 +98,7 @@ void Reglages::Synchronise()
     for (Reglage& r : reglages) {
         Affiche(r);
     }
-    caseCourbeAttendue->SetValue(P().courbeAttendue);
+    caseCourbeAttendue->SetValue(Actuels().courbeAttendue);
 }
 
 void Reglages::Recharge()
@@ -129,7 +129,7 @@ void Reglages::AfficheNote(const Reglage& reglage)
 {
     // Each headcount holds the other back when they are equal: the founders cannot pass
     // the cap, nor the cap go under the founders.
-    const bool egaux = P().effectifMini == P().effectifMaxi;
+    const bool egaux = Actuels().effectifMini == Actuels().effectifMaxi;
     const wchar_t* cle = nullptr;
     if (reglage.rejete) {
         cle = L"pas un nombre";
@@ -140,7 +140,7 @@ void Reglages::AfficheNote(const Reglage& reglage)
     }
     wxStaticText* note = reglage.champ->note;
     if (cle != nullptr) {
-        const wxString texte = Traduit(RemplitDictionnaire(), cle);
+        const wxString texte = Traduit(cle);
         if (note->GetLabel() != texte) {
             note->SetLabel(texte);
         }
@@ -198,12 +198,11 @@ void Reglages::Valide(wxTextCtrl* saisie)
     Change(*reglage, std::round(*nombre * echelle) / echelle / reglage->unite);
 }
 
-void SignaleModification()
+void Reglages::SignaleModification()
 {
-    MainFrame* fenetre = FenetrePrincipale();
-    fenetre->parametresModifies = true;
-    fenetre->Refresh(true);
-    fenetre->Update();
+    if (signaleModification) {
+        signaleModification();
+    }
 }
 
 void Reglages::OnFecondite(wxScrollEvent&) { Deplace(curseurFecondite); }
@@ -222,12 +221,12 @@ void Reglages::OnLetalite4(wxScrollEvent&) { Deplace(curseursLetalite[3]); }
 
 void Reglages::OnPlus(wxCommandEvent&)
 {
-    Change(*ReglageDe(curseurEffectifMini), P().effectifMini + 1.0);
+    Change(*ReglageDe(curseurEffectifMini), Actuels().effectifMini + 1.0);
 }
 
 void Reglages::OnMoins(wxCommandEvent&)
 {
-    Change(*ReglageDe(curseurEffectifMini), P().effectifMini - 1.0);
+    Change(*ReglageDe(curseurEffectifMini), Actuels().effectifMini - 1.0);
 }
 
 void Reglages::OnSaisie(wxCommandEvent& evenement)
@@ -252,6 +251,6 @@ void Reglages::OnNouvelleGraine(wxCommandEvent&)
 
 void Reglages::OnCourbeAttendue(wxCommandEvent&)
 {
-    P().courbeAttendue = caseCourbeAttendue->GetValue();
+    Actuels().courbeAttendue = caseCourbeAttendue->GetValue();
     SignaleModification();
 }

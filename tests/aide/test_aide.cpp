@@ -174,7 +174,7 @@ TEST_F(Aide, AvertissementDansLaLangueCourante)
         EXPECT_EQ(nouvelle->GetTimeout(), 6000);
         EXPECT_EQ(nouvelle->GetParent(), nullptr);
         EXPECT_TRUE(nouvelle->HasFlag(wxSTAY_ON_TOP));
-        const wxString fichier = f.repertoire + "/" + wxString(Traduit(RemplitDictionnaire(), L"DisclaimimageFra.png"));
+        const wxString fichier = f.repertoire + "/" + wxString(Traduit(L"DisclaimimageFra.png"));
         EXPECT_TRUE(MemeImage(nouvelle->GetSplashWindow()->GetBitmap(), wxBitmap(fichier, wxBITMAP_TYPE_PNG)))
             << fichier;
     }

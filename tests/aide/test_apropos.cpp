@@ -7,7 +7,7 @@
 
 #include "aide/apropos.h"
 #include "ecran/harnais.h"
-#include "fenetre/cadre.h"
+#include "cadre/cadre.h"
 #include "fenetre/identifiants.h"
 #include "fenetre/mainframe.h"
 #include "langue/dictionnaire.h"
@@ -97,7 +97,7 @@ TEST_F(APropos_, TextesDansLesTroisLangues)
         ASSERT_EQ(textes.size(), 4u);
         EXPECT_EQ(textes[0], "Morvane");
         EXPECT_EQ(textes[1], wxString(kLigneVersion));
-        EXPECT_EQ(textes[2], wxString(Traduit(RemplitDictionnaire(), kLigneDates)));
+        EXPECT_EQ(textes[2], wxString(Traduit(kLigneDates)));
         EXPECT_EQ(textes[3], wxString(c.fermer));
     }
 }

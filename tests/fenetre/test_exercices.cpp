@@ -133,7 +133,7 @@ TEST_F(Exercices_, LeMenuDonneLesTitresDesLivres)
         SCOPED_TRACE(testing::Message() << "language " << langue);
         wxMenuBar* barre = f.GetMenuBar();
         wxMenuItem* sousMenu = barre->FindItem(idExercices);
-        EXPECT_EQ(sousMenu->GetItemLabelText(), Traduit(RemplitDictionnaire(), L"Exercices"));
+        EXPECT_EQ(sousMenu->GetItemLabelText(), Traduit(L"Exercices"));
         EXPECT_NE(sousMenu->GetItemLabel().Find('&'), wxNOT_FOUND);
         for (std::size_t k = 0; k < Exercices().size(); ++k) {
             wxMenuItem* article = barre->FindItem(idExercice[k]);

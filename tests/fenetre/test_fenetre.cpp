@@ -11,7 +11,7 @@
 
 #include "ecran/harnais.h"
 #include "fenetre/bilan.h"
-#include "fenetre/cadre.h"
+#include "cadre/cadre.h"
 #include "fenetre/identifiants.h"
 #include "fenetre/mainframe.h"
 #include "fenetre/menus.h"
@@ -270,11 +270,11 @@ TEST(Bilan_, LignesDansLesTroisLangues)
     };
     for (int langue : {0, 1, 2}) {
         IndiceLangue() = langue;
-        EXPECT_EQ(LignesDuBilan(bilan, 5, RemplitDictionnaire()), attendues[langue]);
+        EXPECT_EQ(LignesDuBilan(bilan, 5), attendues[langue]);
     }
     IndiceLangue() = 0;
     // Without any fixation there is no mean to give.
-    EXPECT_EQ(LignesDuBilan(Bilan(2), 0, RemplitDictionnaire()).size(), 4u);
+    EXPECT_EQ(LignesDuBilan(Bilan(2), 0).size(), 4u);
 }
 
 TEST_F(Fenetre, CourbeAttendueSelonLesReglages)

@@ -448,7 +448,7 @@ TEST_F(Mesure, VingtPopulationsCoteACoteEtLeurBilan)
     double moyenne = 0.0;
     ASSERT_TRUE(bilan.GenerationMoyenneDeFixation(moyenne));
     EXPECT_DOUBLE_EQ(moyenne, sommeDesGenerations / (fixations[0] + fixations[1]));
-    const std::vector<wxString> lignes = LignesDuBilan(bilan, 20, RemplitDictionnaire());
+    const std::vector<wxString> lignes = LignesDuBilan(bilan, 20);
     wxString attendu;
     for (const wxString& ligne : lignes) {
         attendu += (attendu.empty() ? "" : "\n") + ligne;

@@ -11,7 +11,7 @@
 #include <wx/utils.h>
 
 #include "ecran/harnais.h"
-#include "fenetre/cadre.h"
+#include "cadre/cadre.h"
 #include "fenetre/mainframe.h"
 #include "graphique/tgraphique.h"
 #include "langue/dictionnaire.h"

@@ -68,7 +68,7 @@ protected:
             dc.SetBackground(*wxBLACK_BRUSH);
             dc.Clear();
             g->Dessine(dc, 1.0f);
-            plan = g->Dispose(dc, wxRect(0, 0, taille.x, g->enImpression ? taille.y / 2 : taille.y), 1.0f);
+            plan = g->CalculePlan(dc, wxRect(0, 0, taille.x, g->enImpression ? taille.y / 2 : taille.y), 1.0f);
         }
         if (capture) {
             Capture(bitmap, capture);

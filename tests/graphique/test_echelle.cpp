@@ -41,8 +41,8 @@ TEST(Echelle, TexteDoubleEtImageNette)
     ASSERT_TRUE(double_.CreateWithDIPSize(taille, 2.0));
     wxMemoryDC dcSimple(simple);
     wxMemoryDC dcDouble(double_);
-    const Plan a = g->Dispose(dcSimple, wxRect(taille), 1.0f);
-    const Plan b = g->Dispose(dcDouble, wxRect(taille), 1.0f);
+    const Plan a = g->CalculePlan(dcSimple, wxRect(taille), 1.0f);
+    const Plan b = g->CalculePlan(dcDouble, wxRect(taille), 1.0f);
     EXPECT_EQ(a.police.GetPointSize(), b.police.GetPointSize());
     EXPECT_LE(std::abs(a.origine.x - b.origine.x), 2);
     EXPECT_LE(std::abs(a.origine.y - b.origine.y), 2);

@@ -49,7 +49,7 @@ protected:
         wxBitmap bitmap(t);
         wxMemoryDC dc(bitmap);
         g->Dessine(dc, 1.0f);
-        plan = g->Dispose(dc, wxRect(t), 1.0f);
+        plan = g->CalculePlan(dc, wxRect(t), 1.0f);
         dc.SelectObject(wxNullBitmap);
         return bitmap.ConvertToImage();
     }

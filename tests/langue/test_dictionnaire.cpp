@@ -214,3 +214,22 @@ TEST_F(Dictionnaire_, LesMessagesDesFichiersDeReglagesDansLesTroisLangues)
         EXPECT_EQ(champs(entree->second.at(2)), champs(anglais)) << phrase;
     }
 }
+
+TEST_F(Dictionnaire_, LeDictionnaireDuProgrammeEstConstruitUneFoisEtSuitLaLangue)
+{
+    EXPECT_EQ(&LeDictionnaire(), &LeDictionnaire());
+    EXPECT_EQ(LeDictionnaire(), d);
+    // The decimal separator is the one of the scale labels "2,0" and "2,5" in each language.
+    const struct {
+        int langue;
+        const wchar_t* aide;
+        wchar_t separateur;
+    } cas[] = {{0, L"Aide", L','}, {1, L"Help", L'.'}, {2, L"Ayuda", L','}};
+    for (const auto& c : cas) {
+        IndiceLangue() = c.langue;
+        EXPECT_EQ(Traduit(L"Aide"), c.aide);
+        EXPECT_EQ(TraduitTexte(L"Ayuda"), c.aide);
+        EXPECT_EQ(SeparateurDecimal(), c.separateur) << c.langue;
+        EXPECT_EQ(Traduit(L"2,5"), std::wstring(L"2") + c.separateur + L"5");
+    }
+}

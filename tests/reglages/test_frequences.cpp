@@ -7,7 +7,7 @@
 
 #include "fenetrereglages.h"
 #include "modele/population.h"
-#include "reglages/nombres.h"
+#include "reglages/saisie.h"
 
 namespace {
 

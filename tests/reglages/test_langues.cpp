@@ -112,7 +112,7 @@ TEST_F(Langues, ChaqueCommandeRelabelleChaqueFenetre)
         EXPECT_EQ(r.champFecondite.saisie->GetValue(), "2.100");
         EXPECT_EQ(r.champEffectifMini.saisie->GetValue(), "2000");
         EXPECT_EQ(r.champGraine.saisie->GetValue(), "");
-        EXPECT_EQ(dates->GetLabel(), wxString(Traduit(RemplitDictionnaire(), kLigneDates)));
+        EXPECT_EQ(dates->GetLabel(), wxString(Traduit(kLigneDates)));
         EXPECT_TRUE(f.GetMenuBar()->IsChecked(c.commande));
         EXPECT_TRUE(f.GetToolBar()->GetToolState(c.commande));
         for (wxWindowID autre : {idFrancais, idEnglish, idCastellano}) {

@@ -8,7 +8,7 @@
 #include <wx/uiaction.h>
 
 #include "fenetrereglages.h"
-#include "reglages/nombres.h"
+#include "reglages/saisie.h"
 
 namespace {
 

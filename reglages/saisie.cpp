@@ -1,4 +1,4 @@
-#include "nombres.h"
+#include "saisie.h"
 
 #include <string_view>
 

@@ -73,7 +73,7 @@ wxString Tgraphique::TitreAxe(const Axe& axe, int pas) const
     return axe.nom + "(" + unite + ")";
 }
 
-Plan Tgraphique::Dispose(wxDC& dc, const wxRect& zone, float echelle) const
+Plan Tgraphique::CalculePlan(wxDC& dc, const wxRect& zone, float echelle) const
 {
     Plan plan;
     plan.zone = zone;

@@ -6,7 +6,7 @@
 #include <wx/gauge.h>
 #include <wx/stattext.h>
 
-#include "cadre.h"
+#include "cadre/cadre.h"
 #include "graphique/tgraphique.h"
 #include "mainframe.h"
 
