@@ -75,14 +75,12 @@ void MainFrame::ChargeAuDemarrage(const wxString& chemin)
 
 bool MainFrame::EnregistreReglages(const wxString& chemin)
 {
-    if (EcritEntier(chemin, TexteReglages(Parametres::Instance()))) {
-        fichierReglages = chemin;
-        return true;
+    if (!EcritOuSignale(this, {{chemin, TexteReglages(Parametres::Instance())}},
+                        L"Les réglages n'ont pas pu être enregistrés dans ce fichier :\n{file}")) {
+        return false;
     }
-    wxString message = TexteDe(L"Les réglages n'ont pas pu être enregistrés dans {file}");
-    message.Replace("{file}", chemin);
-    Signale(this, message);
-    return false;
+    fichierReglages = chemin;
+    return true;
 }
 
 void MainFrame::OnOuvreReglages(wxCommandEvent&)
@@ -97,11 +95,16 @@ void MainFrame::OnOuvreReglages(wxCommandEvent&)
 
 void MainFrame::OnEnregistreReglages(wxCommandEvent&)
 {
+    const wxString titre = TitreDialogue(L"Enregistrer les réglages…");
     const wxFileName propose = Propose(fichierReglages, TexteDe(L"réglages.morvane"));
-    wxFileDialog dialogue(this, TitreDialogue(L"Enregistrer les réglages…"), propose.GetPath(),
-                          propose.GetFullName(), TexteDe(L"Réglages de Morvane (*.morvane)|*.morvane"),
-                          wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-    if (dialogue.ShowModal() == wxID_OK) {
-        EnregistreReglages(dialogue.GetPath());
+    wxFileDialog dialogue(this, titre, propose.GetPath(), propose.GetFullName(),
+                          TexteDe(L"Réglages de Morvane (*.morvane)|*.morvane"), wxFD_SAVE);
+    if (dialogue.ShowModal() != wxID_OK) {
+        return;
+    }
+    // With its extension, so that Open settings shows it; asked about under that name.
+    const wxString chemin = AvecExtension(dialogue.GetPath(), "morvane");
+    if (RemplacementAccepte(this, titre, {chemin})) {
+        EnregistreReglages(chemin);
     }
 }

@@ -54,9 +54,13 @@ public:
     // The caption of the graphs, on paper and in pictures: the settings of the last run and
     // its seed (before any run, the settings).
     wxString LegendeActuelle() const;
-    // Writes the data of the last run to `chemin`, and beside it (`chemin` + ".txt") the
-    // morvane-sim command that computes them again; false when a file could not be written.
-    bool ExporteDonnees(const wxString& chemin) const;
+    // Writes the data of the last run to `chemin`, and beside it (`chemin` + ".txt") a note:
+    // the morvane-sim command that computes them again, and what each column holds. Both
+    // files or neither: false, after a message that names the file that failed and why.
+    bool ExporteDonnees(const wxString& chemin);
+    // Writes both graphs as a picture, SVG when `chemin` ends in .svg (any case), PNG
+    // otherwise; false, after a message, when it could not be written whole.
+    bool EnregistreImage(const wxString& chemin);
 
     void OnOuvreReglages(wxCommandEvent& evenement);
     void OnEnregistreReglages(wxCommandEvent& evenement);
@@ -164,8 +168,6 @@ private:
     bool fermetureDemandee = false;
     // Closes what must be closed first, then the window.
     void Ferme();
-    // Says that the file of a command could not be written.
-    void EchecDEcriture(const wxString& chemin);
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -1,10 +1,41 @@
 #include "messages.h"
 
-#include <wx/log.h>
-#include <wx/msgdlg.h>
-#include <wx/wfstream.h>
+#include <cerrno>
+#include <cstring>
 
+#include <wx/filename.h>
+#include <wx/msgdlg.h>
+
+#include "ecriture.h"
 #include "langue/texte.h"
+
+namespace {
+
+// Why a file could not be written, from the system's error number, in the user's words.
+wxString Raison(int erreur)
+{
+    switch (erreur) {
+    case ENOSPC:
+    case EDQUOT:
+        return TexteDe(L"Il n'y a plus de place sur le disque.");
+    case EISDIR:
+        return TexteDe(L"Un dossier porte déjà ce nom.");
+    case ENAMETOOLONG:
+        return TexteDe(L"Ce nom est trop long pour le disque.");
+    case EACCES:
+    case EPERM:
+        return TexteDe(L"Vous n'avez pas le droit d'écrire dans ce dossier.");
+    case EROFS:
+        return TexteDe(L"Ce disque ne s'écrit pas : il est en lecture seule.");
+    case ENOENT:
+    case ENOTDIR:
+        return TexteDe(L"Ce dossier n'existe pas.");
+    default:
+        return wxString::Format(TexteDe(L"Erreur du système : %s"), wxString(std::strerror(erreur)));
+    }
+}
+
+}  // namespace
 
 wxString TitreDialogue(const wchar_t* cle)
 {
@@ -18,14 +49,51 @@ void Signale(wxWindow* parent, const wxString& message)
     wxMessageBox(message, "Morvane", wxOK | wxICON_ERROR, parent);
 }
 
-bool EcritEntier(const wxString& chemin, const std::string& texte)
+wxString AvecExtension(const wxString& chemin, const wxString& extension)
 {
-    // The caller says what failed; the toolkit's log would say it a second time.
-    const wxLogNull silence;
-    wxTempFileOutputStream fichier(chemin);
-    if (fichier.IsOk() && fichier.WriteAll(texte.data(), texte.size()) && fichier.Commit()) {
+    return wxFileName(chemin).GetExt().Lower() == extension ? chemin : chemin + "." + extension;
+}
+
+bool RemplacementAccepte(wxWindow* parent, const wxString& titre, const std::vector<wxString>& chemins)
+{
+    wxString existants;
+    int nombre = 0;
+    for (const wxString& chemin : chemins) {
+        // A folder is never replaced: writing over it fails, and says so.
+        if (wxFileName::Exists(chemin, wxFILE_EXISTS_REGULAR | wxFILE_EXISTS_SYMLINK)) {
+            existants += "\n" + chemin;
+            ++nombre;
+        }
+    }
+    if (nombre == 0) {
         return true;
     }
-    fichier.Discard();
+    const wxString question = nombre == 1 ? TexteDe(L"Ce fichier existe déjà. Le remplacer ?")
+                                          : TexteDe(L"Ces fichiers existent déjà. Les remplacer ?");
+    wxMessageDialog dialogue(parent, question + "\n" + existants, titre,
+                             wxYES_NO | wxNO_DEFAULT | wxICON_WARNING);
+    dialogue.SetYesNoLabels(TexteDe(L"Remplacer"), wxID_CANCEL);
+    return dialogue.ShowModal() == wxID_YES;
+}
+
+wxString MessageDEchec(const wchar_t* echec, const wxString& chemin, const wxString& raison)
+{
+    wxString message = TexteDe(echec);
+    message.Replace("{file}", chemin);
+    return message + "\n" + raison + "\n" + TexteDe(L"Aucun fichier n'a été modifié.");
+}
+
+bool EcritOuSignale(wxWindow* parent, const std::vector<Sortie>& sorties, const wchar_t* echec)
+{
+    std::vector<FichierAEcrire> fichiers;
+    for (const Sortie& sortie : sorties) {
+        // The bytes of the file system's name, as the file dialog read them.
+        fichiers.push_back({std::string(sortie.chemin.fn_str()), sortie.contenu});
+    }
+    EchecEcriture erreur;
+    if (EcritFichiers(fichiers, erreur)) {
+        return true;
+    }
+    Signale(parent, MessageDEchec(echec, sorties[erreur.fichier].chemin, Raison(erreur.erreur)));
     return false;
 }

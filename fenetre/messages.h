@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include <wx/string.h>
 
@@ -14,6 +15,25 @@ wxString TitreDialogue(const wchar_t* cle);
 // Says what went wrong, in a message box over `parent`.
 void Signale(wxWindow* parent, const wxString& message);
 
-// Writes the text to the file whole, or not at all: it is written beside the file and put
-// in its place only once complete, so a failed write leaves what was there as it was.
-bool EcritEntier(const wxString& chemin, const std::string& texte);
+// `chemin` with the extension `extension` (without its dot): as it is when it ends with
+// it, in any case, and with it added otherwise.
+wxString AvecExtension(const wxString& chemin, const wxString& extension);
+
+// Asks, in one question over `parent`, whether to replace those of `chemins` that exist:
+// true when none does or the user says yes.
+bool RemplacementAccepte(wxWindow* parent, const wxString& titre, const std::vector<wxString>& chemins);
+
+// A file that a command writes: its path as the window names it, and its bytes.
+struct Sortie {
+    wxString chemin;
+    std::string contenu;
+};
+
+// Writes the files whole, or none of them. When one cannot be written, no file has
+// changed, and a message over `parent` says so: `echec` with {file} replaced by the path of
+// the file that failed, then why.
+bool EcritOuSignale(wxWindow* parent, const std::vector<Sortie>& sorties, const wchar_t* echec);
+
+// The message of a write that failed: `echec` with {file} replaced by `chemin`, the reason,
+// and that no file has changed.
+wxString MessageDEchec(const wchar_t* echec, const wxString& chemin, const wxString& raison);

@@ -19,27 +19,50 @@ namespace {
 
 // A file name as a shell reads it whatever it holds: between single quotes, each quote of
 // its own closed, escaped and opened again.
-std::string PourLeShell(const wxString& nom)
+std::string PourLeShell(const std::string& nom)
 {
     std::string texte = "'";
-    for (const char c : nom.ToStdString(wxConvUTF8)) {
+    for (const char c : nom) {
         texte += c == '\'' ? std::string("'\\''") : std::string(1, c);
     }
     return texte + "'";
 }
 
-// The note written beside the data: the command that computes them again.
-std::string NoteDuRunner(const Replicats& mesure, const wxString& nomDuFichier)
+// A comment line of the note.
+std::string Commentaire(const wxString& texte)
+{
+    return texte.empty() ? "#\n" : "# " + texte.ToStdString(wxConvUTF8) + "\n";
+}
+
+// The note written beside the data: the command that computes them again, where the run
+// had got to, and what each column holds. The columns keep the runner's English names,
+// which scripts rely on; the note explains them in the user's language. `nomDuFichier` is
+// the data file's name as the file system has it.
+std::string NoteDuRunner(const Replicats& mesure, const std::string& nomDuFichier, bool enCours)
 {
     const Parametres& p = mesure.ParametresDuRun();
-    const wxString titre = TexteDe(L"Pour calculer à nouveau ces données avec morvane-sim :");
-    std::string note = "# " + titre.ToStdString(wxConvUTF8) + "\n" +
+    std::string note = Commentaire(TexteDe(L"Pour calculer à nouveau ces données avec morvane-sim :")) +
                        CommandeDuRunner(p, mesure.Graine(), mesure.NbPopulations()) + " > " +
                        PourLeShell(nomDuFichier) + "\n";
     if (mesure.NbGenerations() < p.nbGenerations) {
-        const wxString modele = TexteDe(L"La mesure a été arrêtée : le fichier s'arrête à la génération %u.");
-        const wxString arret = wxString::Format(modele, mesure.NbGenerations() - 1);
-        note += "# " + arret.ToStdString(wxConvUTF8) + "\n";
+        const wchar_t* cle = enCours ? L"La mesure était encore en cours : le fichier s'arrête à la génération %u."
+                                     : L"La mesure a été arrêtée : le fichier s'arrête à la génération %u.";
+        note += Commentaire(wxString::Format(TexteDe(cle), mesure.NbGenerations() - 1));
+    }
+    wxString frequences;
+    for (unsigned a = 1; a <= p.nbAlleles; ++a) {
+        frequences << (a > 1 ? ", " : "") << "freq_" << a;
+    }
+    note += Commentaire(wxString()) + Commentaire(TexteDe(L"Les colonnes :"));
+    for (const wxString& colonne :
+         {wxString::Format(TexteDe(L"run : le numéro de la population, de 1 à %u"), mesure.NbPopulations()),
+          TexteDe(L"seed : la graine de la population ; morvane-sim --seed avec cette graine la calcule seule"),
+          TexteDe(L"generation : la génération, à partir de 0"),
+          TexteDe(L"headcount : l'effectif de la population, en individus"),
+          wxString::Format(TexteDe(L"%s : la fréquence de chaque allèle, en pour cent"), frequences),
+          TexteDe(L"panmixia : l'indice de panmixie de la jauge, de 0 à 100 (100 : génotypes dans les proportions "
+               L"de Hardy–Weinberg)")}) {
+        note += Commentaire("  " + colonne);
     }
     return note;
 }
@@ -56,38 +79,61 @@ wxString MainFrame::LegendeActuelle() const
 
 void MainFrame::OnExporteDonnees(wxCommandEvent&)
 {
+    const wxString titre = TitreDialogue(L"Exporter les données…");
     if (!mesure || mesure->NbGenerations() == 0) {
-        wxMessageBox(TexteDe(L"Aucune mesure à exporter"), TitreDialogue(L"Exporter les données…"), wxOK, this);
+        wxMessageBox(TexteDe(L"Aucune mesure à exporter"), titre, wxOK, this);
         return;
     }
-    wxFileDialog dialogue(this, TitreDialogue(L"Exporter les données…"), wxEmptyString,
-                          wxString::Format("morvane-seed-%u.csv", mesure->Graine()), "CSV (*.csv)|*.csv",
-                          wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-    if (dialogue.ShowModal() == wxID_OK && !ExporteDonnees(dialogue.GetPath())) {
-        EchecDEcriture(dialogue.GetPath());
+    wxFileDialog dialogue(this, titre, wxEmptyString, wxString::Format("morvane-seed-%u.csv", mesure->Graine()),
+                          "CSV (*.csv)|*.csv", wxFD_SAVE);
+    if (dialogue.ShowModal() != wxID_OK) {
+        return;
+    }
+    // The name with its extension, before anything is asked: the files that would be
+    // replaced are those of that name, the note among them.
+    const wxString chemin = AvecExtension(dialogue.GetPath(), "csv");
+    if (RemplacementAccepte(this, titre, {chemin, chemin + ".txt"})) {
+        ExporteDonnees(chemin);
     }
 }
 
-bool MainFrame::ExporteDonnees(const wxString& chemin) const
+bool MainFrame::ExporteDonnees(const wxString& chemin)
 {
     // The same bytes as morvane-sim writes for these settings and seeds; the note beside
-    // them, named after them, gives the command.
-    return EcritEntier(chemin, CsvDesReplicats(*mesure, Precision::QuatreDecimales)) &&
-           EcritEntier(chemin + ".txt", NoteDuRunner(*mesure, wxFileName(chemin).GetFullName()));
+    // them, named after them, gives the command. Both are written, or neither.
+    const std::string nom(wxFileName(chemin).GetFullName().fn_str());
+    return EcritOuSignale(this,
+                          {{chemin + ".txt", NoteDuRunner(*mesure, nom, dansSimule)},
+                           {chemin, CsvDesReplicats(*mesure, Precision::QuatreDecimales)}},
+                          L"Les données n'ont pas été exportées, ce fichier n'a pas pu être écrit :\n{file}");
 }
 
 void MainFrame::OnEnregistreImage(wxCommandEvent&)
 {
+    const wxString titre = TitreDialogue(L"Enregistrer l'image…");
     const wxString nom = mesure ? wxString::Format("morvane-seed-%u.png", mesure->Graine()) : wxString("morvane.png");
-    wxFileDialog dialogue(this, TitreDialogue(L"Enregistrer l'image…"), wxEmptyString, nom,
-                          "PNG (*.png)|*.png|SVG (*.svg)|*.svg", wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    wxFileDialog dialogue(this, titre, wxEmptyString, nom, "PNG (*.png)|*.png|SVG (*.svg)|*.svg", wxFD_SAVE);
     if (dialogue.ShowModal() != wxID_OK) {
         return;
     }
     const wxString chemin = CheminDImage(dialogue.GetPath(), dialogue.GetFilterIndex());
-    if (!EnregistreImage(chemin, *graphFrequences, *graphEffectif, LegendeActuelle())) {
-        EchecDEcriture(chemin);
+    if (RemplacementAccepte(this, titre, {chemin})) {
+        EnregistreImage(chemin);
     }
+}
+
+bool MainFrame::EnregistreImage(const wxString& chemin)
+{
+    const wxString legende = LegendeActuelle();
+    const std::string image = wxFileName(chemin).GetExt().Lower() == "svg"
+                                  ? SvgDesGraphiques(*graphFrequences, *graphEffectif, legende)
+                                  : PngDesGraphiques(*graphFrequences, *graphEffectif, legende);
+    const wchar_t* echec = L"Impossible d'écrire ce fichier :\n{file}";
+    if (image.empty()) {
+        Signale(this, MessageDEchec(echec, chemin, TexteDe(L"L'image n'a pas pu être produite.")));
+        return false;
+    }
+    return EcritOuSignale(this, {{chemin, image}}, echec);
 }
 
 wxString CheminDImage(const wxString& chemin, int filtre)
@@ -98,11 +144,6 @@ wxString CheminDImage(const wxString& chemin, int filtre)
         return chemin;
     }
     return chemin + (filtre == 1 ? ".svg" : ".png");
-}
-
-void MainFrame::EchecDEcriture(const wxString& chemin)
-{
-    Signale(this, TexteDe(L"Impossible d'écrire ce fichier :") + "\n" + chemin);
 }
 
 void MainFrame::OnCopieImage(wxCommandEvent&)

@@ -6,7 +6,9 @@
 #include <wx/dcsvg.h>
 #include <wx/filename.h>
 #include <wx/image.h>
+#include <wx/file.h>
 #include <wx/log.h>
+#include <wx/mstream.h>
 
 #include "tgraphique.h"
 
@@ -89,37 +91,54 @@ wxBitmap ImageDesGraphiques(Tgraphique& frequences, Tgraphique& effectif, const 
     return image;
 }
 
-bool EnregistreImage(const wxString& chemin, Tgraphique& frequences, Tgraphique& effectif, const wxString& legende)
+std::string PngDesGraphiques(Tgraphique& frequences, Tgraphique& effectif, const wxString& legende)
 {
-    // A file that cannot be written is the caller's to report: no toolkit message box.
+    // A picture that cannot be made is the caller's to report: no toolkit message box.
     const wxLogNull silence;
-    const wxString extension = wxFileName(chemin).GetExt().Lower();
-    if (extension == "png") {
-        if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr) {
-            wxImage::AddHandler(new wxPNGHandler);
-        }
-        const wxBitmap image = ImageDesGraphiques(frequences, effectif, legende);
-        return image.IsOk() && image.SaveFile(chemin, wxBITMAP_TYPE_PNG);
+    if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr) {
+        wxImage::AddHandler(new wxPNGHandler);
     }
-    if (extension != "svg") {
-        return false;
+    const wxBitmap image = ImageDesGraphiques(frequences, effectif, legende);
+    wxMemoryOutputStream png;
+    if (!image.IsOk() || !image.ConvertToImage().SaveFile(png, wxBITMAP_TYPE_PNG)) {
+        return {};
     }
-    // The SVG device writes its file as it goes, with no word of a failure: it writes beside
-    // the file, which it replaces only once the picture is whole.
-    const wxString ebauche = wxFileName::CreateTempFileName(chemin);
-    if (ebauche.empty()) {
-        return false;
+    std::string octets(png.GetLength(), '\0');
+    png.CopyTo(octets.data(), octets.size());
+    return octets;
+}
+
+std::string SvgDesGraphiques(Tgraphique& frequences, Tgraphique& effectif, const wxString& legende)
+{
+    const wxLogNull silence;
+    // The SVG device writes a file of its own as it draws, and says nothing of a failed
+    // write: it writes to a scratch file, which is read back and kept only when whole.
+    const wxString brouillon = wxFileName::CreateTempFileName(wxFileName::GetTempDir() + "/morvane-svg");
+    if (brouillon.empty()) {
+        return {};
     }
     const wxSize taille = TailleImage(frequences, effectif);
+    bool dessine = false;
     {
-        wxSVGFileDC dc(ebauche, taille.x, taille.y, 96.0, legende);
+        wxSVGFileDC dc(brouillon, taille.x, taille.y, 96.0, legende);
         if (dc.IsOk()) {
             DessineGraphiques(dc, wxRect(taille), frequences, effectif, legende, 1.0f, false);
+            dessine = true;
         }
     }
-    if (wxFileName::GetSize(ebauche) > 0 && wxRenameFile(ebauche, chemin, true)) {
-        return true;
+    std::string svg;
+    wxFile fichier;
+    if (dessine && fichier.Open(brouillon) && fichier.Length() > 0) {
+        svg.resize(static_cast<std::size_t>(fichier.Length()));
+        if (fichier.Read(svg.data(), svg.size()) != static_cast<ssize_t>(svg.size())) {
+            svg.clear();
+        }
     }
-    wxRemoveFile(ebauche);
-    return false;
+    fichier.Close();
+    wxRemoveFile(brouillon);
+    const std::string debut = "<?xml";
+    const std::string fin = "</svg>\n";
+    const bool entier = svg.size() > debut.size() + fin.size() && svg.compare(0, debut.size(), debut) == 0 &&
+                        svg.compare(svg.size() - fin.size(), fin.size(), fin) == 0;
+    return entier ? svg : std::string();
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include <wx/bitmap.h>
 #include <wx/string.h>
 
@@ -13,6 +15,7 @@ void DessineGraphiques(wxDC& dc, const wxRect& zone, Tgraphique& frequences, Tgr
 // The picture at twice the size the graphs have on screen, for the clipboard or a file.
 wxBitmap ImageDesGraphiques(Tgraphique& frequences, Tgraphique& effectif, const wxString& legende);
 
-// Writes the picture to `chemin`: SVG or PNG, after the file's extension (any case).
-// False when the extension is neither or the file could not be written.
-bool EnregistreImage(const wxString& chemin, Tgraphique& frequences, Tgraphique& effectif, const wxString& legende);
+// The picture as the bytes of a PNG file, or of an SVG file made whole; empty when it could
+// not be made.
+std::string PngDesGraphiques(Tgraphique& frequences, Tgraphique& effectif, const wxString& legende);
+std::string SvgDesGraphiques(Tgraphique& frequences, Tgraphique& effectif, const wxString& legende);

@@ -86,14 +86,61 @@ Dictionnaire RemplitDictionnaire()
     AjouteEntree(d, L"Enregistrer l'image…", L"Save picture…", L"Guardar la imagen…");
     AjouteEntree(d, L"Copier l'image", L"Copy picture", L"Copiar la imagen");
     AjouteEntree(d, L"Aucune mesure à exporter", L"No run to export", L"Ninguna medida para exportar");
-    AjouteEntree(d, L"Impossible d'écrire ce fichier :", L"This file could not be written:",
-                 L"No se pudo escribir este archivo:");
+    AjouteEntree(d, L"Impossible d'écrire ce fichier :\n{file}", L"This file could not be written:\n{file}",
+                 L"No se pudo escribir este archivo:\n{file}");
+    AjouteEntree(d, L"Les données n'ont pas été exportées, ce fichier n'a pas pu être écrit :\n{file}",
+                 L"The data were not exported, this file could not be written:\n{file}",
+                 L"Los datos no se exportaron, no se pudo escribir este archivo:\n{file}");
+    AjouteEntree(d, L"Aucun fichier n'a été modifié.", L"No file was changed.", L"No se modificó ningún archivo.");
+    AjouteEntree(d, L"Il n'y a plus de place sur le disque.", L"There is no space left on the disk.",
+                 L"No queda espacio en el disco.");
+    AjouteEntree(d, L"Un dossier porte déjà ce nom.", L"A folder already has this name.",
+                 L"Ya hay una carpeta con este nombre.");
+    AjouteEntree(d, L"Ce nom est trop long pour le disque.", L"This name is too long for the disk.",
+                 L"Este nombre es demasiado largo para el disco.");
+    AjouteEntree(d, L"Vous n'avez pas le droit d'écrire dans ce dossier.", L"You may not write in this folder.",
+                 L"No tiene permiso para escribir en esta carpeta.");
+    AjouteEntree(d, L"Ce disque ne s'écrit pas : il est en lecture seule.", L"This disk is read-only.",
+                 L"Este disco es de solo lectura.");
+    AjouteEntree(d, L"Ce dossier n'existe pas.", L"This folder does not exist.", L"Esta carpeta no existe.");
+    AjouteEntree(d, L"Erreur du système : %s", L"System error: %s", L"Error del sistema: %s");
+    AjouteEntree(d, L"L'image n'a pas pu être produite.", L"The picture could not be made.",
+                 L"No se pudo producir la imagen.");
+    AjouteEntree(d, L"Ce fichier existe déjà. Le remplacer ?", L"This file already exists. Replace it?",
+                 L"Este archivo ya existe. ¿Reemplazarlo?");
+    AjouteEntree(d, L"Ces fichiers existent déjà. Les remplacer ?", L"These files already exist. Replace them?",
+                 L"Estos archivos ya existen. ¿Reemplazarlos?");
+    AjouteEntree(d, L"Remplacer", L"Replace", L"Reemplazar");
     AjouteEntree(d, L"Pour calculer à nouveau ces données avec morvane-sim :",
                  L"To compute these data again with morvane-sim:",
                  L"Para volver a calcular estos datos con morvane-sim:");
     AjouteEntree(d, L"La mesure a été arrêtée : le fichier s'arrête à la génération %u.",
                  L"The run was stopped: the file ends at generation %u.",
                  L"La medida se detuvo: el archivo termina en la generación %u.");
+    AjouteEntree(d, L"La mesure était encore en cours : le fichier s'arrête à la génération %u.",
+                 L"The run was still going: the file ends at generation %u.",
+                 L"La medida seguía en curso: el archivo termina en la generación %u.");
+    // The export's columns keep the runner's English names; the note says what each holds.
+    AjouteEntree(d, L"Les colonnes :", L"The columns:", L"Las columnas:");
+    AjouteEntree(d, L"run : le numéro de la population, de 1 à %u", L"run: the number of the population, from 1 to %u",
+                 L"run: el número de la población, de 1 a %u");
+    AjouteEntree(d, L"seed : la graine de la population ; morvane-sim --seed avec cette graine la calcule seule",
+                 L"seed: the seed of the population; morvane-sim --seed with this seed computes it alone",
+                 L"seed: la semilla de la población; morvane-sim --seed con esta semilla la calcula sola");
+    AjouteEntree(d, L"generation : la génération, à partir de 0", L"generation: the generation, from 0",
+                 L"generation: la generación, a partir de 0");
+    AjouteEntree(d, L"headcount : l'effectif de la population, en individus",
+                 L"headcount: the headcount of the population, in individuals",
+                 L"headcount: la dotación de la población, en individuos");
+    AjouteEntree(d, L"%s : la fréquence de chaque allèle, en pour cent", L"%s: the frequency of each allele, in per cent",
+                 L"%s: la frecuencia de cada alelo, en porcentaje");
+    AjouteEntree(d,
+                 L"panmixia : l'indice de panmixie de la jauge, de 0 à 100 (100 : génotypes dans les proportions "
+                 L"de Hardy–Weinberg)",
+                 L"panmixia: the panmixia index of the gauge, from 0 to 100 (100: genotypes in Hardy–Weinberg "
+                 L"proportions)",
+                 L"panmixia: el índice de panmixia del indicador, de 0 a 100 (100: genotipos en las proporciones "
+                 L"de Hardy–Weinberg)");
     // The summary of a run, its numbers put in by the window.
     AjouteEntree(d, L"Populations : %u", L"Populations: %u", L"Poblaciones: %u");
     AjouteEntree(d, L"allèle %u fixé : %u", L"allele %u fixed: %u", L"alelo %u fijado: %u");
@@ -105,8 +152,9 @@ Dictionnaire RemplitDictionnaire()
     AjouteEntree(d, L"Réglages de Morvane (*.morvane)|*.morvane", L"Morvane settings (*.morvane)|*.morvane",
                  L"Ajustes de Morvane (*.morvane)|*.morvane");
     AjouteEntree(d, L"réglages.morvane", L"settings.morvane", L"ajustes.morvane");
-    AjouteEntree(d, L"Les réglages n'ont pas pu être enregistrés dans {file}",
-                 L"The settings could not be saved in {file}", L"No se pudieron guardar los ajustes en {file}");
+    AjouteEntree(d, L"Les réglages n'ont pas pu être enregistrés dans ce fichier :\n{file}",
+                 L"The settings could not be saved in this file:\n{file}",
+                 L"No se pudieron guardar los ajustes en este archivo:\n{file}");
     AjouteEntree(d, L"Une mesure est en cours : arrêtez-la avant de charger d'autres réglages.",
                  L"A run is in progress: stop it before loading other settings.",
                  L"Hay una medida en curso: deténgala antes de cargar otros ajustes.");

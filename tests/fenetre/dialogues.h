@@ -27,20 +27,22 @@ protected:
 #undef wxTEST_DIALOG_HOOK_CLASS
 #define wxTEST_DIALOG_HOOK_CLASS CrochetDeTest
 
-// An expected message box: its text goes to `message`, and it is closed with OK.
+// An expected message box: its text goes to `message`, and it is closed with `reponse`
+// (OK; for a question, Yes or No).
 class MessageAttendu : public wxExpectModalBase<wxMessageDialog> {
 public:
-    explicit MessageAttendu(wxString& message) : message_(message) {}
+    explicit MessageAttendu(wxString& message, int reponse = wxID_OK) : message_(message), reponse_(reponse) {}
 
 protected:
     int OnInvoked(wxMessageDialog* dialogue) const override
     {
         message_ = dialogue->GetMessage();
-        return wxID_OK;
+        return reponse_;
     }
 
 private:
     wxString& message_;
+    int reponse_;
 };
 
 // An expected file dialog in which the user chooses `chemin`. The toolkit's dialog gives

@@ -10,6 +10,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "contenu.h"
 #include "dialogues.h"
 #include "ecran/harnais.h"
 #include "fenetre/identifiants.h"
@@ -44,14 +45,6 @@ protected:
         wxString message;
         wxTEST_DIALOG(Commande(idOuvrirReglages), FichierChoisi(chemin), MessageAttendu(message));
         return message;
-    }
-
-    static std::string Lit(const wxString& chemin)
-    {
-        std::ifstream fichier(chemin.fn_str());
-        std::stringstream texte;
-        texte << fichier.rdbuf();
-        return texte.str();
     }
 
     // A file of this test, with this text.
@@ -94,7 +87,9 @@ TEST_F(Fichiers, EnregistrerPuisOuvrirRendLesMemesReglages)
     Eloigne();
     const Parametres avant = Parametres::Instance();
     const wxString chemin = Fichier("aller-retour.morvane", "old content, replaced whole\n");
-    wxTEST_DIALOG(Commande(idEnregistrerReglages), FichierChoisi(chemin));
+    wxString question;
+    wxTEST_DIALOG(Commande(idEnregistrerReglages), FichierChoisi(chemin), MessageAttendu(question, wxID_YES));
+    EXPECT_EQ(question, L"Ce fichier existe déjà. Le remplacer ?\n\n" + chemin);
     EXPECT_EQ(Lit(chemin), TexteReglages(avant));
     EXPECT_EQ(f.fichierReglages, chemin);
 
@@ -181,7 +176,7 @@ TEST_F(Fichiers, UnEnregistrementImpossibleEstSignale)
     wxString message;
     IndiceLangue() = 1;
     wxTEST_DIALOG(EXPECT_FALSE(f.EnregistreReglages(chemin)), MessageAttendu(message));
-    EXPECT_EQ(message, "The settings could not be saved in " + chemin);
+    EXPECT_EQ(message, "The settings could not be saved in this file:\n" + chemin + "\nThis folder does not exist.\nNo file was changed.");
     EXPECT_TRUE(f.fichierReglages.empty());
 }
 

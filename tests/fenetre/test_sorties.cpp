@@ -8,14 +8,19 @@
 #include <fstream>
 #include <sstream>
 
+#include <unistd.h>
+
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/msgdlg.h>
+#include <wx/strconv.h>
 #include <wx/testing.h>
+#include <wx/timer.h>
 
+#include "contenu.h"
 #include "dialogues.h"
 #include "ecran/harnais.h"
 #include "fenetre/identifiants.h"
@@ -26,14 +31,6 @@
 #include "modele/parametres.h"
 
 namespace {
-
-std::string Lit(const wxString& chemin)
-{
-    std::ifstream fichier(chemin.fn_str(), std::ios::binary);
-    std::stringstream contenu;
-    contenu << fichier.rdbuf();
-    return contenu.str();
-}
 
 // The file dialog, cancelled once the name it offers is checked: this toolkit's own dialog
 // gives back no path that was not chosen on screen.
@@ -146,19 +143,124 @@ TEST_F(Sorties, UneMesureArreteeEstExporteeJusquOuElleEstAllee)
     EXPECT_EQ(std::count(donnees.begin(), donnees.end(), '\n'), 3);
 }
 
+TEST_F(Sorties, UnExportPendantLaMesureDitQuElleContinuait)
+{
+    ReglagesPeuCommuns(2);
+    Parametres::Instance().nbGenerations = 1000;
+    // Asked for as the run lets events through, once it has a generation to export; the run
+    // is stopped after it.
+    const wxString csv = dossier + "/en-cours.csv";
+    std::uint32_t exportees = 0;
+    wxTimer minuterie;
+    minuterie.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        if (exportees == 0 && f.enCours && f.mesure && f.mesure->NbGenerations() > 0) {
+            exportees = f.mesure->NbGenerations();
+            EXPECT_TRUE(f.ExporteDonnees(csv));
+            Commande(idArret);
+        }
+    });
+    minuterie.Start(1);
+    Commande(idMesure);
+    minuterie.Stop();
+    ASSERT_GT(exportees, 0u);
+    EXPECT_GT(f.mesure->NbGenerations(), exportees);  // it went on after the export
+    const std::string note = Lit(csv + ".txt");
+    const wxString fin = wxString::Format(L"\n# La mesure était encore en cours : le fichier s'arrête à la génération "
+                                          L"%u.\n", exportees - 1);
+    EXPECT_NE(note.find(fin.utf8_string()), std::string::npos) << note;
+    const std::string donnees = Lit(csv);
+    EXPECT_EQ(std::count(donnees.begin(), donnees.end(), '\n'), 1 + 2 * exportees);
+}
+
+TEST_F(Sorties, LaNoteExpliqueLesColonnesDansLaLangue)
+{
+    ReglagesPeuCommuns(2);
+    Commande(idMesure);
+    const char* const explications[] = {
+        u8"#\n"
+        u8"# Les colonnes :\n"
+        u8"#   run : le numéro de la population, de 1 à 2\n"
+        u8"#   seed : la graine de la population ; morvane-sim --seed avec cette graine la calcule seule\n"
+        u8"#   generation : la génération, à partir de 0\n"
+        u8"#   headcount : l'effectif de la population, en individus\n"
+        u8"#   freq_1, freq_2, freq_3 : la fréquence de chaque allèle, en pour cent\n"
+        u8"#   panmixia : l'indice de panmixie de la jauge, de 0 à 100 (100 : génotypes dans les proportions de "
+        u8"Hardy–Weinberg)\n",
+        u8"#\n"
+        u8"# The columns:\n"
+        u8"#   run: the number of the population, from 1 to 2\n"
+        u8"#   seed: the seed of the population; morvane-sim --seed with this seed computes it alone\n"
+        u8"#   generation: the generation, from 0\n"
+        u8"#   headcount: the headcount of the population, in individuals\n"
+        u8"#   freq_1, freq_2, freq_3: the frequency of each allele, in per cent\n"
+        u8"#   panmixia: the panmixia index of the gauge, from 0 to 100 (100: genotypes in Hardy–Weinberg "
+        u8"proportions)\n",
+        u8"#\n"
+        u8"# Las columnas:\n"
+        u8"#   run: el número de la población, de 1 a 2\n"
+        u8"#   seed: la semilla de la población; morvane-sim --seed con esta semilla la calcula sola\n"
+        u8"#   generation: la generación, a partir de 0\n"
+        u8"#   headcount: la dotación de la población, en individuos\n"
+        u8"#   freq_1, freq_2, freq_3: la frecuencia de cada alelo, en porcentaje\n"
+        u8"#   panmixia: el índice de panmixia del indicador, de 0 a 100 (100: genotipos en las proporciones de "
+        u8"Hardy–Weinberg)\n",
+    };
+    for (int langue : {0, 1, 2}) {
+        IndiceLangue() = langue;
+        const wxString csv = dossier + wxString::Format("/langue%d.csv", langue);
+        ASSERT_TRUE(f.ExporteDonnees(csv));
+        // The command on its first two lines, then the columns; the columns themselves keep
+        // their names.
+        const std::string note = Lit(csv + ".txt");
+        const std::size_t colonnes = note.find("\n#\n");
+        ASSERT_NE(colonnes, std::string::npos) << note;
+        EXPECT_EQ(note.substr(colonnes + 1), explications[langue]);
+        EXPECT_EQ(Lit(csv).substr(0, Lit(csv).find('\n')), "run,seed,generation,headcount,freq_1,freq_2,freq_3,panmixia");
+    }
+}
+
+TEST_F(Sorties, LaNoteNommeLeFichierCommeLeDisqueLeNomme)
+{
+    // A file system whose names are in Latin-1, where "é" is the one byte 0xE9: the note's
+    // command must name the file written, byte for byte.
+    struct Latin1 {
+        Latin1() : avant(wxConvFileName) { wxConvFileName = &latin1; }
+        ~Latin1() { wxConvFileName = avant; }
+        wxCSConv latin1{"ISO-8859-1"};
+        wxMBConv* avant;
+    } systeme;
+    ReglagesPeuCommuns(1);
+    Commande(idMesure);
+    const wxString nom = L"élève.csv";
+    const wxString csv = dossier + "/" + nom;
+    ASSERT_TRUE(f.ExporteDonnees(csv));
+    EXPECT_EQ(::access((dossier.ToStdString() + "/\xe9l\xe8ve.csv").c_str(), F_OK), 0);
+    EXPECT_EQ(Lit(csv), LanceLaNote(Lit(csv + ".txt"), nom));
+    // Removed under the names they have.
+    for (const wxString& fichier : {csv, csv + ".txt", dossier + "/runner/" + nom}) {
+        EXPECT_TRUE(wxRemoveFile(fichier)) << fichier;
+    }
+}
+
 TEST_F(Sorties, SansMesureRienAExporterEtUnFichierImpossibleEstDit)
 {
     f.mesure.reset();
     wxTEST_DIALOG(Commande(idExporteDonnees), wxExpectModal<wxMessageDialog>(wxID_OK));
     Commande(idMesure);
-    EXPECT_FALSE(f.ExporteDonnees(dossier + "/no/such/folder/data.csv"));
-    // A name that a folder already holds, chosen through the command: the message names it.
+    const wxString absent = dossier + "/no/such/folder/data.csv";
+    wxString message;
+    wxTEST_DIALOG(EXPECT_FALSE(f.ExporteDonnees(absent)), MessageAttendu(message));
+    EXPECT_EQ(message, L"Les données n'ont pas été exportées, ce fichier n'a pas pu être écrit :\n" + absent +
+                           L".txt\nCe dossier n'existe pas.\nAucun fichier n'a été modifié.");
+    // A name that a folder already holds, chosen through the command: the message names it,
+    // and the note, written first, is taken back.
     const wxString impossible = dossier + "/bloque.csv";
     wxFileName::Mkdir(impossible);
-    wxString message;
     wxTEST_DIALOG(Commande(idExporteDonnees), FichierChoisi(impossible), MessageAttendu(message));
-    EXPECT_EQ(message, wxString(L"Impossible d'écrire ce fichier :\n") + impossible);
+    EXPECT_EQ(message, L"Les données n'ont pas été exportées, ce fichier n'a pas pu être écrit :\n" + impossible +
+                           L"\nUn dossier porte déjà ce nom.\nAucun fichier n'a été modifié.");
     EXPECT_TRUE(wxDirExists(impossible));
+    EXPECT_FALSE(wxFileExists(impossible + ".txt"));
 }
 
 TEST_F(Sorties, ImagePngOuSvgSelonLExtensionOuLeFiltre)
@@ -176,7 +278,7 @@ TEST_F(Sorties, ImagePngOuSvgSelonLExtensionOuLeFiltre)
                          Cas{"/sans", 1, "/sans.svg"}, Cas{"/autre.jpg", 0, "/autre.jpg.png"}}) {
         const wxString chemin = CheminDImage(dossier + c.nom, c.filtre);
         EXPECT_EQ(chemin, dossier + c.fichier);
-        ASSERT_TRUE(EnregistreImage(chemin, *f.graphFrequences, *f.graphEffectif, f.LegendeActuelle()));
+        ASSERT_TRUE(f.EnregistreImage(chemin));
         if (chemin.Lower().EndsWith(".png")) {
             EXPECT_EQ(wxImage(chemin, wxBITMAP_TYPE_PNG).GetSize(), taille);
         } else {

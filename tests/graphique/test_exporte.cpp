@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <wx/filename.h>
+#include <wx/mstream.h>
 #include <wx/image.h>
 #include <wx/xml/xml.h>
 
@@ -29,10 +30,7 @@ protected:
     }
     void TearDown() override { Retablit(); }
 
-    wxString Chemin(const char* nom) const { return dossier.Chemin(nom); }
-
     MainFrame& f = Principale();
-    DossierTemporaire dossier;
 };
 
 void Textes(const wxXmlNode* noeud, wxString& textes)
@@ -49,10 +47,11 @@ void Textes(const wxXmlNode* noeud, wxString& textes)
 
 TEST_F(Exporte, SvgBienFormeAvecNombresEtLegende)
 {
-    const wxString chemin = Chemin("graphes.SVG");
-    ASSERT_TRUE(EnregistreImage(chemin, *f.graphFrequences, *f.graphEffectif, kLegende));
+    const std::string texte = SvgDesGraphiques(*f.graphFrequences, *f.graphEffectif, kLegende);
+    ASSERT_FALSE(texte.empty());
+    wxMemoryInputStream flux(texte.data(), texte.size());
     wxXmlDocument svg;
-    ASSERT_TRUE(svg.Load(chemin));
+    ASSERT_TRUE(svg.Load(flux));
     EXPECT_EQ(svg.GetRoot()->GetName(), "svg");
     wxString textes;
     Textes(svg.GetRoot(), textes);
@@ -69,10 +68,10 @@ TEST_F(Exporte, PngDeuxFoisPlusFinQueLEcran)
     const wxSize ecran = f.graphFrequences->GetClientSize();
     EXPECT_EQ(image.GetLogicalSize().x, ecran.x);
     EXPECT_GT(image.GetLogicalSize().y, ecran.y + f.graphEffectif->GetClientSize().y);
-    const wxString chemin = Chemin("graphes.png");
-    ASSERT_TRUE(EnregistreImage(chemin, *f.graphFrequences, *f.graphEffectif, kLegende));
+    const std::string octets = PngDesGraphiques(*f.graphFrequences, *f.graphEffectif, kLegende);
+    wxMemoryInputStream flux(octets.data(), octets.size());
     wxImage png;
-    ASSERT_TRUE(png.LoadFile(chemin, wxBITMAP_TYPE_PNG));
+    ASSERT_TRUE(png.LoadFile(flux, wxBITMAP_TYPE_PNG));
     EXPECT_EQ(png.GetWidth(), 2 * image.GetLogicalSize().x);
     EXPECT_EQ(png.GetHeight(), 2 * image.GetLogicalSize().y);
     Capture(wxBitmap(png), "image-exportee");
@@ -89,15 +88,6 @@ TEST_F(Exporte, PngDeuxFoisPlusFinQueLEcran)
     }
     EXPECT_GT(rouges, 50);
     EXPECT_GT(verts, 50);
-}
-
-TEST_F(Exporte, CheminsRefuses)
-{
-    EXPECT_FALSE(EnregistreImage(Chemin("graphes.jpg"), *f.graphFrequences, *f.graphEffectif, kLegende));
-    EXPECT_FALSE(EnregistreImage(Chemin("graphes"), *f.graphFrequences, *f.graphEffectif, kLegende));
-    for (const char* nom : {"absent/graphes.png", "absent/graphes.svg"}) {
-        EXPECT_FALSE(EnregistreImage(Chemin(nom), *f.graphFrequences, *f.graphEffectif, kLegende)) << nom;
-    }
 }
 
 TEST_F(Exporte, PageImprimeeAvecLesDeuxGraphesEtLaLegende)

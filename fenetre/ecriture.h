@@ -1,0 +1,26 @@
+#pragma once
+#include <cstddef>
+#include <string>
+#include <vector>
+
+// The one way the program writes a file: whole or not at all. Each file is first written
+// beside its target, under a short temporary name, with every write, the flush to the disk
+// and the close checked; only then are the targets replaced, by renaming. Paths are bytes,
+// as the file system names the files.
+
+struct FichierAEcrire {
+    std::string chemin;
+    std::string contenu;
+};
+
+// What stopped a write: which of the files, and the system's error number (errno).
+struct EchecEcriture {
+    std::size_t fichier = 0;
+    int erreur = 0;
+};
+
+// Writes every file whole, or none of them: when one cannot be written or put in place,
+// every target is left as it was (those already replaced get their old file back) and the
+// first failure is returned in `echec`. The files get the mode of a newly created file
+// (the umask's), whether or not they replace one.
+bool EcritFichiers(const std::vector<FichierAEcrire>& fichiers, EchecEcriture& echec);

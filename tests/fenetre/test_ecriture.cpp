@@ -1,0 +1,167 @@
+// Every file the program writes goes through one routine: whole or not at all, on a full disk,
+// over a folder, with names as long as the file system allows; with the mode of a new file.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include "fenetre/ecriture.h"
+#include "petitdisque.h"
+
+namespace {
+
+std::string Lit(const std::string& chemin)
+{
+    std::ifstream fichier(chemin, std::ios::binary);
+    std::stringstream contenu;
+    contenu << fichier.rdbuf();
+    return contenu.str();
+}
+
+void Ecrit(const std::string& chemin, const std::string& texte)
+{
+    std::ofstream(chemin, std::ios::binary) << texte;
+}
+
+// The names in a folder, sorted, the filler of the disk left out.
+std::vector<std::string> Noms(const std::string& dossier)
+{
+    std::vector<std::string> noms;
+    DIR* d = ::opendir(dossier.c_str());
+    for (const dirent* e; d != nullptr && (e = ::readdir(d)) != nullptr;) {
+        const std::string nom = e->d_name;
+        if (nom != "." && nom != ".." && nom != ".plein") {
+            noms.push_back(nom);
+        }
+    }
+    if (d != nullptr) {
+        ::closedir(d);
+    }
+    std::sort(noms.begin(), noms.end());
+    return noms;
+}
+
+mode_t Mode(const std::string& chemin)
+{
+    struct stat etat {};
+    ::stat(chemin.c_str(), &etat);
+    return etat.st_mode & 07777;
+}
+
+class Ecriture : public ::testing::Test {
+protected:
+    void SetUp() override { AVEC_PETIT_DISQUE(disque); }
+
+    PetitDisque disque;
+    const std::string gros = std::string(40 * 1024, 'g');  // more than a nearly full disk takes
+};
+
+}  // namespace
+
+TEST_F(Ecriture, UnFichierNeufOuRemplaceAvecLeModeDUnFichierNeuf)
+{
+    const std::string chemin = disque.Chemin("image.svg");
+    for (const mode_t masque : {022, 027, 077}) {
+        SCOPED_TRACE(masque);
+        const mode_t avant = ::umask(masque);
+        EchecEcriture echec;
+        ASSERT_TRUE(EcritFichiers({{chemin, "<svg/>\n"}}, echec));
+        ::umask(avant);
+        EXPECT_EQ(Lit(chemin), "<svg/>\n");
+        EXPECT_EQ(Mode(chemin), 0666 & ~masque);
+        ::chmod(chemin.c_str(), 0600);  // the old file's mode is not the new one's
+    }
+    EXPECT_EQ(Noms(disque.Dossier()), std::vector<std::string>{"image.svg"});
+}
+
+TEST_F(Ecriture, UnDisquePleinLaisseLAncienFichierEtLeDit)
+{
+    Ecrit(disque.Chemin("old.png"), "the old picture");
+    Ecrit(disque.Chemin("data.csv"), "old data");
+    disque.Remplit(4096);
+    struct Cas {
+        std::vector<FichierAEcrire> fichiers;
+        std::size_t fautif;
+    };
+    const Cas cas[] = {
+        {{{disque.Chemin("old.png"), gros}}, 0},
+        // The first file fits, the second does not: neither is written.
+        {{{disque.Chemin("data.csv.txt"), "a note"}, {disque.Chemin("data.csv"), gros}}, 1},
+        {{{disque.Chemin("data.csv.txt"), gros}, {disque.Chemin("data.csv"), "new data"}}, 0},
+    };
+    for (const Cas& c : cas) {
+        EchecEcriture echec;
+        EXPECT_FALSE(EcritFichiers(c.fichiers, echec));
+        EXPECT_EQ(echec.fichier, c.fautif);
+        EXPECT_EQ(echec.erreur, ENOSPC);
+        EXPECT_EQ(Lit(disque.Chemin("old.png")), "the old picture");
+        EXPECT_EQ(Lit(disque.Chemin("data.csv")), "old data");
+        EXPECT_EQ(Noms(disque.Dossier()), (std::vector<std::string>{"data.csv", "old.png"}));
+    }
+}
+
+TEST_F(Ecriture, ToutOuRienQuandUnNomEstPrisParUnDossier)
+{
+    struct Cas {
+        const char* dossier;       // the name a folder holds
+        bool anciens;              // the other files exist before
+        std::size_t fautif;
+    };
+    for (const Cas& c : {Cas{"data.csv.txt", true, 0}, Cas{"data.csv", true, 1}, Cas{"data.csv", false, 1}}) {
+        SCOPED_TRACE(c.dossier + std::string(c.anciens ? ", old files" : ", no old file"));
+        ASSERT_EQ(::mkdir(disque.Chemin(c.dossier).c_str(), 0755), 0);
+        if (c.anciens) {
+            for (const char* nom : {"data.csv.txt", "data.csv"}) {
+                if (std::string(nom) != c.dossier) {
+                    Ecrit(disque.Chemin(nom), std::string("old ") + nom);
+                }
+            }
+        }
+        const std::vector<std::string> avant = Noms(disque.Dossier());
+        EchecEcriture echec;
+        // The note is put in place first: when the data then fail, it gets its old file back.
+        EXPECT_FALSE(EcritFichiers({{disque.Chemin("data.csv.txt"), "note"}, {disque.Chemin("data.csv"), "data"}}, echec));
+        EXPECT_EQ(echec.fichier, c.fautif);
+        EXPECT_EQ(echec.erreur, EISDIR);
+        EXPECT_EQ(Noms(disque.Dossier()), avant);
+        for (const char* nom : {"data.csv.txt", "data.csv"}) {
+            if (c.anciens && std::string(nom) != c.dossier) {
+                EXPECT_EQ(Lit(disque.Chemin(nom)), std::string("old ") + nom);
+            }
+        }
+        ::unlink(disque.Chemin("data.csv.txt").c_str());
+        ::unlink(disque.Chemin("data.csv").c_str());
+        ::rmdir(disque.Chemin(c.dossier).c_str());
+    }
+}
+
+TEST_F(Ecriture, LesNomsLesPlusLongsQueLeDisqueAccepte)
+{
+    // 255 bytes, the longest name of this file system, two-byte letters and all.
+    const std::string plusLong = std::string(247, 'a') + u8"éè" + ".csv";
+    ASSERT_EQ(plusLong.size(), 255u);
+    EchecEcriture echec;
+    EXPECT_TRUE(EcritFichiers({{disque.Chemin(plusLong), "data"}}, echec));
+    EXPECT_EQ(Lit(disque.Chemin(plusLong)), "data");
+    ::unlink(disque.Chemin(plusLong).c_str());
+
+    // A data file of 252 bytes has a note of 256: neither is written, and the note is named.
+    const std::string donnees = std::string(248, 'd') + ".csv";
+    EXPECT_FALSE(EcritFichiers({{disque.Chemin(donnees + ".txt"), "note"}, {disque.Chemin(donnees), "data"}}, echec));
+    EXPECT_EQ(echec.fichier, 0u);
+    EXPECT_EQ(echec.erreur, ENAMETOOLONG);
+    EXPECT_EQ(Noms(disque.Dossier()), std::vector<std::string>{});
+}
+
+TEST_F(Ecriture, UnDossierAbsent)
+{
+    EchecEcriture echec;
+    EXPECT_FALSE(EcritFichiers({{disque.Chemin("a"), "x"}, {disque.Chemin("absent/b"), "y"}}, echec));
+    EXPECT_EQ(echec.fichier, 1u);
+    EXPECT_EQ(echec.erreur, ENOENT);
+    EXPECT_EQ(Noms(disque.Dossier()), std::vector<std::string>{});
+}
