@@ -1,4 +1,5 @@
 #include "mainframe.h"
+#include "modele/replicats.h"
 
 #include <algorithm>
 #include <thread>

@@ -6,13 +6,12 @@
 
 #include <wx/frame.h>
 
-#include "langue/dictionnaire.h"
-#include "modele/atelier.h"
-#include "modele/replicats.h"
 #include "modele/rythme.h"
 
 class APropos;
+class Atelier;
 class Reglages;
+class Replicats;
 class Tgraphique;
 class wxGauge;
 class wxHtmlLinkEvent;

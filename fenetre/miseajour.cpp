@@ -14,6 +14,7 @@
 #include "langue/traduitfenetre.h"
 #include "bilan.h"
 #include "mainframe.h"
+#include "modele/replicats.h"
 #include "messages.h"
 #include "modele/attendue.h"
 #include "modele/parametres.h"

@@ -2,6 +2,7 @@
 
 #include "graphique/tgraphique.h"
 #include "mainframe.h"
+#include "modele/replicats.h"
 #include "modele/graine.h"
 #include "modele/parametres.h"
 

@@ -13,6 +13,7 @@
 #include "langue/texte.h"
 #include "legende.h"
 #include "mainframe.h"
+#include "modele/replicats.h"
 #include "messages.h"
 
 namespace {

@@ -19,6 +19,7 @@
 #include "fenetre/identifiants.h"
 #include "fenetre/bilan.h"
 #include "fenetre/mainframe.h"
+#include "modele/replicats.h"
 #include "graphique/tgraphique.h"
 #include "modele/graine.h"
 #include "reglages/reglages.h"

@@ -25,6 +25,7 @@
 #include "ecran/harnais.h"
 #include "fenetre/identifiants.h"
 #include "fenetre/mainframe.h"
+#include "modele/replicats.h"
 #include "graphique/exporte.h"
 #include "graphique/tgraphique.h"
 #include "langue/dictionnaire.h"
