@@ -6,7 +6,6 @@
 #include <wx/html/helpctrl.h>
 #include <wx/html/helpwnd.h>
 #include <wx/html/htmlwin.h>
-#include <wx/image.h>
 #include <wx/log.h>
 #include <wx/msgdlg.h>
 #include <wx/splash.h>
@@ -81,7 +80,6 @@ void AfficheAide(wxHtmlHelpController& aide, const wxString& repertoire, wxWindo
 
 void AfficheAvertissement(const wxString& repertoire)
 {
-    wxImage::AddHandler(new wxPNGHandler);
     const wxString chemin = Chemin(repertoire, Traduit(L"DisclaimimageFra.png").c_str());
     wxBitmap image;
     if (image.LoadFile(chemin, wxBITMAP_TYPE_PNG)) {

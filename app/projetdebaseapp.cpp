@@ -1,6 +1,7 @@
 #include "projetdebaseapp.h"
 
 #include <wx/cmdline.h>
+#include <wx/image.h>
 
 #include "fenetre/identifiants.h"
 #include "fenetre/mainframe.h"
@@ -17,6 +18,9 @@ bool ProjetdeBaseApp::OnInit()
     if (!wxApp::OnInit()) {
         return false;
     }
+    // The pictures the program reads and writes, registered once for the whole process.
+    wxImage::AddHandler(new wxPNGHandler);
+    wxImage::AddHandler(new wxXPMHandler);
     fenetre = new MainFrame();
     fenetre->Show(true);
     if (!fichierReglages.empty()) {

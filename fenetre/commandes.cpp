@@ -8,6 +8,7 @@
 #include "graphique/impression.h"
 #include "graphique/tgraphique.h"
 #include "langue/dictionnaire.h"
+#include "langue/texte.h"
 #include "mainframe.h"
 #include "reglages/reglages.h"
 
@@ -83,8 +84,8 @@ void MainFrame::OnPrevisualisation(wxCommandEvent&)
                            &donnees);
     if (!apercu->IsOk()) {
         delete apercu;
-        wxMessageBox("There was a problem previewing.\nPerhaps your current printer is not set correctly?",
-                     "Previewing", wxOK);
+        wxMessageBox(TexteDe(L"L'aperçu n'a pas pu être préparé.\nL'imprimante est peut-être mal configurée ?"),
+                     TexteDe(L"Prévisualisation"), wxOK);
         return;
     }
     auto* cadre = new wxPreviewFrame(apercu, this, Traduit(L"Génétique des populations"), wxPoint(100, 100),

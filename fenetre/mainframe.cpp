@@ -7,7 +7,6 @@
 #include <wx/cmndata.h>
 #include <wx/gauge.h>
 #include <wx/html/helpctrl.h>
-#include <wx/image.h>
 #include <wx/menu.h>
 #include <wx/stattext.h>
 #include <wx/stdpaths.h>
@@ -20,16 +19,8 @@
 #include "graphique/tgraphique.h"
 #include "identifiants.h"
 #include "jauge.h"
-#include "images/aide.xpm"
-#include "images/arret.xpm"
-#include "images/castellano.xpm"
-#include "images/english.xpm"
-#include "images/francais.xpm"
+#include "tablecommandes.h"
 #include "images/icone.xpm"
-#include "images/imprime.xpm"
-#include "images/lance.xpm"
-#include "images/parametres.xpm"
-#include "images/quitter.xpm"
 #include "langue/systeme.h"
 #include "modele/parametres.h"
 #include "reglages/reglages.h"
@@ -57,7 +48,6 @@ MainFrame::MainFrame()
     CreeGraphiques();
     aPropos = new APropos(this, idFenetreAPropos);
     reglages = new Reglages(this, idFenetreReglages, [this] { SignaleModification(); });
-    wxImage::AddHandler(new wxPNGHandler);
     aide = InstalleAide(this, repertoire);
     CreeMenus();
     CreeBarreOutils();
@@ -97,35 +87,23 @@ void MainFrame::CreeGraphiques()
 
 void MainFrame::CreeMenus()
 {
-    auto* fichiers = new wxMenu;
-    fichiers->Append(idImpression, L"Impression", L"Imprime le diagramme");
-    fichiers->Append(idQuitter, L"Quitter", L"Quit the application");
-    fichiers->AppendSeparator();
-    fichiers->Append(idOuvrirReglages, L"Ouvrir des réglages…");
-    fichiers->Append(idEnregistrerReglages, L"Enregistrer les réglages…");
-    fichiers->AppendSeparator();
-    fichiers->Append(idExporteDonnees, L"Exporter les données…");
-    fichiers->Append(idEnregistreImage, L"Enregistrer l'image…");
-    fichiers->Append(idCopieImage, L"Copier l'image");
-    auto* outils = new wxMenu;
-    outils->AppendRadioItem(idMesure, L"Lance une mesure", L"Lance une mesure");
-    outils->AppendRadioItem(idArret, L"Arrêt", L"Arrêt");
-    outils->Append(idParametres, L"Paramètres", L"Paramètres");
-    outils->AppendSeparator();
-    outils->Append(idExercices, L"Exercices", CreeMenuExercices());
-    auto* langage = new wxMenu;
-    langage->AppendCheckItem(idFrancais, L"Français", L"Version Française");
-    langage->AppendCheckItem(idEnglish, L"English", L"English version");
-    langage->AppendCheckItem(idCastellano, L"Castellano", L"Versión Castellana");
-    auto* aideMenu = new wxMenu;
-    aideMenu->Append(idAvertissement, L"Avertissement", L"Avertissement");
-    aideMenu->Append(idAPropos, L"A propos", L"A propos");
-    aideMenu->Append(idAide, L"Aide", L"Aide sur Morvane");
     auto* barre = new wxMenuBar;
-    barre->Append(fichiers, L"Fichiers");
-    barre->Append(outils, L"Outils");
-    barre->Append(langage, L"Langage");
-    barre->Append(aideMenu, L"Aide");
+    for (const DescriptionMenu& description : MenusDeLaBarre()) {
+        auto* menu = new wxMenu;
+        for (const wxWindowID id : description.articles) {
+            if (id == wxID_SEPARATOR) {
+                menu->AppendSeparator();
+                continue;
+            }
+            const DescriptionCommande& c = *DescriptionDe(id);
+            if (id == idExercices) {
+                menu->Append(id, c.cle, CreeMenuExercices(), c.aide);
+            } else {
+                menu->Append(id, c.cle, c.aide, c.genreMenu);
+            }
+        }
+        barre->Append(menu, description.titre);
+    }
     SetMenuBar(barre);
 }
 
@@ -133,26 +111,15 @@ void MainFrame::CreeBarreOutils()
 {
     auto* barre = new wxToolBar(this, idBarreOutils, wxDefaultPosition, wxDefaultSize, wxTB_HORIZONTAL | wxBORDER_NONE,
                                 "toolbar");
-    wxImage::AddHandler(new wxXPMHandler);
-    const wxBitmap lance(lance_xpm);
-    barre->SetToolBitmapSize(lance.GetSize());
-    const auto outil = [barre](wxWindowID id, const wchar_t* etiquette, const wxBitmap& image, wxItemKind genre,
-                               const wchar_t* bulle) {
-        barre->AddTool(id, etiquette, image, wxNullBitmap, genre, bulle, wxEmptyString);
-    };
-    outil(idMesure, L"Lance une mesure", lance, wxITEM_RADIO, L"Lance une mesure");
-    outil(idArret, L"Arrêt", wxBitmap(arret_xpm), wxITEM_RADIO, L"Arrêt");
-    barre->AddSeparator();
-    outil(idImpression, L"Imprime", wxBitmap(imprime_xpm), wxITEM_NORMAL, L"Imprime l'arbre");
-    outil(idParametres, L"Paramètres", wxBitmap(parametres_xpm), wxITEM_NORMAL, L"Paramètres");
-    barre->AddSeparator();
-    outil(idFrancais, L"Français", wxBitmap(francais_xpm), wxITEM_RADIO, L"Français");
-    outil(idEnglish, L"English", wxBitmap(english_xpm), wxITEM_RADIO, L"English");
-    outil(idCastellano, L"español", wxBitmap(castellano_xpm), wxITEM_RADIO, L"español");
-    barre->AddSeparator();
-    outil(idAide, L"Aide", wxBitmap(aide_xpm), wxITEM_NORMAL, L"Aide");
-    barre->AddSeparator();
-    outil(idQuitter, L"Quitter", wxBitmap(quitter_xpm), wxITEM_NORMAL, L"Sortie");
+    barre->SetToolBitmapSize(wxBitmap(DescriptionDe(idMesure)->image).GetSize());
+    for (const wxWindowID id : OutilsDeLaBarre()) {
+        if (id == wxID_SEPARATOR) {
+            barre->AddSeparator();
+            continue;
+        }
+        const DescriptionCommande& c = *DescriptionDe(id);
+        barre->AddTool(id, c.cle, wxBitmap(c.image), wxNullBitmap, c.genreOutil, c.bulle, wxEmptyString);
+    }
     barre->Realize();
     SetToolBar(barre);
 }

@@ -2,7 +2,6 @@
 // the commands with their keyboard shortcuts.
 #include "menus.h"
 
-#include <map>
 #include <set>
 
 #include <wx/menu.h>
@@ -10,38 +9,9 @@
 #include "identifiants.h"
 #include "langue/dictionnaire.h"
 #include "mainframe.h"
+#include "tablecommandes.h"
 
 namespace {
-
-struct Article {
-    const wchar_t* cle;       // French key of its label
-    const char* raccourci;    // shown beside it, and active
-    const char* second = "";  // also active
-};
-
-const std::map<wxWindowID, Article>& Articles()
-{
-    static const std::map<wxWindowID, Article> articles = {
-        {idQuitter, {L"Quitter", "Ctrl+Q"}},
-        {idImpression, {L"Impression", "Ctrl+P"}},
-        {idMesure, {L"Lance une mesure", "F5", "Ctrl+R"}},
-        {idArret, {L"Arrêt", "Esc"}},
-        {idParametres, {L"Paramètres", "Ctrl+,", "F9"}},
-        {idAvertissement, {L"Avertissement", ""}},
-        {idAPropos, {L"A propos", ""}},
-        {idAide, {L"Aide", "F1"}},
-        {idFrancais, {L"Français", ""}},
-        {idEnglish, {L"English", ""}},
-        {idCastellano, {L"Castellano", ""}},
-        {idExporteDonnees, {L"Exporter les données…", "Ctrl+E"}},
-        {idEnregistreImage, {L"Enregistrer l'image…", ""}},
-        {idCopieImage, {L"Copier l'image", "Ctrl+C"}},
-        {idOuvrirReglages, {L"Ouvrir des réglages…", "Ctrl+O"}},
-        {idEnregistrerReglages, {L"Enregistrer les réglages…", "Ctrl+S"}},
-        {idExercices, {L"Exercices", ""}},
-    };
-    return articles;
-}
 
 wxString AvecRaccourci(const wxString& libelle, const char* raccourci)
 {
@@ -83,16 +53,16 @@ void MainFrame::RelabelleMenus()
         std::vector<wxMenuItem*> articles;
         std::vector<wxString> libelles;
         for (wxMenuItem* article : menus->GetMenu(i)->GetMenuItems()) {
-            const auto connu = Articles().find(article->GetId());
-            if (connu != Articles().end()) {
+            if (const DescriptionCommande* c = DescriptionDe(article->GetId())) {
                 articles.push_back(article);
-                libelles.push_back(Traduit(connu->second.cle));
+                libelles.push_back(Traduit(c->cle));
             }
         }
         libelles = Mnemoniques(libelles);
         for (size_t k = 0; k < articles.size(); ++k) {
-            const Article& a = Articles().at(articles[k]->GetId());
+            const DescriptionCommande& a = *DescriptionDe(articles[k]->GetId());
             articles[k]->SetItemLabel(AvecRaccourci(libelles[k], a.raccourci));
+            articles[k]->SetHelp(Traduit(a.aide));
             // Setting the label sets its shortcut anew, and forgets the second one.
             articles[k]->ClearExtraAccels();
             wxAcceleratorEntry second;

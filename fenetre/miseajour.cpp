@@ -14,6 +14,7 @@
 #include "langue/traduitfenetre.h"
 #include "bilan.h"
 #include "mainframe.h"
+#include "tablecommandes.h"
 #include "modele/replicats.h"
 #include "messages.h"
 #include "modele/attendue.h"
@@ -104,11 +105,10 @@ void MainFrame::Relabelle()
     outils->ToggleTool(idFrancais, langue == 0);
     outils->ToggleTool(idEnglish, langue == 1);
     outils->ToggleTool(idCastellano, langue == 2);
-    const std::pair<wxWindowID, const wchar_t*> bulles[] = {{idMesure, L"Lance une mesure"}, {idArret, L"Arrêt"},
-                                                            {idImpression, L"Impression"},   {idParametres, L"Paramètres"},
-                                                            {idAide, L"Aide"},               {idQuitter, L"Quitter"}};
-    for (const auto& [id, cle] : bulles) {
-        outils->SetToolShortHelp(id, TexteDe(cle));
+    for (const DescriptionCommande& c : TableDesCommandes()) {
+        if (c.image != nullptr) {
+            outils->SetToolShortHelp(c.id, Traduit(c.bulle));
+        }
     }
 }
 

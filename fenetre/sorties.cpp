@@ -1,7 +1,5 @@
 // What leaves the window for a worksheet: the data of the last run as the runner writes
 // them, and both graphs as a picture, in a file or on the clipboard.
-#include <wx/clipbrd.h>
-#include <wx/dataobj.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/msgdlg.h>
@@ -15,6 +13,7 @@
 #include "mainframe.h"
 #include "modele/replicats.h"
 #include "messages.h"
+#include "pressepapiers.h"
 
 namespace {
 
@@ -149,9 +148,8 @@ wxString CheminDImage(const wxString& chemin, int filtre)
 
 void MainFrame::OnCopieImage(wxCommandEvent&)
 {
-    if (wxTheClipboard->Open()) {
-        const wxBitmap image = ImageDesGraphiques(*graphFrequences, *graphEffectif, LegendeActuelle());
-        wxTheClipboard->SetData(new wxBitmapDataObject(image));
-        wxTheClipboard->Close();
+    wxString raison;
+    if (!CopieDansLePressePapiers(ImageDesGraphiques(*graphFrequences, *graphEffectif, LegendeActuelle()), raison)) {
+        Signale(this, raison);
     }
 }

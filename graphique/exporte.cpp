@@ -95,9 +95,6 @@ std::string PngDesGraphiques(Tgraphique& frequences, Tgraphique& effectif, const
 {
     // A picture that cannot be made is the caller's to report: no toolkit message box.
     const wxLogNull silence;
-    if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr) {
-        wxImage::AddHandler(new wxPNGHandler);
-    }
     const wxBitmap image = ImageDesGraphiques(frequences, effectif, legende);
     wxMemoryOutputStream png;
     if (!image.IsOk() || !image.ConvertToImage().SaveFile(png, wxBITMAP_TYPE_PNG)) {

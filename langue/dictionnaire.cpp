@@ -200,6 +200,34 @@ Dictionnaire RemplitDictionnaire()
     AjouteEntree(d, L"{file}, ligne {line} : {key} : yes ou no était attendu, lu {value}",
                  L"{file}, line {line}: {key}: expected yes or no, got {value}",
                  L"{file}, línea {line}: {key}: se esperaba yes o no, se leyó {value}");
+    AjouteEntree(d, L"L'aperçu n'a pas pu être préparé.\nL'imprimante est peut-être mal configurée ?",
+                 L"There was a problem previewing.\nPerhaps your current printer is not set correctly?",
+                 L"No se pudo preparar la vista previa.\n¿Quizás la impresora actual no está bien configurada?");
+    AjouteEntree(d, L"L'image n'a pas pu être faite.", L"The picture could not be made.",
+                 L"No se pudo hacer la imagen.");
+    AjouteEntree(d, L"Le presse-papiers n'a pas pu être ouvert.", L"The clipboard could not be opened.",
+                 L"No se pudo abrir el portapapeles.");
+    AjouteEntree(d, L"Le presse-papiers n'a pas pris l'image.", L"The clipboard did not take the picture.",
+                 L"El portapapeles no aceptó la imagen.");
+    // What each command of the menus does, stored with its item.
+    AjouteEntree(d, L"Aperçu et impression des graphiques", L"Preview and print the graphs",
+                 L"Vista previa e impresión de los gráficos");
+    AjouteEntree(d, L"Reprend les réglages d'un fichier .morvane", L"Take the settings from a .morvane file",
+                 L"Toma los ajustes de un archivo .morvane");
+    AjouteEntree(d, L"Garde les réglages dans un fichier .morvane", L"Keep the settings in a .morvane file",
+                 L"Guarda los ajustes en un archivo .morvane");
+    AjouteEntree(d, L"Écrit les données de la dernière mesure (CSV) et la commande qui les recalcule",
+                 L"Write the data of the last run (CSV) and the command that computes them again",
+                 L"Escribe los datos de la última medida (CSV) y la orden que los vuelve a calcular");
+    AjouteEntree(d, L"Enregistre les deux graphiques en PNG ou en SVG", L"Save both graphs as PNG or SVG",
+                 L"Guarda los dos gráficos en PNG o en SVG");
+    AjouteEntree(d, L"Copie les deux graphiques dans le presse-papiers", L"Copy both graphs to the clipboard",
+                 L"Copia los dos gráficos al portapapeles");
+    AjouteEntree(d, L"Ferme Morvane", L"Close Morvane", L"Cierra Morvane");
+    AjouteEntree(d, L"Règle la population d'un exercice des livres d'aide",
+                 L"Set the population up for an exercise of the help books",
+                 L"Prepara la población de un ejercicio de los libros de ayuda");
+    AjouteEntree(d, L"Aide sur Morvane", L"Help on Morvane", L"Ayuda sobre Morvane");
     // The exercises of the help books, by the titles of the books' contents.
     AjouteEntree(d, L"Exercices", L"Exercises", L"Ejercicios");
     AjouteEntree(d, L"1. La dérive génétique", L"1. Genetic drift", L"1. La deriva genética");

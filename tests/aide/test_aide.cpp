@@ -8,6 +8,7 @@
 #include <wx/html/helpctrl.h>
 #include <wx/html/helpwnd.h>
 #include <wx/html/htmlwin.h>
+#include <wx/image.h>
 #include <wx/log.h>
 #include <wx/msgdlg.h>
 #include <wx/splash.h>
@@ -194,4 +195,28 @@ TEST_F(Aide, ImageAbsenteOuIllisibleNOuvreRien)
     IndiceLangue() = 1;
     AfficheAvertissement(dossier);  // no such file
     EXPECT_TRUE(Avertissements().empty());
+}
+
+TEST_F(Aide, LesLecteursDImagesNeSontAjoutesQuUneFois)
+{
+    // The program registers them once, as it starts: showing a picture adds none.
+    class Journal : public wxLog {
+    public:
+        wxString ecrit;
+
+    protected:
+        void DoLogTextAtLevel(wxLogLevel, const wxString& message) override { ecrit += message + "\n"; }
+    };
+    Journal journal;
+    wxLog* avant = wxLog::SetActiveTarget(&journal);
+    const wxLogLevel niveau = wxLog::GetLogLevel();
+    wxLog::SetLogLevel(wxLOG_Max);
+    const DossierTemporaire temporaire;
+    AfficheAvertissement(temporaire.Chemin());
+    AfficheAvertissement(temporaire.Chemin());
+    wxLog::SetLogLevel(niveau);
+    wxLog::SetActiveTarget(avant);
+    EXPECT_EQ(journal.ecrit.Find("duplicate image handler"), wxNOT_FOUND) << journal.ecrit;
+    EXPECT_NE(wxImage::FindHandler(wxBITMAP_TYPE_PNG), nullptr);
+    EXPECT_NE(wxImage::FindHandler(wxBITMAP_TYPE_XPM), nullptr);
 }

@@ -188,22 +188,39 @@ public:
 };
 
 class MessageDEchec : public wxExpectModalBase<wxMessageDialog> {
+public:
+    MessageDEchec(const wchar_t* message, const wchar_t* titre) : message_(message), titre_(titre) {}
+
 protected:
     int OnInvoked(wxMessageDialog* dialogue) const override
     {
-        EXPECT_EQ(dialogue->GetMessage(), "There was a problem previewing.\nPerhaps your current printer is not set correctly?");
-        EXPECT_EQ(dialogue->GetCaption(), "Previewing");
+        EXPECT_EQ(dialogue->GetMessage(), message_);
+        EXPECT_EQ(dialogue->GetCaption(), titre_);
         return wxID_OK;
     }
+
+private:
+    wxString message_;
+    wxString titre_;
 };
 
 }  // namespace
 
-TEST_F(Impression, SansApercuPossibleUnMessageEnAnglais)
+TEST_F(Impression, SansApercuPossibleUnMessageDansLaLangue)
 {
-    IndiceLangue() = 2;
+    const struct {
+        const wchar_t* message;
+        const wchar_t* titre;
+    } attendus[] = {
+        {L"L'aperçu n'a pas pu être préparé.\nL'imprimante est peut-être mal configurée ?", L"Prévisualisation"},
+        {L"There was a problem previewing.\nPerhaps your current printer is not set correctly?", L"Preview"},
+        {L"No se pudo preparar la vista previa.\n¿Quizás la impresora actual no está bien configurada?",
+         L"Previsualización"}};
     wxPrintFactory::SetPrintFactory(new FabriqueSansApercu);
-    wxTEST_DIALOG(Previsualise(), MessageDEchec());
+    for (int langue : {0, 1, 2}) {
+        IndiceLangue() = langue;
+        wxTEST_DIALOG(Previsualise(), MessageDEchec(attendus[langue].message, attendus[langue].titre));
+    }
     wxPrintFactory::SetPrintFactory(new wxNativePrintFactory);
     EXPECT_EQ(Apercu(), nullptr);
     EXPECT_TRUE(f.IsEnabled());

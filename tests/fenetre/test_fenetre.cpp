@@ -3,6 +3,7 @@
 
 #include <set>
 #include <tuple>
+#include <vector>
 
 #include <wx/gauge.h>
 #include <wx/menu.h>
@@ -15,6 +16,7 @@
 #include "fenetre/identifiants.h"
 #include "fenetre/mainframe.h"
 #include "fenetre/menus.h"
+#include "fenetre/pressepapiers.h"
 #include "graphique/tgraphique.h"
 #include "langue/dictionnaire.h"
 #include "modele/parametres.h"
@@ -234,6 +236,88 @@ TEST_F(Fenetre, MenusSoulignesEtRaccourcisDansLesTroisLangues)
     }
     EXPECT_EQ(f.GetMenuBar()->GetMenuLabel(2), "&Idioma");
     EXPECT_EQ(f.GetMenuBar()->GetMenuLabel(3), "A&yuda");  // A is taken by Archivos
+}
+
+TEST_F(Fenetre, MenusDansLOrdreAvecQuitterEnDernier)
+{
+    // The items of the original menus in their order, the later ones before Quit, and
+    // Quit last of the Files menu.
+    const std::vector<std::vector<wxWindowID>> attendus = {
+        {idImpression, idOuvrirReglages, idEnregistrerReglages, idExporteDonnees, idEnregistreImage, idCopieImage,
+         idQuitter},
+        {idMesure, idArret, idParametres, idExercices},
+        {idFrancais, idEnglish, idCastellano},
+        {idAvertissement, idAPropos, idAide}};
+    wxMenuBar* barre = f.GetMenuBar();
+    ASSERT_EQ(barre->GetMenuCount(), attendus.size());
+    for (size_t i = 0; i < attendus.size(); ++i) {
+        std::vector<wxWindowID> articles;
+        for (const wxMenuItem* article : barre->GetMenu(i)->GetMenuItems()) {
+            if (!article->IsSeparator()) {
+                articles.push_back(article->GetId());
+            }
+        }
+        EXPECT_EQ(articles, attendus[i]) << "menu " << i;
+    }
+    EXPECT_FALSE(barre->GetMenu(0)->GetMenuItems().GetLast()->GetData()->IsSeparator());
+}
+
+TEST_F(Fenetre, TextesDAideDesMenusEtBullesDansLesTroisLangues)
+{
+    struct Cas {
+        wxWindowID id;
+        const wchar_t* aide[3];
+    };
+    const Cas cas[] = {
+        {idQuitter, {L"Ferme Morvane", L"Close Morvane", L"Cierra Morvane"}},
+        {idImpression,
+         {L"Aperçu et impression des graphiques", L"Preview and print the graphs",
+          L"Vista previa e impresión de los gráficos"}},
+        {idAide, {L"Aide sur Morvane", L"Help on Morvane", L"Ayuda sobre Morvane"}},
+        {idCopieImage,
+         {L"Copie les deux graphiques dans le presse-papiers", L"Copy both graphs to the clipboard",
+          L"Copia los dos gráficos al portapapeles"}},
+        // A language keeps its own name and words.
+        {idEnglish, {L"English version", L"English version", L"English version"}},
+    };
+    const struct {
+        wxWindowID id;
+        const wchar_t* bulle[3];
+    } bulles[] = {{idImpression, {L"Impression", L"Print", L"Impresión"}},
+                  {idQuitter, {L"Quitter", L"Exit", L"Cerrar"}},
+                  {idCastellano, {L"español", L"español", L"español"}}};
+    for (int langue : {0, 1, 2}) {
+        Langue(langue);
+        for (const Cas& c : cas) {
+            EXPECT_EQ(f.GetMenuBar()->FindItem(c.id)->GetHelp(), wxString(c.aide[langue])) << langue;
+        }
+        for (const auto& b : bulles) {
+            EXPECT_EQ(Bulle(b.id), wxString(b.bulle[langue])) << langue;
+        }
+        // Every item of the menus has a help string, in the current language.
+        for (size_t i = 0; i < f.GetMenuBar()->GetMenuCount(); ++i) {
+            for (const wxMenuItem* article : f.GetMenuBar()->GetMenu(i)->GetMenuItems()) {
+                if (!article->IsSeparator()) {
+                    EXPECT_FALSE(article->GetHelp().empty()) << article->GetItemLabelText();
+                    EXPECT_EQ(article->GetHelp(), wxString(TraduitTexte(article->GetHelp().ToStdWstring())));
+                }
+            }
+        }
+    }
+}
+
+TEST_F(Fenetre, CopierSansImageLeDit)
+{
+    const wchar_t* raisons[] = {L"L'image n'a pas pu être faite.", L"The picture could not be made.",
+                                L"No se pudo hacer la imagen."};
+    for (int langue : {0, 1, 2}) {
+        IndiceLangue() = langue;
+        wxString raison;
+        EXPECT_FALSE(CopieDansLePressePapiers(wxNullBitmap, raison));
+        EXPECT_EQ(raison, wxString(raisons[langue]));
+    }
+    wxString raison;
+    EXPECT_TRUE(CopieDansLePressePapiers(wxBitmap(8, 8), raison)) << raison;
 }
 
 TEST(Mnemoniques, PremiereLettreLibre)
