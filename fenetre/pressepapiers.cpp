@@ -8,7 +8,7 @@
 bool CopieDansLePressePapiers(const wxBitmap& image, wxString& raison)
 {
     if (!image.IsOk()) {
-        raison = TexteDe(L"L'image n'a pas pu être faite.");
+        raison = TexteDe(L"L'image n'a pas pu être produite.");
         return false;
     }
     if (!wxTheClipboard->Open()) {

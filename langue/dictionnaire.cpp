@@ -203,8 +203,6 @@ Dictionnaire RemplitDictionnaire()
     AjouteEntree(d, L"L'aperçu n'a pas pu être préparé.\nL'imprimante est peut-être mal configurée ?",
                  L"There was a problem previewing.\nPerhaps your current printer is not set correctly?",
                  L"No se pudo preparar la vista previa.\n¿Quizás la impresora actual no está bien configurada?");
-    AjouteEntree(d, L"L'image n'a pas pu être faite.", L"The picture could not be made.",
-                 L"No se pudo hacer la imagen.");
     AjouteEntree(d, L"Le presse-papiers n'a pas pu être ouvert.", L"The clipboard could not be opened.",
                  L"No se pudo abrir el portapapeles.");
     AjouteEntree(d, L"Le presse-papiers n'a pas pris l'image.", L"The clipboard did not take the picture.",

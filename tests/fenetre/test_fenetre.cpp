@@ -308,8 +308,8 @@ TEST_F(Fenetre, TextesDAideDesMenusEtBullesDansLesTroisLangues)
 
 TEST_F(Fenetre, CopierSansImageLeDit)
 {
-    const wchar_t* raisons[] = {L"L'image n'a pas pu être faite.", L"The picture could not be made.",
-                                L"No se pudo hacer la imagen."};
+    const wchar_t* raisons[] = {L"L'image n'a pas pu être produite.", L"The picture could not be made.",
+                                L"No se pudo producir la imagen."};
     for (int langue : {0, 1, 2}) {
         IndiceLangue() = langue;
         wxString raison;
