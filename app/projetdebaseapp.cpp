@@ -1,12 +1,11 @@
 #include "projetdebaseapp.h"
 
-#include <wx/cmdline.h>
 #include <wx/image.h>
 
 #include "fenetre/identifiants.h"
 #include "fenetre/mainframe.h"
 
-ProjetdeBaseApp::ProjetdeBaseApp()
+ProjetdeBaseApp::ProjetdeBaseApp(std::string fichier) : fichierReglages(std::move(fichier))
 {
     // The data directory is <prefix>/share/<application name>, whatever the executable.
     SetAppName("morvane");
@@ -14,10 +13,6 @@ ProjetdeBaseApp::ProjetdeBaseApp()
 
 bool ProjetdeBaseApp::OnInit()
 {
-    // The toolkit reads the command line, and ends the program on a wrong one with its usage.
-    if (!wxApp::OnInit()) {
-        return false;
-    }
     // The pictures the program reads and writes, registered once for the whole process.
     wxImage::AddHandler(new wxPNGHandler);
     wxImage::AddHandler(new wxXPMHandler);
@@ -27,20 +22,6 @@ bool ProjetdeBaseApp::OnInit()
         fenetre->ChargeAuDemarrage(fichierReglages);
     }
     return true;
-}
-
-void ProjetdeBaseApp::OnInitCmdLine(wxCmdLineParser& parser)
-{
-    wxApp::OnInitCmdLine(parser);
-    parser.AddParam("settings file (.morvane) to start with", wxCMD_LINE_VAL_STRING, wxCMD_LINE_PARAM_OPTIONAL);
-}
-
-bool ProjetdeBaseApp::OnCmdLineParsed(wxCmdLineParser& parser)
-{
-    if (parser.GetParamCount() > 0) {
-        fichierReglages = parser.GetParam(0);
-    }
-    return wxApp::OnCmdLineParsed(parser);
 }
 
 int ProjetdeBaseApp::FilterEvent(wxEvent& evenement)

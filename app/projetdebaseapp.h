@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include <wx/app.h>
 #include <wx/weakref.h>
 
@@ -9,11 +11,11 @@ class MainFrame;
 // it), and turns the Escape key, wherever it is pressed, into the Stop command.
 class ProjetdeBaseApp : public wxApp {
 public:
-    ProjetdeBaseApp();
+    // `fichier`: the settings file named on the command line, as the system gave its name;
+    // empty: none.
+    explicit ProjetdeBaseApp(std::string fichier = {});
 
     bool OnInit() override;
-    void OnInitCmdLine(wxCmdLineParser& parser) override;
-    bool OnCmdLineParsed(wxCmdLineParser& parser) override;
     int FilterEvent(wxEvent& evenement) override;
 
     // Becomes empty when the main window is destroyed: a disclaimer picture can outlive it.
@@ -21,7 +23,7 @@ public:
 
 private:
     long momentDuCrochet = 0;  // the time of the last Escape seen as a char hook
-    wxString fichierReglages;  // named on the command line; empty: none
+    std::string fichierReglages;
 };
 
 wxDECLARE_APP(ProjetdeBaseApp);

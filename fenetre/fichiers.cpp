@@ -31,14 +31,35 @@ wxFileName Propose(const wxString& dernier, const wxString& nomParDefaut)
     return wxFileName(wxFileName::GetCwd(), nomParDefaut);
 }
 
+// A file's name as bytes, for a person to read: UTF-8 where it is, and each other byte as
+// its code (\xFF).
+wxString NomLisible(const std::string& octets)
+{
+    wxString nom;
+    for (std::size_t i = 0; i < octets.size();) {
+        const auto tete = static_cast<unsigned char>(octets[i]);
+        const std::size_t longueur = tete < 0x80 ? 1 : tete >= 0xf0 ? 4 : tete >= 0xe0 ? 3 : 2;
+        const wxString lettre = i + longueur <= octets.size() ? wxString::FromUTF8(octets.data() + i, longueur)
+                                                               : wxString();
+        if (lettre.empty()) {
+            nom += wxString::Format("\\x%02X", tete);
+            ++i;
+        } else {
+            nom += lettre;
+            i += longueur;
+        }
+    }
+    return nom;
+}
+
 }  // namespace
 
-bool MainFrame::AppliqueReglages(const wxString& chemin, wxString& message)
+bool MainFrame::AppliqueReglages(const std::string& fichier, const wxString& nom, wxString& message)
 {
     ReglagesLus lus;
     ErreurReglages erreur;
-    if (!LitFichierReglages(std::string(chemin.fn_str()), lus, erreur)) {
-        message = Message(erreur, chemin);
+    if (!LitFichierReglages(fichier, lus, erreur)) {
+        message = Message(erreur, nom);
         return false;
     }
     Parametres::Instance() = lus.parametres;
@@ -54,22 +75,25 @@ bool MainFrame::ChargeReglages(const wxString& chemin)
         // The run reads the settings as it goes: they change once it has stopped.
         const wchar_t* cle = L"Une mesure est en cours : arrêtez-la avant de charger d'autres réglages.";
         message = TexteDe(cle);
-    } else if (AppliqueReglages(chemin, message)) {
+    } else if (AppliqueReglages(std::string(chemin.fn_str()), chemin, message)) {
         return true;
     }
     Signale(this, message);
     return false;
 }
 
-void MainFrame::ChargeAuDemarrage(const wxString& chemin)
+void MainFrame::ChargeAuDemarrage(const std::string& fichier)
 {
     wxString message;
-    if (AppliqueReglages(chemin, message)) {
-        if (!FichierDExercice(repertoire, chemin)) {
-            fichierReglages = chemin;  // an exercise opened from its folder is not one to save over
-        }
-    } else {
+    if (!AppliqueReglages(fichier, NomLisible(fichier), message)) {
         CallAfter([this, message] { Signale(this, message); });
+        return;
+    }
+    // Save settings proposes the file again only under a name that gives back its bytes,
+    // and never an exercise opened from its folder.
+    const wxString chemin(fichier.c_str(), *wxConvFileName);
+    if (std::string(chemin.fn_str()) == fichier && !FichierDExercice(repertoire, chemin)) {
+        fichierReglages = chemin;
     }
 }
 

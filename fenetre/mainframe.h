@@ -2,6 +2,7 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <wx/frame.h>
@@ -70,9 +71,9 @@ public:
     // after a message that says why, when the file is refused or a run is in progress, and
     // then no setting has changed.
     bool ChargeReglages(const wxString& chemin);
-    // The same for the file named on the command line: the message, if any, waits until
-    // the window is on screen.
-    void ChargeAuDemarrage(const wxString& chemin);
+    // The same for the file named on the command line, by the bytes of its name as the
+    // system gave them: the message, if any, waits until the window is on screen.
+    void ChargeAuDemarrage(const std::string& fichier);
     // Writes the current settings to a .morvane file; false, after a message, when it
     // could not be written whole (an existing file is then left as it was).
     bool EnregistreReglages(const wxString& chemin);
@@ -142,8 +143,9 @@ private:
     // The Exercises submenu, and its items in the current language.
     wxMenu* CreeMenuExercices();
     void RelabelleExercices();
-    // Reads and puts in place a settings file; false, with the message, if it is refused.
-    bool AppliqueReglages(const wxString& chemin, wxString& message);
+    // Reads and puts in place a settings file, `fichier` by the bytes of its name, `nom` as
+    // the message names it; false, with the message, if it is refused.
+    bool AppliqueReglages(const std::string& fichier, const wxString& nom, wxString& message);
 
     // One run: founders, then every generation fed to the graphs and the gauge.
     void Simule();

@@ -14,6 +14,7 @@
 #include <wx/stopwatch.h>
 #include <wx/utils.h>
 
+#include "app/lignedecommande.h"
 #include "app/projetdebaseapp.h"
 #include "fenetre/mainframe.h"
 #include "graphique/tgraphique.h"
@@ -160,11 +161,22 @@ wxBitmap PageImprimee(wxPrintout& page, bool& imprimee)
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
-    // The program starts in French, as on a system set to French (France).
-    unsetenv("LC_ALL");
-    unsetenv("LC_MESSAGES");
-    setenv("LANG", "fr_FR.UTF-8", 1);
-    if (!wxEntryStart(argc, argv)) {
+    // The program starts in French, as on a system set to French (France); unless a test
+    // runs it under the locale of its environment (MORVANE_ESSAI_LOCALE set), as it was from
+    // the start of the process.
+    if (std::getenv("MORVANE_ESSAI_LOCALE") == nullptr) {
+        unsetenv("LC_ALL");
+        unsetenv("LC_MESSAGES");
+        setenv("LANG", "fr_FR.UTF-8", 1);
+    }
+    // The command line as the program reads it: the toolkit sees none of it.
+    const LigneDeCommande ligne = LitLigneDeCommande(argc, argv);
+    if (ligne.suite != LigneDeCommande::Suite::Demarre) {
+        return 2;
+    }
+    wxApp::SetInstance(new ProjetdeBaseApp(ligne.fichier));
+    int seul = 1;
+    if (!wxEntryStart(seul, argv)) {
         return 1;
     }
     delete wxLog::SetActiveTarget(new wxLogStderr);

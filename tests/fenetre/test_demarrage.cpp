@@ -2,6 +2,11 @@
 // starts it. Each test is run alone, with the file it needs (see CMakeLists.txt).
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <string>
+
+#include <sys/stat.h>
+
 #include <wx/app.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -17,40 +22,75 @@
 
 namespace {
 
-wxString FichierDeLaLigneDeCommande()
+// The file named on the program's command line, as the bytes the system gave it: the last
+// argument of the process, whatever the test framework took from argv.
+std::string FichierDeLaLigneDeCommande()
 {
-    EXPECT_EQ(wxTheApp->argc, 2);
-    return wxTheApp->argc == 2 ? wxTheApp->argv[1] : wxString();
+    std::ifstream ligne("/proc/self/cmdline", std::ios::binary);
+    std::string argument, dernier;
+    while (std::getline(ligne, argument, '\0')) {
+        dernier = argument;
+    }
+    return dernier;
+}
+
+// The file's folder, as the window names it.
+wxString Dossier(const std::string& fichier)
+{
+    return wxString(fichier.substr(0, fichier.rfind('/')).c_str(), *wxConvFileName);
+}
+
+struct stat Etat(const std::string& fichier)
+{
+    struct stat etat {};
+    ::stat(fichier.c_str(), &etat);
+    return etat;
 }
 
 }  // namespace
 
 TEST(Demarrage, AvecLesReglagesDuFichier)
 {
-    const wxString fichier = FichierDeLaLigneDeCommande();
+    const std::string fichier = FichierDeLaLigneDeCommande();
     AucunDialogue aucun;
     MainFrame& f = Principale();
     Pompe();
     EXPECT_EQ(aucun.vus, std::vector<wxString>{});
     ReglagesLus lus;
     ErreurReglages erreur;
-    ASSERT_TRUE(LitFichierReglages(std::string(fichier.fn_str()), lus, erreur));
+    ASSERT_TRUE(LitFichierReglages(fichier, lus, erreur));
     ExpectMemesReglages(Parametres::Instance(), lus.parametres, "at start-up");
     // On screen from the first paint.
     EXPECT_EQ(f.valeurEffectifMaxi->GetLabel(), wxString::Format("%06u", lus.parametres.effectifMaxi));
     EXPECT_EQ(f.reglages->champEffectifMaxi.saisie->GetValue(), wxString::Format("%u", lus.parametres.effectifMaxi));
-    // An exercise's own file is never the one that Save settings proposes to overwrite.
-    EXPECT_TRUE(FichierDExercice(f.repertoire, fichier));
-    EXPECT_TRUE(f.fichierReglages.empty());
+    // Save settings proposes this very file, whatever its name; never an exercise's, which
+    // it would overwrite.
+    const bool exercice = FichierDExercice(f.repertoire, wxString(fichier.c_str(), *wxConvFileName));
+    EXPECT_EQ(f.fichierReglages.empty(), exercice) << f.fichierReglages;
+    if (!f.fichierReglages.empty()) {
+        EXPECT_EQ(Etat(std::string(f.fichierReglages.fn_str())).st_ino, Etat(fichier).st_ino);
+    }
 }
 
 TEST(Demarrage, UnMauvaisFichierDitPourquoiPuisGardeLesDefauts)
 {
-    const wxString fichier = FichierDeLaLigneDeCommande();
+    const std::string fichier = FichierDeLaLigneDeCommande();
     wxString message;
     // Said once the window is on screen.
     wxTEST_DIALOG(EXPECT_TRUE(Attend([&message] { return !message.empty(); })), MessageAttendu(message));
-    EXPECT_EQ(message, fichier + wxString(L", ligne 3 : fertility : un nombre de 2.0 à 2.5 était attendu, lu '3'"));
+    EXPECT_EQ(message, wxString(fichier.c_str(), *wxConvFileName) +
+                           wxString(L", ligne 3 : fertility : un nombre de 2.0 à 2.5 était attendu, lu '3'"));
     EXPECT_TRUE(Principale().IsShown());
+    ExpectMemesReglages(Parametres::Instance(), Parametres(), "nothing of the file");
+}
+
+TEST(Demarrage, UnNomQueLaFenetreNePeutEcrireEstDitLisiblement)
+{
+    // A file that does not exist, under a name that is no UTF-8: the message shows the bytes
+    // that are no letters as codes, in a message box and not on stderr.
+    const std::string fichier = FichierDeLaLigneDeCommande();
+    wxString message;
+    wxTEST_DIALOG(EXPECT_TRUE(Attend([&message] { return !message.empty(); })), MessageAttendu(message));
+    EXPECT_EQ(message, Dossier(fichier) + L"/absent-\\xFF\\xFE.morvane n'existe pas");
     ExpectMemesReglages(Parametres::Instance(), Parametres(), "nothing of the file");
 }
