@@ -39,6 +39,7 @@ fi
 cd /
 lignes=$("$prefixe/bin/morvane-sim" --seed 1 --generations 10 | wc -l)
 [ "$lignes" -eq 11 ] || { echo "morvane-sim wrote $lignes lines instead of 11"; exit 1; }
+# The first exercise: twenty populations of 200 generations, and the header.
 lignes=$("$prefixe/bin/morvane-sim" --settings "$prefixe/share/morvane/exercises/ex_derive.morvane" | wc -l)
-[ "$lignes" -eq 201 ] || { echo "morvane-sim --settings ex_derive.morvane wrote $lignes lines instead of 201"; exit 1; }
+[ "$lignes" -eq 4001 ] || { echo "morvane-sim --settings ex_derive.morvane wrote $lignes lines instead of 4001"; exit 1; }
 echo "installation complete in $prefixe"

@@ -1,9 +1,15 @@
 // The help books' exercises in one click: the Tools > Exercises items, their settings files
-// in the data directory, and the links of the books' exercise pages.
+// in the data directory, the links of the books' exercise pages, and what each page says
+// that its file sets.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <functional>
+#include <iterator>
+#include <regex>
+#include <set>
 #include <sstream>
 
 #include <wx/html/helpctrl.h>
@@ -19,6 +25,7 @@
 #include "fenetre/exercices.h"
 #include "fenetre/identifiants.h"
 #include "fenetre/mainframe.h"
+#include "formats/fichierreglages.h"
 #include "langue/dictionnaire.h"
 #include "memesreglages.h"
 #include "modele/parametres.h"
@@ -26,38 +33,15 @@
 
 namespace {
 
-// The settings that each exercise's page gives in its table (for the pages with several,
-// the first: population A, part B, trial A, 100 generations).
-struct Reglages_ {
-    const char* nom;
-    float frequence1;  // allele 2 has the rest
-    std::vector<float> letalites;
-    std::uint32_t fondateurs, plafond, generations;
-    float fecondite;
-
-    Parametres EnParametres() const
-    {
-        Parametres p;
-        p.FixeFrequence(0, frequence1);
-        for (unsigned i = 0; i < letalites.size(); ++i) {
-            p.FixeLetalite(i, letalites[i]);
-        }
-        p.effectifMini = fondateurs;
-        p.effectifMaxi = plafond;
-        p.nbGenerations = generations;
-        p.fecondite = fecondite;
-        return p;
-    }
-};
-
-const Reglages_ kExercices[] = {
-    {"ex_derive", 0.5f, {0.0f, 0.0f}, 100, 100, 200, 2.5f},
-    {"ex_fixation", 0.2f, {0.0f, 0.0f}, 100, 100, 1000, 2.5f},
-    {"ex_letal", 0.5f, {1.0f, 0.0f}, 10000, 10000, 100, 2.5f},
-    {"ex_hardy", 0.3f, {0.0f, 0.0f}, 10000, 10000, 100, 2.5f},
-    {"ex_extinction", 0.5f, {0.0f, 0.0f}, 1000, 2000, 100, 2.0f},
-    {"ex_heterozygotie", 0.5f, {0.0f, 0.0f}, 100, 100, 200, 2.5f},
-};
+// The settings that an exercise's file gives.
+Parametres DuFichier(const char* nom)
+{
+    ReglagesLus lus;
+    ErreurReglages erreur;
+    EXPECT_TRUE(LitFichierReglages(std::string(MORVANE_SOURCES) + "/donnees/exercices/" + nom + ".morvane", lus, erreur))
+        << nom << ": " << Explique(erreur, nom);
+    return lus.parametres;
+}
 
 const char* const kLivres[] = {"fra", "eng", "esp"};
 
@@ -127,7 +111,6 @@ protected:
 
 TEST_F(Exercices_, LeMenuDonneLesTitresDesLivres)
 {
-    ASSERT_EQ(Exercices().size(), std::size(kExercices));
     for (int langue : {0, 1, 2}) {
         Langue(langue);
         SCOPED_TRACE(testing::Message() << "language " << langue);
@@ -138,7 +121,7 @@ TEST_F(Exercices_, LeMenuDonneLesTitresDesLivres)
         for (std::size_t k = 0; k < Exercices().size(); ++k) {
             wxMenuItem* article = barre->FindItem(idExercice[k]);
             ASSERT_EQ(article->GetMenu(), sousMenu->GetSubMenu());
-            const std::string page = kExercices[k].nom + std::string(".html");
+            const std::string page = Exercices()[k].nom + std::string(".html");
             EXPECT_EQ(article->GetItemLabelText(), TitreDansLeSommaire(langue, page));
             // Each is underlined at its number.
             EXPECT_EQ(article->GetItemLabel().Left(2), wxString::Format("&%d", static_cast<int>(k + 1)));
@@ -151,15 +134,16 @@ TEST_F(Exercices_, ChoisirUnExerciceLeChargeEtOuvreSaPage)
     for (int langue : {0, 1, 2}) {
         Langue(langue);
         for (std::size_t k = 0; k < Exercices().size(); ++k) {
-            const Reglages_& exercice = kExercices[k];
+            const Exercice& exercice = Exercices()[k];
+            const Parametres attendus = DuFichier(exercice.nom);
             SCOPED_TRACE(testing::Message() << exercice.nom << ", language " << langue);
             Defauts();
             AucunDialogue aucun;
             wxCommandEvent choix(wxEVT_MENU, idExercice[k]);
             f.ProcessWindowEvent(choix);
             EXPECT_EQ(aucun.vus, std::vector<wxString>{});
-            ExpectMemesReglages(Parametres::Instance(), exercice.EnParametres(), exercice.nom);
-            EXPECT_EQ(f.reglages->champGenerations.saisie->GetValue(), wxString::Format("%u", exercice.generations));
+            ExpectMemesReglages(Parametres::Instance(), attendus, exercice.nom);
+            EXPECT_EQ(f.reglages->champGenerations.saisie->GetValue(), wxString::Format("%u", attendus.nbGenerations));
             // Not proposed to Save settings, which would overwrite the exercise.
             EXPECT_TRUE(f.fichierReglages.empty());
             // The page of the exercise, in the book of the language.
@@ -175,7 +159,7 @@ TEST_F(Exercices_, LeLienDeChaquePageChargeSesReglages)
 {
     for (int langue : {0, 1, 2}) {
         IndiceLangue() = langue;
-        for (const Reglages_& exercice : kExercices) {
+        for (const Exercice& exercice : Exercices()) {
             SCOPED_TRACE(testing::Message() << exercice.nom << ", language " << langue);
             const wxString page = wxString(exercice.nom) + ".html";
             AfficheAide(*f.aide, f.repertoire, &f, page);
@@ -188,7 +172,7 @@ TEST_F(Exercices_, LeLienDeChaquePageChargeSesReglages)
             AucunDialogue aucun;
             Page()->OnLinkClicked(*lien);
             EXPECT_EQ(aucun.vus, std::vector<wxString>{});
-            ExpectMemesReglages(Parametres::Instance(), exercice.EnParametres(), exercice.nom);
+            ExpectMemesReglages(Parametres::Instance(), DuFichier(exercice.nom), exercice.nom);
             // The help window stays on the page.
             EXPECT_EQ(Page()->GetOpenedPage(), ouverte);
         }
@@ -207,4 +191,109 @@ TEST(FichierDExercice, SeulementDansLeDossierDesExercices)
     EXPECT_TRUE(FichierDExercice(repertoire, "/usr/share/morvane/bin/../exercises/ex_letal.morvane"));
     EXPECT_FALSE(FichierDExercice(repertoire, "/home/prof/ex_letal.morvane"));
     EXPECT_FALSE(FichierDExercice(repertoire, "/usr/share/morvane/exercises/mine/a.morvane"));
+}
+
+namespace {
+
+// What a page of the books says that its exercise loads: each value marked
+// <span data-reglage="KEY">, with the text it shows the reader (no-break spaces as spaces).
+std::vector<std::pair<std::string, std::string>> Affirmations(const std::string& page)
+{
+    std::vector<std::pair<std::string, std::string>> affirmations;
+    const std::string marque = "<span data-reglage=\"";
+    for (std::size_t debut = page.find(marque); debut != std::string::npos; debut = page.find(marque, debut + 1)) {
+        const std::size_t cle = debut + marque.size();
+        const std::size_t texte = page.find('>', cle) + 1;
+        std::string valeur = page.substr(texte, page.find("</span>", texte) - texte);
+        for (std::size_t espace; (espace = valeur.find("&nbsp;")) != std::string::npos;) {
+            valeur.replace(espace, 6, " ");
+        }
+        affirmations.emplace_back(page.substr(cle, page.find('"', cle) - cle), valeur);
+    }
+    return affirmations;
+}
+
+// A whole number as the books write it, with their thousands separators.
+unsigned long Entier(const std::string& texte)
+{
+    std::string chiffres;
+    std::copy_if(texte.begin(), texte.end(), std::back_inserter(chiffres), [](char c) { return std::isdigit(c); });
+    return std::stoul(chiffres);
+}
+
+// A decimal number as the books write it: a comma in French and Spanish.
+double Decimal(std::string texte)
+{
+    std::replace(texte.begin(), texte.end(), ',', '.');
+    return std::stod(texte);
+}
+
+// The per cents of a text ("allele 1: 100%; allele 2: 0%"), as fractions.
+std::vector<double> PourCents(const std::string& texte)
+{
+    static const std::regex nombre(R"(([0-9]+(?:[.,][0-9]+)?) ?%)");
+    std::vector<double> valeurs;
+    for (std::sregex_iterator i(texte.begin(), texte.end(), nombre), fin; i != fin; ++i) {
+        valeurs.push_back(Decimal((*i)[1]) / 100.0);
+    }
+    return valeurs;
+}
+
+void ExpectMemesFractions(const std::vector<double>& page, const std::vector<float>& fichier, const std::string& cas)
+{
+    ASSERT_EQ(page.size(), fichier.size()) << cas;
+    for (std::size_t i = 0; i < page.size(); ++i) {
+        EXPECT_NEAR(page[i], fichier[i], 1e-6) << cas << ", allele " << i + 1;
+    }
+}
+
+}  // namespace
+
+TEST(ExercicesDesLivres, ChaquePageDitCeQueSonFichierCharge)
+{
+    // Every setting the file gives is stated on the page, in each book, with its value: what
+    // the page goes on to rely on (twenty populations, the expected curve) is what is loaded.
+    for (const Exercice& exercice : Exercices()) {
+        ReglagesLus lus;
+        ErreurReglages erreur;
+        const std::string fichier = std::string(MORVANE_SOURCES) + "/donnees/exercices/" + exercice.nom + ".morvane";
+        ASSERT_TRUE(LitFichierReglages(fichier, lus, erreur)) << Explique(erreur, fichier);
+        Parametres p = lus.parametres;
+        p.Ajuste();
+        for (const char* livre : kLivres) {
+            const std::string cas = std::string(livre) + "/" + exercice.nom + ".html";
+            std::ifstream source(std::string(MORVANE_SOURCES) + "/donnees/aide/" + livre + "/" + exercice.nom + ".html");
+            std::stringstream page;
+            page << source.rdbuf();
+            std::set<std::string> dites;
+            for (const auto& [cle, texte] : Affirmations(page.str())) {
+                SCOPED_TRACE(cas + ", " + cle + " = " + texte);
+                EXPECT_TRUE(dites.insert(cle).second) << "stated twice";
+                if (cle == "alleles") {
+                    EXPECT_EQ(Entier(texte), p.nbAlleles);
+                } else if (cle == "frequencies") {
+                    ExpectMemesFractions(PourCents(texte), p.frequences, cas);
+                } else if (cle == "lethalities") {
+                    ExpectMemesFractions(PourCents(texte), p.letalites, cas);
+                } else if (cle == "founders") {
+                    EXPECT_EQ(Entier(texte), p.effectifMini);
+                } else if (cle == "cap") {
+                    EXPECT_EQ(Entier(texte), p.effectifMaxi);
+                } else if (cle == "generations") {
+                    EXPECT_EQ(Entier(texte), p.nbGenerations);
+                } else if (cle == "fertility") {
+                    EXPECT_NEAR(Decimal(texte), p.fecondite, 1e-6);
+                } else if (cle == "populations") {
+                    EXPECT_EQ(Entier(texte), p.nbPopulations);
+                } else if (cle == "expected") {
+                    const std::set<std::string> oui = {"yes", "oui", u8"sí"}, non = {"no", "non"};
+                    ASSERT_TRUE(oui.count(texte) + non.count(texte) == 1);
+                    EXPECT_EQ(oui.count(texte) == 1, p.courbeAttendue);
+                } else {
+                    ADD_FAILURE() << "no such setting";
+                }
+            }
+            EXPECT_EQ(dites, lus.cles) << cas << ": the settings stated and those of the file";
+        }
+    }
 }
