@@ -20,9 +20,10 @@ PAQUETS_CONSTRUCTION=(cmake g++ ninja-build libwxgtk3.2-dev fonts-dejavu-core)
 # what the toolkit does with memory the program gave it.
 PAQUETS_TESTS=(libgtest-dev xvfb xauth valgrind)
 
-# Configures and builds the tree in $1 (more cmake arguments may follow). With ccache on
-# the machine, the build trees of one checkout share their compiled files.
-construit() {
+# Configures the tree in $1 (more cmake arguments may follow). With ccache on the machine,
+# the build trees of one checkout share their compiled files, and so do the checkouts of the
+# project on the machine.
+configure_arbre() {
   local dossier=$1
   shift
   local cache=()
@@ -31,5 +32,10 @@ construit() {
     cache=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
   fi
   cmake -S "$RACINE" -B "$dossier" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${cache[@]}" "$@"
-  cmake --build "$dossier" -j2
+}
+
+# Configures and builds the whole tree in $1 (more cmake arguments may follow).
+construit() {
+  configure_arbre "$@"
+  cmake --build "$1" -j2
 }

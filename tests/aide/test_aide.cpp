@@ -172,6 +172,8 @@ TEST_F(Aide, AvertissementDansLaLangueCourante)
         const std::vector<wxSplashScreen*> fenetres = Avertissements();
         ASSERT_EQ(fenetres.size(), avant + 1);
         wxSplashScreen* nouvelle = fenetres.back();
+        // It closes itself after six seconds: the toolkit's timer, which needs no waiting out.
+        EXPECT_TRUE(nouvelle->GetSplashStyle() & wxSPLASH_TIMEOUT);
         EXPECT_EQ(nouvelle->GetTimeout(), 6000);
         EXPECT_EQ(nouvelle->GetParent(), nullptr);
         EXPECT_TRUE(nouvelle->HasFlag(wxSTAY_ON_TOP));
@@ -179,8 +181,10 @@ TEST_F(Aide, AvertissementDansLaLangueCourante)
         EXPECT_TRUE(MemeImage(nouvelle->GetSplashWindow()->GetBitmap(), wxBitmap(fichier, wxBITMAP_TYPE_PNG)))
             << fichier;
     }
-    // Each closes itself after six seconds.
-    EXPECT_TRUE(Attend([this] { return Avertissements().empty(); }, 9000));
+    for (wxSplashScreen* avertissement : Avertissements()) {
+        avertissement->Close(true);
+    }
+    EXPECT_TRUE(Attend([this] { return Avertissements().empty(); }));
 }
 
 TEST_F(Aide, ImageAbsenteOuIllisibleNOuvreRien)

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include <wx/dcmemory.h>
@@ -67,17 +68,37 @@ void Commande(int id)
     FenetrePrincipale()->ProcessWindowEvent(commande);
 }
 
+int FacteurDAttente()
+{
+    static const int facteur = [] {
+        const char* valeur = std::getenv("MORVANE_FACTEUR_ATTENTE");
+        const int lu = valeur != nullptr ? std::atoi(valeur) : 1;
+        return std::max(lu, 1);
+    }();
+    return facteur;
+}
+
 bool Attend(const std::function<bool()>& condition, int millisecondes)
 {
+    const long limite = static_cast<long>(millisecondes) * FacteurDAttente();
     wxStopWatch chrono;
     while (!condition()) {
-        if (chrono.Time() > millisecondes) {
+        if (chrono.Time() > limite) {
             return false;
         }
         Pompe();
         wxMilliSleep(1);
     }
     return true;
+}
+
+void LaisseAuRepos(int tours, int millisecondes)
+{
+    wxStopWatch chrono;
+    for (int tour = 0; tour < tours || chrono.Time() < millisecondes; ++tour) {
+        Pompe();
+        wxMilliSleep(5);
+    }
 }
 
 MainFrame& Principale()
@@ -161,6 +182,10 @@ wxBitmap PageImprimee(wxPrintout& page, bool& imprimee)
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
+    // Listing the tests, as the build does to give each suite its own entry, needs no screen.
+    if (::testing::GTEST_FLAG(list_tests)) {
+        return RUN_ALL_TESTS();
+    }
     // The program starts in French, as on a system set to French (France); unless a test
     // runs it under the locale of its environment (MORVANE_ESSAI_LOCALE set), as it was from
     // the start of the process.

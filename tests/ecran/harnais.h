@@ -12,8 +12,18 @@ class wxPrintout;
 
 class MainFrame;
 
-// Lets the toolkit process events until the condition holds; false after the time limit.
+// Lets the toolkit process events until the condition holds; false after the time limit,
+// which is the one given for a normal run times FacteurDAttente().
 bool Attend(const std::function<bool()>& condition, int millisecondes = 3000);
+
+// How much slower than normal the program runs here: 1, or what MORVANE_FACTEUR_ATTENTE says
+// (the case run under memcheck, about twenty times slower, sets it).
+int FacteurDAttente();
+
+// Lets the program sit idle for `tours` turns of its event loop and at least `millisecondes`:
+// long enough for what is pending to settle, and for a window that repaints itself at rest
+// to paint again and again.
+void LaisseAuRepos(int tours = 20, int millisecondes = 200);
 
 // Processes what is pending now: events, idle handlers, deferred destructions.
 void Pompe();

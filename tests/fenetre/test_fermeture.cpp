@@ -41,9 +41,10 @@ protected:
         EXPECT_FALSE(f.enCours);
     }
 
-    void VerifieFerme()
+    // No window is left (within `millisecondes` of a normal run).
+    void VerifieFerme(int millisecondes = 3000)
     {
-        EXPECT_TRUE(Attend([] { return !wxGetApp().fenetre && wxTopLevelWindows.empty(); }));
+        EXPECT_TRUE(Attend([] { return !wxGetApp().fenetre && wxTopLevelWindows.empty(); }, millisecondes));
         // A key pressed now, as on a disclaimer picture outliving the window, is harmless.
         wxKeyEvent touche(wxEVT_KEY_DOWN);
         touche.m_keyCode = WXK_ESCAPE;
@@ -82,23 +83,27 @@ TEST_F(Fermeture, CaseDeFermeturePendantUnRun)
 
 TEST_F(Fermeture, QuitterAvecToutesLesAutresFenetresOuvertes)
 {
-    // Every other window of the program open: settings, About, help, a disclaimer picture
-    // and, on top, the print preview. Run under memcheck (see CMakeLists.txt): a window that
-    // writes, as it goes, into what its parent has already freed shows only there (the help
-    // window into its controller did).
+    // Every other window of the program open: settings, About, help, the print preview and
+    // a disclaimer picture. Run under memcheck (see CMakeLists.txt): a window that writes, as
+    // it goes, into what its parent has already freed shows only there (the help window into
+    // its controller did).
     MainFrame& f = Principale();
-    for (wxWindowID commande : {idParametres, idAPropos, idAide, idAvertissement, idImpression}) {
+    for (wxWindowID commande : {idParametres, idAPropos, idAide, idImpression}) {
         Commande(commande);
     }
-    ASSERT_TRUE(Attend([&f] { return f.aide->GetFrame() != nullptr && f.aide->GetFrame()->IsShown(); }, 20000));
+    ASSERT_TRUE(Attend([&f] { return f.aide->GetFrame() != nullptr && f.aide->GetFrame()->IsShown(); }));
     EXPECT_TRUE(f.reglages->IsShown());
     EXPECT_TRUE(f.aPropos->IsShown());
-    EXPECT_GE(wxTopLevelWindows.size(), 6u);  // the main window, the five others
+    EXPECT_EQ(wxTopLevelWindows.size(), 5u);  // the main window, the four others
+    // The picture last, just before Quit, so that it most likely outlives the main window.
+    // Whether it does is memcheck's pace (it closes itself six seconds after it opens, and
+    // opening it lets the others paint first): no count of windows depends on it.
+    Commande(idAvertissement);
     Commande(idQuitter);
-    // The disclaimer picture has no parent: it goes on its own after its six seconds.
-    EXPECT_TRUE(Attend([] { return wxTopLevelWindows.size() == 1; }, 20000));
-    EXPECT_TRUE(Attend([] { return wxTopLevelWindows.empty(); }, 30000));
-    VerifieFerme();
+    // The main window goes with its children. The disclaimer picture has no parent: it goes
+    // on its own after its six seconds, before or after them, as the program's speed
+    // under memcheck falls out.
+    VerifieFerme(6000 + 3000);
 }
 
 TEST_F(Fermeture, FermetureEtImpressionDansLeMemePassage)

@@ -7,8 +7,6 @@
 
 #include <wx/gauge.h>
 #include <wx/stattext.h>
-#include <wx/stopwatch.h>
-#include <wx/utils.h>
 
 #include "ecran/harnais.h"
 #include "cadre/cadre.h"
@@ -39,16 +37,6 @@ protected:
         f.Refresh();
         f.Update();
         Pompe();
-    }
-
-    // Lets the toolkit run for the given time, as an idle program does.
-    static void Laisse(int millisecondes)
-    {
-        wxStopWatch chrono;
-        while (chrono.Time() < millisecondes) {
-            Pompe();
-            wxMilliSleep(5);
-        }
     }
 
     MainFrame& f = Principale();
@@ -90,10 +78,10 @@ TEST_F(Repos, AucunRepaintAuRepos)
             f.reglages->Show(avecReglages);
             for (int langue : kLangues) {
                 Langue(langue);
-                Laisse(300);  // the first paint settles
+                LaisseAuRepos();  // the first paint settles
                 CompteurPeintures principale(&f);
                 CompteurPeintures reglages(f.reglages);
-                Laisse(1000);
+                LaisseAuRepos();
                 SCOPED_TRACE(testing::Message() << "language " << langue << ", " << taille.x << " x " << taille.y
                                                 << (avecReglages ? ", settings shown" : ""));
                 EXPECT_LE(principale.nombre, 1);

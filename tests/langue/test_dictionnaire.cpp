@@ -20,22 +20,8 @@ protected:
 
 }  // namespace
 
-TEST_F(Dictionnaire_, LeVocabulaireDeDepartEtPremiereInsertionGagnante)
+TEST_F(Dictionnaire_, PremiereInsertionGagnante)
 {
-    const std::wstring cles[] = {
-        L" par graduation", L"%", L"2,0", L"2,5", kLigneDates, L"A propos", L"Aide", L"Allèle 1", L"Allèle 2",
-        L"Allèle 3", L"Allèle 4", L"Annule", L"Arrêt", L"Avertissement", L"DisclaimimageFra.png",
-        L"Echap pour interrompre", L"Effectif", L"Effectif Mini", L"Effectif Maxi", L"Fécondité", L"Fermer",
-        L"Fichier d'aide non trouvé\n", L"Fichiers", L"Fréquences alléliques", L"générations",
-        L"Génétique des populations", L"morvanefrahlp", L"Morvane.exe", L"Graphique des Fréquences alléliques",
-        L"Graphique de l'effectif", L"Impression", L"Lance une mesure", L"Langage", L"Létalité", L"Mesure",
-        L"Modifie", L"Nb d'allèles", L"Nb générations", L"Nb individus", L"Outils", L"<-- panmixie -->",
-        L"Panneau de commande", L"Paramètres", L"Prévisualisation", L"Quitter", L"Réglage fin: Ajoute un individu",
-        L"Réglage fin: Enlève un individu", L"Rubriques d'aide", L"Sans titre"};
-    ASSERT_EQ(std::size(cles), 49u);
-    for (const std::wstring& cle : cles) {
-        EXPECT_EQ(d.count(cle), 1u) << ::testing::PrintToString(cle);
-    }
     Dictionnaire copie = d;
     AjouteEntree(copie, L"Aide", L"Assistance", L"Socorro");
     EXPECT_EQ(copie.size(), d.size());

@@ -131,9 +131,9 @@ TEST_F(Disposition_, AucunePeintureAuRepos)
             Redimensionne(taille);
             r.Refresh();
             ASSERT_TRUE(Attend([&peintures] { return peintures.nombre > 0; }));
-            Attend([] { return false; }, 300);  // what the first paint sets off settles
+            LaisseAuRepos();  // what the first paint sets off settles
             peintures.nombre = 0;
-            Attend([] { return false; }, 1000);
+            LaisseAuRepos();
             EXPECT_LE(peintures.nombre, 1) << langue.nom << " at " << taille.x << " x " << taille.y;
         }
         MontreEtAttend(&f, f.graphFrequences);

@@ -1,6 +1,11 @@
 // The three language commands relabel every window that exists.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <set>
+
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/menu.h>
@@ -120,6 +125,89 @@ TEST_F(Langues, ChaqueCommandeRelabelleChaqueFenetre)
                 EXPECT_FALSE(f.GetMenuBar()->IsChecked(autre));
                 EXPECT_FALSE(f.GetToolBar()->GetToolState(autre));
             }
+        }
+    }
+}
+
+namespace {
+
+// Every text that the windows show, by where it is shown: labels, titles, tooltips, menus
+// and the toolbar's tips.
+std::map<wxString, wxString> TextesAffiches(MainFrame& f)
+{
+    std::map<wxString, wxString> textes;
+    const auto note = [&textes](const wxString& ou, const wxString& texte) {
+        if (!texte.empty()) {
+            textes[ou] = texte;
+        }
+    };
+    const std::function<void(wxWindow*, const wxString&)> parcourt = [&](wxWindow* w, const wxString& chemin) {
+        const wxString ici = chemin + "/" + w->GetClassInfo()->GetClassName() + wxString::Format("%p", w);
+        if (w->IsTopLevel()) {
+            note(ici + " title", w->GetLabel());
+        } else if (dynamic_cast<wxStaticText*>(w) || dynamic_cast<wxButton*>(w) || dynamic_cast<wxCheckBox*>(w)) {
+            note(ici, w->GetLabel());
+        }
+        note(ici + " tip", w->GetToolTipText());
+        for (wxWindow* enfant : w->GetChildren()) {
+            parcourt(enfant, ici);
+        }
+    };
+    parcourt(&f, "");
+    const std::function<void(wxMenu*, const wxString&)> menu = [&](wxMenu* m, const wxString& chemin) {
+        for (wxMenuItem* article : m->GetMenuItems()) {
+            const wxString ici = chemin + wxString::Format("/%d", article->GetId());
+            note(ici, article->GetItemLabelText());
+            if (article->GetSubMenu() != nullptr) {
+                menu(article->GetSubMenu(), ici);
+            }
+        }
+    };
+    wxMenuBar* barre = f.GetMenuBar();
+    for (std::size_t i = 0; i < barre->GetMenuCount(); ++i) {
+        note(wxString::Format("menu %zu", i), barre->GetMenuLabelText(i));
+        menu(barre->GetMenu(i), wxString::Format("menu %zu", i));
+    }
+    wxToolBar* outils = f.GetToolBar();
+    for (int i = 0; i < static_cast<int>(outils->GetToolsCount()); ++i) {
+        const wxToolBarToolBase* outil = outils->GetToolByPos(i);
+        note(wxString::Format("tool %d", outil->GetId()), outil->GetShortHelp());
+    }
+    return textes;
+}
+
+bool AUneLettre(const wxString& texte)
+{
+    return std::any_of(texte.begin(), texte.end(), [](wxUniChar c) { return wxIsalpha(c); });
+}
+
+}  // namespace
+
+TEST_F(Langues, ChaqueTexteAfficheSuitLaLangue)
+{
+    // After a run, with every note and the summary shown: a text the dictionary lost, or
+    // one the windows set without it, would stay in French.
+    Parametres::Instance().effectifMini = 2000;
+    Parametres::Instance().nbGenerations = 10;
+    f.reglages->Synchronise();
+    Commande(idMesure);
+    Choisit(idFrancais);
+    const std::map<wxString, wxString> francais = TextesAffiches(f);
+    const Dictionnaire d = RemplitDictionnaire();
+    // The program's name and version, and each language's own name.
+    const std::set<wxString> noms = {"Morvane", kLigneVersion, L"Français", "English", "Castellano", L"español"};
+    for (const auto& [commande, indice] : {std::pair{idEnglish, 1}, std::pair{idCastellano, 2}}) {
+        Choisit(commande);
+        const std::map<wxString, wxString> traduits = TextesAffiches(f);
+        ASSERT_EQ(traduits.size(), francais.size()) << "language " << indice;
+        for (const auto& [ou, texte] : francais) {
+            const wxString traduit = traduits.at(ou);
+            // The same in both: a text of no words, a name, or a text the dictionary gives as
+            // it is.
+            const auto entree = d.find(texte.ToStdWstring());
+            const bool partout = entree != d.end() && entree->second.at(indice) == entree->first;
+            EXPECT_TRUE(traduit != texte || !AUneLettre(texte) || noms.count(texte) > 0 || partout)
+                << ::testing::PrintToString(texte.utf8_string()) << " in language " << indice << " at " << ou;
         }
     }
 }
