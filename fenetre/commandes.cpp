@@ -50,8 +50,7 @@ void MainFrame::OnQuitter(wxCommandEvent&)
 
 void MainFrame::OnParametres(wxCommandEvent&)
 {
-    reglages->Show();
-    reglages->Update();
+    reglages->Montre();
 }
 
 void MainFrame::OnAPropos(wxCommandEvent&)
@@ -120,7 +119,7 @@ void MainFrame::OnLanceMesure(wxCommandEvent&)
     if (dansSimule) {
         return;  // a second run inside the first would share its population and its graphs
     }
-    reglages->Disable();
+    reglages->Verrouille(true);
     texteEchap->Enable();
     graphFrequences->EffacePoints();
     graphEffectif->EffacePoints();
@@ -139,7 +138,7 @@ void MainFrame::OnLanceMesure(wxCommandEvent&)
     graphFrequences->enMesure = false;
     graphEffectif->enMesure = false;
     texteEchap->Disable();
-    reglages->Enable();
+    reglages->Verrouille(false);
     enCours = false;
     aRetraduire = true;
     Refresh(true);

@@ -68,6 +68,7 @@ wxBEGIN_EVENT_TABLE(Reglages, wxFrame)
     EVT_CHECKBOX(idCourbeAttendue, Reglages::OnCourbeAttendue)
     EVT_PAINT(Reglages::OnPaint)
     EVT_CLOSE(Reglages::OnClose)
+    EVT_ACTIVATE(Reglages::OnActive)
 wxEND_EVENT_TABLE()
 
 Reglages::Reglages(wxWindow* parent, wxWindowID id, std::function<void()> signale)
@@ -86,6 +87,8 @@ Reglages::Reglages(wxWindow* parent, wxWindowID id, std::function<void()> signal
     DefinitReglages();
     Synchronise();
     Dispose();
+    // A pixel in the corner, of the window's colour.
+    attente = new wxWindow(this, wxID_ANY, wxPoint(0, 0), wxSize(1, 1), wxBORDER_NONE);
 }
 
 void Reglages::CreeControles()
@@ -225,4 +228,46 @@ void Reglages::OnPaint(wxPaintEvent&)
 void Reglages::OnClose(wxCloseEvent&)
 {
     Hide();
+}
+
+void Reglages::Montre()
+{
+    Show();
+    Raise();
+    if (verrouille) {
+        attente->SetFocus();
+    }
+    Update();
+}
+
+void Reglages::Verrouille(bool verrou)
+{
+    verrouille = verrou;
+    // Whether this window has the keyboard is asked of the window: the toolkit's focus may
+    // name a control of another window (the main window gives its graph the focus at each
+    // relabelling) while the keys come here.
+    if (verrou && IsActive()) {
+        wxWindow* focus = FindFocus();
+        focusAvantVerrou = focus != nullptr && focus->GetParent() == this ? focus : nullptr;
+        // Before its control is disabled, which would leave the window no focus at all.
+        attente->SetFocus();
+    }
+    for (wxWindow* enfant : GetChildren()) {
+        if (enfant != attente) {
+            enfant->Enable(!verrou);
+        }
+    }
+    if (!verrou && focusAvantVerrou) {
+        focusAvantVerrou->SetFocus();
+        focusAvantVerrou = nullptr;
+    }
+}
+
+void Reglages::OnActive(wxActivateEvent& evenement)
+{
+    // Clicked during a run, the window gives its keys to the one control that takes them.
+    if (evenement.GetActive() && verrouille) {
+        attente->SetFocus();
+    }
+    evenement.Skip();
 }

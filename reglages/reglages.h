@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <wx/frame.h>
+#include <wx/weakref.h>
 
 #include "disposition.h"
 #include "echelles.h"
@@ -30,6 +31,12 @@ public:
     // The same when the parameters were replaced from elsewhere (a settings file): what
     // was being typed and the notes about it go, every field shows its new value.
     void Recharge();
+    // Shows the window in front of the others, with the keyboard's focus.
+    void Montre();
+    // During a run the settings take no input: every control is disabled, but not the
+    // window, which GTK would then give no key at all, and Escape must stop the run from
+    // here too. The focus waits meanwhile in a control of no use that stays enabled.
+    void Verrouille(bool verrouille);
 
     void OnPlus(wxCommandEvent& evenement);
     void OnMoins(wxCommandEvent& evenement);
@@ -52,6 +59,7 @@ public:
     void OnCourbeAttendue(wxCommandEvent& evenement);
     void OnPaint(wxPaintEvent& evenement);
     void OnClose(wxCloseEvent& evenement);
+    void OnActive(wxActivateEvent& evenement);
 
     // A field in which a value is shown and typed, and the note beside it that says why the
     // value is not the one typed or asked for (text that is no number, a headcount held by
@@ -126,6 +134,11 @@ private:
     std::vector<Reglage> reglages;
     std::function<void()> signaleModification;
     Disposition disposition;
+
+    // Where the focus waits while the controls are locked, and the control it came from.
+    wxWindow* attente = nullptr;
+    wxWindowRef focusAvantVerrou;
+    bool verrouille = false;
 
     wxDECLARE_EVENT_TABLE();
 };

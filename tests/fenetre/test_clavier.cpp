@@ -1,6 +1,8 @@
 // The Escape key: from any window, only on key-down, always the Stop command.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <wx/button.h>
 #include <wx/html/helpctrl.h>
 #include <wx/html/helpwnd.h>
@@ -15,6 +17,7 @@
 #include "fenetre/identifiants.h"
 #include "fenetre/mainframe.h"
 #include "graphique/tgraphique.h"
+#include "modele/parametres.h"
 #include "reglages/reglages.h"
 
 namespace {
@@ -215,6 +218,73 @@ TEST_F(EchapPendantUnRun, DepuisLAide)
     ASSERT_NE(f.aide->GetFrame(), nullptr);
     LanceEtAppuie(f.aide->GetHelpWindow()->GetHtmlWindow());
     f.aide->GetFrame()->Hide();
+}
+
+TEST_F(EchapPendantUnRun, DepuisLesReglages)
+{
+    // The run locks the settings; the keys stay in their window.
+    MontreEtAttend(f.reglages, f.reglages);
+    wxSlider* curseur = f.reglages->curseurFecondite;
+    f.reglages->Raise();
+    curseur->SetFocus();
+    ASSERT_TRUE(Attend([this] { return f.reglages->IsActive(); }));
+    LanceEtAppuie(curseur);
+    EXPECT_TRUE(curseur->IsEnabled());
+    f.reglages->Hide();
+}
+
+TEST_F(Clavier, LaCommandeDesReglagesLesAmeneDevantAvecLeFocus)
+{
+    // Open behind the main window, which has the focus: each way of asking brings the
+    // settings forward, with the keyboard, at rest and during a run.
+    MontreEtAttend(f.reglages, f.reglages);
+    const auto devant = [this] {
+        wxWindow* focus = wxWindow::FindFocus();
+        return f.reglages->IsActive() && focus != nullptr && wxGetTopLevelParent(focus) == f.reglages;
+    };
+    const auto principaleDevant = [this, devant] {
+        f.Raise();
+        f.graphFrequences->SetFocus();
+        ASSERT_TRUE(Attend([this] { return f.IsActive() && wxWindow::FindFocus() == f.graphFrequences; }));
+        ASSERT_FALSE(devant());
+    };
+    struct Cas {
+        const char* nom;
+        std::function<void()> demande;
+    };
+    const Cas cas[] = {
+        {"F9", [] { wxUIActionSimulator().Char(WXK_F9); }},
+        {"Ctrl+,", [] { wxUIActionSimulator().Char(',', wxMOD_CONTROL); }},
+        {"menu or tool", [] { Commande(idParametres); }},
+    };
+    for (const Cas& c : cas) {
+        principaleDevant();
+        c.demande();
+        EXPECT_TRUE(Attend(devant)) << c.nom;
+    }
+    // During a run: the settings come forward locked, their window taking the keys, and
+    // Escape pressed there stops the run.
+    Parametres::Instance().nbGenerations = 1000;
+    f.delaiAffichage = MainFrame::Horloge::duration::zero();  // every generation drawn
+    principaleDevant();
+    bool demande = false;
+    bool appuye = false;
+    const auto auTrace = [&](wxPaintEvent& e) {
+        if (!demande) {
+            demande = true;
+            wxQueueEvent(&f, new wxCommandEvent(wxEVT_MENU, idParametres));
+        } else if (!appuye && devant()) {
+            appuye = true;
+            wxUIActionSimulator().Char(WXK_ESCAPE);
+        }
+        e.Skip();
+    };
+    f.graphEffectif->Bind(wxEVT_PAINT, auTrace);
+    Commande(idMesure);
+    f.graphEffectif->Unbind(wxEVT_PAINT, auTrace);
+    f.delaiAffichage = MainFrame::kDelaiAffichage;
+    EXPECT_TRUE(appuye);
+    EXPECT_LT(f.graphEffectif->Courbes()[0].points.size(), 1001u);  // stopped by the Escape
 }
 
 TEST_F(EchapPendantUnRun, DepuisAPropos)

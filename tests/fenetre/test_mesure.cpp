@@ -11,7 +11,9 @@
 #include <wx/dcmemory.h>
 #include <wx/gauge.h>
 #include <wx/menu.h>
+#include <wx/slider.h>
 #include <wx/stattext.h>
+#include <wx/textctrl.h>
 #include <wx/toolbar.h>
 
 #include "attendus.h"
@@ -77,7 +79,8 @@ protected:
         EXPECT_TRUE(f.GetToolBar()->GetToolState(idArret));
         EXPECT_FALSE(f.GetToolBar()->GetToolState(idMesure));
         EXPECT_FALSE(f.texteEchap->IsEnabled());
-        EXPECT_TRUE(f.reglages->IsEnabled());
+        EXPECT_TRUE(f.reglages->curseurFecondite->IsEnabled());
+        EXPECT_TRUE(f.reglages->champGraine.saisie->IsEnabled());
         EXPECT_FALSE(f.graphEffectif->enMesure);
         EXPECT_FALSE(f.graphFrequences->enMesure);
     }
@@ -197,7 +200,10 @@ TEST_F(Mesure, PendantUnRunLEtatEstCeluiDUneMesure)
         EXPECT_TRUE(f.GetMenuBar()->IsChecked(idMesure));
         EXPECT_TRUE(f.GetToolBar()->GetToolState(idMesure));
         EXPECT_TRUE(f.texteEchap->IsEnabled());
-        EXPECT_FALSE(f.reglages->IsEnabled());
+        // The settings take no input; their window takes keys (Escape).
+        EXPECT_FALSE(f.reglages->curseurFecondite->IsEnabled());
+        EXPECT_FALSE(f.reglages->champGraine.saisie->IsEnabled());
+        EXPECT_TRUE(f.reglages->IsEnabled());
         EXPECT_TRUE(f.graphEffectif->enMesure);
         EXPECT_TRUE(f.graphFrequences->enMesure);
     };
