@@ -1,26 +1,20 @@
 #include "commande.h"
 
-#include "decimal.h"
-
-namespace {
-
-std::string Liste(const std::vector<float>& valeurs)
-{
-    std::string texte;
-    for (float v : valeurs) {
-        texte += (texte.empty() ? "" : ",") + EcritFloat(v);
-    }
-    return texte;
-}
-
-}  // namespace
+#include "modele/tablereglages.h"
+#include "valeurs.h"
 
 std::string CommandeDuRunner(const Parametres& parametres, std::uint32_t graine, unsigned runs)
 {
     Parametres p = parametres;
-    const std::uint32_t nbAlleles = p.Ajuste().nbAlleles;
-    return "morvane-sim --seed " + std::to_string(graine) + " --runs " + std::to_string(runs) + " --alleles " +
-           std::to_string(nbAlleles) + " --freq " + Liste(p.frequences) + " --lethal " + Liste(p.letalites) +
-           " --founders " + std::to_string(p.effectifMini) + " --cap " + std::to_string(p.effectifMaxi) +
-           " --generations " + std::to_string(p.nbGenerations) + " --fertility " + EcritFloat(p.fecondite);
+    p.Ajuste();
+    std::string commande = "morvane-sim --seed " + std::to_string(graine) + " --runs " + std::to_string(runs);
+    for (const Reglage& reglage : TableDesReglages()) {
+        // The run's own seed is given above; frequencies left at the equal shares of the
+        // count of alleles are what --alleles gives without --freq.
+        const std::optional<Valeur> valeur = reglage.lit(p);
+        if (!reglage.option.empty() && reglage.cle != "seed" && valeur) {
+            commande += " --" + std::string(reglage.option) + " " + TexteDeValeur(*valeur, ",");
+        }
+    }
+    return commande;
 }

@@ -5,6 +5,7 @@
 #include "modele/parametres.h"
 
 // The morvane-sim command that computes again the runs of these settings from this seed,
-// run r with the seed of population r: every setting given explicitly, so that it does not
-// depend on the runner's defaults.
+// run r with the seed of population r: every setting given explicitly (but equal shares of
+// the alleles, which are no whole thousandths), so that it does not depend on the runner's
+// defaults.
 std::string CommandeDuRunner(const Parametres& parametres, std::uint32_t graine, unsigned runs);

@@ -1,32 +1,20 @@
 #include "fichierreglages.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <charconv>
-#include <cmath>
 #include <cstdio>
 #include <map>
 #include <memory>
-#include <numeric>
 #include <optional>
 #include <string_view>
 #include <vector>
 
-#include "decimal.h"
+#include "modele/tablereglages.h"
+#include "valeurs.h"
 
 namespace {
 
 using Genre = ErreurReglages::Genre;
-
-// What the lines give, each value read and checked against its own range; what depends
-// on several (the lists' lengths, the founders against the cap) is settled once all are in.
-struct Valeurs {
-    std::optional<std::uint64_t> alleles, fondateurs, plafond, generations, populations, graine;
-    std::optional<double> fecondite;
-    std::optional<std::vector<double>> frequences, letalites;
-    std::optional<bool> attendue;
-    std::map<std::string, std::size_t> lignes;  // the line of each key given
-};
 
 bool Refuse(ErreurReglages& erreur, Genre genre)
 {
@@ -49,15 +37,6 @@ std::string Cite(std::string_view texte)
     return "'" + std::string(texte.substr(0, coupure)) + "\u2026'";
 }
 
-std::string_view SansBlancs(std::string_view texte)
-{
-    const std::size_t debut = texte.find_first_not_of(" \t");
-    if (debut == std::string_view::npos) {
-        return {};
-    }
-    return texte.substr(debut, texte.find_last_not_of(" \t") - debut + 1);
-}
-
 std::string EnTexte(double x, std::chars_format format, int precision)
 {
     char tampon[64];
@@ -65,99 +44,25 @@ std::string EnTexte(double x, std::chars_format format, int precision)
     return std::string(tampon, fin);
 }
 
-bool Entier(std::string_view texte, std::uint64_t min, std::uint64_t max, std::optional<std::uint64_t>& valeur,
-            ErreurReglages& erreur)
+// What the lines give, and where.
+struct Lignes {
+    Valeurs valeurs;
+    std::map<std::string, std::size_t> numeros;  // the line of each key given
+};
+
+// Why a value is refused, in the words of its kind.
+bool RefuseLaValeur(const Reglage& reglage, const ValeurRefusee& refus, ErreurReglages& erreur)
 {
-    const std::optional<std::uint64_t> n = LitEntier(texte);
-    if (!n || *n < min || *n > max) {
-        erreur.valeur = Cite(texte);
-        erreur.min = std::to_string(min);
-        erreur.max = std::to_string(max);
-        return Refuse(erreur, Genre::PasUnEntier);
+    erreur.valeur = Cite(refus.morceau);
+    erreur.min = BorneEnTexte(reglage, reglage.min);
+    erreur.max = BorneEnTexte(reglage, reglage.max);
+    switch (reglage.sorte) {
+    case Sorte::Entier: return Refuse(erreur, Genre::PasUnEntier);
+    case Sorte::Decimal: return Refuse(erreur, Genre::PasUnNombre);
+    case Sorte::ParAllele: return Refuse(erreur, Genre::PasUneListe);
+    case Sorte::OuiNon: return Refuse(erreur, Genre::PasOuiNon);
     }
-    valeur = *n;
-    return true;
-}
-
-bool Reel(std::string_view texte, double min, double max, std::optional<double>& valeur, ErreurReglages& erreur)
-{
-    const std::optional<double> x = LitDecimal(texte, Exposant::Permis);
-    if (!x || *x < min || *x > max) {
-        erreur.valeur = Cite(texte);
-        erreur.min = EnTexte(min, std::chars_format::fixed, 1);
-        erreur.max = EnTexte(max, std::chars_format::fixed, 1);
-        return Refuse(erreur, Genre::PasUnNombre);
-    }
-    valeur = *x;
-    return true;
-}
-
-// Numbers from 0 to 1 separated by commas, blanks allowed around each.
-bool Liste(std::string_view texte, std::optional<std::vector<double>>& valeurs, ErreurReglages& erreur)
-{
-    std::vector<double> liste;
-    std::size_t debut = 0;
-    while (true) {
-        const std::size_t virgule = texte.find(',', debut);
-        const std::string_view morceau = SansBlancs(texte.substr(debut, virgule - debut));
-        const std::optional<double> x = LitDecimal(morceau, Exposant::Permis);
-        if (!x || !(*x >= 0.0 && *x <= 1.0)) {
-            // An empty item (",,", a comma at the end) is shown with the whole list.
-            erreur.valeur = Cite(morceau.empty() ? texte : morceau);
-            return Refuse(erreur, Genre::PasUneListe);
-        }
-        liste.push_back(*x);
-        if (virgule == std::string_view::npos) {
-            break;
-        }
-        debut = virgule + 1;
-    }
-    valeurs = std::move(liste);
-    return true;
-}
-
-bool OuiNon(std::string_view texte, std::optional<bool>& valeur, ErreurReglages& erreur)
-{
-    if (texte != "yes" && texte != "no") {
-        erreur.valeur = Cite(texte);
-        return Refuse(erreur, Genre::PasOuiNon);
-    }
-    valeur = texte == "yes";
-    return true;
-}
-
-using Lecture = bool (*)(std::string_view texte, Valeurs& v, ErreurReglages& erreur);
-
-// The keys, in the order in which the writer writes them, and how each value is read.
-const std::vector<std::pair<std::string, Lecture>>& Cles()
-{
-    static const std::vector<std::pair<std::string, Lecture>> cles = {
-        {"alleles", [](std::string_view t, Valeurs& v, ErreurReglages& e) {
-             return Entier(t, kAllelesMin, kAllelesMax, v.alleles, e);
-         }},
-        {"frequencies", [](std::string_view t, Valeurs& v, ErreurReglages& e) { return Liste(t, v.frequences, e); }},
-        {"lethalities", [](std::string_view t, Valeurs& v, ErreurReglages& e) { return Liste(t, v.letalites, e); }},
-        {"founders", [](std::string_view t, Valeurs& v, ErreurReglages& e) {
-             return Entier(t, kEffectifMin, kEffectifMax, v.fondateurs, e);
-         }},
-        {"cap", [](std::string_view t, Valeurs& v, ErreurReglages& e) {
-             return Entier(t, kEffectifMin, kEffectifMax, v.plafond, e);
-         }},
-        {"generations", [](std::string_view t, Valeurs& v, ErreurReglages& e) {
-             return Entier(t, kGenerationsMin, kGenerationsMax, v.generations, e);
-         }},
-        {"fertility", [](std::string_view t, Valeurs& v, ErreurReglages& e) {
-             return Reel(t, kFeconditeMin, kFeconditeMax, v.fecondite, e);
-         }},
-        {"populations", [](std::string_view t, Valeurs& v, ErreurReglages& e) {
-             return Entier(t, kPopulationsMin, kPopulationsMax, v.populations, e);
-         }},
-        {"seed", [](std::string_view t, Valeurs& v, ErreurReglages& e) {
-             return Entier(t, 0, 4294967295u, v.graine, e);
-         }},
-        {"expected", [](std::string_view t, Valeurs& v, ErreurReglages& e) { return OuiNon(t, v.attendue, e); }},
-    };
-    return cles;
+    return false;
 }
 
 // Text: UTF-8 without control characters (a tab aside), as every editor writes it. Binary
@@ -201,7 +106,7 @@ bool EstDuTexte(std::string_view ligne)
     return true;
 }
 
-bool LitLigne(std::string_view ligne, std::size_t numero, Valeurs& v, ErreurReglages& erreur)
+bool LitLigne(std::string_view ligne, std::size_t numero, Lignes& lignes, ErreurReglages& erreur)
 {
     if (!EstDuTexte(ligne)) {
         return Refuse(erreur, Genre::PasDuTexte);
@@ -216,98 +121,38 @@ bool LitLigne(std::string_view ligne, std::size_t numero, Valeurs& v, ErreurRegl
         return Refuse(erreur, Genre::SansEgal);
     }
     const std::string cle(SansBlancs(ligne.substr(0, egal)));
-    const auto champ = std::find_if(Cles().begin(), Cles().end(), [&cle](const auto& c) { return c.first == cle; });
-    if (champ == Cles().end()) {
+    const Reglage* reglage = ReglageDeCle(cle);
+    if (reglage == nullptr) {
         erreur.cle = Cite(cle);
         return Refuse(erreur, Genre::CleInconnue);
     }
     erreur.cle = cle;
-    if (const auto deja = v.lignes.find(cle); deja != v.lignes.end()) {
+    if (const auto deja = lignes.numeros.find(cle); deja != lignes.numeros.end()) {
         erreur.premiere = deja->second;
         return Refuse(erreur, Genre::CleRepetee);
     }
-    v.lignes[cle] = numero;
-    return champ->second(SansBlancs(ligne.substr(egal + 1)), v, erreur);
-}
-
-bool Longueur(const std::vector<double>& liste, std::uint32_t nbAlleles, ErreurReglages& erreur)
-{
-    if (liste.size() == nbAlleles) {
-        return true;
+    lignes.numeros[cle] = numero;
+    ValeurRefusee refus;
+    const std::optional<Valeur> valeur = LitValeur(*reglage, SansBlancs(ligne.substr(egal + 1)), refus);
+    if (!valeur) {
+        return RefuseLaValeur(*reglage, refus, erreur);
     }
-    erreur.min = std::to_string(nbAlleles);
-    erreur.valeur = std::to_string(liste.size());
-    return Refuse(erreur, Genre::Longueur);
-}
-
-// The settings from the defaults and what the file gives, with the settings window's rules.
-bool Assemble(const Valeurs& v, Parametres& p, ErreurReglages& erreur)
-{
-    p.nbAlleles = static_cast<std::uint32_t>(v.alleles.value_or(p.nbAlleles));
-    p.Ajuste();
-    const auto surLaLigneDe = [&v, &erreur](const char* cle) {
-        erreur.cle = cle;
-        erreur.ligne = v.lignes.at(cle);
-    };
-    if (v.frequences) {
-        surLaLigneDe("frequencies");
-        if (!Longueur(*v.frequences, p.nbAlleles, erreur)) {
-            return false;
-        }
-        // Within a thousandth, and a little more for the sum of decimals in binary.
-        const double somme = std::accumulate(v.frequences->begin(), v.frequences->end(), 0.0);
-        if (std::fabs(somme - 1.0) > 0.001 + 1e-9) {
-            erreur.valeur = EnTexte(somme, std::chars_format::general, 6);
-            return Refuse(erreur, Genre::Somme);
-        }
-        p.FixeFrequences(*v.frequences);
-    }
-    if (v.letalites) {
-        surLaLigneDe("lethalities");
-        if (!Longueur(*v.letalites, p.nbAlleles, erreur)) {
-            return false;
-        }
-        for (unsigned i = 0; i < p.nbAlleles; ++i) {
-            p.FixeLetalite(i, static_cast<float>((*v.letalites)[i]));
-        }
-    }
-    p.effectifMaxi = static_cast<std::uint32_t>(v.plafond.value_or(p.effectifMaxi));
-    // The founders are held at the cap, as the settings window holds them.
-    p.effectifMini = std::min(static_cast<std::uint32_t>(v.fondateurs.value_or(p.effectifMini)), p.effectifMaxi);
-    p.nbGenerations = static_cast<std::uint32_t>(v.generations.value_or(p.nbGenerations));
-    p.fecondite = v.fecondite ? static_cast<float>(*v.fecondite) : p.fecondite;
-    p.nbPopulations = static_cast<std::uint32_t>(v.populations.value_or(p.nbPopulations));
-    if (v.graine) {
-        p.graine = static_cast<std::uint32_t>(*v.graine);
-    }
-    p.courbeAttendue = v.attendue.value_or(p.courbeAttendue);
+    lignes.valeurs[cle] = *valeur;
     return true;
 }
 
-// Equal shares, as a new number of alleles gives them.
-std::vector<float> PartsEgales(std::uint32_t nbAlleles)
+// What does not hold between the values, on the line of the key at fault.
+bool RefuseLEnsemble(const Incoherence& incoherence, const Lignes& lignes, ErreurReglages& erreur)
 {
-    Parametres p;
-    p.nbAlleles = nbAlleles;
-    return p.Ajuste().frequences;
-}
-
-std::string LigneFrequences(const Parametres& p)
-{
-    std::vector<double> milliemes;
-    std::string liste;
-    for (const float f : p.frequences) {
-        milliemes.push_back(static_cast<double>(std::llround(f * 1000.0f)) / 1000.0);
-        liste += (liste.empty() ? "" : ", ") + EcritDouble(milliemes.back());
+    erreur.cle = incoherence.cle;
+    erreur.ligne = lignes.numeros.at(incoherence.cle);
+    if (incoherence.genre == Incoherence::Somme) {
+        erreur.valeur = EnTexte(incoherence.somme, std::chars_format::general, 6);
+        return Refuse(erreur, Genre::Somme);
     }
-    Parametres relu;
-    relu.nbAlleles = p.nbAlleles;
-    const bool exactes = relu.FixeFrequences(milliemes) && relu.frequences == p.frequences;
-    // Three equal shares are no whole thousandths; left out, the key gives them back.
-    if (!exactes && p.frequences == PartsEgales(p.nbAlleles)) {
-        return "# frequencies: equal shares, the default\n";
-    }
-    return "frequencies = " + liste + "\n";
+    erreur.min = std::to_string(incoherence.attendus);
+    erreur.valeur = std::to_string(incoherence.donnes);
+    return Refuse(erreur, Genre::Longueur);
 }
 
 // The phrase with each {field} replaced by its text, in one pass: a file name that holds
@@ -338,7 +183,7 @@ bool LitReglages(const std::string& texte, ReglagesLus& lus, ErreurReglages& err
     if (reste.rfind("\xef\xbb\xbf", 0) == 0) {
         reste.remove_prefix(3);  // the byte-order mark of some editors
     }
-    Valeurs v;
+    Lignes lignes;
     for (std::size_t numero = 1; !reste.empty(); ++numero) {
         const std::size_t fin = reste.find('\n');
         std::string_view ligne = reste.substr(0, fin);
@@ -346,18 +191,17 @@ bool LitReglages(const std::string& texte, ReglagesLus& lus, ErreurReglages& err
         if (!ligne.empty() && ligne.back() == '\r') {
             ligne.remove_suffix(1);  // written on Windows
         }
-        if (!LitLigne(ligne, numero, v, erreur)) {
+        if (!LitLigne(ligne, numero, lignes, erreur)) {
             erreur.ligne = numero;
             return false;
         }
     }
     ReglagesLus resultat;
-    if (!Assemble(v, resultat.parametres, erreur)) {
-        return false;
+    Incoherence incoherence;
+    if (!Assemble(lignes.valeurs, resultat.parametres, incoherence)) {
+        return RefuseLEnsemble(incoherence, lignes, erreur);
     }
-    for (const auto& [cle, ligne] : v.lignes) {
-        resultat.cles.insert(cle);
-    }
+    resultat.valeurs = std::move(lignes.valeurs);
     lus = std::move(resultat);
     return true;
 }
@@ -388,26 +232,15 @@ std::string TexteReglages(const Parametres& parametres)
 {
     Parametres p = parametres;
     p.Ajuste();
-    const auto liste = [](const std::vector<float>& valeurs) {
-        std::string texte;
-        for (const float x : valeurs) {
-            texte += (texte.empty() ? "" : ", ") + EcritFloat(x);
-        }
-        return texte;
-    };
     std::string texte = "# Morvane settings: one \"key = value\" a line; a key left out keeps its default\n";
-    texte += "alleles = " + std::to_string(p.nbAlleles) + "\n";
-    texte += LigneFrequences(p);
-    texte += "lethalities = " + liste(p.letalites) + "\n";
-    texte += "founders = " + std::to_string(p.effectifMini) + "\n";
-    texte += "cap = " + std::to_string(p.effectifMaxi) + "\n";
-    texte += "generations = " + std::to_string(p.nbGenerations) + "\n";
-    texte += "fertility = " + EcritFloat(p.fecondite) + "\n";
-    texte += "populations = " + std::to_string(p.nbPopulations) + "\n";
-    if (p.graine) {
-        texte += "seed = " + std::to_string(*p.graine) + "\n";
+    for (const Reglage& reglage : TableDesReglages()) {
+        if (const std::optional<Valeur> valeur = reglage.lit(p)) {
+            texte += std::string(reglage.cle) + " = " + TexteDeValeur(*valeur, ", ") + "\n";
+        } else if (reglage.cle == "frequencies") {
+            // Three equal shares are no whole thousandths; left out, the key gives them back.
+            texte += "# frequencies: equal shares, the default\n";
+        }
     }
-    texte += std::string("expected = ") + (p.courbeAttendue ? "yes" : "no") + "\n";
     return texte;
 }
 
@@ -434,8 +267,8 @@ const std::vector<std::string>& PhrasesReglages()
 std::string Explique(const ErreurReglages& erreur, const std::string& fichier, const Traducteur& traduit)
 {
     std::string cles;
-    for (const auto& [cle, lecture] : Cles()) {
-        cles += (cles.empty() ? "" : ", ") + cle;
+    for (const Reglage& reglage : TableDesReglages()) {
+        cles += (cles.empty() ? "" : ", ") + std::string(reglage.cle);
     }
     const std::string& phrase = PhrasesReglages().at(erreur.genre);
     return Remplit(traduit ? traduit(phrase) : phrase, {{"file", fichier},

@@ -1,11 +1,11 @@
 #pragma once
 #include <cstddef>
 #include <functional>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "modele/parametres.h"
+#include "valeurs.h"
 
 // Settings files (.morvane): the settings of the window, one "key = value" a line, in the
 // units of morvane-sim, so that a teacher can read and write them by hand:
@@ -55,10 +55,11 @@ struct ErreurReglages {
     std::string min, max;    // the range; for Longueur, the count expected in `min`
 };
 
-// What a file gives: the settings (defaults where it says nothing) and the keys it holds.
+// What a file gives: the settings (defaults where it says nothing), and the values it
+// gives, by key, as written.
 struct ReglagesLus {
     Parametres parametres;
-    std::set<std::string> cles;
+    Valeurs valeurs;
 };
 
 // Reads the text of a settings file. False, with the reason in `erreur`, when anything in

@@ -5,9 +5,9 @@
 #include "population.h"
 #include "simulation.h"
 
-std::vector<double> FrequencesDesFondateurs(Parametres& parametres)
+std::vector<double> FrequencesDesFondateurs(const Parametres& parametres)
 {
-    std::vector<unsigned> slots(parametres.Ajuste().nbAlleles, 0);
+    std::vector<unsigned> slots(parametres.nbAlleles, 0);
     const TableAlleles table = TableFondateurs(parametres);
     for (std::int32_t allele : table) {
         ++slots[static_cast<std::size_t>(allele)];
@@ -44,10 +44,10 @@ std::vector<std::vector<double>> CourbeAttendue(const std::vector<double>& depar
     return courbe;
 }
 
-std::vector<std::vector<double>> CourbeAttendue(Parametres& parametres)
+std::vector<std::vector<double>> CourbeAttendue(const Parametres& parametres)
 {
     std::vector<double> taux;
-    for (unsigned i = 0; i < parametres.Ajuste().nbAlleles; ++i) {
+    for (unsigned i = 0; i < parametres.nbAlleles; ++i) {
         taux.push_back(TauxDeMort(parametres.Letalite(i)));
     }
     return CourbeAttendue(FrequencesDesFondateurs(parametres), taux, parametres.nbGenerations);

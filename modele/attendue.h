@@ -13,7 +13,7 @@
 
 // The frequencies the founders are drawn with: each allele's share of the founders' 1000
 // slots (so 1/3 each gives 0.334, 0.333, 0.333, as the founders get).
-std::vector<double> FrequencesDesFondateurs(Parametres& parametres);
+std::vector<double> FrequencesDesFondateurs(const Parametres& parametres);
 
 // The death rate of a homozygote whose allele has lethality `letalite`, as the model applies
 // it: the share of the 1000 survival draws that fall below letalite x 1000.
@@ -28,4 +28,4 @@ std::vector<std::vector<double>> CourbeAttendue(const std::vector<double>& depar
                                                 const std::vector<double>& tauxDeMort, std::uint32_t nbGenerations);
 
 // The same from a parameter record: its founders' frequencies, lethalities and generations.
-std::vector<std::vector<double>> CourbeAttendue(Parametres& parametres);
+std::vector<std::vector<double>> CourbeAttendue(const Parametres& parametres);

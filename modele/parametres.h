@@ -3,16 +3,9 @@
 #include <optional>
 #include <vector>
 
-// The ranges of the settings, as the settings window keeps them; morvane-sim and the
-// settings files refuse a value outside them.
-constexpr std::uint32_t kAllelesMin = 2, kAllelesMax = 4;
-constexpr std::uint32_t kEffectifMin = 2, kEffectifMax = 10000;
-constexpr std::uint32_t kGenerationsMin = 10, kGenerationsMax = 1000;
-constexpr double kFeconditeMin = 2.0, kFeconditeMax = 2.5;
-constexpr std::uint32_t kPopulationsMin = 1, kPopulationsMax = 20;
-
 // The simulation parameters. A run takes its own copy (see Simulation), so the record it
-// was started from may change while it runs without touching it.
+// was started from may change while it runs without touching it. The ranges that users'
+// values are held to are those of the table of settings (tablereglages.h).
 class Parametres {
 public:
     Parametres();
@@ -22,10 +15,9 @@ public:
     // and morvane-sim never call it.
     static Parametres& Instance();
 
-    // The readers are inline: the generation step reads them for every child.
-
     // Brings both per-allele lists to nbAlleles entries; a new count resets every allele
-    // to the same frequency and to lethality 0. Read nbAlleles through it.
+    // to the same frequency and to lethality 0. Whoever writes nbAlleles calls it then, so
+    // that the readers find one entry per allele.
     Parametres& Ajuste()
     {
         if (nbAlleles != frequences.size()) {
@@ -34,8 +26,9 @@ public:
         return *this;
     }
 
-    float Frequence(unsigned i) { return i < Ajuste().nbAlleles ? frequences[i] : 0.0f; }
-    float Letalite(unsigned i) { return i < Ajuste().nbAlleles ? letalites[i] : 0.0f; }
+    // Allele i's entry; 0 for an allele beyond the count (or beyond lists left unadjusted).
+    float Frequence(unsigned i) const { return i < nbAlleles && i < frequences.size() ? frequences[i] : 0.0f; }
+    float Letalite(unsigned i) const { return i < nbAlleles && i < letalites.size() ? letalites[i] : 0.0f; }
 
     // Sets allele i to x and shares the rest among the others in proportion to their
     // frequencies, all in whole thousandths adding up to 1 (x is rounded to a thousandth).

@@ -23,4 +23,4 @@ using ListeIndividus = std::vector<Individu>;
 // frequencies. Truncation losses and a total below 1 leave slots to allele 0; a negative
 // count moves the position back so that the next allele overwrites earlier slots.
 using TableAlleles = std::array<std::int32_t, 1000>;
-TableAlleles TableFondateurs(Parametres& parametres);
+TableAlleles TableFondateurs(const Parametres& parametres);

@@ -7,3 +7,11 @@ Releve::Releve(const Comptage& comptage, unsigned nbAlleles)
         frequences.push_back(comptage.Frequence(a) * 100.0f);
     }
 }
+
+Releve AvanceEtReleve(Simulation& simulation, Devenir& devenir, std::uint32_t generation)
+{
+    simulation.Reproduit();
+    const Comptage comptage(simulation.population, simulation.NbAlleles());
+    devenir.Observe(comptage, simulation.NbAlleles(), generation);
+    return Releve(comptage, simulation.NbAlleles());
+}

@@ -7,7 +7,7 @@
 
 Replicats::Replicats(const Parametres& parametres, std::uint32_t graine) : parametres_(parametres), graine_(graine)
 {
-    nbAlleles_ = parametres_.Ajuste().nbAlleles;
+    nbAlleles_ = parametres_.nbAlleles;
     const unsigned nombre = std::max<std::uint32_t>(parametres_.nbPopulations, 1);
     for (unsigned population = 0; population < nombre; ++population) {
         simulations_.emplace_back(parametres_, GraineDuRun(graine, population + 1));
@@ -20,11 +20,8 @@ Replicats::Replicats(const Parametres& parametres, std::uint32_t graine) : param
 void Replicats::Avance(Atelier& atelier)
 {
     atelier.Execute(simulations_.size(), [this](std::size_t p) {
-        Simulation& simulation = simulations_[p];
-        simulation.Reproduit();
-        const Comptage comptage(simulation.population, nbAlleles_);
-        devenirs_[p].Observe(comptage, nbAlleles_, static_cast<std::uint32_t>(releves_[p].size()));
-        releves_[p].emplace_back(comptage, nbAlleles_);
+        releves_[p].push_back(
+            AvanceEtReleve(simulations_[p], devenirs_[p], static_cast<std::uint32_t>(releves_[p].size())));
     });
 }
 

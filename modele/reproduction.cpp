@@ -227,7 +227,7 @@ void Simulation::PrepareSeuils()
 {
     // Once per generation rather than at every homozygous child.
     seuilsDeSurvie_.clear();
-    for (unsigned a = 0; a < parametres.Ajuste().nbAlleles; ++a) {
+    for (unsigned a = 0; a < parametres.nbAlleles; ++a) {
         seuilsDeSurvie_.push_back(SeuilDeSurvie(parametres.Letalite(a)));
     }
 }

@@ -1,10 +1,48 @@
 #include "simulation.h"
 
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
 #include "invariants.h"
+#include "tablereglages.h"
+
+namespace {
+
+bool Fraction(float x)
+{
+    return x >= 0.0f && x <= 1.0f;  // false for NaN too
+}
+
+// What makes a record one that the model cannot run: an empty text when there is nothing.
+std::string Defaut(const Parametres& p)
+{
+    const Reglage& alleles = LeReglage("alleles");
+    if (p.nbAlleles < alleles.min || p.nbAlleles > alleles.max) {
+        return std::to_string(p.nbAlleles) + " alleles";
+    }
+    if (p.frequences.size() != p.nbAlleles || p.letalites.size() != p.nbAlleles) {
+        return "lists of " + std::to_string(p.frequences.size()) + " frequencies and " +
+               std::to_string(p.letalites.size()) + " lethalities for " + std::to_string(p.nbAlleles) + " alleles";
+    }
+    for (std::uint32_t i = 0; i < p.nbAlleles; ++i) {
+        if (!Fraction(p.frequences[i]) || !Fraction(p.letalites[i])) {
+            return "allele " + std::to_string(i + 1) + ": frequency or lethality outside 0 ... 1";
+        }
+    }
+    if (!(std::isfinite(p.fecondite) && p.fecondite >= 0.0f)) {
+        return "fertility " + std::to_string(p.fecondite);
+    }
+    return {};
+}
+
+}  // namespace
 
 Simulation::Simulation(const Parametres& p, std::uint32_t graine) : parametres(p), alea(graine)
 {
-    parametres.Ajuste();
+    if (const std::string defaut = Defaut(parametres); !defaut.empty()) {
+        throw std::invalid_argument("parameters the model cannot run: " + defaut);
+    }
 }
 
 void Simulation::CreePopulation()

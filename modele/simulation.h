@@ -23,6 +23,9 @@ std::int32_t SeuilDeSurvie(float letalite);
 
 class Simulation {
 public:
+    // Throws std::invalid_argument for a record that the model cannot run: a count of
+    // alleles outside the settings' range, lists that have not one entry per allele, a
+    // frequency or a lethality outside 0 ... 1, a fertility that is negative or no number.
     Simulation(const Parametres& parametres, std::uint32_t graine);
 
     // Empties the population and fills it with the founders of generation 0.
@@ -55,7 +58,7 @@ public:
     // Fisher-Yates shuffle of the population, one draw per position.
     void Melange();
 
-    unsigned NbAlleles() { return parametres.Ajuste().nbAlleles; }
+    unsigned NbAlleles() const { return parametres.nbAlleles; }
 
     Parametres parametres;
     GenerateurAlea alea;

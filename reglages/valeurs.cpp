@@ -2,7 +2,6 @@
 // from its slider, its field or a button.
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include <wx/checkbox.h>
 #include <wx/slider.h>
@@ -12,6 +11,7 @@
 #include "langue/dictionnaire.h"
 #include "modele/graine.h"
 #include "modele/parametres.h"
+#include "modele/tablereglages.h"
 #include "saisie.h"
 #include "reglages.h"
 
@@ -29,6 +29,13 @@ double Borne(double valeur, double min, double max)
     return std::min(std::max(valeur, min), max);
 }
 
+// `valeur` brought within the range of the setting of that key.
+double Borne(double valeur, const char* cle)
+{
+    const Reglage& reglage = LeReglage(cle);
+    return Borne(valeur, reglage.min, reglage.max);
+}
+
 }  // namespace
 
 void Reglages::DefinitReglages()
@@ -40,38 +47,43 @@ void Reglages::DefinitReglages()
             {&champ, curseur, echelle, std::move(valeur), std::move(fixe), nullptr, 1.0, decimales, true, false});
     };
     reglage(champFecondite, curseurFecondite, &kEchelleFecondite, 3, [] { return Actuels().fecondite; },
-            [](double x) { Actuels().fecondite = static_cast<float>(Borne(x, kFeconditeMin, kFeconditeMax)); });
+            [](double x) { Actuels().fecondite = static_cast<float>(Borne(x, "fertility")); });
     reglage(champEffectifMini, curseurEffectifMini, &kEchelleEffectif, 0, [] { return Actuels().effectifMini; },
-            [](double n) { Actuels().effectifMini = static_cast<std::uint32_t>(Borne(n, kEffectifMin, Actuels().effectifMaxi)); });
+            [](double n) {
+                const double fondateurs = Borne(n, LeReglage("founders").min, Actuels().effectifMaxi);
+                Actuels().effectifMini = static_cast<std::uint32_t>(fondateurs);
+            });
     // The cap goes no higher than its slider, and not under the founders.
     reglage(champEffectifMaxi, curseurEffectifMaxi, &kEchelleEffectif, 0, [] { return Actuels().effectifMaxi; },
             [](double n) {
-                Actuels().effectifMaxi = static_cast<std::uint32_t>(std::max(std::min(n, 1.0 * kEffectifMax), 1.0 * Actuels().effectifMini));
+                const double plafond = std::max(std::min(n, LeReglage("cap").max), 1.0 * Actuels().effectifMini);
+                Actuels().effectifMaxi = static_cast<std::uint32_t>(plafond);
             });
     reglage(champGenerations, curseurGenerations, &kEchelleGenerations, 0, [] { return Actuels().nbGenerations; },
-            [](double n) { Actuels().nbGenerations = static_cast<std::uint32_t>(Borne(n, kGenerationsMin, kGenerationsMax)); });
+            [](double n) { Actuels().nbGenerations = static_cast<std::uint32_t>(Borne(n, "generations")); });
     // A new count resets every allele to an equal frequency and lethality 0, at the next
     // reading through Ajuste.
     reglage(champAlleles, curseurAlleles, &kEchelleNombre, 0, [] { return Actuels().Ajuste().nbAlleles; },
-            [](double n) { Actuels().Ajuste().nbAlleles = static_cast<std::uint32_t>(Borne(n, kAllelesMin, kAllelesMax)); });
+            [](double n) {
+                Actuels().nbAlleles = static_cast<std::uint32_t>(Borne(n, "alleles"));
+                Actuels().Ajuste();
+            });
     reglage(champPopulations, nullptr, nullptr, 0, [] { return Actuels().nbPopulations; },
-            [](double n) { Actuels().nbPopulations = static_cast<std::uint32_t>(Borne(n, kPopulationsMin, kPopulationsMax)); });
+            [](double n) { Actuels().nbPopulations = static_cast<std::uint32_t>(Borne(n, "populations")); });
     // No seed fixed, an empty field: each run draws its own.
     reglage(champGraine, nullptr, nullptr, 0, [] { return Actuels().graine; },
-            [](double g) {
-                Actuels().graine = static_cast<std::uint32_t>(Borne(g, 0.0, std::numeric_limits<std::uint32_t>::max()));
-            });
+            [](double g) { Actuels().graine = static_cast<std::uint32_t>(Borne(g, "seed")); });
     reglages.back().efface = [] { Actuels().graine.reset(); };
     // Per allele, in per cent. The main window does not show them: it is not told.
     for (unsigned k = 0; k < 4; ++k) {
         reglages.push_back({&champsFrequence[k], curseursFrequence[k], &kEchelleFraction,
                             [k] { return Actuels().Frequence(k); },
-                            [k](double f) { Actuels().FixeFrequence(k, static_cast<float>(Borne(f, 0.0, 1.0))); }, nullptr,
-                            100.0, 1, false, false});
+                            [k](double f) { Actuels().FixeFrequence(k, static_cast<float>(Borne(f, "frequencies"))); },
+                            nullptr, 100.0, 1, false, false});
         reglages.push_back({&champsLetalite[k], curseursLetalite[k], &kEchelleFraction,
                             [k] { return Actuels().Letalite(k); },
-                            [k](double l) { Actuels().FixeLetalite(k, static_cast<float>(Borne(l, 0.0, 1.0))); }, nullptr,
-                            100.0, 1, false, false});
+                            [k](double l) { Actuels().FixeLetalite(k, static_cast<float>(Borne(l, "lethalities"))); },
+                            nullptr, 100.0, 1, false, false});
     }
 }
 

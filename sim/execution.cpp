@@ -10,50 +10,28 @@
 #include "modele/atelier.h"
 #include "modele/devenir.h"
 #include "modele/graine.h"
-#include "modele/parametres.h"
+#include "modele/releve.h"
 #include "modele/simulation.h"
-#include "modele/statistiques.h"
 
 namespace {
 
-Parametres ParametresDes(const Options& o)
-{
-    Parametres p;
-    p.nbAlleles = o.nbAlleles;
-    p.Ajuste();
-    if (!o.frequences.empty()) {
-        p.frequences = o.frequences;  // as written: no rescaling
-    }
-    for (std::size_t i = 0; i < o.letalites.size(); ++i) {
-        p.FixeLetalite(static_cast<unsigned>(i), o.letalites[i]);
-    }
-    p.effectifMini = o.fondateurs;
-    p.effectifMaxi = o.plafond;
-    p.nbGenerations = o.generations;
-    p.fecondite = o.fecondite;
-    return p;
-}
-
 // The CSV text of one run: a line per generation, or its summary line.
-std::string UnRun(const Options& o, const Parametres& parametres, std::uint64_t run)
+std::string UnRun(const Options& o, std::uint64_t run)
 {
-    const std::uint32_t graine = GraineDuRun(*o.graine, run);
-    Simulation simulation(parametres, graine);
+    const std::uint32_t graine = GraineDuRun(*o.parametres.graine, run);
+    Simulation simulation(o.parametres, graine);
     simulation.CreePopulation();
     std::string texte;
     Devenir devenir;
-    Comptage comptage;
-    for (std::uint32_t g = 0; g < o.generations; ++g) {
-        simulation.Reproduit();
-        comptage = Comptage(simulation.population, o.nbAlleles);
-        if (o.resume) {
-            devenir.Observe(comptage, o.nbAlleles, g);
-        } else {
-            AjouteLigneCsv(texte, run, graine, g, Releve(comptage, o.nbAlleles), o.precision);
+    Releve releve;
+    for (std::uint32_t g = 0; g < o.parametres.nbGenerations; ++g) {
+        releve = AvanceEtReleve(simulation, devenir, g);
+        if (!o.resume) {
+            AjouteLigneCsv(texte, run, graine, g, releve, o.precision);
         }
     }
     if (o.resume) {
-        AjouteLigneResume(texte, run, graine, o.generations, Releve(comptage, o.nbAlleles), devenir, o.precision);
+        AjouteLigneResume(texte, run, graine, o.parametres.nbGenerations, releve, devenir, o.precision);
     }
     return texte;
 }
@@ -79,8 +57,8 @@ bool Ecrit(std::FILE* sortie, const std::string& texte, std::string& erreur)
 
 bool ExecuteRuns(const Options& o, std::FILE* sortie, std::string& erreur)
 {
-    const Parametres parametres = ParametresDes(o);
-    if (!Ecrit(sortie, o.resume ? EnTeteResume(o.nbAlleles) : EnTeteCsv(o.nbAlleles), erreur)) {
+    const unsigned nbAlleles = o.parametres.nbAlleles;
+    if (!Ecrit(sortie, o.resume ? EnTeteResume(nbAlleles) : EnTeteCsv(nbAlleles), erreur)) {
         return false;
     }
     Atelier atelier(NbFils(o));
@@ -90,7 +68,7 @@ bool ExecuteRuns(const Options& o, std::FILE* sortie, std::string& erreur)
     std::vector<std::string> textes;
     for (std::uint64_t premier = 1; premier <= o.runs; premier += parLot) {
         textes.assign(static_cast<std::size_t>(std::min<std::uint64_t>(parLot, o.runs - premier + 1)), {});
-        atelier.Execute(textes.size(), [&](std::size_t i) { textes[i] = UnRun(o, parametres, premier + i); });
+        atelier.Execute(textes.size(), [&](std::size_t i) { textes[i] = UnRun(o, premier + i); });
         for (const std::string& texte : textes) {
             if (!Ecrit(sortie, texte, erreur)) {
                 return false;

@@ -1,6 +1,7 @@
 // morvane-sim: the population model without windows, for replicate runs and for checking
 // the model. Same model, same rules and same ranges as the windowed program.
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,10 +31,11 @@ int main(int argc, char** argv)
     case Demande::Runs:
         break;
     }
-    if (!options.graine) {
+    std::optional<std::uint32_t>& graine = options.parametres.graine;
+    if (!graine) {
         // Shown so that the run can be replayed.
-        options.graine = NouvelleGraine();
-        std::fprintf(stderr, "morvane-sim: seed %u\n", static_cast<unsigned>(*options.graine));
+        graine = NouvelleGraine();
+        std::fprintf(stderr, "morvane-sim: seed %u\n", static_cast<unsigned>(*graine));
     }
     if (!ExecuteRuns(options, stdout, erreur)) {
         return Echec(erreur, 1);

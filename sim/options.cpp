@@ -2,13 +2,13 @@
 
 #include <cmath>
 #include <cstdio>
-#include <functional>
 #include <map>
+#include <optional>
 #include <sstream>
 
-#include "formats/decimal.h"
 #include "formats/fichierreglages.h"
-#include "modele/parametres.h"
+#include "formats/valeurs.h"
+#include "modele/tablereglages.h"
 
 namespace {
 
@@ -44,164 +44,182 @@ std::string Cite(const std::string& texte)
     return cite + "'";
 }
 
-std::uint32_t Entier(const std::string& option, const std::string& texte, std::uint64_t min, std::uint64_t max)
+// The runner's own options that take a number, read by the same rules as the settings.
+const Reglage kRuns = {"", "runs", Sorte::Entier, 1, 100000, nullptr, nullptr};
+const Reglage kJobs = {"", "jobs", Sorte::Entier, 1, 256, nullptr, nullptr};
+
+// The frequencies used as written, each one's single-precision value filling the founders'
+// table as the model does, for checking the model against its literal form.
+const Reglage kFrequencesBrutes = {"", "raw-freq", Sorte::ParAllele, 0, 1, nullptr, nullptr};
+constexpr double kEcartDeSommeBrute = 1e-6;
+
+std::string Attendu(const Reglage& reglage)
 {
-    const std::string attendu = "expected a whole number from " + std::to_string(min) + " to " + std::to_string(max);
-    const std::optional<std::uint64_t> v = LitEntier(texte);
-    if (!v) {
-        throw Refus{option + ": " + attendu + ", got " + Cite(texte)};
+    const std::string plage = BorneEnTexte(reglage, reglage.min) + " to " + BorneEnTexte(reglage, reglage.max);
+    switch (reglage.sorte) {
+    case Sorte::Entier: return "expected a whole number from " + plage;
+    case Sorte::Decimal: return "expected a number from " + plage;
+    case Sorte::ParAllele: return "expected numbers from " + plage + " separated by commas";
+    case Sorte::OuiNon: return "expected yes or no";
     }
-    if (*v < min || *v > max) {
-        throw Refus{option + ": " + attendu + ", got " + texte};
-    }
-    return static_cast<std::uint32_t>(*v);
+    return {};
 }
 
-// A decimal number in [min, max], compared in double precision before the caller narrows
-// it, so that 2.50000001 is refused even though it would round to 2.5 in single precision.
-double Reel(const std::string& option, const std::string& texte, const std::string& attendu, double min, double max)
+// The value of an option by its row's rules.
+Valeur Lit(const Reglage& reglage, const std::string& texte)
 {
-    const std::optional<double> v = LitDecimal(texte, Exposant::Permis);
-    if (!v) {
-        throw Refus{option + ": " + attendu + ", got " + Cite(texte)};
+    ValeurRefusee refus;
+    const std::optional<Valeur> valeur = LitValeur(reglage, texte, refus);
+    if (!valeur) {
+        // A number outside the range is shown as typed, anything else quoted.
+        throw Refus{"--" + std::string(reglage.option) + ": " + Attendu(reglage) + ", got " +
+                    (refus.horsPlage ? refus.morceau : Cite(refus.morceau))};
     }
-    if (*v < min || *v > max) {
-        throw Refus{option + ": " + attendu + ", got " + texte};
-    }
-    return *v;
+    return *valeur;
 }
 
-std::vector<double> Liste(const std::string& option, const std::string& texte)
+std::uint32_t Entier(const Reglage& reglage, const std::string& texte)
 {
-    const std::string attendu = "expected numbers from 0 to 1 separated by commas";
-    std::vector<double> valeurs;
-    std::string morceau;
-    std::istringstream flux(texte);
-    while (std::getline(flux, morceau, ',')) {
-        valeurs.push_back(Reel(option, morceau, attendu, 0.0, 1.0));
-    }
-    if (valeurs.empty() || texte.back() == ',') {
-        throw Refus{option + ": " + attendu + ", got " + Cite(texte)};
-    }
-    return valeurs;
+    return static_cast<std::uint32_t>(std::get<std::uint64_t>(Lit(reglage, texte)));
 }
 
-std::vector<float> EnFloats(const std::vector<double>& v)
+std::string Somme(double somme)
 {
-    return std::vector<float>(v.begin(), v.end());
+    std::ostringstream texte;
+    texte << somme;
+    return texte.str();
 }
 
-void VerifieLongueur(const std::string& origine, std::size_t n, std::uint32_t nbAlleles)
-{
-    if (n != nbAlleles) {
-        throw Refus{origine + ": expected " + std::to_string(nbAlleles) + " values, one per allele (--alleles " +
-                    std::to_string(nbAlleles) + "), got " + std::to_string(n)};
-    }
-}
-
-// The options read so far, and what the checks of the whole need to know of them.
+// The command line read: the values of the options and of the last settings file, and
+// where each comes from, for the messages.
 class Lecteur {
 public:
     explicit Lecteur(Options& o) : o_(o) {}
 
-    bool Connu(const std::string& nom) const { return reglages_.count(nom) != 0; }
-
-    // Applies one setting by its name without dashes.
-    void Applique(const std::string& nom, const std::string& valeur) { reglages_.at(nom)(valeur); }
-
-    // Checks what depends on several settings, once all are in.
-    void VerifieEnsemble() const
+    bool Connu(const std::string& nom) const
     {
-        if (!o_.frequences.empty()) {
-            VerifieLongueur(origineFrequences_, o_.frequences.size(), o_.nbAlleles);
-            double somme = 0.0;
-            for (double f : frequences_) {
-                somme += f;
+        return ReglageDOption(nom) != nullptr || nom == "settings" || nom == kRuns.option ||
+               nom == kJobs.option || nom == kFrequencesBrutes.option;
+    }
+
+    void Applique(const std::string& nom, const std::string& texte)
+    {
+        if (const Reglage* reglage = ReglageDOption(nom)) {
+            options_[std::string(reglage->cle)] = Lit(*reglage, texte);
+        } else if (nom == "settings") {
+            LitLeFichier(texte);
+        } else if (nom == kRuns.option) {
+            runs_ = Entier(kRuns, texte);
+        } else if (nom == kJobs.option) {
+            o_.fils = Entier(kJobs, texte);
+        } else {
+            frequencesBrutes_ = std::get<std::vector<double>>(Lit(kFrequencesBrutes, texte));
+        }
+    }
+
+    // Sets the settings from the file, the options over it, and checks what depends on
+    // several of them.
+    void Termine()
+    {
+        Valeurs valeurs = fichier_.valeurs;
+        for (const auto& [cle, valeur] : options_) {
+            valeurs[cle] = valeur;
+        }
+        VerifiePlafond(valeurs);
+        Incoherence incoherence;
+        if (!Assemble(valeurs, o_.parametres, incoherence)) {
+            const std::string origine = Origine(LeReglage(incoherence.cle));
+            if (incoherence.genre == Incoherence::Somme) {
+                throw Refus{origine + ": the frequencies must add up to 1 (within 0.001), they add up to " +
+                            Somme(incoherence.somme)};
             }
-            if (std::fabs(somme - 1.0) > 1e-6) {
-                std::ostringstream texte;
-                texte << "--freq: the frequencies must add up to 1 (within 1e-6), they add up to " << somme;
-                throw Refus{texte.str()};
-            }
+            throw Longueur(origine, incoherence.attendus, incoherence.donnes);
         }
-        if (!o_.letalites.empty()) {
-            VerifieLongueur(origineLetalites_, o_.letalites.size(), o_.nbAlleles);
+        if (frequencesBrutes_) {
+            AppliqueFrequencesBrutes();
         }
-        if (o_.plafond < o_.fondateurs) {
-            throw Refus{"--cap: expected a whole number from the number of founders (" + std::to_string(o_.fondateurs) +
-                        ") to 10000, got " + std::to_string(o_.plafond) + originePlafond_};
-        }
+        const auto populations = fichier_.valeurs.find("populations");
+        o_.runs = runs_.value_or(populations != fichier_.valeurs.end()
+                                     ? static_cast<std::uint32_t>(std::get<std::uint64_t>(populations->second))
+                                     : 1);
     }
 
 private:
-    // Every setting of a settings file at once, read as the program reads it: those it
-    // leaves out take their defaults.
-    void AppliqueFichier(const std::string& chemin)
+    // Every setting of a settings file, read as the program reads it, in place of those of
+    // a file given before it.
+    void LitLeFichier(const std::string& chemin)
     {
-        ReglagesLus lus;
         ErreurReglages erreur;
-        if (!LitFichierReglages(chemin, lus, erreur)) {
+        if (!LitFichierReglages(chemin, fichier_, erreur)) {
             throw Refus{"--settings: " + Explique(erreur, Cite(chemin))};
         }
-        const Parametres& p = lus.parametres;
-        const std::string source = " of " + Cite(chemin);
-        o_.graine = p.graine;
-        o_.nbAlleles = p.nbAlleles;
-        // A list that the file leaves out stays empty, for the default: a later --alleles
-        // then gives equal frequencies and no lethality, as a new count does in the window.
-        o_.frequences = lus.cles.count("frequencies") != 0 ? p.frequences : std::vector<float>{};
-        frequences_.assign(o_.frequences.begin(), o_.frequences.end());
-        origineFrequences_ = "frequencies" + source;
-        o_.letalites = lus.cles.count("lethalities") != 0 ? p.letalites : std::vector<float>{};
-        origineLetalites_ = "lethalities" + source;
-        o_.fondateurs = p.effectifMini;
-        o_.plafond = p.effectifMaxi;
-        originePlafond_ = lus.cles.count("cap") != 0 ? " (the cap" + source + ")" : " (the default)";
-        o_.generations = p.nbGenerations;
-        o_.fecondite = p.fecondite;
-        o_.runs = p.nbPopulations;
+        cheminDuFichier_ = chemin;
+    }
+
+    // Where the value of a setting comes from: its option, or the file.
+    std::string Origine(const Reglage& reglage) const
+    {
+        if (options_.count(std::string(reglage.cle)) != 0) {
+            return "--" + std::string(reglage.option);
+        }
+        return std::string(reglage.cle) + " of " + Cite(cheminDuFichier_);
+    }
+
+    static Refus Longueur(const std::string& origine, std::size_t attendus, std::size_t donnes)
+    {
+        const std::string n = std::to_string(attendus);
+        return Refus{origine + ": expected " + n + " values, one per allele (--alleles " + n + "), got " +
+                     std::to_string(donnes)};
+    }
+
+    // A file holds its founders at its cap, as the window does; an option that sets either
+    // against the other is refused.
+    void VerifiePlafond(const Valeurs& valeurs) const
+    {
+        if (options_.count("founders") == 0 && options_.count("cap") == 0) {
+            return;
+        }
+        const Parametres defauts;
+        const auto valeur = [&](const char* cle, std::uint32_t parDefaut) {
+            const auto v = valeurs.find(cle);
+            return v == valeurs.end() ? parDefaut : static_cast<std::uint32_t>(std::get<std::uint64_t>(v->second));
+        };
+        const std::uint32_t fondateurs = valeur("founders", defauts.effectifMini);
+        const std::uint32_t plafond = valeur("cap", defauts.effectifMaxi);
+        if (plafond >= fondateurs) {
+            return;
+        }
+        std::string origine;
+        if (options_.count("cap") == 0) {
+            origine = valeurs.count("cap") != 0 ? " (the cap of " + Cite(cheminDuFichier_) + ")" : " (the default)";
+        }
+        const Reglage& cap = LeReglage("cap");
+        throw Refus{"--cap: expected a whole number from the number of founders (" + std::to_string(fondateurs) +
+                    ") to " + BorneEnTexte(cap, cap.max) + ", got " + std::to_string(plafond) + origine};
+    }
+
+    void AppliqueFrequencesBrutes()
+    {
+        const std::vector<double>& f = *frequencesBrutes_;
+        if (f.size() != o_.parametres.nbAlleles) {
+            throw Longueur("--raw-freq", o_.parametres.nbAlleles, f.size());
+        }
+        double somme = 0.0;
+        for (const double x : f) {
+            somme += x;
+        }
+        if (std::fabs(somme - 1.0) > kEcartDeSommeBrute) {
+            throw Refus{"--raw-freq: the frequencies must add up to 1 (within 1e-6), they add up to " + Somme(somme)};
+        }
+        o_.parametres.frequences.assign(f.begin(), f.end());
     }
 
     Options& o_;
-    std::vector<double> frequences_;  // as written, for the check of their total
-    // Where the lists and the cap come from, for the checks of the whole.
-    std::string origineFrequences_ = "--freq";
-    std::string origineLetalites_ = "--lethal";
-    std::string originePlafond_ = " (the default)";
-    const std::map<std::string, std::function<void(const std::string&)>> reglages_ = {
-        {"seed", [this](const std::string& v) { o_.graine = Entier("--seed", v, 0, 4294967295u); }},
-        {"alleles", [this](const std::string& v) { o_.nbAlleles = Entier("--alleles", v, kAllelesMin, kAllelesMax); }},
-        {"freq",
-         [this](const std::string& v) {
-             frequences_ = Liste("--freq", v);
-             o_.frequences = EnFloats(frequences_);
-             origineFrequences_ = "--freq";
-         }},
-        {"lethal",
-         [this](const std::string& v) {
-             o_.letalites = EnFloats(Liste("--lethal", v));
-             origineLetalites_ = "--lethal";
-         }},
-        {"founders",
-         [this](const std::string& v) { o_.fondateurs = Entier("--founders", v, kEffectifMin, kEffectifMax); }},
-        {"cap",
-         [this](const std::string& v) {
-             o_.plafond = Entier("--cap", v, kEffectifMin, kEffectifMax);
-             originePlafond_.clear();
-         }},
-        {"generations",
-         [this](const std::string& v) {
-             o_.generations = Entier("--generations", v, kGenerationsMin, kGenerationsMax);
-         }},
-        {"fertility",
-         [this](const std::string& v) {
-             o_.fecondite = static_cast<float>(
-                 Reel("--fertility", v, "expected a number from 2.0 to 2.5", kFeconditeMin, kFeconditeMax));
-         }},
-        {"settings", [this](const std::string& v) { AppliqueFichier(v); }},
-        {"runs", [this](const std::string& v) { o_.runs = Entier("--runs", v, 1, 100000); }},
-        {"jobs", [this](const std::string& v) { o_.fils = Entier("--jobs", v, 1, 256); }},
-    };
+    Valeurs options_;           // the settings that options give, by key
+    ReglagesLus fichier_;       // the last settings file, or nothing
+    std::string cheminDuFichier_;
+    std::optional<std::uint32_t> runs_;
+    std::optional<std::vector<double>> frequencesBrutes_;
 };
 
 }  // namespace
@@ -239,7 +257,7 @@ Demande LitOptions(const std::vector<std::string>& arguments, Options& o, std::s
             }
             lecteur.Applique(nom.substr(2), *valeur);
         }
-        lecteur.VerifieEnsemble();
+        lecteur.Termine();
     } catch (const Refus& refus) {
         erreur = refus.message;
         return Demande::Erreur;
@@ -247,34 +265,89 @@ Demande LitOptions(const std::vector<std::string>& arguments, Options& o, std::s
     return Demande::Runs;
 }
 
+namespace {
+
+// One option in --help: what follows its name, and what it does, line by line. {range},
+// {max} and {default} are filled in from its row: the table's ranges, and the value of a
+// record left at its defaults.
+struct LigneDAide {
+    const Reglage& reglage;
+    const char* argument;
+    const char* texte;
+};
+
+std::string Remplace(std::string texte, const std::string& champ, const std::string& valeur)
+{
+    const std::size_t position = texte.find(champ);
+    return position == std::string::npos ? texte : texte.replace(position, champ.size(), valeur);
+}
+
+std::string Option(const LigneDAide& ligne)
+{
+    const Reglage& r = ligne.reglage;
+    std::string texte = Remplace(ligne.texte, "{range}", BorneEnTexte(r, r.min) + " to " + BorneEnTexte(r, r.max));
+    texte = Remplace(texte, "{max}", BorneEnTexte(r, r.max));
+    if (texte.find("{default}") != std::string::npos) {
+        texte = Remplace(texte, "{default}", TexteDeValeur(*r.lit(Parametres()), ","));
+    }
+    // The description in its column, under the option when the option does not leave room.
+    constexpr std::size_t kColonne = 22;
+    std::string debut = "  --" + std::string(r.option) + " " + ligne.argument;
+    debut = debut.size() < kColonne ? debut + std::string(kColonne - debut.size(), ' ')
+                                    : debut + "\n" + std::string(kColonne, ' ');
+    std::string option;
+    std::istringstream lignes(texte);
+    for (std::string morceau; std::getline(lignes, morceau);) {
+        option += (option.empty() ? debut : std::string(kColonne, ' ')) + morceau + "\n";
+    }
+    return option;
+}
+
+}  // namespace
+
 std::string TexteAide()
 {
-    return R"(Usage: morvane-sim [options]
-
-Runs the population model without windows and writes what the program plots, as CSV.
-
-Options (defaults in brackets):
-  --seed S            seed of run 1, 0 to 4294967295; run r >= 2 gets its own seed,
-                      derived from S and r (see the seed column)
-                      [a new one each time; it is written on stderr]
-  --alleles K         number of alleles, 2 to 4 [2]
-  --freq f1,...,fK    starting frequency of each allele, 0 to 1, adding up to 1
-                      [equal frequencies]
-  --lethal l1,...,lK  lethality of each allele's homozygote, 0 to 1 [all 0]
-  --founders N        headcount of the first generation, 2 to 10000 [300]
-  --cap N             upper bound of the headcount, founders to 10000 [2000]
-  --generations G     generations per run, 10 to 1000 [100]
-  --fertility F       mean number of children per couple, 2.0 to 2.5 [2.1]
-  --runs R            number of runs, 1 to 100000 [1]
-  --jobs J            threads computing the runs, 1 to 256; the output is the same
-                      for every J [one per processor]
-  --settings FILE     the settings of a .morvane file, as the program's Open settings
-                      reads them: every setting that the file gives, and the default
-                      of every one it leaves out, in place of the options before it;
-                      the options after it override it. Its populations are the runs
-                      (population p of the program is run p), its seed the seed;
-                      expected (the program's expected curve) is read and ignored
-  --summary           one line per run instead of one per generation
+    const Reglage kSettings = {"", "settings", Sorte::Entier, 0, 0, nullptr, nullptr};
+    const LigneDAide options[] = {
+        {LeReglage("seed"), "S",
+         "seed of run 1, {range}; run r >= 2 gets its own seed,\n"
+         "derived from S and r (see the seed column)\n"
+         "[a new one each time; it is written on stderr]"},
+        {LeReglage("alleles"), "K", "number of alleles, {range} [{default}]"},
+        {LeReglage("frequencies"), "f1,...,fK",
+         "starting frequency of each allele, {range}, adding up to 1\n"
+         "(within 0.001), taken as the program takes them: in whole\n"
+         "thousandths adding up to 1, in proportion to those given\n"
+         "[equal frequencies]"},
+        {LeReglage("lethalities"), "l1,...,lK", "lethality of each allele's homozygote, {range} [all 0]"},
+        {LeReglage("founders"), "N", "headcount of the first generation, {range} [{default}]"},
+        {LeReglage("cap"), "N", "upper bound of the headcount, founders to {max} [{default}]"},
+        {LeReglage("generations"), "G", "generations per run, {range} [{default}]"},
+        {LeReglage("fertility"), "F", "mean number of children per couple, {range} [{default}]"},
+        {kRuns, "R", "number of runs, {range} [1]"},
+        {kJobs, "J",
+         "threads computing the runs, {range}; the output is the same\n"
+         "for every J [one per processor]"},
+        {kSettings, "FILE",
+         "the settings of a .morvane file, as the program's Open settings\n"
+         "reads them; the options given with it override it, wherever\n"
+         "they stand, and the settings that neither gives take their\n"
+         "defaults. Its populations are the runs (population p of the\n"
+         "program is run p), its seed the seed; expected (the program's\n"
+         "expected curve) is read and ignored"},
+        {kFrequencesBrutes, "f1,...,fK",
+         "starting frequencies used exactly as written, adding up to 1\n"
+         "(within 1e-6), each one's single-precision value filling the\n"
+         "founders' table: the model without the thousandths, for checking\n"
+         "it against its literal form (the program never runs this way)"},
+    };
+    std::string texte = "Usage: morvane-sim [options]\n\n"
+                        "Runs the population model without windows and writes what the program plots, as CSV.\n\n"
+                        "Options (defaults in brackets):\n";
+    for (const LigneDAide& option : options) {
+        texte += Option(option);
+    }
+    return texte + R"(  --summary           one line per run instead of one per generation
   --exact             frequencies with the 9 significant digits of the model's
                       single-precision value instead of 4 decimals
   --help              this text

@@ -1,26 +1,21 @@
 #pragma once
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "formats/csv.h"
+#include "modele/parametres.h"
 
-// What the command line asks of a batch of runs. Omitted settings keep the program's
-// defaults; every value has been checked against the ranges of the settings window.
+// What the command line asks of a batch of runs: the model's settings, and how the runner
+// runs them and writes them.
 struct Options {
-    std::optional<std::uint32_t> graine;  // none: a new seed from NouvelleGraine
-    std::uint32_t nbAlleles = 2;
-    std::vector<float> frequences;        // empty: equal frequencies
-    std::vector<float> letalites;         // empty: all 0
-    std::uint32_t fondateurs = 300;
-    std::uint32_t plafond = 2000;
-    std::uint32_t generations = 100;
-    float fecondite = 2.1f;
+    // Every value checked against its range; the defaults where neither an option nor the
+    // settings file gives one. parametres.graine: none for a new seed from NouvelleGraine.
+    Parametres parametres;
     std::uint32_t runs = 1;
+    unsigned fils = 0;  // threads; 0: one per processor
     bool resume = false;
     Precision precision = Precision::QuatreDecimales;
-    unsigned fils = 0;  // threads; 0: one per processor
 };
 
 // What the command line asks for: runs, the help text, or nothing (it is wrong).
@@ -30,11 +25,12 @@ enum class Demande { Runs, Aide, Erreur };
 // naming the option and what it accepts, with any control character of the argument shown
 // escaped.
 //
-// The settings are applied one by one, in the order given, each by its name as on the
-// command line without the dashes ("seed", "freq", ...), through one function; what
-// depends on several settings (list lengths, the frequencies' total, the cap against the
-// founders) is checked once all are in. --settings applies a whole settings file at its
-// place in that sequence: it replaces the options before it, those after it override it.
+// The settings are read by the rules of the table of settings, as settings files and the
+// settings window take them. --settings reads a whole settings file as the program does;
+// the settings that options give explicitly override it wherever they stand on the line,
+// and the settings that neither gives take their defaults. What depends on several settings
+// (list lengths, the frequencies' total, the cap against the founders) is checked once all
+// are in.
 Demande LitOptions(const std::vector<std::string>& arguments, Options& options, std::string& erreur);
 
 // The text of --help.

@@ -293,7 +293,11 @@ TEST(ExercicesDesLivres, ChaquePageDitCeQueSonFichierCharge)
                     ADD_FAILURE() << "no such setting";
                 }
             }
-            EXPECT_EQ(dites, lus.cles) << cas << ": the settings stated and those of the file";
+            std::set<std::string> cles;
+            for (const auto& [cle, valeur] : lus.valeurs) {
+                cles.insert(cle);
+            }
+            EXPECT_EQ(dites, cles) << cas << ": the settings stated and those of the file";
         }
     }
 }

@@ -155,7 +155,9 @@ TEST(FichierReglages, UnFichierDeQuelquesClesGardeLesAutresParDefaut)
     attendu.FixeLetalite(1, 1.0f);
     attendu.graine = 12u;
     ExpectMemesReglages(lus.parametres, attendu, "a few keys");
-    EXPECT_EQ(lus.cles, (std::set<std::string>{"generations", "lethalities", "seed"}));
+    EXPECT_EQ(lus.valeurs, (Valeurs{{"generations", std::uint64_t{500}},
+                                    {"lethalities", std::vector<double>{0.5, 1.0}},
+                                    {"seed", std::uint64_t{12}}}));
 }
 
 TEST(FichierReglages, LesReglesDuPanneauDeCommande)
@@ -278,7 +280,7 @@ TEST(FichierReglages, LesMauvaisFichiersSontRefusesAvecLeurLigne)
         // What a refused file would have given is not applied: `lus` keeps what it held.
         ReglagesLus lus;
         lus.parametres.nbGenerations = 777;
-        lus.cles = {"before"};
+        lus.valeurs = {{"before", true}};
         ErreurReglages erreur;
         ASSERT_FALSE(LitReglages(c.texte, lus, erreur)) << c.texte;
         EXPECT_EQ(erreur.genre, c.genre) << c.texte;
@@ -286,7 +288,7 @@ TEST(FichierReglages, LesMauvaisFichiersSontRefusesAvecLeurLigne)
         EXPECT_EQ(message.rfind(std::string("f, line ") + c.message, 0), 0u) << message;
         EXPECT_EQ(message.find('\n'), std::string::npos) << message;
         EXPECT_EQ(lus.parametres.nbGenerations, 777u) << c.texte;
-        EXPECT_EQ(lus.cles, std::set<std::string>{"before"}) << c.texte;
+        EXPECT_EQ(lus.valeurs, (Valeurs{{"before", true}})) << c.texte;
     }
 }
 

@@ -10,7 +10,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <set>
 #include <sstream>
 
 #include "formats/csv.h"
@@ -171,16 +170,49 @@ TEST(Runner, ChaqueRunASaGraineEtSeRejoueSeul)
     EXPECT_EQ(SansEnTete(seul.sortie), renumerote);
 }
 
-TEST(Runner, FrequencesEtLetalitesEcritesTellesQuelles)
+TEST(Runner, FrequencesEnMilliemesCommeLeProgrammeLesPrend)
 {
-    const Resultat r = Lance("--seed 4 --alleles 4 --freq 0.1,0.2,0.3,0.4 --lethal 1,0,0.5,0 --generations 20 --exact");
+    // Values that single precision leaves short of their thousandth in the founders' table,
+    // and a total that is 1 only in whole thousandths: the same run as the program's.
+    const char* listes[] = {"0.502,0.498", "0.511,0.489", "0.2005,0.2005,0.599", "0.1,0.2,0.3,0.4"};
+    for (const std::string liste : listes) {
+        const auto n = static_cast<std::uint32_t>(std::count(liste.begin(), liste.end(), ',') + 1);
+        const std::string alleles = "--alleles " + std::to_string(n);
+        const Resultat r = Lance("--seed 4 --generations 20 --exact --freq " + liste + " " + alleles);
+        ASSERT_EQ(r.statut, 0) << r.erreurs;
+        Parametres p;
+        p.nbAlleles = n;
+        p.Ajuste();
+        std::vector<double> valeurs;
+        std::istringstream morceaux(liste);
+        for (std::string morceau; std::getline(morceaux, morceau, ',');) {
+            valeurs.push_back(std::stod(morceau));
+        }
+        ASSERT_TRUE(p.FixeFrequences(valeurs));
+        p.nbGenerations = 20;
+        EXPECT_EQ(SansEnTete(r.sortie), Attendu(p, 4, 1)) << liste;
+        const std::string fichier = Fichier(("-liste" + std::to_string(n) + ".morvane").c_str());
+        std::ofstream(fichier) << "alleles = " << n << "\nfrequencies = " << liste << "\nseed = 4\ngenerations = 20\n";
+        EXPECT_EQ(Lance({"--settings", fichier, "--exact"}).sortie, r.sortie) << liste;
+    }
+}
+
+TEST(Runner, FrequencesBrutesTellesQuellesEtLetalites)
+{
+    // --raw-freq: the frequencies as written, for the literal model.
+    const Resultat r =
+        Lance("--seed 42 --alleles 3 --raw-freq 0.2005,0.2005,0.599 --lethal 1,0,0.5 --generations 20 --exact");
     ASSERT_EQ(r.statut, 0) << r.erreurs;
     Parametres p;
-    p.nbAlleles = 4;
-    p.Ajuste().frequences = {0.1f, 0.2f, 0.3f, 0.4f};
-    p.letalites = {1.0f, 0.0f, 0.5f, 0.0f};
+    p.nbAlleles = 3;
+    p.Ajuste().frequences = {0.2005f, 0.2005f, 0.599f};
+    p.letalites = {1.0f, 0.0f, 0.5f};
     p.nbGenerations = 20;
-    EXPECT_EQ(SansEnTete(r.sortie), Attendu(p, 4, 1));
+    EXPECT_EQ(SansEnTete(r.sortie), Attendu(p, 42, 1));
+    // Not the program's rule, by which allele 2's slots start one later in the founders'
+    // table: a founder of this seed draws one of the slots that differ.
+    EXPECT_NE(r.sortie, Lance("--seed 42 --alleles 3 --freq 0.2005,0.2005,0.599 --lethal 1,0,0.5 --generations 20 "
+                              "--exact").sortie);
 }
 
 TEST(Runner, LaMemeSortiePourToutNombreDeFils)
@@ -302,6 +334,9 @@ TEST(Runner, ArgumentsLimitesAcceptes)
         {{"--seed", "1", "--fertility", "2.50000000"}, {"--seed", "1", "--fertility", "2.5"}},
         {{"--seed", "1", "--fertility", "2e0"}, {"--seed", "1", "--fertility", "2"}},
         {{"--seed", "1", "--fertility", "+2.1"}, {"--seed", "1"}},
+        // Within a thousandth of 1, and blanks around the numbers of a list.
+        {{"--seed", "1", "--freq", "0.4995,0.5"}, {"--seed", "1"}},
+        {{"--seed", "1", "--freq", " 0.5 , 0.5"}, {"--seed", "1"}},
     };
     for (const Cas& c : cas) {
         const Resultat r = Lance(c.arguments);
@@ -327,7 +362,10 @@ TEST(Runner, MauvaisArgumentsRefusesSansSortie)
         {{"--alleles", "two"}, "--alleles: expected a whole number from 2 to 4, got 'two'"},
         {{"--freq", "0.5"}, "--freq: expected 2 values, one per allele (--alleles 2), got 1"},
         {{"--alleles", "3", "--freq", "0.5,0.5"}, "--freq: expected 3 values"},
-        {{"--freq", "0.5,0.6"}, "--freq: the frequencies must add up to 1"},
+        {{"--freq", "0.5,0.6"}, "--freq: the frequencies must add up to 1 (within 0.001), they add up to 1.1"},
+        {{"--freq", "0.4985,0.5"}, "--freq: the frequencies must add up to 1 (within 0.001), they add up to 0.9985"},
+        {{"--raw-freq", "0.5"}, "--raw-freq: expected 2 values, one per allele (--alleles 2), got 1"},
+        {{"--raw-freq", "0.5,0.5001"}, "--raw-freq: the frequencies must add up to 1 (within 1e-6)"},
         {{"--freq", "0.5,abc"}, "--freq: expected numbers from 0 to 1 separated by commas, got 'abc'"},
         {{"--freq", "0.5,0.5,"}, "--freq: expected numbers from 0 to 1"},
         {{"--freq", "1.5,-0.5"}, "--freq: expected numbers from 0 to 1 separated by commas, got 1.5"},
@@ -419,16 +457,6 @@ std::string FichierReglages(const std::string& nom, const std::string& texte)
     return chemin;
 }
 
-std::set<std::string> Graines(const std::string& csv)
-{
-    std::set<std::string> graines;
-    std::istringstream lignes(SansEnTete(csv));
-    for (std::string ligne; std::getline(lignes, ligne);) {
-        graines.insert(Champs(ligne)[1]);
-    }
-    return graines;
-}
-
 }  // namespace
 
 TEST(Runner, UnFichierDeReglagesCommeLeProgrammeLeLit)
@@ -460,7 +488,7 @@ TEST(Runner, UnFichierDeReglagesCommeLeProgrammeLeLit)
     EXPECT_EQ(Lance({"--settings", sansCourbe, "--exact"}).sortie, r.sortie);
 }
 
-TEST(Runner, LesOptionsApresLeFichierLEmportent)
+TEST(Runner, LesOptionsLEmportentSurLeFichierOuQuEllesSoient)
 {
     // Held at the cap, the founders are 100, as in the window.
     const std::string fichier =
@@ -473,25 +501,32 @@ TEST(Runner, LesOptionsApresLeFichierLEmportent)
     };
     const Cas cas[] = {
         {{"--settings", fichier}, "--seed 9 --runs 2 " + reglages},
-        {{"--seed", "5", "--runs", "7", "--alleles", "4", "--settings", fichier}, "--seed 9 --runs 2 " + reglages},
+        // Before the file or after it, an option sets its setting.
+        {{"--seed", "5", "--runs", "7", "--alleles", "4", "--settings", fichier},
+         "--seed 5 --runs 7 --alleles 4 " + reglages},
         {{"--settings", fichier, "--seed", "5"}, "--seed 5 --runs 2 " + reglages},
-        {{"--settings", fichier, "--runs", "1", "--generations", "12"}, "--seed 9 --runs 1 --generations 12 "
+        {{"--generations", "12", "--settings", fichier, "--runs", "1"}, "--seed 9 --runs 1 --generations 12 "
                                                                         "--founders 100 --cap 100"},
         {{"--settings", fichier, "--cap", "2000", "--founders", "300"}, "--seed 9 --runs 2 --generations 20"},
-        // The file's seed left out, the seed given before it goes with the rest.
+        // The file's founders, no longer held at its cap.
+        {{"--cap", "2000", "--settings", fichier}, "--seed 9 --runs 2 --generations 20 --founders 300"},
+        // A file without a seed, and a seed given on either side of it.
+        {{"--seed", "42", "--settings", sansGraine}, "--seed 42 --generations 20"},
         {{"--seed", "5", "--settings", sansGraine, "--seed", "6"}, "--seed 6 --generations 20"},
-        // A file without frequencies leaves them to the count of alleles given after it.
+        // A file without frequencies leaves them to the count of alleles given with it.
         {{"--settings", sansGraine, "--alleles", "3", "--seed", "4"}, "--seed 4 --alleles 3 --generations 20"},
+        // Of two files, the last one.
         {{"--settings=" + fichier, "--settings", sansGraine, "--seed", "4"}, "--seed 4 --generations 20"},
     };
     for (const Cas& c : cas) {
         const Resultat r = Lance(c.arguments);
         EXPECT_EQ(r.statut, 0) << c.memes << ": " << r.erreurs;
+        EXPECT_EQ(r.erreurs, "") << c.memes;
         EXPECT_EQ(r.sortie, Lance(c.memes).sortie) << c.memes;
     }
-    const Resultat nouvelle = Lance({"--seed", "5", "--settings", sansGraine});
+    // Without a seed anywhere, a new one, as without a file.
+    const Resultat nouvelle = Lance({"--settings", sansGraine});
     EXPECT_EQ(nouvelle.erreurs.rfind("morvane-sim: seed ", 0), 0u) << nouvelle.erreurs;
-    EXPECT_EQ(Graines(nouvelle.sortie).count("5"), 0u);
 }
 
 TEST(Runner, MauvaisFichiersDeReglagesRefuses)

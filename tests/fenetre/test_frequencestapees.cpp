@@ -1,0 +1,116 @@
+// Frequencies typed in the settings window give the run that morvane-sim gives for the
+// values the window shows, with --freq and with a settings file: the window's export
+// against the runner's output, byte for byte. A sample of the splits that the model's
+// tests check all of.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <wx/textctrl.h>
+
+#include "ecran/harnais.h"
+#include "fenetre/identifiants.h"
+#include "fenetre/mainframe.h"
+#include "modele/parametres.h"
+#include "reglages/reglages.h"
+
+namespace {
+
+std::string Lit(const std::string& chemin)
+{
+    std::ifstream fichier(chemin, std::ios::binary);
+    std::stringstream contenu;
+    contenu << fichier.rdbuf();
+    return contenu.str();
+}
+
+std::string Runner(const std::string& arguments)
+{
+    std::string sortie;
+    FILE* flux = popen((std::string(MORVANE_SIM) + " " + arguments).c_str(), "r");
+    if (flux == nullptr) {
+        return sortie;
+    }
+    char tampon[4096];
+    for (std::size_t n; (n = std::fread(tampon, 1, sizeof tampon, flux)) > 0;) {
+        sortie.append(tampon, n);
+    }
+    pclose(flux);
+    return sortie;
+}
+
+class FrequencesTapees : public ::testing::Test {
+protected:
+    void SetUp() override { Retablit(); }
+    void TearDown() override { Retablit(); }
+
+    // The count of alleles set, then one allele's field typed in per cent, then Enter.
+    void Tape(unsigned alleles, unsigned allele, const wxString& pourCent)
+    {
+        Parametres& p = Parametres::Instance();
+        p.nbAlleles = alleles;
+        p.Ajuste();
+        p.effectifMini = p.effectifMaxi = 60;
+        p.nbGenerations = 10;
+        p.graine = 42u;
+        f.reglages->Recharge();
+        wxTextCtrl* saisie = f.reglages->champsFrequence[allele].saisie;
+        saisie->ChangeValue(pourCent);
+        saisie->MarkDirty();
+        wxCommandEvent entree(wxEVT_TEXT_ENTER, saisie->GetId());
+        entree.SetEventObject(saisie);
+        saisie->GetEventHandler()->ProcessEvent(entree);
+    }
+
+    // The frequencies that the settings window shows, as fractions, joined by `separateur`.
+    std::string Montrees(const char* separateur) const
+    {
+        std::string liste;
+        for (unsigned a = 0; a < Parametres::Instance().nbAlleles; ++a) {
+            wxString texte = f.reglages->champsFrequence[a].saisie->GetValue();
+            texte.Replace(",", ".");
+            double pourCent = 0.0;
+            EXPECT_TRUE(texte.ToCDouble(&pourCent)) << texte;
+            char fraction[32];
+            std::snprintf(fraction, sizeof fraction, "%.4g", pourCent / 100.0);
+            liste += (liste.empty() ? "" : separateur) + std::string(fraction);
+        }
+        return liste;
+    }
+
+    MainFrame& f = Principale();
+    DossierTemporaire temporaire;
+};
+
+}  // namespace
+
+TEST_F(FrequencesTapees, LaFenetreExporteCeQueLeRunnerCalculeDesValeursMontrees)
+{
+    struct Cas {
+        unsigned alleles, allele;
+        const char* pourCent;
+    };
+    // Values that single precision leaves short of their thousandth in the founders'
+    // table, others spread over the range, and some with three and four alleles.
+    const Cas cas[] = {{2, 0, "50.2"}, {2, 0, "51.1"}, {2, 0, "25.1"}, {2, 0, "0.1"}, {2, 1, "99.9"},
+                       {2, 0, "33.3"}, {2, 1, "70.7"}, {2, 0, "86"},   {3, 2, "20.1"}, {3, 0, "0.5"},
+                       {4, 1, "25.1"}, {4, 3, "50.6"}};
+    const std::string reglages = "--seed 42 --founders 60 --cap 60 --generations 10";
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(testing::Message() << c.alleles << " alleles, allele " << c.allele + 1 << " at " << c.pourCent);
+        Tape(c.alleles, c.allele, c.pourCent);
+        Commande(idMesure);
+        const std::string csv = temporaire.Chemin("fenetre.csv").ToStdString();
+        ASSERT_TRUE(f.ExporteDonnees(csv));
+        const std::string exporte = Lit(csv);
+        const std::string alleles = " --alleles " + std::to_string(c.alleles);
+        EXPECT_EQ(exporte, Runner(reglages + alleles + " --freq " + Montrees(","))) << Montrees(",");
+        const std::string fichier = temporaire.Chemin("montrees.morvane").ToStdString();
+        std::ofstream(fichier) << "alleles = " << c.alleles << "\nfrequencies = " << Montrees(", ") << "\n";
+        EXPECT_EQ(exporte, Runner(reglages + " --settings " + fichier)) << Montrees(", ");
+        std::remove(fichier.c_str());
+    }
+}

@@ -1,0 +1,180 @@
+// The runner's command line read in this process: the same settings give the same runs
+// whichever way they come in, and --help shows the table's ranges.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <random>
+#include <sstream>
+
+#include "formats/commande.h"
+#include "formats/decimal.h"
+#include "formats/valeurs.h"
+#include "memesreglages.h"
+#include "modele/population.h"
+#include "modele/tablereglages.h"
+#include "sim/execution.h"
+#include "sim/options.h"
+
+namespace {
+
+Options Lit(const std::vector<std::string>& arguments)
+{
+    Options o;
+    std::string erreur;
+    EXPECT_EQ(LitOptions(arguments, o, erreur), Demande::Runs) << erreur;
+    return o;
+}
+
+// The CSV that the runner writes for these options, on one thread.
+std::string Sortie(Options o)
+{
+    o.fils = 1;
+    char* texte = nullptr;
+    std::size_t taille = 0;
+    std::FILE* flux = open_memstream(&texte, &taille);
+    std::string erreur;
+    EXPECT_TRUE(ExecuteRuns(o, flux, erreur)) << erreur;
+    std::fclose(flux);
+    std::string sortie(texte, taille);
+    std::free(texte);
+    return sortie;
+}
+
+std::string Liste(const std::vector<int>& milliemes, const char* separateur)
+{
+    std::string texte;
+    for (const int m : milliemes) {
+        texte += (texte.empty() ? "" : separateur) + EcritDouble(m / 1000.0);
+    }
+    return texte;
+}
+
+// Every split of 1000 thousandths between two alleles, and some hundreds between three and
+// between four.
+std::vector<std::vector<int>> Repartitions()
+{
+    std::vector<std::vector<int>> repartitions;
+    for (int m = 0; m <= 1000; ++m) {
+        repartitions.push_back({m, 1000 - m});
+    }
+    std::mt19937 alea(20261217);
+    for (const int n : {3, 4}) {
+        for (int essai = 0; essai < 300; ++essai) {
+            std::vector<int> coupures = {0, 1000};
+            for (int k = 1; k < n; ++k) {
+                coupures.push_back(static_cast<int>(alea() % 1001));
+            }
+            std::sort(coupures.begin(), coupures.end());
+            std::vector<int> parts;
+            for (int k = 0; k < n; ++k) {
+                parts.push_back(coupures[k + 1] - coupures[k]);
+            }
+            repartitions.push_back(parts);
+        }
+    }
+    return repartitions;
+}
+
+}  // namespace
+
+TEST(Options, LesMemesFrequencesParLOptionLeFichierEtLaFenetre)
+{
+    // A short run from a few founders: which slot of the founders' table holds which allele
+    // shows in the first generations.
+    const std::vector<std::string> reglages = {"--seed", "42", "--founders", "60", "--cap", "60", "--generations",
+                                               "10"};
+    const std::string dossier = ::testing::TempDir() + "/repartition-" + std::to_string(getpid()) + "-";
+    int numero = 0;
+    for (const std::vector<int>& milliemes : Repartitions()) {
+        // A new file each time: one emptied to be written again would be flushed to disk.
+        const std::string fichier = dossier + std::to_string(++numero) + ".morvane";
+        const std::string alleles = std::to_string(milliemes.size());
+        std::vector<std::string> arguments = reglages;
+        arguments.insert(arguments.end(), {"--alleles", alleles, "--freq", Liste(milliemes, ",")});
+        const Options parOption = Lit(arguments);
+        std::ofstream(fichier) << "alleles = " << alleles << "\nfrequencies = " << Liste(milliemes, ", ") << "\n";
+        std::vector<std::string> avecFichier = reglages;
+        avecFichier.insert(avecFichier.end(), {"--settings", fichier});
+        const Options parFichier = Lit(avecFichier);
+        std::remove(fichier.c_str());
+        const std::string cas = Liste(milliemes, ",");
+        ASSERT_EQ(parOption.parametres.frequences, parFichier.parametres.frequences) << cas;
+        ASSERT_EQ(Sortie(parOption), Sortie(parFichier)) << cas;
+        if (milliemes.size() == 2) {
+            // The settings window, allele 1's field typed in per cent to the tenth.
+            Parametres fenetre;
+            fenetre.FixeFrequence(0, static_cast<float>(milliemes[0] / 10.0 / 100.0));
+            ASSERT_EQ(fenetre.frequences, parOption.parametres.frequences) << cas;
+        }
+        // Every allele gets exactly its share of the founders' table.
+        const TableAlleles table = TableFondateurs(parOption.parametres);
+        for (std::size_t a = 0; a < milliemes.size(); ++a) {
+            ASSERT_EQ(std::count(table.begin(), table.end(), static_cast<std::int32_t>(a)), milliemes[a]) << cas;
+        }
+    }
+}
+
+TEST(Options, LaCommandeDeLaNoteRedonneLesReglagesDuRun)
+{
+    struct Cas {
+        const char* nom;
+        std::function<void(Parametres&)> fixe;
+    };
+    const Cas cas[] = {
+        {"the defaults", [](Parametres&) {}},
+        {"three equal shares, no whole thousandths",
+         [](Parametres& p) {
+             p.nbAlleles = 3;
+             p.Ajuste();
+         }},
+        {"a thousandth that single precision stores a step higher",
+         [](Parametres& p) {
+             p.nbAlleles = 4;
+             p.Ajuste();
+             p.FixeFrequence(2, 0.251f);
+             p.FixeLetalite(1, 0.123f);
+             p.effectifMini = 20;
+             p.effectifMaxi = 10000;
+             p.nbGenerations = 1000;
+             p.fecondite = 2.345f;
+         }},
+    };
+    for (const Cas& c : cas) {
+        Parametres p;
+        c.fixe(p);
+        std::vector<std::string> mots;
+        std::istringstream commande(CommandeDuRunner(p, 7, 3));
+        for (std::string mot; commande >> mot;) {
+            mots.push_back(mot);
+        }
+        const Options o = Lit(std::vector<std::string>(mots.begin() + 1, mots.end()));
+        p.graine = 7u;
+        ExpectMemesReglages(o.parametres, p, c.nom);
+        EXPECT_EQ(o.runs, 3u) << c.nom;
+    }
+}
+
+TEST(Options, LAideDonneLesPlagesDeLaTable)
+{
+    const std::string aide = TexteAide();
+    for (const Reglage& reglage : TableDesReglages()) {
+        if (reglage.option.empty()) {
+            continue;
+        }
+        const std::string debut = "  --" + std::string(reglage.option) + " ";
+        const std::size_t ligne = aide.find(debut);
+        ASSERT_NE(ligne, std::string::npos) << debut;
+        const std::string description = aide.substr(ligne, aide.find("\n  --", ligne + 1) - ligne);
+        const std::string max = BorneEnTexte(reglage, reglage.max);
+        EXPECT_NE(description.find(max), std::string::npos) << description;
+        if (reglage.cle != "cap") {
+            EXPECT_NE(description.find(BorneEnTexte(reglage, reglage.min) + " to " + max), std::string::npos)
+                << description;
+        }
+    }
+}
