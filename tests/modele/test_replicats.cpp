@@ -1,0 +1,85 @@
+// The populations of a run of the window, stepped together on a pool of threads: each is
+// the run of its own seed computed alone, generation for generation.
+#include <gtest/gtest.h>
+
+#include "modele/atelier.h"
+#include "modele/devenir.h"
+#include "modele/graine.h"
+#include "modele/replicats.h"
+#include "modele/simulation.h"
+#include "modele/statistiques.h"
+#include "reference/reference.h"
+
+namespace {
+
+// A run alone, with the literal generation step and statistics: its record of each
+// generation, and its outcome.
+std::vector<Releve> Seule(const Parametres& p, std::uint32_t graine, std::uint32_t generations, Devenir& devenir)
+{
+    Simulation simulation(p, graine);
+    simulation.CreePopulation();
+    std::vector<Releve> releves;
+    for (std::uint32_t g = 0; g < generations; ++g) {
+        ReproduitLitteral(simulation);
+        Releve releve;
+        releve.effectif = simulation.population.size();
+        for (unsigned a = 0; a < p.nbAlleles; ++a) {
+            releve.frequences.push_back(FrequenceAllelique(simulation.population, static_cast<int>(a)) * 100.0f);
+        }
+        releve.panmixie = IndicePanmixieLitteral(simulation.population, p.nbAlleles);
+        releves.push_back(releve);
+        devenir.Observe(Comptage(simulation.population, p.nbAlleles), p.nbAlleles, g);
+    }
+    return releves;
+}
+
+}  // namespace
+
+TEST(Replicats, ChaquePopulationEstLeRunDeSaGraineSeul)
+{
+    // Small populations that drift apart, and die out or fix at different generations.
+    Parametres p;
+    p.nbAlleles = 3;
+    p.Ajuste();
+    p.FixeLetalite(0, 0.2f);
+    p.effectifMini = 40;
+    p.effectifMaxi = 60;
+    p.fecondite = 2.5f;
+    p.nbPopulations = 7;
+    constexpr std::uint32_t kGenerations = 200;
+    constexpr std::uint32_t kGraine = 123456789;
+    for (const unsigned fils : {1u, 2u, 4u}) {
+        SCOPED_TRACE(testing::Message() << fils << " threads");
+        Atelier atelier(fils);
+        Replicats replicats(p, kGraine);
+        for (std::uint32_t g = 0; g < kGenerations; ++g) {
+            replicats.Avance(atelier);
+        }
+        ASSERT_EQ(replicats.NbPopulations(), 7u);
+        Bilan bilan(p.nbAlleles);
+        for (unsigned population = 0; population < replicats.NbPopulations(); ++population) {
+            Devenir devenir;
+            const std::vector<Releve> seule = Seule(p, GraineDuRun(kGraine, population + 1), kGenerations, devenir);
+            bilan.Ajoute(devenir);
+            const std::vector<Releve>& ensemble = replicats.Releves(population);
+            ASSERT_EQ(ensemble.size(), seule.size());
+            for (std::uint32_t g = 0; g < kGenerations; ++g) {
+                ASSERT_EQ(ensemble[g].effectif, seule[g].effectif) << population << ", generation " << g;
+                ASSERT_EQ(ensemble[g].frequences, seule[g].frequences) << population << ", generation " << g;
+                ASSERT_EQ(ensemble[g].panmixie, seule[g].panmixie) << population << ", generation " << g;
+            }
+        }
+        const Bilan etat = replicats.Etat();
+        EXPECT_EQ(etat.fixations, bilan.fixations);
+        EXPECT_EQ(etat.polymorphes, bilan.polymorphes);
+        EXPECT_EQ(etat.eteintes, bilan.eteintes);
+        double moyenne = 0.0;
+        double attendue = 0.0;
+        ASSERT_TRUE(etat.GenerationMoyenneDeFixation(moyenne));
+        ASSERT_TRUE(bilan.GenerationMoyenneDeFixation(attendue));
+        EXPECT_EQ(moyenne, attendue);
+        // Not seven copies of one run: some fix an allele, some die out, some do neither.
+        EXPECT_GT(etat.polymorphes, 0u);
+        EXPECT_GT(etat.eteintes, 0u);
+    }
+}
