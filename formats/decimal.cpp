@@ -70,12 +70,13 @@ std::optional<double> LitDecimal(std::string_view texte, Exposant exposant)
     const auto lu = std::from_chars(nombre.data(), nombre.data() + nombre.size(), valeur);
     if (lu.ec == std::errc::result_out_of_range) {
         valeur = Ordre(entiers, decimales) + puissance > 0 ? HUGE_VAL : 0.0;
-        return texte[0] == '-' ? -valeur : valeur;
-    }
-    if (lu.ec != std::errc() || lu.ptr != nombre.data() + nombre.size()) {
+        valeur = texte[0] == '-' ? -valeur : valeur;
+    } else if (lu.ec != std::errc() || lu.ptr != nombre.data() + nombre.size()) {
         return std::nullopt;
     }
-    return valeur;
+    // A zero written with a minus sign is zero, not the negative zero of floating point,
+    // which would be shown and written back as "-0".
+    return valeur == 0.0 ? 0.0 : valeur;
 }
 
 std::optional<std::uint64_t> LitEntier(std::string_view texte)

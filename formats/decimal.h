@@ -14,7 +14,8 @@ enum class Exposant { Permis, Refuse };
 // least), and an exponent ("2.5e-1") where it is permitted. Nothing else: no blank of any
 // kind, no hexadecimal, no infinity or NaN, no comma. Too many digits for a double is a
 // number all the same: infinite beyond its range, 0 next to 0, so that the range that the
-// caller checks, in double precision and before any narrowing, places it.
+// caller checks, in double precision and before any narrowing, places it. A zero is 0,
+// whatever its sign.
 std::optional<double> LitDecimal(std::string_view texte, Exposant exposant);
 
 // A whole number: digits only, leading zeros allowed. One too large for 64 bits reads as

@@ -1,5 +1,9 @@
 #include "fichierreglages.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -9,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "citation.h"
 #include "modele/tablereglages.h"
 #include "valeurs.h"
 
@@ -22,19 +27,11 @@ bool Refuse(ErreurReglages& erreur, Genre genre)
     return false;
 }
 
-// A value in a message: between quotes, and cut short, so that the message stays one line
-// of reasonable length whatever the file holds.
+// A value in a message, cut short, so that the message stays one line of reasonable length
+// whatever the file holds.
 std::string Cite(std::string_view texte)
 {
-    constexpr std::size_t kLongueur = 40;
-    if (texte.size() <= kLongueur) {
-        return "'" + std::string(texte) + "'";
-    }
-    std::size_t coupure = kLongueur;
-    while (coupure > 0 && (static_cast<unsigned char>(texte[coupure]) & 0xc0) == 0x80) {
-        --coupure;  // not inside a character of several bytes
-    }
-    return "'" + std::string(texte.substr(0, coupure)) + "\u2026'";
+    return ::Cite(texte, 40);
 }
 
 std::string EnTexte(double x, std::chars_format format, int precision)
@@ -108,10 +105,13 @@ bool EstDuTexte(std::string_view ligne)
 
 bool LitLigne(std::string_view ligne, std::size_t numero, Lignes& lignes, ErreurReglages& erreur)
 {
+    // A comment may hold anything (an editor's other encoding, a stray byte); what comes
+    // before it must be text. A "#" byte is never part of a character of several bytes.
+    ligne = ligne.substr(0, ligne.find('#'));
     if (!EstDuTexte(ligne)) {
         return Refuse(erreur, Genre::PasDuTexte);
     }
-    ligne = SansBlancs(ligne.substr(0, ligne.find('#')));
+    ligne = SansBlancs(ligne);
     if (ligne.empty()) {
         return true;
     }
@@ -209,17 +209,28 @@ bool LitReglages(const std::string& texte, ReglagesLus& lus, ErreurReglages& err
 bool LitFichierReglages(const std::string& chemin, ReglagesLus& lus, ErreurReglages& erreur)
 {
     erreur = {};
-    errno = 0;
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> fichier(std::fopen(chemin.c_str(), "rb"), std::fclose);
-    if (!fichier) {
+    // Opened without waiting, so that a pipe that nobody writes to does not hold the
+    // program; then whatever is not a file (a pipe, a device, a folder) is refused before
+    // anything is read from it.
+    const int descripteur = open(chemin.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descripteur < 0) {
         return Refuse(erreur, errno == ENOENT ? Genre::Absent : Genre::Illisible);
     }
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> fichier(fdopen(descripteur, "rb"), std::fclose);
+    struct stat etat {};
+    if (!fichier) {
+        close(descripteur);
+        return Refuse(erreur, Genre::Illisible);
+    }
+    if (fstat(descripteur, &etat) != 0 || !S_ISREG(etat.st_mode)) {
+        return Refuse(erreur, Genre::PasUnFichier);
+    }
     // One byte more than the largest file allowed says whether it is larger, without
-    // reading a file of any size (or a device that never ends) to the end.
+    // reading a file of any size to the end.
     std::string texte(kTailleMaxReglages + 1, '\0');
     texte.resize(std::fread(texte.data(), 1, texte.size(), fichier.get()));
     if (std::ferror(fichier.get()) != 0) {
-        return Refuse(erreur, Genre::Illisible);  // a folder, for one
+        return Refuse(erreur, Genre::Illisible);
     }
     if (texte.size() > kTailleMaxReglages) {
         erreur.max = std::to_string(kTailleMaxReglages);
@@ -249,6 +260,7 @@ const std::vector<std::string>& PhrasesReglages()
     static const std::vector<std::string> phrases = {
         "{file} does not exist",
         "{file} cannot be read",
+        "{file} is not a file (a folder, a device or a pipe)",
         "{file} is too large for a settings file (more than {max} bytes)",
         "{file}, line {line}: this is not a line of text; is it a settings file?",
         "{file}, line {line}: expected key = value, got {value}",

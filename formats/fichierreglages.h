@@ -35,6 +35,7 @@ struct ErreurReglages {
     enum Genre {
         Absent,        // no such file
         Illisible,     // it could not be read
+        PasUnFichier,  // a folder, a device, a pipe: anything but a file
         TropGrand,     // more than kTailleMaxReglages bytes
         PasDuTexte,    // a control character: not a text file
         SansEgal,      // a line that is no "key = value"

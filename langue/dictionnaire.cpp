@@ -162,6 +162,9 @@ Dictionnaire RemplitDictionnaire()
     // model's messages (PhrasesReglages), with the same {fields}.
     AjouteEntree(d, L"{file} n'existe pas", L"{file} does not exist", L"{file} no existe");
     AjouteEntree(d, L"{file} ne peut pas être lu", L"{file} cannot be read", L"{file} no se puede leer");
+    AjouteEntree(d, L"{file} n'est pas un fichier (c'est un dossier, un périphérique ou un tube)",
+                 L"{file} is not a file (a folder, a device or a pipe)",
+                 L"{file} no es un archivo (es una carpeta, un dispositivo o una tubería)");
     AjouteEntree(d, L"{file} est trop grand pour un fichier de réglages (plus de {max} octets)",
                  L"{file} is too large for a settings file (more than {max} bytes)",
                  L"{file} es demasiado grande para un archivo de ajustes (más de {max} bytes)");

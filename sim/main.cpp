@@ -1,5 +1,6 @@
 // morvane-sim: the population model without windows, for replicate runs and for checking
 // the model. Same model, same rules and same ranges as the windowed program.
+#include <csignal>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -21,6 +22,9 @@ int Echec(const std::string& message, int statut)
 
 int main(int argc, char** argv)
 {
+    // A reader that goes away (a pipe to head) makes the next write fail: said once, with
+    // exit status 1, rather than the silent end that the signal would bring.
+    std::signal(SIGPIPE, SIG_IGN);
     Options options;
     std::string erreur;
     switch (LitOptions(std::vector<std::string>(argv + 1, argv + argc), options, erreur)) {

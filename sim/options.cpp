@@ -1,11 +1,11 @@
 #include "options.h"
 
 #include <cmath>
-#include <cstdio>
 #include <map>
 #include <optional>
 #include <sstream>
 
+#include "formats/citation.h"
 #include "formats/fichierreglages.h"
 #include "formats/valeurs.h"
 #include "modele/tablereglages.h"
@@ -17,32 +17,6 @@ namespace {
 struct Refus {
     std::string message;
 };
-
-// The argument between quotes, its control characters escaped so that the message stays
-// on one line and shows what was really typed.
-std::string Cite(const std::string& texte)
-{
-    std::string cite = "'";
-    for (const unsigned char c : texte) {
-        switch (c) {
-        case '\n': cite += "\\n"; break;
-        case '\r': cite += "\\r"; break;
-        case '\t': cite += "\\t"; break;
-        case '\v': cite += "\\v"; break;
-        case '\f': cite += "\\f"; break;
-        case '\\': cite += "\\\\"; break;
-        default:
-            if (c < 0x20 || c == 0x7f) {
-                char code[8];
-                std::snprintf(code, sizeof code, "\\x%02x", c);
-                cite += code;
-            } else {
-                cite += static_cast<char>(c);
-            }
-        }
-    }
-    return cite + "'";
-}
 
 // The runner's own options that take a number, read by the same rules as the settings.
 const Reglage kRuns = {"", "runs", Sorte::Entier, 1, 100000, nullptr, nullptr};

@@ -116,3 +116,15 @@ TEST(Nombres, EcritFloatRelitLaMemeValeur)
         ASSERT_EQ(std::memcmp(&relue, &v, sizeof v), 0) << EcritFloat(v);
     }
 }
+
+TEST(Nombres, ZeroNegatifLuCommeZero)
+{
+    // A zero with a minus sign is zero: no "-0" shown or written back afterwards.
+    for (const char* texte : {"-0", "-0.0", "-.0", "-0e5", "-0.000e-3", "-1e-400", "-0000"}) {
+        const std::optional<double> x = LitDecimal(texte, Exposant::Permis);
+        ASSERT_TRUE(x) << texte;
+        EXPECT_EQ(*x, 0.0) << texte;
+        EXPECT_FALSE(std::signbit(*x)) << texte;
+    }
+    EXPECT_FALSE(std::signbit(*LitDecimal("-0", Exposant::Refuse)));
+}

@@ -2,10 +2,15 @@
 // settings window's rules, and every wrong file is refused with its line.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <future>
 #include <random>
 
 #include "formats/fichierreglages.h"
@@ -160,6 +165,29 @@ TEST(FichierReglages, UnFichierDeQuelquesClesGardeLesAutresParDefaut)
                                     {"seed", std::uint64_t{12}}}));
 }
 
+TEST(FichierReglages, UnCommentairePeutToutContenir)
+{
+    // Latin-1, bytes of no encoding, control characters, a line break of Unicode: after a
+    // "#", none of them is read.
+    const std::string texte = "# r\xe9glages de la classe\x0c\n"
+                              "generations = 500  # \xff\xfe" +
+                              std::string(1, '\0') + "\x01\x1b[31m \u2028 fin\n";
+    Parametres attendu;
+    attendu.nbGenerations = 500;
+    ExpectMemesReglages(Lit(texte), attendu, "comments");
+}
+
+TEST(FichierReglages, ZeroNegatifLuCommeZero)
+{
+    const Parametres p = Lit("lethalities = -0, -0.0e3\nfrequencies = -0, 1\n");
+    for (const float x : {p.letalites[0], p.letalites[1], p.frequences[0]}) {
+        EXPECT_FALSE(std::signbit(x));
+    }
+    const std::string texte = TexteReglages(p);
+    EXPECT_NE(texte.find("\nlethalities = 0, 0\n"), std::string::npos) << texte;
+    EXPECT_NE(texte.find("\nfrequencies = 0, 1\n"), std::string::npos) << texte;
+}
+
 TEST(FichierReglages, LesReglesDuPanneauDeCommande)
 {
     struct Cas {
@@ -271,10 +299,18 @@ TEST(FichierReglages, LesMauvaisFichiersSontRefusesAvecLeurLigne)
         {"cap = 1\x0b" "00\n", G::PasDuTexte, "1: this is not a line of text; is it a settings file?"},
         {"cap = 100\x7f\n", G::PasDuTexte, "1: this is not a line of text; is it a settings file?"},
         {"\x89PNG\r\n", G::PasDuTexte, "1: this is not a line of text; is it a settings file?"},
-        {"# caf\xe9 in Latin-1\n", G::PasDuTexte, "1: this is not a line of text; is it a settings file?"},
-        {"# \xed\xa0\x80 a surrogate\n", G::PasDuTexte, "1: this is not a line of text; is it a settings file?"},
-        {"# \xc0\xaf too long a form\n", G::PasDuTexte, "1: this is not a line of text; is it a settings file?"},
-        {"# \xe2\x80 cut short\n", G::PasDuTexte, "1: this is not a line of text; is it a settings file?"},
+        // What stands before a comment must be text, whatever the comment holds.
+        {"cap = 1\xe9 # caf\xe9 in Latin-1\n", G::PasDuTexte, "1: this is not a line of text; is it a settings file?"},
+        {"cap\xed\xa0\x80 = 1 # a surrogate\n", G::PasDuTexte, "1: this is not a line of text; is it a settings file?"},
+        {"\xc0\xaf # too long a form\n", G::PasDuTexte, "1: this is not a line of text; is it a settings file?"},
+        {"cap = \xe2\x80\n", G::PasDuTexte, "1: this is not a line of text; is it a settings file?"},
+        // Line breaks and control characters beyond ASCII are valid text: in the message,
+        // escaped, which keeps it on one line.
+        {"fertility = 2\u20281\n", G::PasUnNombre, "1: fertility: expected a number from 2.0 to 2.5, got '2\\u20281'"},
+        {"fertility = 2\u2029\n", G::PasUnNombre, "1: fertility: expected a number from 2.0 to 2.5, got '2\\u2029'"},
+        {"cap = \u0085100\n", G::PasUnEntier, "1: cap: expected a whole number from 2 to 10000, got '\\u0085100'"},
+        {"c\u009bap = 1\n", G::CleInconnue, "1: unknown key 'c\\u009bap'"},
+        {"expected = yes\\no\n", G::PasOuiNon, "1: expected: expected yes or no, got 'yes\\\\no'"},
     };
     for (const Cas& c : cas) {
         // What a refused file would have given is not applied: `lus` keeps what it held.
@@ -296,6 +332,9 @@ TEST(FichierReglages, LesFichiersIllisiblesTropGrandsOuAbsents)
 {
     const std::string dossier = Fichier("dossier");
     ASSERT_EQ(system(("mkdir -p '" + dossier + "'").c_str()), 0);
+    // A pipe that nobody writes to: opened to be read as a file, it would wait for ever.
+    const std::string tube = Fichier("tube.morvane");
+    ASSERT_EQ(mkfifo(tube.c_str(), 0600), 0);
     const std::string bon = Fichier("bon.morvane");
     std::ofstream(bon) << "generations = 300\n" << std::string(kTailleMaxReglages - 18, '#');
     const std::string grand = Fichier("grand.morvane");
@@ -310,15 +349,24 @@ TEST(FichierReglages, LesFichiersIllisiblesTropGrandsOuAbsents)
     };
     const Cas cas[] = {
         {Fichier("absent.morvane"), G::Absent, "F does not exist"},
-        {dossier, G::Illisible, "F cannot be read"},
         {grand, G::TropGrand, "F is too large for a settings file (more than 65536 bytes)"},
         {justeTrop, G::TropGrand, "F is too large for a settings file (more than 65536 bytes)"},
-        {"/dev/zero", G::TropGrand, "F is too large for a settings file (more than 65536 bytes)"},
+        // Anything but a file: a folder, a device that never ends, a pipe.
+        {dossier, G::PasUnFichier, "F is not a file (a folder, a device or a pipe)"},
+        {"/dev/zero", G::PasUnFichier, "F is not a file (a folder, a device or a pipe)"},
+        {tube, G::PasUnFichier, "F is not a file (a folder, a device or a pipe)"},
     };
     for (const Cas& c : cas) {
         ReglagesLus lus;
         ErreurReglages erreur;
-        EXPECT_FALSE(LitFichierReglages(c.chemin, lus, erreur)) << c.chemin;
+        auto lecture = std::async(std::launch::async, [&] { return LitFichierReglages(c.chemin, lus, erreur); });
+        if (lecture.wait_for(std::chrono::seconds(30)) != std::future_status::ready) {
+            // Still waiting for a writer: one that comes and goes lets the reading end.
+            const int ecrivain = open(c.chemin.c_str(), O_WRONLY | O_NONBLOCK);
+            close(ecrivain);
+            ADD_FAILURE() << c.chemin << " was waited on";
+        }
+        EXPECT_FALSE(lecture.get()) << c.chemin;
         EXPECT_EQ(erreur.genre, c.genre) << c.chemin;
         EXPECT_EQ(erreur.ligne, 0u) << c.chemin;
         EXPECT_EQ(Explique(erreur, "F"), c.message);
@@ -327,7 +375,7 @@ TEST(FichierReglages, LesFichiersIllisiblesTropGrandsOuAbsents)
     ErreurReglages erreur;
     EXPECT_TRUE(LitFichierReglages(bon, lus, erreur)) << Explique(erreur, "F");
     EXPECT_EQ(lus.parametres.nbGenerations, 300u);
-    for (const std::string& f : {bon, grand, justeTrop, dossier}) {
+    for (const std::string& f : {bon, grand, justeTrop, dossier, tube}) {
         std::remove(f.c_str());
     }
 }

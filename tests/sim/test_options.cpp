@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -177,4 +178,13 @@ TEST(Options, LAideDonneLesPlagesDeLaTable)
                 << description;
         }
     }
+}
+
+TEST(Options, ZeroNegatifLuCommeZero)
+{
+    const Options o = Lit({"--lethal", "-0,-0.0", "--freq", "-0,1"});
+    for (const float x : {o.parametres.letalites[0], o.parametres.letalites[1], o.parametres.frequences[0]}) {
+        EXPECT_FALSE(std::signbit(x));
+    }
+    EXPECT_NE(CommandeDuRunner(o.parametres, 1, 1).find(" --freq 0,1 --lethal 0,0 "), std::string::npos);
 }

@@ -1,6 +1,7 @@
 // morvane-sim run as a separate process, its output checked against the model computed
 // here with the literal generation step and statistics.
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -323,6 +324,25 @@ TEST(Runner, UneSortieQuiNAboutitPasEstSignalee)
     }
 }
 
+TEST(Runner, UnLecteurQuiSArreteTotEstSignaleUneFois)
+{
+    // An ordinary pipe to a reader that stops after two lines: the runner is not killed by
+    // the signal that the broken pipe sends, it says so once and stops, without computing
+    // the 100000 runs. Without --seed, the line of the new seed comes first.
+    const char* casse = "morvane-sim: cannot write the output: Broken pipe\n";
+    for (const std::string graine : {"--seed 1 ", ""}) {
+        const Resultat r = LanceEnShell("timeout 120 $MORVANE_SIM " + graine +
+                                        "--runs 100000 --generations 1000 | head -2 >/dev/null; "
+                                        "echo ${PIPESTATUS[0]} >$STATUT");
+        EXPECT_EQ(r.statut, 1) << graine;
+        const std::string erreurs = graine.empty() ? r.erreurs.substr(r.erreurs.find('\n') + 1) : r.erreurs;
+        if (graine.empty()) {
+            EXPECT_EQ(r.erreurs.rfind("morvane-sim: seed ", 0), 0u) << r.erreurs;
+        }
+        EXPECT_EQ(erreurs, casse) << graine;
+    }
+}
+
 TEST(Runner, ArgumentsLimitesAcceptes)
 {
     struct Cas {
@@ -398,6 +418,10 @@ TEST(Runner, MauvaisArgumentsRefusesSansSortie)
         {{"--runs", "3\n--seed 5"}, "--runs: expected a whole number from 1 to 100000, got '3\\n--seed 5'"},
         {{"--\x1b[31mred"}, "unknown option '--\\x1b[31mred'"},
         {{"--alleles", "2\t\\"}, "--alleles: expected a whole number from 2 to 4, got '2\\t\\\\'"},
+        // And so are the line breaks and control characters beyond ASCII.
+        {{"--alleles", "2\u2028"}, "--alleles: expected a whole number from 2 to 4, got '2\\u2028'"},
+        {{"--cap", "\u0085" "100"}, "--cap: expected a whole number from 2 to 10000, got '\\u0085100'"},
+        {{"--settings", "a\u2029b.morvane"}, "--settings: 'a\\u2029b.morvane' does not exist"},
     };
     for (const Cas& c : cas) {
         const Resultat r = Lance(c.arguments);
@@ -539,9 +563,8 @@ TEST(Runner, MauvaisFichiersDeReglagesRefuses)
     };
     const Cas cas[] = {
         {{"--settings", Fichier("-absent.morvane")}, "--settings: '" + Fichier("-absent.morvane") + "' does not exist"},
-        {{"--settings", "/dev/zero"},
-         "--settings: '/dev/zero' is too large for a settings file (more than 65536 bytes)"},
-        {{"--settings", "/"}, "--settings: '/' cannot be read"},
+        {{"--settings", "/dev/zero"}, "--settings: '/dev/zero' is not a file (a folder, a device or a pipe)"},
+        {{"--settings", "/"}, "--settings: '/' is not a file (a folder, a device or a pipe)"},
         {{"--settings", FichierReglages("cle", "# fine\nfertility = 2.2\ncolor = red\n")},
          "--settings: '" + Fichier("-cle.morvane") + "', line 3: unknown key 'color'"},
         {{"--settings", FichierReglages("binaire", std::string("\x89PNG\r\n\x1a\n\0\0", 10))},
@@ -566,4 +589,11 @@ TEST(Runner, MauvaisFichiersDeReglagesRefuses)
         EXPECT_EQ(r.erreurs.rfind("morvane-sim: " + c.message, 0), 0u) << r.erreurs;
         EXPECT_EQ(std::count(r.erreurs.begin(), r.erreurs.end(), '\n'), 1) << r.erreurs;
     }
+    // A pipe that nobody writes to is refused at once, not waited on.
+    const std::string tube = Fichier("-tube.morvane");
+    ASSERT_EQ(mkfifo(tube.c_str(), 0600), 0);
+    const Resultat r = LanceEnShell("timeout 60 $MORVANE_SIM --settings " + tube + " >/dev/null; echo $? >$STATUT");
+    EXPECT_EQ(r.statut, 2);
+    EXPECT_EQ(r.erreurs, "morvane-sim: --settings: '" + tube + "' is not a file (a folder, a device or a pipe)\n");
+    std::remove(tube.c_str());
 }

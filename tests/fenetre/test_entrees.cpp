@@ -1,19 +1,28 @@
-// Frequencies typed in the settings window give the run that morvane-sim gives for the
-// values the window shows, with --freq and with a settings file: the window's export
-// against the runner's output, byte for byte. A sample of the splits that the model's
-// tests check all of.
+// What comes into the window as the runner and settings files take it. Frequencies typed in
+// the settings window give the run that morvane-sim gives for the values the window shows,
+// with --freq and with a settings file: the window's export against the runner's output,
+// byte for byte, on a sample of the splits that the model's tests check all of. And a pipe
+// given for a settings file is refused at once, as the runner refuses it.
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include <wx/textctrl.h>
 
+#include "dialogues.h"
 #include "ecran/harnais.h"
 #include "fenetre/identifiants.h"
 #include "fenetre/mainframe.h"
+#include "memesreglages.h"
 #include "modele/parametres.h"
 #include "reglages/reglages.h"
 
@@ -42,7 +51,7 @@ std::string Runner(const std::string& arguments)
     return sortie;
 }
 
-class FrequencesTapees : public ::testing::Test {
+class Entrees : public ::testing::Test {
 protected:
     void SetUp() override { Retablit(); }
     void TearDown() override { Retablit(); }
@@ -87,7 +96,7 @@ protected:
 
 }  // namespace
 
-TEST_F(FrequencesTapees, LaFenetreExporteCeQueLeRunnerCalculeDesValeursMontrees)
+TEST_F(Entrees, LaFenetreExporteCeQueLeRunnerCalculeDesValeursMontrees)
 {
     struct Cas {
         unsigned alleles, allele;
@@ -113,4 +122,43 @@ TEST_F(FrequencesTapees, LaFenetreExporteCeQueLeRunnerCalculeDesValeursMontrees)
         EXPECT_EQ(exporte, Runner(reglages + " --settings " + fichier)) << Montrees(", ");
         std::remove(fichier.c_str());
     }
+}
+
+TEST_F(Entrees, UnTubeEstRefuseSansAttendre)
+{
+    const wxString tube = temporaire.Chemin("tube.morvane");
+    ASSERT_EQ(mkfifo(tube.fn_str(), 0600), 0);
+    Parametres::Instance().nbGenerations = 500;
+    const Parametres avant = Parametres::Instance();
+    // Should the window wait for a writer, one that comes and goes lets it go on, and the
+    // test fails instead of hanging.
+    std::atomic<bool> fini{false};
+    std::atomic<bool> attendu{false};
+    std::thread gardien([&] {
+        const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!fini && std::chrono::steady_clock::now() < limite) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        while (!fini) {
+            const int ecrivain = open(tube.fn_str(), O_WRONLY | O_NONBLOCK);
+            attendu = attendu || ecrivain >= 0;
+            close(ecrivain);
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    });
+    const wxString refus = tube + L" n'est pas un fichier (c'est un dossier, un périphérique ou un tube)";
+    // Open settings, once the file is chosen.
+    wxString message;
+    wxTEST_DIALOG(EXPECT_FALSE(f.ChargeReglages(tube)), MessageAttendu(message));
+    EXPECT_EQ(message, refus);
+    // The file of the command line, said once the window is on screen.
+    message.clear();
+    const auto ditCeQuIlEn = [&message] { return !message.empty(); };
+    wxTEST_DIALOG(f.ChargeAuDemarrage(std::string(tube.fn_str())); EXPECT_TRUE(Attend(ditCeQuIlEn)),
+                  MessageAttendu(message));
+    EXPECT_EQ(message, refus);
+    fini = true;
+    gardien.join();
+    EXPECT_FALSE(attendu);
+    ExpectMemesReglages(Parametres::Instance(), avant, "nothing of the pipe");
 }
