@@ -4,9 +4,11 @@
 
 namespace {
 
+// A count over its total, divided in double precision and narrowed; 0 over an empty
+// population, whose counts are all 0.
 float Proportion(float compte, double total)
 {
-    return static_cast<float>(compte / (total + 0.0001));
+    return total > 0.0 ? static_cast<float>(compte / total) : 0.0f;
 }
 
 // A count as a single-precision accumulator of ones would hold it: exact up to 2^24, where

@@ -5,11 +5,11 @@
 
 #include "population.h"
 
-// Frequency of allele a in the population, 0 ... 1: its copies / (2N + 0.0001), counted in
-// single precision; 0 for an empty population.
+// Frequency of allele a in the population, 0 ... 1: its copies / 2N, counted in single
+// precision; 0 for an empty population. A fixed allele is exactly 1.
 float FrequenceAllelique(const ListeIndividus& population, int a);
 
-// Frequency of the unordered genotype {a, b}: individuals / (N + 0.0001).
+// Frequency of the unordered genotype {a, b}: individuals / N; 0 for an empty population.
 float FrequenceGenotype(const ListeIndividus& population, int a, int b);
 
 // The alleles 0 ... nbAlleles - 1 and their genotypes, counted in one pass: every

@@ -330,8 +330,8 @@ Output, one line per generation of each run:
   run,seed,generation,headcount,freq_1,...,freq_K,panmixia
 seed is the run's seed: --seed with that value (and the same other options) replays
 the run alone. Frequencies in per cent, with 4 decimals, rounded from the values that
-the program plots (a fixed allele reads 100.0000 from 100 individuals up, a little less
-below); panmixia is the index of the gauge, 0 to 100.
+the program plots: an allele's copies over the population's 2N copies (a fixed allele
+reads 100.0000); panmixia is the index of the gauge, 0 to 100.
 With --summary, one line per run:
   run,seed,generations,final_headcount,final_freq_1,...,final_freq_K,fixed_allele,fixation_generation,extinct
 fixed_allele is the allele that every individual carries twice at the end (empty when

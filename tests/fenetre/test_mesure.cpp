@@ -412,8 +412,8 @@ TEST_F(Mesure, VingtPopulationsCoteACoteEtLeurBilan)
         EXPECT_EQ(f.graphEffectif->Courbes()[0].DePopulation(population).size(), 400u) << population;
     }
     // The summary, counted again here from the points plotted. A population is extinct when
-    // its headcount ends at 0; it has fixed an allele when that allele reads, to the end,
-    // the value of all 2N copies: 2N / (2N + 0.0001) in per cent.
+    // its headcount ends at 0; it has fixed an allele when that allele reads 100 per cent to
+    // the end.
     unsigned eteintes = 0;
     unsigned polymorphes = 0;
     std::vector<unsigned> fixations(2, 0);
@@ -425,10 +425,9 @@ TEST_F(Mesure, VingtPopulationsCoteACoteEtLeurBilan)
             ++eteintes;
             continue;
         }
-        const float fixe = static_cast<float>(2.0 * n / (2.0 * n + 0.0001)) * 100.0f;
         int allele = -1;
         for (int a = 0; a < 2; ++a) {
-            allele = f.graphFrequences->Courbes()[a].DePopulation(population).rbegin()->second == fixe ? a : allele;
+            allele = f.graphFrequences->Courbes()[a].DePopulation(population).rbegin()->second == 100.0f ? a : allele;
         }
         if (allele < 0) {
             ++polymorphes;
@@ -439,8 +438,7 @@ TEST_F(Mesure, VingtPopulationsCoteACoteEtLeurBilan)
         const auto& points = f.graphFrequences->Courbes()[allele].DePopulation(population);
         int depuis = points.rbegin()->first;
         for (auto it = points.rbegin(); it != points.rend(); ++it) {
-            const double taille = effectifs.at(it->first);
-            if (it->second != static_cast<float>(2.0 * taille / (2.0 * taille + 0.0001)) * 100.0f) {
+            if (it->second != 100.0f) {
                 break;
             }
             depuis = it->first;

@@ -24,15 +24,14 @@ TEST(Csv, EnTetes)
 
 TEST(Csv, QuatreDecimalesOuLaValeurExacte)
 {
-    // A fixed allele is 2N / (2N + 0.0001) of the copies: just under 100 per cent.
-    const float fixe = static_cast<float>(200.0 / (200.0 + 0.0001)) * 100.0f;
     struct Cas {
         float frequence;
         const char* arrondie;
         const char* exacte;
     };
     const Cas cas[] = {
-        {fixe, "100.0000", "99.9999542"},
+        {100.0f, "100.0000", "100"},
+        {99.9999542f, "100.0000", "99.9999542"},
         {0.0f, "0.0000", "0"},
         {49.1829987f, "49.1830", "49.1829987"},
         {25.125f, "25.1250", "25.125"},

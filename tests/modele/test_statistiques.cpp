@@ -9,9 +9,8 @@
 TEST(Statistiques, CentHeterozygotes)
 {
     const ListeIndividus pop(100, Genotype(0, 1));
-    EXPECT_NEAR(FrequenceAllelique(pop, 0), 0.5f, 1e-6f);
-    EXPECT_EQ(FrequenceAllelique(pop, 0), static_cast<float>(100.0f / (200 + 0.0001)));
-    EXPECT_NEAR(FrequenceGenotype(pop, 1, 0), 1.0f, 1e-5f);
+    EXPECT_EQ(FrequenceAllelique(pop, 0), 0.5f);
+    EXPECT_EQ(FrequenceGenotype(pop, 1, 0), 1.0f);
     EXPECT_EQ(FrequenceGenotype(pop, 0, 0), 0.0f);
     // D = 0.25^2 + 0.5^2 + 0.25^2: far outside Hardy-Weinberg proportions.
     EXPECT_EQ(IndicePanmixie(pop, 2), 0u);
@@ -34,7 +33,22 @@ TEST(Statistiques, ProportionsDeHardyWeinbergExactes)
     ListeIndividus pop(25, Genotype(0, 0));
     pop.insert(pop.end(), 50, Genotype(0, 1));
     pop.insert(pop.end(), 25, Genotype(1, 1));
-    EXPECT_EQ(IndicePanmixie(pop, 2), 99u);  // 99.99..., truncated
+    EXPECT_EQ(IndicePanmixie(pop, 2), 100u);
+}
+
+TEST(Statistiques, UnAlleleFixeEstACentPourCent)
+{
+    // Copies over 2N and genotypes over N, whatever the size: a fixed allele is 1, not
+    // 2N / (2N + 0.0001), which read 99.9997 % at 20 individuals.
+    for (const std::size_t n : {1, 2, 20, 75, 10000}) {
+        const ListeIndividus pop(n, Genotype(1, 1));
+        const Comptage c(pop, 2);
+        EXPECT_EQ(FrequenceAllelique(pop, 1), 1.0f) << n;
+        EXPECT_EQ(FrequenceGenotype(pop, 1, 1), 1.0f) << n;
+        EXPECT_EQ(c.Frequence(1) * 100.0f, 100.0f) << n;
+        EXPECT_EQ(c.Frequence(0), 0.0f) << n;
+        EXPECT_EQ(c.IndicePanmixie(), 100u) << n;
+    }
 }
 
 TEST(Statistiques, UnePasseEgaleLesPassesParAllele)

@@ -137,7 +137,7 @@ TEST(Runner, ParDefautCeQueLeProgrammeTrace)
     EXPECT_EQ(exacte.sortie.substr(0, exacte.sortie.find('\n')),
               "run,seed,generation,headcount,freq_1,freq_2,panmixia");
     EXPECT_EQ(SansEnTete(exacte.sortie), Attendu(Parametres(), 1, 1));
-    EXPECT_NE(exacte.sortie.find("\n1,1,0,306,49.1829987,50.8169823,0\n"), std::string::npos);
+    EXPECT_NE(exacte.sortie.find("\n1,1,0,306,49.1830063,50.8169937,0\n"), std::string::npos);
     // By default the same numbers, rounded to 4 decimals.
     const Resultat arrondie = Lance("--seed 1");
     EXPECT_NE(arrondie.sortie.find("\n1,1,0,306,49.1830,50.8170,0\n"), std::string::npos);
