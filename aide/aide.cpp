@@ -66,6 +66,13 @@ void AfficheAide(wxHtmlHelpController& aide, const wxString& repertoire, wxWindo
         wxMessageBox(message + Chemin(repertoire, (livre + ".zip").wc_str()), Traduit(L"Aide"),
                      wxOK | wxICON_WARNING, parent);
     }
+    // The window's own tabs and buttons are the toolkit's, labelled when it is built: built
+    // in another language, it is built again.
+    static int langueDeLaFenetre = -1;
+    if (aide.GetFrame() != nullptr && langueDeLaFenetre != IndiceLangue()) {
+        aide.Quit();  // the frame goes, and the controller builds a new one
+    }
+    langueDeLaFenetre = IndiceLangue();
     aide.DisplayContents();
     if (charge == nullptr || page.empty()) {
         aide.Display(livre);

@@ -9,6 +9,7 @@
 #include "graphique/palette.h"
 #include "graphique/tgraphique.h"
 #include "identifiants.h"
+#include "langue/catalogue.h"
 #include "langue/dictionnaire.h"
 #include "langue/texte.h"
 #include "langue/traduitfenetre.h"
@@ -73,7 +74,9 @@ wxString MainFrame::LegendeGraduation()
 void MainFrame::Relabelle()
 {
     const std::vector<wxColour> palette = Palette();
+    ChoisitCatalogueDuToolkit();  // before the windows that the toolkit labels itself
     TraduitFenetre(this);
+    reglages->Synchronise();  // its fields' decimal separator
     RelabelleMenus();
     EcritBilan();
     wxMenuBar* menus = GetMenuBar();

@@ -129,7 +129,9 @@ void Reglages::Affiche(Reglage& reglage)
         reglage.curseur->SetValue(reglage.echelle->position(*valeur));
     }
     wxTextCtrl* saisie = reglage.champ->saisie;
-    const wxString texte = valeur ? wxString::FromCDouble(*valeur * reglage.unite, reglage.decimales) : wxString();
+    // With the language's decimal separator; a field reads either.
+    wxString texte = valeur ? wxString::FromCDouble(*valeur * reglage.unite, reglage.decimales) : wxString();
+    texte.Replace(".", wxString(SeparateurDecimal()));
     // A field being typed in keeps what is typed until it is validated.
     if (!saisie->IsModified() && saisie->GetValue() != texte) {
         saisie->ChangeValue(texte);

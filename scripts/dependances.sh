@@ -14,8 +14,8 @@ installe_paquets() {
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${manquants[@]}"
 }
 
-# What building the program needs.
-PAQUETS_CONSTRUCTION=(cmake g++ ninja-build libwxgtk3.2-dev fonts-dejavu-core)
+# What building the program needs, and the toolkit's own texts in French and Spanish.
+PAQUETS_CONSTRUCTION=(cmake g++ ninja-build libwxgtk3.2-dev wx3.2-i18n fonts-dejavu-core)
 # What the tests need on top: GoogleTest, a virtual screen for the windows, and memcheck for
 # what the toolkit does with memory the program gave it.
 PAQUETS_TESTS=(libgtest-dev xvfb xauth valgrind)

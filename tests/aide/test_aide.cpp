@@ -1,11 +1,15 @@
 // Help books and the disclaimer picture, read from the data directory.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <wx/app.h>
 
 #include <wx/ffile.h>
 #include <wx/filename.h>
 #include <wx/html/helpctrl.h>
+#include <wx/notebook.h>
+#include <wx/stockitem.h>
 #include <wx/html/helpwnd.h>
 #include <wx/html/htmlwin.h>
 #include <wx/image.h>
@@ -161,6 +165,42 @@ TEST_F(Aide, SansLivreNiRepertoireLeMessagePuisUneFenetreVide)
     aide->GetFrame()->Close();
     delete aide;
     Pompe();
+}
+
+TEST_F(Aide, LesTextesDuToolkitSuiventLaLangue)
+{
+    // The help window's tabs and the stock labels come from the toolkit's own catalogue.
+    const std::function<wxNotebook*(wxWindow*)> onglets = [&onglets](wxWindow* w) -> wxNotebook* {
+        if (auto* n = dynamic_cast<wxNotebook*>(w)) {
+            return n;
+        }
+        for (wxWindow* enfant : w->GetChildren()) {
+            if (wxNotebook* n = onglets(enfant)) {
+                return n;
+            }
+        }
+        return nullptr;
+    };
+    const auto onglet = [this, &onglets] {
+        wxNotebook* n = onglets(f.aide->GetHelpWindow());
+        return n != nullptr ? n->GetPageText(0) : wxString();
+    };
+    struct Cas {
+        wxWindowID langue;
+        const char* annuler;
+        const char* sommaire;
+    };
+    const Cas cas[] = {{idCastellano, "Cancelar", "Contenidos"}, {idEnglish, "Cancel", "Contents"}};
+    for (const Cas& c : cas) {
+        Commande(c.langue);
+        f.Update();
+        ASSERT_TRUE(Attend([this] { return !f.aRetraduire; }));
+        EXPECT_EQ(wxGetStockLabel(wxID_CANCEL, wxSTOCK_NOFLAGS), c.annuler);
+        Commande(idAide);
+        ASSERT_TRUE(Attend([this] { return f.aide->GetFrame() != nullptr && f.aide->GetFrame()->IsShown(); }));
+        EXPECT_EQ(onglet(), c.sommaire);
+    }
+    f.aide->GetFrame()->Hide();
 }
 
 TEST_F(Aide, AvertissementDansLaLangueCourante)

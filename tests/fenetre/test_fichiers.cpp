@@ -101,7 +101,7 @@ TEST_F(Fichiers, EnregistrerPuisOuvrirRendLesMemesReglages)
     // Shown at once, in the settings window and in the main window.
     Principale();
     EXPECT_EQ(f.reglages->champGenerations.saisie->GetValue(), "500");
-    EXPECT_EQ(f.reglages->champsFrequence[1].saisie->GetValue(), "12.5");
+    EXPECT_EQ(f.reglages->champsFrequence[1].saisie->GetValue(), "12,5");
     EXPECT_EQ(f.reglages->champGraine.saisie->GetValue(), "2026");
     EXPECT_EQ(f.valeurGenerations->GetLabel(), "000500");
     EXPECT_EQ(f.valeurEffectifMaxi->GetLabel(), "000900");
@@ -244,7 +244,7 @@ TEST_F(Fichiers, DesReglagesChargesEffacentCeQuiEtaitTape)
     generations->MarkDirty();
     Ouvre(Fichier("recharge.morvane", "fertility = 2.4\ngenerations = 30\n"));
     EXPECT_FALSE(f.reglages->champFecondite.note->IsShown());
-    EXPECT_EQ(fecondite->GetValue(), "2.400");
+    EXPECT_EQ(fecondite->GetValue(), "2,400");
     EXPECT_EQ(generations->GetValue(), "30");
     EXPECT_FALSE(generations->IsModified());
 }

@@ -78,7 +78,7 @@ TEST_F(Repos, AucunRepaintAuRepos)
             f.reglages->Show(avecReglages);
             for (int langue : kLangues) {
                 Langue(langue);
-                LaisseAuRepos();  // the first paint settles
+                LaisseAuRepos(40, 400);  // the first paint settles
                 CompteurPeintures principale(&f);
                 CompteurPeintures reglages(f.reglages);
                 LaisseAuRepos();

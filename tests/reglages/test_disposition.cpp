@@ -131,7 +131,7 @@ TEST_F(Disposition_, AucunePeintureAuRepos)
             Redimensionne(taille);
             r.Refresh();
             ASSERT_TRUE(Attend([&peintures] { return peintures.nombre > 0; }));
-            LaisseAuRepos();  // what the first paint sets off settles
+            LaisseAuRepos(40, 400);  // what the first paint sets off settles
             peintures.nombre = 0;
             LaisseAuRepos();
             EXPECT_LE(peintures.nombre, 1) << langue.nom << " at " << taille.x << " x " << taille.y;

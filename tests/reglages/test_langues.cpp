@@ -85,18 +85,19 @@ TEST_F(Langues, ChaqueCommandeRelabelleChaqueFenetre)
         const wchar_t* graine;
         const wchar_t* attendue;
         const wchar_t* note;
+        const wchar_t* fecondite;
     };
     const Cas cas[] = {
         {idEnglish, 1, L"Help", L"Control panel", L"Lethality", L"2.5", L"About", L"Close",
-         L"Fine tuning: Add one person", L"Allele 1", L"New seed", L"Expected", L"held at max"},
+         L"Fine tuning: Add one person", L"Allele 1", L"New seed", L"Expected", L"held at max", L"2.100"},
         // "Control panel" is in two entries: it resolves through the later key, "Paramètres".
         {idCastellano, 2, L"Ayuda", L"Parámetros", L"Letalidad", L"2,5", L"Acerca de", L"Cerrar",
-         L"Ajuste de precisión: suma un individuo", L"Alelo 1", L"Nueva semilla", L"Esperada", L"limitado al máx"},
+         L"Ajuste de precisión: suma un individuo", L"Alelo 1", L"Nueva semilla", L"Esperada", L"limitado al máx", L"2,100"},
         // "Cerrar" is in two entries; the later key, "Quitter", gives "Exit".
         {idEnglish, 1, L"Help", L"Control panel", L"Lethality", L"2.5", L"About", L"Exit",
-         L"Fine tuning: Add one person", L"Allele 1", L"New seed", L"Expected", L"held at max"},
+         L"Fine tuning: Add one person", L"Allele 1", L"New seed", L"Expected", L"held at max", L"2.100"},
         {idFrancais, 0, L"Aide", L"Paramètres", L"Létalité", L"2,5", L"A propos", L"Quitter",
-         L"Réglage fin: Ajoute un individu", L"Allèle 1", L"Nouvelle graine", L"Attendue", L"bloqué au maxi"},
+         L"Réglage fin: Ajoute un individu", L"Allèle 1", L"Nouvelle graine", L"Attendue", L"bloqué au maxi", L"2,100"},
     };
     for (const Cas& c : cas) {
         Choisit(c.commande);
@@ -113,8 +114,8 @@ TEST_F(Langues, ChaqueCommandeRelabelleChaqueFenetre)
         EXPECT_EQ(r.boutonGraine->GetLabel(), wxString(c.graine));
         EXPECT_EQ(r.caseCourbeAttendue->GetLabel(), wxString(c.attendue));
         EXPECT_EQ(r.champEffectifMini.note->GetLabel(), wxString(c.note));
-        // The values in the fields are the same in every language.
-        EXPECT_EQ(r.champFecondite.saisie->GetValue(), "2.100");
+        // The values in the fields, with the language's decimal separator.
+        EXPECT_EQ(r.champFecondite.saisie->GetValue(), wxString(c.fecondite));
         EXPECT_EQ(r.champEffectifMini.saisie->GetValue(), "2000");
         EXPECT_EQ(r.champGraine.saisie->GetValue(), "");
         EXPECT_EQ(dates->GetLabel(), wxString(Traduit(kLigneDates)));

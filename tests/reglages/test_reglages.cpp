@@ -37,13 +37,13 @@ TEST_F(Reglages_, PositionsParDefaut)
     EXPECT_EQ(r.curseurAlleles->GetMin(), 2);
     EXPECT_EQ(r.curseurAlleles->GetMax(), 4);
     EXPECT_EQ(r.curseurAlleles->GetTickFreq(), 1);
-    EXPECT_EQ(r.champFecondite.saisie->GetValue(), "2.100");
+    EXPECT_EQ(r.champFecondite.saisie->GetValue(), "2,100");
     EXPECT_EQ(r.champEffectifMini.saisie->GetValue(), "300");
     EXPECT_EQ(r.champEffectifMaxi.saisie->GetValue(), "2000");
     EXPECT_EQ(r.champGenerations.saisie->GetValue(), "100");
     EXPECT_EQ(r.champAlleles.saisie->GetValue(), "2");
-    EXPECT_EQ(r.champsFrequence[0].saisie->GetValue(), "50.0");
-    EXPECT_EQ(r.champsLetalite[1].saisie->GetValue(), "0.0");
+    EXPECT_EQ(r.champsFrequence[0].saisie->GetValue(), "50,0");
+    EXPECT_EQ(r.champsLetalite[1].saisie->GetValue(), "0,0");
     EXPECT_FALSE(r.champsFrequence[2].saisie->IsShown());
     EXPECT_EQ(r.champPopulations.saisie->GetValue(), "1");
     EXPECT_EQ(r.champGraine.saisie->GetValue(), "");  // no fixed seed

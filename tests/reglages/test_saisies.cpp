@@ -8,11 +8,12 @@
 #include <wx/uiaction.h>
 
 #include "fenetrereglages.h"
+#include "langue/dictionnaire.h"
 #include "reglages/saisie.h"
 
 namespace {
 
-using Saisies = FenetreReglages;
+using Saisies = FenetreReglages;  // in French, as the program starts: decimal commas
 
 }  // namespace
 
@@ -63,10 +64,10 @@ TEST_F(Saisies, ValeursTapees)
     Reglages::Champ& graine = r.champGraine;
     const Cas cas[] = {
         // In range, at the precision shown, with the slider at the nearest position.
-        {"fertility", &fecondite, L"2.3", L"2.300", [&] { return p.fecondite == 2.3f; }, r.curseurFecondite, 60, nullptr},
-        {"fertility with a comma", &fecondite, L"2,35", L"2.350", [&] { return p.fecondite == 2.35f; },
+        {"fertility", &fecondite, L"2.3", L"2,300", [&] { return p.fecondite == 2.3f; }, r.curseurFecondite, 60, nullptr},
+        {"fertility with a comma", &fecondite, L"2,35", L"2,350", [&] { return p.fecondite == 2.35f; },
          r.curseurFecondite, 70, nullptr},
-        {"fertility between steps", &fecondite, L"2.1234", L"2.123", [&] { return p.fecondite == 2.123f; },
+        {"fertility between steps", &fecondite, L"2.1234", L"2,123", [&] { return p.fecondite == 2.123f; },
          r.curseurFecondite, 25, nullptr},
         {"founders", &mini, L"345", L"345", [&] { return p.effectifMini == 345u; }, r.curseurEffectifMini, 3, nullptr},
         {"founders rounded", &mini, L"12.6", L"13", [&] { return p.effectifMini == 13u; }, r.curseurEffectifMini, 0,
@@ -75,23 +76,23 @@ TEST_F(Saisies, ValeursTapees)
         {"generations", &generations, L"253", L"253", [&] { return p.nbGenerations == 253u; }, r.curseurGenerations, 25,
          nullptr},
         {"alleles", &alleles, L"3", L"3",
-         [&] { return p.Ajuste().nbAlleles == 3u && r.champsFrequence[2].saisie->GetValue() == "33.3"; },
+         [&] { return p.Ajuste().nbAlleles == 3u && r.champsFrequence[2].saisie->GetValue() == "33,3"; },
          r.curseurAlleles, 3, nullptr},
-        {"frequency", &frequence1, L"80", L"80.0",
-         [&] { return p.Frequence(0) == 0.8f && r.champsFrequence[1].saisie->GetValue() == "20.0"; },
+        {"frequency", &frequence1, L"80", L"80,0",
+         [&] { return p.Frequence(0) == 0.8f && r.champsFrequence[1].saisie->GetValue() == "20,0"; },
          r.curseursFrequence[0], 80, nullptr},
-        {"frequency with a per cent sign", &frequence1, L"33.33 %", L"33.3",
-         [&] { return p.Frequence(0) == 0.333f && r.champsFrequence[1].saisie->GetValue() == "66.7"; },
+        {"frequency with a per cent sign", &frequence1, L"33.33 %", L"33,3",
+         [&] { return p.Frequence(0) == 0.333f && r.champsFrequence[1].saisie->GetValue() == "66,7"; },
          r.curseursFrequence[0], 33, nullptr},
-        {"lethality", &letalite2, L"12,34", L"12.3", [&] { return p.Letalite(1) == 0.123f && p.Letalite(0) == 0.0f; },
+        {"lethality", &letalite2, L"12,34", L"12,3", [&] { return p.Letalite(1) == 0.123f && p.Letalite(0) == 0.0f; },
          r.curseursLetalite[1], 12, nullptr},
         {"populations", &populations, L"5", L"5", [&] { return p.nbPopulations == 5u; }, nullptr, 0, nullptr},
         {"seed", &graine, L"123456789", L"123456789", [&] { return p.graine == 123456789u; }, nullptr, 0, nullptr},
         {"seed emptied", &graine, L"", L"", [&] { return !p.graine; }, nullptr, 0, nullptr},
         // Out of range: clamped, as the sliders clamp.
-        {"fertility above", &fecondite, L"3", L"2.500", [&] { return p.fecondite == 2.5f; }, r.curseurFecondite, 100,
+        {"fertility above", &fecondite, L"3", L"2,500", [&] { return p.fecondite == 2.5f; }, r.curseurFecondite, 100,
          nullptr},
-        {"fertility below", &fecondite, L"-1", L"2.000", [&] { return p.fecondite == 2.0f; }, r.curseurFecondite, 0,
+        {"fertility below", &fecondite, L"-1", L"2,000", [&] { return p.fecondite == 2.0f; }, r.curseurFecondite, 0,
          nullptr},
         {"founders above the cap", &mini, L"99999", L"2000", [&] { return p.effectifMini == 2000u; },
          r.curseurEffectifMini, 20, L"bloqué au maxi"},
@@ -105,9 +106,9 @@ TEST_F(Saisies, ValeursTapees)
         {"generations above", &generations, L"12345", L"1000",
          [&] { return p.nbGenerations == 1000u; }, r.curseurGenerations, 100, nullptr},
         {"alleles above", &alleles, L"7", L"4", [&] { return p.Ajuste().nbAlleles == 4u; }, r.curseurAlleles, 4, nullptr},
-        {"frequency above", &frequence1, L"150", L"100.0",
+        {"frequency above", &frequence1, L"150", L"100,0",
          [&] { return p.Frequence(0) == 1.0f && p.Frequence(1) == 0.0f; }, r.curseursFrequence[0], 100, nullptr},
-        {"lethality below", &letalite2, L"-3", L"0.0", [&] { return p.Letalite(1) == 0.0f; }, r.curseursLetalite[1], 0,
+        {"lethality below", &letalite2, L"-3", L"0,0", [&] { return p.Letalite(1) == 0.0f; }, r.curseursLetalite[1], 0,
          nullptr},
         {"populations above", &populations, L"50", L"20", [&] { return p.nbPopulations == 20u; }, nullptr, 0, nullptr},
         {"populations below", &populations, L"0", L"1", [&] { return p.nbPopulations == 1u; }, nullptr, 0, nullptr},
@@ -115,11 +116,11 @@ TEST_F(Saisies, ValeursTapees)
          0, nullptr},
         {"negative seed", &graine, L"-1", L"0", [&] { return p.graine == 0u; }, nullptr, 0, nullptr},
         // Not a number: nothing changes, and the note says why.
-        {"fertility not a number", &fecondite, L"abc", L"2.100", [&] { return p.fecondite == 2.1f; }, r.curseurFecondite,
+        {"fertility not a number", &fecondite, L"abc", L"2,100", [&] { return p.fecondite == 2.1f; }, r.curseurFecondite,
          20, L"pas un nombre"},
         {"founders empty", &mini, L"", L"300", [&] { return p.effectifMini == 300u; }, r.curseurEffectifMini, 3,
          L"pas un nombre"},
-        {"frequency with an exponent", &frequence1, L"1e1", L"50.0", [&] { return p.Frequence(0) == 0.5f; },
+        {"frequency with an exponent", &frequence1, L"1e1", L"50,0", [&] { return p.Frequence(0) == 0.5f; },
          r.curseursFrequence[0], 50, L"pas un nombre"},
         {"populations in words", &populations, L"trois", L"1", [&] { return p.nbPopulations == 1u; }, nullptr, 0,
          L"pas un nombre"},
@@ -152,15 +153,15 @@ TEST_F(Saisies, LeChampSuitLeCurseurEnDirect)
         const wchar_t* montre;
     };
     const Cas cas[] = {
-        {r.curseurFecondite, 19, &r.champFecondite, L"2.095"},
+        {r.curseurFecondite, 19, &r.champFecondite, L"2,095"},
         {r.curseurEffectifMini, 7, &r.champEffectifMini, L"700"},
         {r.curseurEffectifMaxi, 55, &r.champEffectifMaxi, L"5500"},
         {r.curseurGenerations, 53, &r.champGenerations, L"530"},
-        {r.curseursFrequence[1], 27, &r.champsFrequence[1], L"27.0"},
-        {r.curseursFrequence[1], 27, &r.champsFrequence[0], L"73.0"},
-        {r.curseursLetalite[0], 5, &r.champsLetalite[0], L"5.0"},
+        {r.curseursFrequence[1], 27, &r.champsFrequence[1], L"27,0"},
+        {r.curseursFrequence[1], 27, &r.champsFrequence[0], L"73,0"},
+        {r.curseursLetalite[0], 5, &r.champsLetalite[0], L"5,0"},
         {r.curseurAlleles, 4, &r.champAlleles, L"4"},
-        {r.curseurAlleles, 4, &r.champsFrequence[3], L"25.0"},
+        {r.curseurAlleles, 4, &r.champsFrequence[3], L"25,0"},
     };
     for (const Cas& c : cas) {
         Bouge(c.curseur, c.position);
@@ -243,7 +244,31 @@ TEST_F(Saisies, AuClavier)
     clavier.Text("2,25");
     clavier.Char(WXK_RETURN);
     ASSERT_TRUE(Attend([this] { return p.fecondite == 2.25f; }));
-    EXPECT_EQ(saisie->GetValue(), "2.250");
+    EXPECT_EQ(saisie->GetValue(), "2,250");
     EXPECT_EQ(r.curseurFecondite->GetValue(), 50);
     EXPECT_EQ(f.valeurFecondite->GetLabel(), "2.25");  // the main window was told
+}
+
+TEST_F(Saisies, LeSeparateurDeLaLangueEtLesDeuxLus)
+{
+    struct Cas {
+        int langue;
+        const wchar_t* tape;
+        float fecondite;
+        const char* affiche;
+        const char* letalite;
+    };
+    const Cas cas[] = {
+        {0, L"2.35", 2.35f, "2,350", "12,5"}, {0, L"2,4", 2.4f, "2,400", "12,5"},
+        {1, L"2,35", 2.35f, "2.350", "12.5"}, {1, L"2.4", 2.4f, "2.400", "12.5"},
+        {2, L"2.35", 2.35f, "2,350", "12,5"}, {2, L"2,4", 2.4f, "2,400", "12,5"},
+    };
+    for (const Cas& c : cas) {
+        IndiceLangue() = c.langue;
+        Tape(r.champFecondite.saisie, c.tape);
+        Tape(r.champsLetalite[0].saisie, c.langue == 1 ? L"12,5" : L"12.5");
+        EXPECT_EQ(p.fecondite, c.fecondite) << c.langue << " " << c.affiche;
+        EXPECT_EQ(r.champFecondite.saisie->GetValue(), c.affiche) << c.langue;
+        EXPECT_EQ(r.champsLetalite[0].saisie->GetValue(), c.letalite) << c.langue;
+    }
 }
