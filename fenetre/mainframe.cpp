@@ -155,8 +155,9 @@ void MainFrame::CreePanneau()
     texteBilan = texte(L"", legende);
 }
 
-void MainFrame::AfficheJauge(int valeur)
+void MainFrame::AfficheJauge(std::optional<int> valeur)
 {
-    jauge->SetValue(valeur);
-    valeurJauge->SetLabel(wxString::Format("%d", valeur));
+    // With no population alive there is no index to read: a dash, not a number.
+    jauge->SetValue(valeur.value_or(0));
+    valeurJauge->SetLabel(valeur ? wxString::Format("%d", *valeur) : wxString(L"\u2013"));
 }

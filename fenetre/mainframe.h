@@ -2,11 +2,13 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <wx/frame.h>
 
+#include "modele/parametres.h"
 #include "modele/rythme.h"
 
 class APropos;
@@ -155,14 +157,20 @@ private:
     void TraceGeneration(int generation);
     // The expected curve of every allele from the settings, when it is asked for.
     void AccordeCourbesAttendues();
+    // Brings the graphs in line with the settings when they changed since they were drawn.
+    void SuitLesReglages();
+    // The last run goes from the window: its curves, seed, summary and gauge reading.
+    void OublieMesure();
+    // The settings that the graphs show: those of the last run, until a setting changes.
+    std::optional<Parametres> reglagesAffiches;
     void EcritGraine();
     void EcritBilan();
     // The summary's lines that fit from the top of `place`, which ends at the window's foot.
     void PlaceBilan(wxRect place);
     // The threads on which the populations of a run advance.
     std::unique_ptr<Atelier> atelier;
-    // Sets the gauge and the number beside it.
-    void AfficheJauge(int valeur);
+    // Sets the gauge and the number beside it; none: no population alive.
+    void AfficheJauge(std::optional<int> valeur);
     // Whether Simule is on the stack: Run and Quit arrive from inside it while it lets
     // the toolkit process events.
     bool dansSimule = false;

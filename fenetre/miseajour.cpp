@@ -19,6 +19,7 @@
 #include "modele/replicats.h"
 #include "messages.h"
 #include "modele/attendue.h"
+#include "formats/fichierreglages.h"
 #include "modele/parametres.h"
 #include "reglages/reglages.h"
 
@@ -52,9 +53,7 @@ void MainFrame::MiseAJour()
         EcritValeurs();
     }
     AccordeSeries();
-    if (valeurs) {
-        AccordeCourbesAttendues();
-    }
+    SuitLesReglages();
     Parametres& p = Parametres::Instance();
     if (graphEffectif->axeX.max != static_cast<int>(p.nbGenerations)) {
         graphEffectif->axeX.max = static_cast<int>(p.nbGenerations);
@@ -127,6 +126,47 @@ void MainFrame::EcritValeurs()
     const wxString graduation = LegendeGraduation();
     graphEffectif->axeX.unite = graduation;
     graphFrequences->axeX.unite = graduation;
+}
+
+namespace {
+
+// Whether two records make the same run: every setting but the expected curve, which is
+// only drawn.
+bool MemeMesure(Parametres a, Parametres b)
+{
+    a.courbeAttendue = b.courbeAttendue = false;
+    return TexteReglages(a.Ajuste()) == TexteReglages(b.Ajuste());
+}
+
+}  // namespace
+
+void MainFrame::SuitLesReglages()
+{
+    // The graphs show one set of settings: the last run's until a setting changes, and then
+    // the new settings' axes and expected curve, without the old run, which was not made
+    // with them. Not during a run, whose settings cannot change.
+    const Parametres& p = Parametres::Instance();
+    if (dansSimule || (reglagesAffiches && MemeMesure(*reglagesAffiches, p) &&
+                       reglagesAffiches->courbeAttendue == p.courbeAttendue)) {
+        return;
+    }
+    if (reglagesAffiches && !MemeMesure(*reglagesAffiches, p)) {
+        OublieMesure();
+    }
+    reglagesAffiches = p;
+    AccordeCourbesAttendues();
+}
+
+void MainFrame::OublieMesure()
+{
+    mesure.reset();
+    graphFrequences->EffacePoints();
+    graphEffectif->EffacePoints();
+    texteGraine->Hide();
+    valeurGraine->Hide();
+    lignesBilan.clear();
+    AfficheJauge(0);
+    Refresh(true);
 }
 
 void MainFrame::AccordeCourbesAttendues()

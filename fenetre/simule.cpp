@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <optional>
+
 #include <wx/app.h>
 
 #include "graphique/tgraphique.h"
@@ -15,6 +18,7 @@ void MainFrame::Simule()
     EcritGraine();
     EcritBilan();
     bool jaugeChangee = false;
+    bool tiretAffiche = false;
     auto dernierAffichage = Horloge::now() - delaiAffichage;
     for (std::uint32_t g = 0; g < p.nbGenerations; ++g) {
         // The only moment of a run when the user's commands, Stop and Escape among them, and
@@ -46,8 +50,13 @@ void MainFrame::Simule()
             graphFrequences->Update();
             dernierAffichage = Horloge::now();
         }
-        if (compteurJauge.TousLesN(10)) {
-            AfficheJauge(static_cast<int>(mesure->PanmixieMoyenne()));
+        const std::vector<bool> vivantes = mesure->Vivantes();
+        const bool aucuneVivante = std::none_of(vivantes.begin(), vivantes.end(), [](bool v) { return v; });
+        // The gauge reads every 11 generations; when the last population dies out, it says so
+        // at once.
+        if (compteurJauge.TousLesN(10) || (aucuneVivante && !tiretAffiche)) {
+            AfficheJauge(aucuneVivante ? std::nullopt : std::optional<int>(mesure->PanmixieMoyenne()));
+            tiretAffiche = aucuneVivante;
             jaugeChangee = true;
         }
         if (!enCours) {
@@ -60,6 +69,7 @@ void MainFrame::PrepareGraphiques()
 {
     graphFrequences->FixeNbPopulations(mesure->NbPopulations());
     graphEffectif->FixeNbPopulations(mesure->NbPopulations());
+    reglagesAffiches = Parametres::Instance();
     AccordeCourbesAttendues();
 }
 
@@ -67,10 +77,16 @@ void MainFrame::TraceGeneration(int generation)
 {
     const unsigned series = graphFrequences->NbCourbes();
     for (unsigned population = 0; population < mesure->NbPopulations(); ++population) {
-        const Releve& releve = mesure->Dernier(population);
+        // A population that died out has no more points: its headcount ends at 0 where it
+        // died, its frequencies at the last generation it had any.
+        const std::vector<Releve>& releves = mesure->Releves(population);
+        if (releves.size() >= 2 && releves[releves.size() - 2].effectif == 0) {
+            continue;
+        }
+        const Releve& releve = releves.back();
         const int p = static_cast<int>(population);
         graphEffectif->AjoutePointPopulation(0, p, generation, static_cast<float>(releve.effectif));
-        for (unsigned s = 0; s < series && s < releve.frequences.size(); ++s) {
+        for (unsigned s = 0; s < series && s < releve.frequences.size() && releve.effectif > 0; ++s) {
             graphFrequences->AjoutePointPopulation(static_cast<int>(s), p, generation, releve.frequences[s]);
         }
     }

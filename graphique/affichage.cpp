@@ -1,5 +1,7 @@
 // The graph on screen: a kept picture that each repaint brings up to date and copies to
 // the window, or, for a window too large to keep a picture of, the whole drawing.
+#include <algorithm>
+
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 
@@ -99,9 +101,16 @@ bool Tgraphique::ValeursTiennent() const
     return true;
 }
 
+bool Tgraphique::AvecAttendues() const
+{
+    return std::any_of(courbes.begin(), courbes.end(), [](const Courbe& c) { return c.attendue.size() > 1; });
+}
+
 bool Tgraphique::CompleteImage(wxDC& dc)
 {
-    if (!ValeursTiennent()) {
+    // The expected curves lie over the populations' curves: new segments cannot be added
+    // under them, the picture is drawn again whole.
+    if (!ValeursTiennent() || AvecAttendues()) {
         RedessineImage(dc);
         return true;
     }
@@ -155,7 +164,7 @@ wxRect Tgraphique::ZoneNouveautes()
 void Tgraphique::RafraichitNouveautes()
 {
     if (!image.bitmap.IsOk() || !ImageAJour() || image.taille != GetClientSize() ||
-        image.facteur != GetContentScaleFactor() || !ValeursTiennent()) {
+        image.facteur != GetContentScaleFactor() || !ValeursTiennent() || AvecAttendues()) {
         Refresh(false);
         return;
     }

@@ -55,13 +55,14 @@ void Tgraphique::DessineTout(wxDC& dc, const Plan& plan, bool avecFond)
     if (!CourbesTracables()) {
         return;
     }
-    DessineAttendues(dc, plan);
     if (enImpression) {
         DessineCourbesEnTraits(dc, plan);
     } else {
         std::vector<Parcours> parcours = ParcoursDepuis(true);
         DessineSegments(dc, plan, parcours);
     }
+    DessineExtinctions(dc, plan);
+    DessineAttendues(dc, plan);
 }
 
 void Tgraphique::RemplitFond(wxDC& dc, const wxRect& zone)
@@ -151,10 +152,16 @@ void Tgraphique::DessineTextes(wxDC& dc, const Plan& plan)
 wxString Tgraphique::Etiquette(unsigned i) const
 {
     float valeur = 0.0f;
-    if (!ValeurLegende(i, valeur)) {
-        return wxString();
+    if (ValeurLegende(i, valeur)) {
+        return wxString::Format("%4.0f", static_cast<double>(valeur));
     }
-    return wxString::Format("%4.0f", static_cast<double>(valeur));
+    // Points, but of populations that all died out: no value to give.
+    for (unsigned p = 0; p < nbPopulations; ++p) {
+        if (!courbes[i].DePopulation(p).empty()) {
+            return L"\u2013";
+        }
+    }
+    return wxString();
 }
 
 wxRect Tgraphique::InterieurCase(const Plan& plan, unsigned i) const
@@ -226,13 +233,17 @@ void Tgraphique::DessineAttendues(wxDC& dc, const Plan& plan)
         if (attendue.size() < 2) {
             continue;
         }
+        // Over the populations' curves, and darker than them, so that a bundle of curves of
+        // its colour does not hide it.
         wxPen stylo = StyloCourbe(plan, i);
         if (enImpression) {
             stylo.SetColour(Palette()[0]);
             stylo.SetWidth(2 * stylo.GetWidth());
         } else {
+            const wxColour& c = courbes[i].couleur;
+            stylo.SetColour(wxColour(c.Red() / 2, c.Green() / 2, c.Blue() / 2));
             stylo.SetStyle(wxPENSTYLE_LONG_DASH);
-            stylo.SetWidth(2 * plan.unite);
+            stylo.SetWidth(2 * plan.unite + 1);
         }
         dc.SetPen(stylo);
         std::vector<wxPoint> ligne;
@@ -241,6 +252,24 @@ void Tgraphique::DessineAttendues(wxDC& dc, const Plan& plan)
         }
         // One polyline, so that the dashes run along the whole curve.
         dc.DrawLines(static_cast<int>(ligne.size()), ligne.data());
+    }
+}
+
+void Tgraphique::DessineExtinctions(wxDC& dc, const Plan& plan)
+{
+    // A population that died out: its curves end where it died, with a cross.
+    const int bras = plan.longueurMarque / 2 + plan.unite;
+    for (unsigned i = 0; i < courbes.size(); ++i) {
+        dc.SetPen(StyloCourbe(plan, i));
+        for (unsigned p = 0; p < nbPopulations; ++p) {
+            const Points& points = courbes[i].DePopulation(p);
+            if (Vivante(p) || points.empty()) {
+                continue;
+            }
+            const wxPoint fin = VersPixel(plan, points.rbegin()->first, points.rbegin()->second);
+            dc.DrawLine(fin + wxPoint(-bras, -bras), fin + wxPoint(bras + 1, bras + 1));
+            dc.DrawLine(fin + wxPoint(-bras, bras), fin + wxPoint(bras + 1, -bras - 1));
+        }
     }
 }
 

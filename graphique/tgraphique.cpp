@@ -137,7 +137,15 @@ bool Tgraphique::FixeNbPopulations(unsigned nombre)
 
 void Tgraphique::FixeVivantes(const std::vector<bool>& vivantes_)
 {
-    vivantes = vivantes_;
+    if (vivantes_ != vivantes) {
+        vivantes = vivantes_;
+        ++revision;  // a population that died out gets its mark
+    }
+}
+
+bool Tgraphique::Vivante(unsigned population) const
+{
+    return population >= vivantes.size() || vivantes[population];
 }
 
 bool Tgraphique::FixeAttendue(int courbe, const std::vector<float>& valeurs)
@@ -158,21 +166,18 @@ bool Tgraphique::FixeAttendue(int courbe, const std::vector<float>& valeurs)
 bool Tgraphique::ValeurLegende(unsigned i, float& valeur) const
 {
     const Courbe& c = courbes[i];
-    for (bool seulementVivantes : {true, false}) {
-        double somme = 0.0;
-        int nombre = 0;
-        for (unsigned p = 0; p < nbPopulations; ++p) {
-            const Points& points = c.DePopulation(p);
-            const bool vivante = p >= vivantes.size() || vivantes[p];
-            if (!points.empty() && (vivante || !seulementVivantes)) {
-                somme += static_cast<float>(points.rbegin()->second);
-                ++nombre;
-            }
-        }
-        if (nombre > 0) {
-            valeur = static_cast<float>(somme / nombre);
-            return true;
+    double somme = 0.0;
+    int nombre = 0;
+    for (unsigned p = 0; p < nbPopulations; ++p) {
+        const Points& points = c.DePopulation(p);
+        if (!points.empty() && Vivante(p)) {
+            somme += static_cast<float>(points.rbegin()->second);
+            ++nombre;
         }
     }
-    return false;
+    if (nombre == 0) {
+        return false;
+    }
+    valeur = static_cast<float>(somme / nombre);
+    return true;
 }

@@ -100,15 +100,16 @@ public:
     // populations dropped go with them. Every population counts as alive again.
     bool FixeNbPopulations(unsigned nombre);
     unsigned NbPopulations() const { return nbPopulations; }
-    // Which populations the legend's value is the mean of: those flagged true (a population
-    // without a flag is alive). When none is alive, the mean is over all of them.
+    // Which populations are alive: those flagged true (a population without a flag is
+    // alive). The legend's value is their mean; the curves of the others end with a mark.
     void FixeVivantes(const std::vector<bool>& vivantes);
+    bool Vivante(unsigned population) const;
     // The expected curve of series `courbe`: valeurs[g] at generation g (none: no curve),
-    // drawn dashed in the series' colour under the populations' curves.
+    // drawn dashed in a darker shade of the series' colour over the populations' curves.
     bool FixeAttendue(int courbe, const std::vector<float>& valeurs);
 
     // The value in the legend box of series i: the mean of the last values of the
-    // populations alive; false when no population has a point.
+    // populations alive; false when no living population has a point.
     bool ValeurLegende(unsigned i, float& valeur) const;
 
     // The picture as last shown in the window; not valid while the window is too large
@@ -165,6 +166,7 @@ private:
     wxString Etiquette(unsigned i) const;
     wxRect InterieurCase(const Plan& plan, unsigned i) const;
     void DessineAttendues(wxDC& dc, const Plan& plan);
+    void DessineExtinctions(wxDC& dc, const Plan& plan);
     void DessineCourbesEnTraits(wxDC& dc, const Plan& plan);
     void DessineSegments(wxDC& dc, const Plan& plan, std::vector<Parcours>& parcours);
     std::vector<Parcours> ParcoursDepuis(bool depuisLeDebut) const;
@@ -207,6 +209,7 @@ private:
     bool CompleteImage(wxDC& dc);  // true: drawn again whole
     void NoteTrace();
     bool ValeursTiennent() const;
+    bool AvecAttendues() const;
     // The part of the window that the points added since the last call change, with the
     // legend values that change; those points then count as asked for.
     wxRect ZoneNouveautes();

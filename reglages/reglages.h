@@ -22,8 +22,7 @@ class wxTextCtrl;
 // Closing the window only hides it.
 class Reglages : public wxFrame {
 public:
-    // `signaleModification` is called after every change of a setting that the main
-    // window shows.
+    // `signaleModification` is called after every change of a setting.
     Reglages(wxWindow* parent, wxWindowID id, std::function<void()> signaleModification);
 
     // Sets every slider, field and note from the parameters.
@@ -97,7 +96,6 @@ private:
         std::function<void()> efface;                   // what an empty field means, if anything
         double unite;     // the field shows the value times this (100: per cent)
         int decimales;    // with this many decimals, which is also what a typed value keeps
-        bool signale;     // the main window shows this setting
         bool rejete;      // the text last typed in the field was no number
     };
 

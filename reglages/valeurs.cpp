@@ -40,11 +40,12 @@ double Borne(double valeur, const char* cle)
 
 void Reglages::DefinitReglages()
 {
-    // The settings that the main window shows: it is told of each change.
+    // The main window is told of every change: it shows some of the values, and the graphs
+    // follow them all.
     const auto reglage = [this](Champ& champ, wxSlider* curseur, const Echelle* echelle, int decimales,
                                 std::function<std::optional<double>()> valeur, std::function<void(double)> fixe) {
         reglages.push_back(
-            {&champ, curseur, echelle, std::move(valeur), std::move(fixe), nullptr, 1.0, decimales, true, false});
+            {&champ, curseur, echelle, std::move(valeur), std::move(fixe), nullptr, 1.0, decimales, false});
     };
     reglage(champFecondite, curseurFecondite, &kEchelleFecondite, 3, [] { return Actuels().fecondite; },
             [](double x) { Actuels().fecondite = static_cast<float>(Borne(x, "fertility")); });
@@ -74,16 +75,16 @@ void Reglages::DefinitReglages()
     reglage(champGraine, nullptr, nullptr, 0, [] { return Actuels().graine; },
             [](double g) { Actuels().graine = static_cast<std::uint32_t>(Borne(g, "seed")); });
     reglages.back().efface = [] { Actuels().graine.reset(); };
-    // Per allele, in per cent. The main window does not show them: it is not told.
+    // Per allele, in per cent.
     for (unsigned k = 0; k < 4; ++k) {
         reglages.push_back({&champsFrequence[k], curseursFrequence[k], &kEchelleFraction,
                             [k] { return Actuels().Frequence(k); },
                             [k](double f) { Actuels().FixeFrequence(k, static_cast<float>(Borne(f, "frequencies"))); },
-                            nullptr, 100.0, 1, false, false});
+                            nullptr, 100.0, 1, false});
         reglages.push_back({&champsLetalite[k], curseursLetalite[k], &kEchelleFraction,
                             [k] { return Actuels().Letalite(k); },
                             [k](double l) { Actuels().FixeLetalite(k, static_cast<float>(Borne(l, "lethalities"))); },
-                            nullptr, 100.0, 1, false, false});
+                            nullptr, 100.0, 1, false});
     }
 }
 
@@ -173,9 +174,7 @@ void Reglages::Change(Reglage& reglage, std::optional<double> valeur)
         reglage.efface();
     }
     Synchronise();
-    if (reglage.signale) {
-        SignaleModification();
-    }
+    SignaleModification();
 }
 
 void Reglages::Deplace(const wxSlider* curseur)

@@ -163,6 +163,26 @@ TEST_F(Fenetre, EnfantsPlacesParMilliemes)
     f.MiseAJour();
 }
 
+TEST_F(Fenetre, LeNombreDeLaJaugeEntierACoteDuGraphique)
+{
+    // Its widest values whole, at every size, clear of the graph beside it.
+    for (const wxSize taille : {RectangleFenetres().GetSize(), wxSize(1200, 900), wxSize(300, 200)}) {
+        f.SetSize(taille);
+        for (const wchar_t* nombre : {L"100", L"99", L"90", L"\u2013"}) {
+            f.valeurJauge->SetLabel(nombre);
+            f.MiseAJour();
+            const wxRect place = f.valeurJauge->GetRect();
+            const wxSize texte = f.valeurJauge->GetTextExtent(nombre);
+            EXPECT_GE(place.width, texte.x + 2) << nombre << " at " << taille.x;
+            EXPECT_GE(place.height, texte.y) << nombre << " at " << taille.x;
+            EXPECT_LT(place.GetRight(), f.graphFrequences->GetRect().GetLeft()) << taille.x;
+        }
+    }
+    f.SetSize(RectangleFenetres());
+    f.valeurJauge->SetLabel("0");
+    f.MiseAJour();
+}
+
 TEST_F(Fenetre, CadrePartage)
 {
     EXPECT_EQ(RectangleFenetres(), wxRect(250, 50, 652, 462));

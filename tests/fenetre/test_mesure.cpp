@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -134,10 +135,15 @@ TEST_F(Mesure, UnRunAvecLesValeursParDefautPuisUnSecond)
     // The gauge is set every 11 generations, the rhythm carrying over to the next run.
     const Run runs[] = {{"first", {0, 11, 22, 33, 44, 55, 66, 77, 88, 99}},
                         {"second", {10, 21, 32, 43, 54, 65, 76, 87, 98}}};
-    Parametres::Instance().graine = 1234;
+    // A seed with which the population lives to the end: every generation is drawn.
+    std::uint32_t graine = 1234;
+    while (Attendus(graine)[99].effectif == 0.0f) {
+        ++graine;
+    }
+    Parametres::Instance().graine = graine;
     for (const Run& run : runs) {
         SCOPED_TRACE(run.nom);
-        const auto attendus = Attendus(1234);
+        const auto attendus = Attendus(graine);
         const std::vector<int> attendues = JaugesAttendues(attendus, run.generationsDeLaJauge, f.jauge->GetValue());
         Lance();
         VerifiePoints(attendus, 100);
@@ -229,25 +235,105 @@ TEST_F(Mesure, UnSecondRunPendantUnRunEstRefuse)
     VerifieRepos();
 }
 
-TEST_F(Mesure, ExtinctionPlotteDesZeros)
+TEST_F(Mesure, UneExtinctionFinitLesCourbesOuLaPopulationMeurt)
 {
     Parametres& p = Parametres::Instance();
     p.effectifMini = 6;
     p.effectifMaxi = 6;
     p.fecondite = 2.0f;
-    // A seed with which this small population dies out early.
+    // A seed with which this small population dies out early, at generation `mort`.
     std::uint32_t graine = 0;
     std::vector<Generation> attendus;
     do {
         attendus = Attendus(++graine);
-    } while (attendus[60].effectif != 0.0f);
+    } while (attendus[60].effectif != 0.0f || attendus[0].effectif == 0.0f);
+    int mort = 0;
+    while (attendus[mort].effectif != 0.0f) {
+        ++mort;
+    }
     p.graine = graine;
     Lance();
-    VerifiePoints(attendus, 100);
-    EXPECT_EQ(f.graphEffectif->Courbes()[0].points.at(99), 0.0);
-    EXPECT_EQ(f.graphFrequences->Courbes()[0].points.at(99), 0.0);
-    EXPECT_EQ(f.graphFrequences->Courbes()[1].points.at(99), 0.0);
-    EXPECT_EQ(f.jauge->GetValue(), 100);
+    // The headcount ends at 0 where it died; the frequencies at the last generation alive,
+    // as they were, not dropping to 0.
+    const Points& effectif = f.graphEffectif->Courbes()[0].points;
+    ASSERT_FALSE(effectif.empty());
+    EXPECT_EQ(effectif.rbegin()->first, mort);
+    EXPECT_EQ(effectif.rbegin()->second, 0.0);
+    for (unsigned s = 0; s < 2; ++s) {
+        const Points& frequences = f.graphFrequences->Courbes()[s].points;
+        ASSERT_FALSE(frequences.empty());
+        EXPECT_EQ(frequences.rbegin()->first, mort - 1);
+        EXPECT_EQ(frequences.rbegin()->second, attendus[mort - 1].frequences[s]);
+    }
+    EXPECT_FALSE(f.graphFrequences->Vivante(0));
+    // Nothing alive: no legend value and no gauge reading, a dash instead.
+    float valeur = 0.0f;
+    EXPECT_FALSE(f.graphFrequences->ValeurLegende(0, valeur));
+    EXPECT_FALSE(f.graphEffectif->ValeurLegende(0, valeur));
+    EXPECT_EQ(f.jauge->GetValue(), 0);
+    EXPECT_EQ(f.valeurJauge->GetLabel(), wxString(L"\u2013"));
+}
+
+TEST_F(Mesure, LaCourbeAttendueSuitChaqueReglage)
+{
+    // The expected curve follows every setting it depends on as soon as it is given,
+    // frequencies and lethalities among them, typed in the settings window.
+    Parametres& p = Parametres::Instance();
+    p.courbeAttendue = true;
+    f.SignaleModification();
+    const auto premiere = [this] {
+        const Points& attendue = f.graphFrequences->Courbes()[0].attendue;
+        return attendue.empty() ? -1.0 : attendue.begin()->second;
+    };
+    ASSERT_TRUE(Attend([&] { return premiere() == 50.0; }));
+    const auto tape = [this](wxTextCtrl* champ, const wxString& texte) {
+        champ->ChangeValue(texte);
+        champ->MarkDirty();
+        wxCommandEvent entree(wxEVT_TEXT_ENTER, champ->GetId());
+        entree.SetEventObject(champ);
+        champ->ProcessWindowEvent(entree);
+    };
+    tape(f.reglages->champsFrequence[0].saisie, "20");
+    EXPECT_TRUE(Attend([&] { return std::abs(premiere() - 20.0) < 1e-3; })) << premiere();
+    // A lethal second allele: the first rises from the first generation on.
+    tape(f.reglages->champsLetalite[1].saisie, "100");
+    EXPECT_TRUE(Attend([&] { return premiere() > 20.5; })) << premiere();
+    tape(f.reglages->champGenerations.saisie, "50");
+    EXPECT_TRUE(Attend([this] { return f.graphFrequences->Courbes()[0].attendue.size() == 50u; }));
+}
+
+TEST_F(Mesure, UnReglageChangeEffaceLaDerniereMesure)
+{
+    // The graphs show one set of settings: a finished run stays until a setting changes,
+    // then it goes with its seed and summary, and the axes are the new settings'.
+    Parametres& p = Parametres::Instance();
+    p.nbGenerations = 40;
+    p.nbPopulations = 3;
+    f.SignaleModification();
+    Lance();
+    ASSERT_EQ(NbPoints(f.graphFrequences), 40u);
+    ASSERT_TRUE(f.mesure);
+    EXPECT_TRUE(f.valeurGraine->IsShown());
+    EXPECT_FALSE(f.lignesBilan.empty());
+    // Only drawn: the expected curve comes and the run stays.
+    p.courbeAttendue = true;
+    f.SignaleModification();
+    Pompe();
+    EXPECT_EQ(NbPoints(f.graphFrequences), 40u);
+    EXPECT_FALSE(f.graphFrequences->Courbes()[0].attendue.empty());
+    ASSERT_TRUE(f.mesure);
+    // A setting of the run: it goes.
+    p.nbGenerations = 20;
+    f.SignaleModification();
+    Pompe();
+    EXPECT_EQ(NbPoints(f.graphFrequences), 0u);
+    EXPECT_EQ(NbPoints(f.graphEffectif), 0u);
+    EXPECT_EQ(f.graphFrequences->Courbes()[0].attendue.size(), 20u);
+    EXPECT_EQ(f.graphFrequences->axeX.max, 20);
+    EXPECT_FALSE(f.mesure);
+    EXPECT_FALSE(f.valeurGraine->IsShown());
+    EXPECT_TRUE(f.lignesBilan.empty());
+    EXPECT_EQ(f.valeurJauge->GetLabel(), "0");
 }
 
 TEST_F(Mesure, ArretAuReposNeFaitQueRafraichir)
@@ -408,8 +494,16 @@ TEST_F(Mesure, VingtPopulationsCoteACoteEtLeurBilan)
     ASSERT_EQ(f.graphFrequences->NbPopulations(), 20u);
     // The populations are the runner's runs: their points differ from one another.
     EXPECT_NE(f.graphFrequences->Courbes()[0].DePopulation(0), f.graphFrequences->Courbes()[0].DePopulation(19));
+    // Every generation of a population alive to the end; up to its death, where its
+    // headcount reads 0, for one that died out.
     for (unsigned population = 0; population < 20; ++population) {
-        EXPECT_EQ(f.graphEffectif->Courbes()[0].DePopulation(population).size(), 400u) << population;
+        const std::vector<Releve>& releves = f.mesure->Releves(population);
+        std::size_t vecues = 0;
+        while (vecues < releves.size() && releves[vecues].effectif > 0) {
+            ++vecues;
+        }
+        const std::size_t attendus = vecues == releves.size() ? 400u : vecues + 1;
+        EXPECT_EQ(f.graphEffectif->Courbes()[0].DePopulation(population).size(), attendus) << population;
     }
     // The summary, counted again here from the points plotted. A population is extinct when
     // its headcount ends at 0; it has fixed an allele when that allele reads 100 per cent to

@@ -250,7 +250,7 @@ TEST_F(Dessin, PasDeFondPendantUneMesure)
 
 TEST_F(Dessin, PopulationsEtCourbeAttendue)
 {
-    // Three populations of series 0 at 20, 50 and 80 %, the expected curve at 35 %, dashed.
+    // Three populations of series 0 at 20, 50 and 80 %, the expected curve at 35 %.
     ASSERT_TRUE(g->FixeNbPopulations(3));
     for (int p = 0; p < 3; ++p) {
         g->AjoutePointPopulation(0, p, 0, 20.0f + 30.0f * p);
@@ -262,9 +262,11 @@ TEST_F(Dessin, PopulationsEtCourbeAttendue)
     for (float v : {20.0f, 50.0f, 80.0f}) {
         EXPECT_TRUE(Autour(i, milieu, Ligne(v), kRouge, 0)) << v;
     }
+    // Dashed, in a darker red than the populations', over them.
+    const wxColour rougeFonce(127, 0, 0);
     int rouges = 0;
     for (int x = plan.origine.x + 10; x < plan.finAxeX.x - 10; ++x) {
-        rouges += Autour(i, x, Ligne(35), kRouge, 1);
+        rouges += Autour(i, x, Ligne(35), rougeFonce, 1);
     }
     const int longueur = plan.finAxeX.x - plan.origine.x - 20;
     EXPECT_GT(rouges, longueur / 3);

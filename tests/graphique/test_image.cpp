@@ -225,3 +225,42 @@ TEST_F(Image, UneFenetreGeanteEstDessineeSansImageGardee)
         EXPECT_EQ(Ecarts(g->ImageAffichee(), Entier()), 0) << geante.x;
     }
 }
+
+TEST_F(Image, LaCourbeAttendueResteVisibleSurLesPopulations)
+{
+    // Three populations of the first series lie on the expected curve itself: it must still
+    // be seen, in a darker shade of their colour, whole and as the run goes.
+    const wxColour rouge = g->Courbes()[0].couleur;
+    const wxColour fonce(rouge.Red() / 2, rouge.Green() / 2, rouge.Blue() / 2);
+    const auto pixelsFonces = [&fonce](const wxBitmap& bitmap) {
+        const wxImage image = bitmap.ConvertToImage();
+        int n = 0;
+        for (int y = 0; y < image.GetHeight(); ++y) {
+            for (int x = 0; x < image.GetWidth(); ++x) {
+                n += wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)) == fonce;
+            }
+        }
+        return n;
+    };
+    g->FixeAttendue(0, std::vector<float>(100, 50.0f));
+    for (int n = 0; n < 50; ++n) {
+        for (int p = 0; p < 3; ++p) {
+            g->AjoutePointPopulation(0, p, n, 50.0f);
+        }
+    }
+    Repeint();
+    const int avant = pixelsFonces(g->ImageAffichee());
+    EXPECT_GT(avant, 100);
+    EXPECT_GT(pixelsFonces(Entier()), 100);
+    for (int n = 50; n < 100; ++n) {
+        for (int p = 0; p < 3; ++p) {
+            g->AjoutePointPopulation(0, p, n, 50.0f);
+        }
+        g->RafraichitNouveautes();
+        g->Update();
+    }
+    // The new segments went under it: as many dark pixels as before, the same picture as
+    // one drawn whole.
+    EXPECT_EQ(pixelsFonces(g->ImageAffichee()), avant);
+    EXPECT_EQ(Ecarts(g->ImageAffichee(), Entier()), 0);
+}

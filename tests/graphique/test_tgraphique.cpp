@@ -169,8 +169,7 @@ TEST_F(Donnees, PopulationsEtValeurDeLaLegende)
     ASSERT_TRUE(g->ValeurLegende(0, v));
     EXPECT_FLOAT_EQ(v, 30.0f);  // populations without a flag are alive: (60 + 0) / 2
     g->FixeVivantes({false, false, false});
-    ASSERT_TRUE(g->ValeurLegende(0, v));
-    EXPECT_FLOAT_EQ(v, 50.0f);  // none alive: all of them
+    EXPECT_FALSE(g->ValeurLegende(0, v));  // none alive: no value
     // A new series has as many populations; fewer populations drop the others' points.
     wxString nom = "s2";
     ASSERT_TRUE(g->AjouteCourbe(nom, *wxBLUE));
