@@ -102,8 +102,13 @@ void MainFrame::OnPrevisualisation(wxCommandEvent&)
 
 void MainFrame::SignaleModification()
 {
+    // Shown at once, without repainting the whole window at each step of a slider: the
+    // values rewrite themselves, and the graphs, which keep their picture, repaint only
+    // what changed.
     parametresModifies = true;
-    Refresh(true);
+    MiseAJour();
+    graphFrequences->Refresh(false);
+    graphEffectif->Refresh(false);
     Update();
 }
 

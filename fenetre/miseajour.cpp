@@ -159,6 +159,9 @@ void MainFrame::SuitLesReglages()
 
 void MainFrame::OublieMesure()
 {
+    if (!mesure) {
+        return;  // nothing drawn to forget
+    }
     mesure.reset();
     graphFrequences->EffacePoints();
     graphEffectif->EffacePoints();

@@ -153,13 +153,16 @@ bool Tgraphique::FixeAttendue(int courbe, const std::vector<float>& valeurs)
     if (courbe < 0 || courbe >= static_cast<int>(courbes.size())) {
         return false;
     }
-    Points& attendue = courbes[courbe].attendue;
-    attendue.clear();
+    Points attendue;
     const int n = std::min(static_cast<int>(valeurs.size()), generationMax);
     for (int g = 0; g < n; ++g) {
         attendue.emplace_hint(attendue.end(), g, valeurs[g]);
     }
-    ++revision;
+    // The same curve again changes nothing: the picture is kept.
+    if (attendue != courbes[courbe].attendue) {
+        courbes[courbe].attendue = std::move(attendue);
+        ++revision;
+    }
     return true;
 }
 

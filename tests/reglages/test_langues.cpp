@@ -17,6 +17,7 @@
 #include "ecran/harnais.h"
 #include "fenetre/identifiants.h"
 #include "fenetre/mainframe.h"
+#include "modele/replicats.h"
 #include "graphique/tgraphique.h"
 #include "langue/dictionnaire.h"
 #include "modele/parametres.h"
@@ -243,6 +244,6 @@ TEST_F(Langues, PendantUnRun)
     EXPECT_TRUE(choisi);
     EXPECT_EQ(IndiceLangue(), 2);
     EXPECT_EQ(f.graphFrequences->Courbes()[0].nom, "Alelo 1");
-    EXPECT_EQ(f.graphEffectif->Courbes()[0].points.size(), 100u);
+    EXPECT_EQ(f.mesure->NbGenerations(), 100u);  // the run went on to its end
     f.delaiAffichage = MainFrame::kDelaiAffichage;
 }
