@@ -1,6 +1,9 @@
 // A run is a value: a pure function of its parameters and its seed.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
+#include <stdexcept>
 #include <thread>
 
 #include "modele/atelier.h"
@@ -92,6 +95,46 @@ TEST(Simulation, LeRunGardeSesParametres)
     simulation.Reproduit();
     EXPECT_GT(simulation.population.size(), 3u);
     EXPECT_EQ(simulation.NbAlleles(), 2u);
+}
+
+TEST(Simulation, UnEnregistrementQueLeModeleNePeutPasFaireTournerEstRefuse)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float infini = std::numeric_limits<float>::infinity();
+    struct Cas {
+        const char* nom;
+        std::function<void(Parametres&)> casse;
+    };
+    const Cas cas[] = {
+        {"one allele", [](Parametres& p) { p.nbAlleles = 1; p.Ajuste(); }},
+        {"five alleles", [](Parametres& p) { p.nbAlleles = 5; p.Ajuste(); }},
+        {"a count of alleles written without Ajuste", [](Parametres& p) { p.nbAlleles = 3; }},
+        {"lethalities shorter than the frequencies", [](Parametres& p) { p.letalites.pop_back(); }},
+        {"a frequency above 1", [](Parametres& p) { p.frequences[1] = 1.5f; }},
+        {"a negative frequency", [](Parametres& p) { p.frequences[0] = -0.1f; }},
+        {"a frequency that is no number", [nan](Parametres& p) { p.frequences[0] = nan; }},
+        {"a lethality above 1", [](Parametres& p) { p.letalites[0] = 2.0f; }},
+        {"a lethality that is no number", [nan](Parametres& p) { p.letalites[1] = nan; }},
+        {"a negative fertility", [](Parametres& p) { p.fecondite = -1.0f; }},
+        {"a fertility that is no number", [nan](Parametres& p) { p.fecondite = nan; }},
+        {"an infinite fertility", [infini](Parametres& p) { p.fecondite = infini; }},
+    };
+    for (const Cas& c : cas) {
+        Parametres p;
+        c.casse(p);
+        EXPECT_THROW(Simulation(p, 1), std::invalid_argument) << c.nom;
+    }
+    // The edges of what it runs: frequencies and lethalities 0 and 1, no child at all, the
+    // founders beyond the cap.
+    Parametres p;
+    p.nbAlleles = 4;
+    p.Ajuste();
+    p.frequences = {1.0f, 0.0f, 0.0f, 0.0f};
+    p.letalites = {1.0f, 0.0f, 1.0f, 0.0f};
+    p.fecondite = 0.0f;
+    p.effectifMini = 300;
+    p.effectifMaxi = 100;
+    EXPECT_NO_THROW(Simulation(p, 1));
 }
 
 TEST(Invariants, ChaqueRegleRompueEstNommee)
