@@ -22,10 +22,12 @@
 //   seed = 1234
 //   expected = no
 //
-// A "#" starts a comment, to the end of the line. Every key may be left out: it keeps its
-// default. The values are read as the settings window takes them: a value outside its
-// field's range is refused, the founders are held at the cap, the frequencies end in whole
-// thousandths that add up to 1.
+// A "#" starts a comment, to the end of the line, which may hold any bytes; what comes
+// before it must be text (UTF-8). Every key may be left out: it keeps its default. The keys,
+// their ranges and their rules are those of the table of settings (modele/tablereglages.h):
+// the values are read as the settings window takes them: a value outside its field's range
+// is refused, the founders are held at the cap, the frequencies end in whole thousandths
+// that add up to 1.
 
 // The largest file read: far above any file of settings, far below what would take time.
 constexpr std::size_t kTailleMaxReglages = 64 * 1024;
@@ -67,7 +69,8 @@ struct ReglagesLus {
 // it is wrong; `lus` is then left as it was.
 bool LitReglages(const std::string& texte, ReglagesLus& lus, ErreurReglages& erreur);
 
-// The same from a file.
+// The same from a file. Anything but a regular file (a folder, a device, a pipe that
+// nobody writes to) is refused at once, without being read or waited on.
 bool LitFichierReglages(const std::string& chemin, ReglagesLus& lus, ErreurReglages& erreur);
 
 // The text of a file that gives back these settings exactly: every setting, each number as

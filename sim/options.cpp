@@ -95,6 +95,9 @@ public:
     // several of them.
     void Termine()
     {
+        if (frequencesBrutes_ && options_.count("frequencies") != 0) {
+            throw Refus{"--raw-freq: not with --freq, which sets the same frequencies by another rule"};
+        }
         Valeurs valeurs = fichier_.valeurs;
         for (const auto& [cle, valeur] : options_) {
             valeurs[cle] = valeur;

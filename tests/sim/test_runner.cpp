@@ -386,6 +386,7 @@ TEST(Runner, MauvaisArgumentsRefusesSansSortie)
         {{"--freq", "0.4985,0.5"}, "--freq: the frequencies must add up to 1 (within 0.001), they add up to 0.9985"},
         {{"--raw-freq", "0.5"}, "--raw-freq: expected 2 values, one per allele (--alleles 2), got 1"},
         {{"--raw-freq", "0.5,0.5001"}, "--raw-freq: the frequencies must add up to 1 (within 1e-6)"},
+        {{"--raw-freq", "0.5,0.5", "--freq", "0.5,0.5"}, "--raw-freq: not with --freq"},
         {{"--freq", "0.5,abc"}, "--freq: expected numbers from 0 to 1 separated by commas, got 'abc'"},
         {{"--freq", "0.5,0.5,"}, "--freq: expected numbers from 0 to 1"},
         {{"--freq", "1.5,-0.5"}, "--freq: expected numbers from 0 to 1 separated by commas, got 1.5"},
