@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 
 #include <wx/dcmemory.h>
@@ -197,6 +198,7 @@ int main(int argc, char** argv)
     // The command line as the program reads it: the toolkit sees none of it.
     const LigneDeCommande ligne = LitLigneDeCommande(argc, argv);
     if (ligne.suite != LigneDeCommande::Suite::Demarre) {
+        std::fprintf(stderr, "the program would not start with this command line: %s\n", ligne.erreur.c_str());
         return 2;
     }
     wxApp::SetInstance(new ProjetdeBaseApp(ligne.fichier));

@@ -14,7 +14,8 @@ cas() {
   shift 3
   env -u DISPLAY -u WAYLAND_DISPLAY "$morvane" "$@" >"$sortie" 2>"$erreurs"
   obtenu=$?
-  if [ "$obtenu" != "$statut" ] || [ "$(cat "$sortie")" != "$attendu" ] || [ "$(cat "$erreurs")" != "$attenduErreurs" ]; then
+  if [ "$obtenu" != "$statut" ] || [ "$(cat "$sortie")" != "$attendu" ] ||
+     [ "$(cat "$erreurs")" != "$attenduErreurs" ]; then
     echo "morvane $*: status $obtenu (expected $statut)"
     echo "  stdout: $(cat "$sortie")"
     echo "  stderr: $(cat "$erreurs")"

@@ -47,6 +47,7 @@ std::vector<wxString> Noms(const wxString& dossier)
 }
 
 const wxString kPlein = L"\nIl n'y a plus de place sur le disque.\nAucun fichier n'a été modifié.";
+const wchar_t* const kExportEchoue = L"Les données n'ont pas été exportées, ce fichier n'a pas pu être écrit :\n";
 
 class Ecrits : public ::testing::Test {
 protected:
@@ -92,7 +93,7 @@ TEST_F(Ecrits, UnDisquePleinNeDetruitRienEtLeDit)
         {idEnregistreImage, "old.svg", 4096, L"Impossible d'écrire ce fichier :\n"},
         {idEnregistrerReglages, "old.morvane", 0, L"Les réglages n'ont pas pu être enregistrés dans ce fichier :\n"},
         // The note fits, the data do not: neither is written.
-        {idExporteDonnees, "old.csv", 4096, L"Les données n'ont pas été exportées, ce fichier n'a pas pu être écrit :\n"},
+        {idExporteDonnees, "old.csv", 4096, kExportEchoue},
     };
     const wxString racine = disque.Dossier();
     for (const Cas& c : cas) {
@@ -128,7 +129,7 @@ TEST_F(Ecrits, LExportEcritLesDeuxFichiersOuAucun)
                          Cas{longue, longue + ".txt", L"Ce nom est trop long pour le disque."}}) {
         wxString message;
         wxTEST_DIALOG(EXPECT_FALSE(f.ExporteDonnees(c.chemin)), MessageAttendu(message));
-        EXPECT_EQ(message, L"Les données n'ont pas été exportées, ce fichier n'a pas pu être écrit :\n" + c.fautif + "\n" +
+        EXPECT_EQ(message, kExportEchoue + c.fautif + "\n" +
                                c.raison + L"\nAucun fichier n'a été modifié.");
     }
     EXPECT_EQ(Lit(donnees), "old data");
@@ -165,7 +166,8 @@ TEST_F(Ecrits, LExtensionEstMiseAvantDeDemanderSiOnRemplace)
     Ecrit(rapport + ".csv", "old data");
     wxString question;
     wxTEST_DIALOG(Commande(idExporteDonnees), FichierChoisi(rapport), MessageAttendu(question, wxID_NO));
-    EXPECT_EQ(question, L"Ces fichiers existent déjà. Les remplacer ?\n\n" + rapport + ".csv\n" + rapport + ".csv.txt");
+    EXPECT_EQ(question,
+              L"Ces fichiers existent déjà. Les remplacer ?\n\n" + rapport + ".csv\n" + rapport + ".csv.txt");
     EXPECT_EQ(Lit(rapport + ".csv"), "old data");
     EXPECT_EQ(Lit(rapport + ".csv.txt"), note);
 

@@ -124,7 +124,9 @@ TEST_F(Ecriture, ToutOuRienQuandUnNomEstPrisParUnDossier)
         const std::vector<std::string> avant = Noms(disque.Dossier());
         EchecEcriture echec;
         // The note is put in place first: when the data then fail, it gets its old file back.
-        EXPECT_FALSE(EcritFichiers({{disque.Chemin("data.csv.txt"), "note"}, {disque.Chemin("data.csv"), "data"}}, echec));
+        const std::vector<FichierAEcrire> fichiers = {{disque.Chemin("data.csv.txt"), "note"},
+                                                      {disque.Chemin("data.csv"), "data"}};
+        EXPECT_FALSE(EcritFichiers(fichiers, echec));
         EXPECT_EQ(echec.fichier, c.fautif);
         EXPECT_EQ(echec.erreur, EISDIR);
         EXPECT_EQ(Noms(disque.Dossier()), avant);

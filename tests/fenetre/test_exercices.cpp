@@ -8,7 +8,6 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
-#include <regex>
 #include <set>
 #include <sstream>
 
@@ -38,8 +37,8 @@ Parametres DuFichier(const char* nom)
 {
     ReglagesLus lus;
     ErreurReglages erreur;
-    EXPECT_TRUE(LitFichierReglages(std::string(MORVANE_SOURCES) + "/donnees/exercices/" + nom + ".morvane", lus, erreur))
-        << nom << ": " << Explique(erreur, nom);
+    const std::string fichier = std::string(MORVANE_SOURCES) + "/donnees/exercices/" + nom + ".morvane";
+    EXPECT_TRUE(LitFichierReglages(fichier, lus, erreur)) << Explique(erreur, fichier);
     return lus.parametres;
 }
 
@@ -228,13 +227,19 @@ double Decimal(std::string texte)
     return std::stod(texte);
 }
 
-// The per cents of a text ("allele 1: 100%; allele 2: 0%"), as fractions.
+// The per cents of a text ("allele 1: 100%; allele 2: 0%"), as fractions: the numbers that
+// a "%" follows, after a space or none.
 std::vector<double> PourCents(const std::string& texte)
 {
-    static const std::regex nombre(R"(([0-9]+(?:[.,][0-9]+)?) ?%)");
     std::vector<double> valeurs;
-    for (std::sregex_iterator i(texte.begin(), texte.end(), nombre), fin; i != fin; ++i) {
-        valeurs.push_back(Decimal((*i)[1]) / 100.0);
+    for (std::size_t debut = 0; debut < texte.size();) {
+        const std::size_t fin = texte.find_first_not_of("0123456789.,", debut);
+        const std::size_t signe = fin < texte.size() && texte[fin] == ' ' ? fin + 1 : fin;
+        if (fin > debut && std::isdigit(static_cast<unsigned char>(texte[debut])) && signe < texte.size() &&
+            texte[signe] == '%') {
+            valeurs.push_back(Decimal(texte.substr(debut, fin - debut)) / 100.0);
+        }
+        debut = fin == debut ? debut + 1 : fin;
     }
     return valeurs;
 }
@@ -262,7 +267,7 @@ TEST(ExercicesDesLivres, ChaquePageDitCeQueSonFichierCharge)
         p.Ajuste();
         for (const char* livre : kLivres) {
             const std::string cas = std::string(livre) + "/" + exercice.nom + ".html";
-            std::ifstream source(std::string(MORVANE_SOURCES) + "/donnees/aide/" + livre + "/" + exercice.nom + ".html");
+            std::ifstream source(std::string(MORVANE_SOURCES) + "/donnees/aide/" + cas);
             std::stringstream page;
             page << source.rdbuf();
             std::set<std::string> dites;

@@ -166,8 +166,8 @@ TEST_F(Sorties, UnExportPendantLaMesureDitQuElleContinuait)
     ASSERT_GT(exportees, 0u);
     EXPECT_GT(f.mesure->NbGenerations(), exportees);  // it went on after the export
     const std::string note = Lit(csv + ".txt");
-    const wxString fin = wxString::Format(L"\n# La mesure était encore en cours : le fichier s'arrête à la génération "
-                                          L"%u.\n", exportees - 1);
+    const wxString fin = wxString::Format(
+        L"\n# La mesure était encore en cours : le fichier s'arrête à la génération %u.\n", exportees - 1);
     EXPECT_NE(note.find(fin.utf8_string()), std::string::npos) << note;
     const std::string donnees = Lit(csv);
     EXPECT_EQ(std::count(donnees.begin(), donnees.end(), '\n'), 1 + 2 * exportees);
@@ -216,7 +216,8 @@ TEST_F(Sorties, LaNoteExpliqueLesColonnesDansLaLangue)
         const std::size_t colonnes = note.find("\n#\n");
         ASSERT_NE(colonnes, std::string::npos) << note;
         EXPECT_EQ(note.substr(colonnes + 1), explications[langue]);
-        EXPECT_EQ(Lit(csv).substr(0, Lit(csv).find('\n')), "run,seed,generation,headcount,freq_1,freq_2,freq_3,panmixia");
+        const std::string donnees = Lit(csv);
+        EXPECT_EQ(donnees.substr(0, donnees.find('\n')), "run,seed,generation,headcount,freq_1,freq_2,freq_3,panmixia");
     }
 }
 
