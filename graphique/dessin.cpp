@@ -9,66 +9,81 @@
 #include "palette.h"
 #include "tgraphique.h"
 
-void Tgraphique::Dessine(wxDC& dc, float echelle)
+namespace {
+
+bool SurPapier(StyleDessin style)
 {
+    return style == StyleDessin::Papier;
+}
+
+}  // namespace
+
+void Tgraphique::Dessine(wxDC& dc, float echelle) const
+{
+    const StyleDessin style = enImpression ? StyleDessin::Papier : StyleDessin::Ecran;
     // The background covers the whole device, the page's bottom half too.
     if (!enMesure) {
-        dc.SetBackground(wxBrush(enImpression ? *wxWHITE : couleurFond, wxBRUSHSTYLE_SOLID));
+        dc.SetBackground(wxBrush(Fond(style), wxBRUSHSTYLE_SOLID));
         dc.Clear();
     }
-    DessineTout(dc, CalculePlan(dc, Rectangle(dc), echelle), false);
+    DessineTout(dc, CalculePlan(dc, Rectangle(dc, style), echelle), style, false);
 }
 
-void Tgraphique::Dessine(wxDC& dc, const wxRect& zone, float echelle)
+void Tgraphique::Dessine(wxDC& dc, const wxRect& zone, float echelle, StyleDessin style) const
 {
-    DessineTout(dc, CalculePlan(dc, zone, echelle), !enMesure);
+    DessineTout(dc, CalculePlan(dc, zone, echelle), style, true);
 }
 
-wxRect Tgraphique::Rectangle(const wxDC& dc) const
+wxRect Tgraphique::Rectangle(const wxDC& dc, StyleDessin style) const
 {
-    // The whole device in logical units; a printout takes the top half of the page.
+    // The whole device in logical units; on paper, the top half of the page.
     double sx = 1.0;
     double sy = 1.0;
     dc.GetUserScale(&sx, &sy);
-    if (enImpression) {
+    if (SurPapier(style)) {
         sy *= 2.0;
     }
     const wxSize taille = dc.GetSize();
     return wxRect(0, 0, static_cast<int>(taille.x / sx), static_cast<int>(taille.y / sy));
 }
 
-void Tgraphique::DessineTout(wxDC& dc, const Plan& plan, bool avecFond)
+void Tgraphique::DessineTout(wxDC& dc, const Plan& plan, StyleDessin style, bool avecFond) const
 {
     if (avecFond) {
-        RemplitFond(dc, plan.zone);
+        RemplitFond(dc, plan.zone, style);
     }
-    DessineAxe(dc, plan, true, true);
-    DessineAxe(dc, plan, false, true);
-    DessineAxe(dc, plan, true, false);
-    DessineAxe(dc, plan, false, false);
+    DessineAxe(dc, plan, style, true, true);
+    DessineAxe(dc, plan, style, false, true);
+    DessineAxe(dc, plan, style, true, false);
+    DessineAxe(dc, plan, style, false, false);
     DessineTextes(dc, plan);
     if (avecLegende) {
         for (unsigned i = 0; i < courbes.size(); ++i) {
-            DessineLegende(dc, plan, i);
+            DessineLegende(dc, plan, style, i);
         }
     }
     if (!CourbesTracables()) {
         return;
     }
-    if (enImpression) {
-        DessineCourbesEnTraits(dc, plan);
+    if (SurPapier(style)) {
+        DessineCourbesEnTraits(dc, plan, style);
     } else {
-        std::vector<Parcours> parcours = ParcoursDepuis(true);
-        DessineSegments(dc, plan, parcours);
+        std::vector<Parcours> parcours = ParcoursDepuis(nullptr);
+        DessineSegments(dc, plan, style, parcours);
     }
-    DessineExtinctions(dc, plan);
-    DessineAttendues(dc, plan);
+    DessineExtinctions(dc, plan, style);
+    DessineAttendues(dc, plan, style);
 }
 
-void Tgraphique::RemplitFond(wxDC& dc, const wxRect& zone)
+wxColour Tgraphique::Fond(StyleDessin style) const
+{
+    return SurPapier(style) ? *wxWHITE : couleurFond;
+}
+
+void Tgraphique::RemplitFond(wxDC& dc, const wxRect& zone, StyleDessin style) const
 {
     dc.SetPen(*wxTRANSPARENT_PEN);
-    dc.SetBrush(wxBrush(enImpression ? *wxWHITE : couleurFond, wxBRUSHSTYLE_SOLID));
+    dc.SetBrush(wxBrush(Fond(style), wxBRUSHSTYLE_SOLID));
     dc.DrawRectangle(zone);
 }
 
@@ -76,6 +91,11 @@ bool Tgraphique::CourbesTracables() const
 {
     // An empty or reversed range has no scale: the axes are drawn, the curves are not.
     return axeX.max > axeX.min && axeY.max > axeY.min;
+}
+
+bool Tgraphique::AvecAttendues() const
+{
+    return std::any_of(courbes.begin(), courbes.end(), [](const Courbe& c) { return c.attendue.size() > 1; });
 }
 
 wxRealPoint Tgraphique::Borne(int generation, float valeur) const
@@ -107,35 +127,35 @@ wxPoint Tgraphique::VersPixel(const Plan& plan, int generation, double valeur) c
     return wxPoint(PixelX(plan, p.x), PixelY(plan, p.y));
 }
 
-void Tgraphique::DessineSegment(wxDC& dc, const Plan& plan, bool ombre, wxPoint a, wxPoint b)
+void Tgraphique::DessineSegment(wxDC& dc, const Plan& plan, StyleDessin style, bool ombre, wxPoint a, wxPoint b) const
 {
     if (ombre) {
         a += wxPoint(plan.unite, plan.unite);
         b += wxPoint(plan.unite, plan.unite);
     }
-    const wxColour couleur = enImpression ? Palette()[5] : ombre ? couleurOmbre : couleurAxes;
+    const wxColour couleur = SurPapier(style) ? Palette()[5] : ombre ? couleurOmbre : couleurAxes;
     dc.SetPen(wxPen(couleur, plan.unite + 1, wxPENSTYLE_SOLID));
     dc.DrawLine(a, b);
 }
 
-void Tgraphique::DessineAxe(wxDC& dc, const Plan& plan, bool ombre, bool horizontal)
+void Tgraphique::DessineAxe(wxDC& dc, const Plan& plan, StyleDessin style, bool ombre, bool horizontal) const
 {
     // Marks hang below the horizontal axis and stand left of the vertical one.
     const int l = plan.longueurMarque;
     if (horizontal) {
-        DessineSegment(dc, plan, ombre, plan.origine, plan.finAxeX);
+        DessineSegment(dc, plan, style, ombre, plan.origine, plan.finAxeX);
         for (const Plan::Graduation& m : plan.marquesX) {
-            DessineSegment(dc, plan, ombre, wxPoint(m.position, plan.origine.y), wxPoint(m.position, plan.origine.y + l));
+            DessineSegment(dc, plan, style, ombre, wxPoint(m.position, plan.origine.y), wxPoint(m.position, plan.origine.y + l));
         }
         return;
     }
-    DessineSegment(dc, plan, ombre, plan.hautAxeY, plan.origine);
+    DessineSegment(dc, plan, style, ombre, plan.hautAxeY, plan.origine);
     for (const Plan::Graduation& m : plan.marquesY) {
-        DessineSegment(dc, plan, ombre, wxPoint(plan.origine.x - l, m.position), wxPoint(plan.origine.x, m.position));
+        DessineSegment(dc, plan, style, ombre, wxPoint(plan.origine.x - l, m.position), wxPoint(plan.origine.x, m.position));
     }
 }
 
-void Tgraphique::DessineTextes(wxDC& dc, const Plan& plan)
+void Tgraphique::DessineTextes(wxDC& dc, const Plan& plan) const
 {
     dc.SetFont(plan.police);
     for (const std::vector<Plan::Texte>* nombres : {&plan.nombresX, &plan.nombresY}) {
@@ -170,7 +190,7 @@ wxRect Tgraphique::InterieurCase(const Plan& plan, unsigned i) const
     return wxRect(plan.legendes[i].caseValeur).Deflate(2 * plan.unite);
 }
 
-void Tgraphique::DessineLegende(wxDC& dc, const Plan& plan, unsigned i)
+void Tgraphique::DessineLegende(wxDC& dc, const Plan& plan, StyleDessin style, unsigned i) const
 {
     const Plan::Legende& l = plan.legendes[i];
     dc.SetPen(wxPen(courbes[i].couleur, plan.unite, wxPENSTYLE_SOLID));
@@ -181,12 +201,12 @@ void Tgraphique::DessineLegende(wxDC& dc, const Plan& plan, unsigned i)
         DoubleBordure(dc, plan, i);
         EcritValeurLegende(dc, plan, i);
     }
-    if (enImpression) {
-        DessineStyleLegende(dc, plan, i);
+    if (SurPapier(style)) {
+        DessineStyleLegende(dc, plan, style, i);
     }
 }
 
-void Tgraphique::DoubleBordure(wxDC& dc, const Plan& plan, unsigned i)
+void Tgraphique::DoubleBordure(wxDC& dc, const Plan& plan, unsigned i) const
 {
     // A box with a value has a second, inset border.
     dc.SetPen(wxPen(courbes[i].couleur, plan.unite, wxPENSTYLE_SOLID));
@@ -194,7 +214,7 @@ void Tgraphique::DoubleBordure(wxDC& dc, const Plan& plan, unsigned i)
     dc.DrawRectangle(wxRect(plan.legendes[i].caseValeur).Deflate(plan.unite));
 }
 
-void Tgraphique::EcritValeurLegende(wxDC& dc, const Plan& plan, unsigned i)
+void Tgraphique::EcritValeurLegende(wxDC& dc, const Plan& plan, unsigned i) const
 {
     // The inside is blanked without a pen: the same pixels however often it is done.
     const wxRect interieur = InterieurCase(plan, i);
@@ -206,27 +226,27 @@ void Tgraphique::EcritValeurLegende(wxDC& dc, const Plan& plan, unsigned i)
     dc.DrawText(etiquette, interieur.GetRight() + 1 - t.x, interieur.GetBottom() + 1 - t.y);
 }
 
-void Tgraphique::DessineStyleLegende(wxDC& dc, const Plan& plan, unsigned i)
+void Tgraphique::DessineStyleLegende(wxDC& dc, const Plan& plan, StyleDessin style, unsigned i) const
 {
     // On paper the curves are told apart by their line: a piece of it, left of the value.
     const wxRect interieur = InterieurCase(plan, i);
     const int ecart = std::max(2, interieur.height / 6);
     const int fin = interieur.GetRight() - ecart - dc.GetTextExtent(Etiquette(i)).x;
     const int y = interieur.GetBottom() - dc.GetTextExtent("0").y / 2;
-    dc.SetPen(StyloCourbe(plan, i));
+    dc.SetPen(StyloCourbe(plan, style, i));
     dc.DrawLine(interieur.x + ecart, y, std::max(fin, interieur.x + ecart), y);
 }
 
-wxPen Tgraphique::StyloCourbe(const Plan& plan, unsigned i) const
+wxPen Tgraphique::StyloCourbe(const Plan& plan, StyleDessin style, unsigned i) const
 {
-    if (!enImpression) {
+    if (!SurPapier(style)) {
         return wxPen(courbes[i].couleur, plan.unite, wxPENSTYLE_SOLID);
     }
     static const wxPenStyle styles[] = {wxPENSTYLE_SOLID, wxPENSTYLE_LONG_DASH, wxPENSTYLE_SHORT_DASH, wxPENSTYLE_DOT_DASH};
     return wxPen(Palette()[5], plan.unite + 1, styles[i % 4]);
 }
 
-void Tgraphique::DessineAttendues(wxDC& dc, const Plan& plan)
+void Tgraphique::DessineAttendues(wxDC& dc, const Plan& plan, StyleDessin style) const
 {
     for (unsigned i = 0; i < courbes.size(); ++i) {
         const Points& attendue = courbes[i].attendue;
@@ -235,8 +255,8 @@ void Tgraphique::DessineAttendues(wxDC& dc, const Plan& plan)
         }
         // Over the populations' curves, and darker than them, so that a bundle of curves of
         // its colour does not hide it.
-        wxPen stylo = StyloCourbe(plan, i);
-        if (enImpression) {
+        wxPen stylo = StyloCourbe(plan, style, i);
+        if (SurPapier(style)) {
             stylo.SetColour(Palette()[0]);
             stylo.SetWidth(2 * stylo.GetWidth());
         } else {
@@ -255,12 +275,12 @@ void Tgraphique::DessineAttendues(wxDC& dc, const Plan& plan)
     }
 }
 
-void Tgraphique::DessineExtinctions(wxDC& dc, const Plan& plan)
+void Tgraphique::DessineExtinctions(wxDC& dc, const Plan& plan, StyleDessin style) const
 {
     // A population that died out: its curves end where it died, with a cross.
     const int bras = plan.longueurMarque / 2 + plan.unite;
     for (unsigned i = 0; i < courbes.size(); ++i) {
-        dc.SetPen(StyloCourbe(plan, i));
+        dc.SetPen(StyloCourbe(plan, style, i));
         for (unsigned p = 0; p < nbPopulations; ++p) {
             const Points& points = courbes[i].DePopulation(p);
             if (Vivante(p) || points.empty()) {
@@ -273,10 +293,10 @@ void Tgraphique::DessineExtinctions(wxDC& dc, const Plan& plan)
     }
 }
 
-void Tgraphique::DessineCourbesEnTraits(wxDC& dc, const Plan& plan)
+void Tgraphique::DessineCourbesEnTraits(wxDC& dc, const Plan& plan, StyleDessin style) const
 {
     for (unsigned i = 0; i < courbes.size(); ++i) {
-        dc.SetPen(StyloCourbe(plan, i));
+        dc.SetPen(StyloCourbe(plan, style, i));
         for (unsigned p = 0; p < nbPopulations; ++p) {
             std::vector<wxPoint> ligne;
             for (const auto& [generation, valeur] : courbes[i].DePopulation(p)) {
@@ -291,16 +311,16 @@ void Tgraphique::DessineCourbesEnTraits(wxDC& dc, const Plan& plan)
     }
 }
 
-std::vector<Tgraphique::Parcours> Tgraphique::ParcoursDepuis(bool depuisLeDebut) const
+std::vector<Tgraphique::Parcours> Tgraphique::ParcoursDepuis(const Traces* dejaTraces) const
 {
     std::vector<Parcours> parcours;
     for (unsigned i = 0; i < courbes.size(); ++i) {
         for (unsigned p = 0; p < nbPopulations; ++p) {
             const Points& points = courbes[i].DePopulation(p);
             Points::const_iterator suivant = points.begin();
-            const bool dejaTrace = !depuisLeDebut && i < image.dernieres.size() && image.dernieres[i][p].first;
+            const bool dejaTrace = dejaTraces != nullptr && i < dejaTraces->size() && (*dejaTraces)[i][p].first;
             if (dejaTrace) {
-                suivant = points.upper_bound(image.dernieres[i][p].second);
+                suivant = points.upper_bound((*dejaTraces)[i][p].second);
             } else if (suivant != points.end()) {
                 ++suivant;
             }
@@ -310,7 +330,7 @@ std::vector<Tgraphique::Parcours> Tgraphique::ParcoursDepuis(bool depuisLeDebut)
     return parcours;
 }
 
-void Tgraphique::DessineSegments(wxDC& dc, const Plan& plan, std::vector<Parcours>& parcours)
+void Tgraphique::DessineSegments(wxDC& dc, const Plan& plan, StyleDessin style, std::vector<Parcours>& parcours) const
 {
     // Generation after generation, each series' populations in turn: where curves cross,
     // the one drawn last lies on top, and that order does not depend on how many
@@ -332,7 +352,7 @@ void Tgraphique::DessineSegments(wxDC& dc, const Plan& plan, std::vector<Parcour
             }
             if (t.courbe != couleur) {
                 couleur = t.courbe;
-                dc.SetPen(StyloCourbe(plan, couleur));
+                dc.SetPen(StyloCourbe(plan, style, couleur));
             }
             const auto avant = std::prev(t.suivant);
             dc.DrawLine(VersPixel(plan, avant->first, avant->second), VersPixel(plan, t.suivant->first, t.suivant->second));

@@ -21,19 +21,6 @@ constexpr int kPartEffectif = 380;
 // The largest picture made, in logical units: at twice this, 4096 pixels a side.
 constexpr int kCoteMax = 2048;
 
-// Sets the flag for the length of one drawing.
-class Pendant {
-public:
-    Pendant(bool& drapeau, bool valeur) : drapeau(drapeau), avant(drapeau) { drapeau = valeur; }
-    ~Pendant() { drapeau = avant; }
-    Pendant(const Pendant&) = delete;
-    Pendant& operator=(const Pendant&) = delete;
-
-private:
-    bool& drapeau;
-    bool avant;
-};
-
 wxSize TailleImage(const Tgraphique& frequences, const Tgraphique& effectif)
 {
     const wxSize f = frequences.GetClientSize();
@@ -45,8 +32,8 @@ wxSize TailleImage(const Tgraphique& frequences, const Tgraphique& effectif)
 
 }  // namespace
 
-void DessineGraphiques(wxDC& dc, const wxRect& zone, Tgraphique& frequences, Tgraphique& effectif,
-                       const wxString& legende, float echelle, bool impression)
+void DessineGraphiques(wxDC& dc, const wxRect& zone, const Tgraphique& frequences, const Tgraphique& effectif,
+                       const wxString& legende, float echelle, StyleDessin style)
 {
     // The caption in the frequency graph's font, smaller where the line would not fit.
     wxFont police = frequences.CalculePlan(dc, wxRect(zone.x, zone.y, zone.width, zone.height * kPartFrequences / 1000), echelle).police;
@@ -64,20 +51,17 @@ void DessineGraphiques(wxDC& dc, const wxRect& zone, Tgraphique& frequences, Tgr
 
     // One background under both, with no seam where their rectangles meet on the device.
     dc.SetPen(*wxTRANSPARENT_PEN);
-    dc.SetBrush(impression ? *wxWHITE_BRUSH : wxBrush(frequences.couleurFond));
+    dc.SetBrush(wxBrush(frequences.Fond(style)));
     dc.DrawRectangle(zone);
-    for (const auto& [graphe, partie] : {std::make_pair(&frequences, zoneFrequences), std::make_pair(&effectif, zoneEffectif)}) {
-        const Pendant mesure(graphe->enMesure, false);
-        const Pendant papier(graphe->enImpression, impression);
-        graphe->Dessine(dc, partie, echelle);
-    }
+    frequences.Dessine(dc, zoneFrequences, echelle, style);
+    effectif.Dessine(dc, zoneEffectif, echelle, style);
     if (ligne > 0) {
         dc.SetFont(police);
         dc.DrawText(legende, zone.x + zone.width / 40, zone.y + hauteurGraphes + (ligne - hauteurTexte) / 2);
     }
 }
 
-wxBitmap ImageDesGraphiques(Tgraphique& frequences, Tgraphique& effectif, const wxString& legende)
+wxBitmap ImageDesGraphiques(const Tgraphique& frequences, const Tgraphique& effectif, const wxString& legende)
 {
     const wxSize taille = TailleImage(frequences, effectif);
     wxBitmap image;
@@ -87,11 +71,11 @@ wxBitmap ImageDesGraphiques(Tgraphique& frequences, Tgraphique& effectif, const 
         return wxNullBitmap;
     }
     wxMemoryDC dc(image);
-    DessineGraphiques(dc, wxRect(taille), frequences, effectif, legende, 1.0f, false);
+    DessineGraphiques(dc, wxRect(taille), frequences, effectif, legende, 1.0f, StyleDessin::Image);
     return image;
 }
 
-std::string PngDesGraphiques(Tgraphique& frequences, Tgraphique& effectif, const wxString& legende)
+std::string PngDesGraphiques(const Tgraphique& frequences, const Tgraphique& effectif, const wxString& legende)
 {
     // A picture that cannot be made is the caller's to report: no toolkit message box.
     const wxLogNull silence;
@@ -105,7 +89,7 @@ std::string PngDesGraphiques(Tgraphique& frequences, Tgraphique& effectif, const
     return octets;
 }
 
-std::string SvgDesGraphiques(Tgraphique& frequences, Tgraphique& effectif, const wxString& legende)
+std::string SvgDesGraphiques(const Tgraphique& frequences, const Tgraphique& effectif, const wxString& legende)
 {
     const wxLogNull silence;
     // The SVG device writes a file of its own as it draws, and says nothing of a failed
@@ -119,7 +103,7 @@ std::string SvgDesGraphiques(Tgraphique& frequences, Tgraphique& effectif, const
     {
         wxSVGFileDC dc(brouillon, taille.x, taille.y, 96.0, legende);
         if (dc.IsOk()) {
-            DessineGraphiques(dc, wxRect(taille), frequences, effectif, legende, 1.0f, false);
+            DessineGraphiques(dc, wxRect(taille), frequences, effectif, legende, 1.0f, StyleDessin::Image);
             dessine = true;
         }
     }

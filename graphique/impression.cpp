@@ -44,23 +44,28 @@ bool GraphPrintout::OnPrintPage(int)
     if (dc == nullptr) {
         return false;
     }
-    const float echelle = IsPreview() ? 1.7f : 1.6f;
+    // Out of the during-a-run mode, which the page does not follow: it is drawn whole,
+    // on white, whatever the mode.
     graphique->enMesure = false;
     if (effectif != nullptr) {
         effectif->enMesure = false;
-        double sx = 1.0;
-        double sy = 1.0;
-        dc->GetUserScale(&sx, &sy);
-        const wxSize page = dc->GetSize();
+    }
+    const float echelle = IsPreview() ? 1.7f : 1.6f;
+    double sx = 1.0;
+    double sy = 1.0;
+    dc->GetUserScale(&sx, &sy);
+    const wxSize page = dc->GetSize();
+    if (effectif != nullptr) {
         // The whole page, its last row of pixels included.
         const wxRect zone(0, 0, static_cast<int>(std::ceil(page.x / sx)), static_cast<int>(std::ceil(page.y / sy)));
-        DessineGraphiques(*dc, zone, *graphique,
-                          *effectif, legende, echelle, true);
+        DessineGraphiques(*dc, zone, *graphique, *effectif, legende, echelle, StyleDessin::Papier);
         return true;
     }
-    graphique->enImpression = true;
-    graphique->Dessine(*dc, echelle);
-    graphique->enImpression = false;
+    // The frequency graph alone: the top half of a white page.
+    dc->SetBackground(*wxWHITE_BRUSH);
+    dc->Clear();
+    const wxRect moitie(0, 0, static_cast<int>(page.x / sx), static_cast<int>(page.y / (2.0 * sy)));
+    graphique->Dessine(*dc, moitie, echelle, StyleDessin::Papier);
     return true;
 }
 

@@ -76,59 +76,87 @@ wxString Tgraphique::TitreAxe(const Axe& axe, int pas) const
 Plan Tgraphique::CalculePlan(wxDC& dc, const wxRect& zone, float echelle) const
 {
     Plan plan;
+    const Rangees rangees = PlaceRangees(dc, plan, zone, echelle);
+    PlaceAxes(dc, plan, rangees, PlaceLegendes(dc, plan, rangees));
+    PlaceTitres(dc, plan, rangees);
+    dc.SetFont(plan.police);
+    return plan;
+}
+
+Tgraphique::Rangees Tgraphique::PlaceRangees(wxDC& dc, Plan& plan, const wxRect& zone, float echelle) const
+{
     plan.zone = zone;
     plan.police = ChoisitPolice(dc, zone, echelle);
     // Lines thicken with the picture, one unit every 2.5 inches of its smaller side.
     const wxFont sansEchelle = ChoisitPolice(dc, zone, 1.0f);
     plan.unite = std::max(1, static_cast<int>(std::lround(sansEchelle.GetFractionalPointSize() / 10.0)));
     dc.SetFont(plan.police);
-    const int th = dc.GetTextExtent("0").y;
+    Rangees r;
+    r.hauteurTexte = dc.GetTextExtent("0").y;
+    const int th = r.hauteurTexte;
     const int u = plan.unite;
-    const int marge = std::max(2 * u, th / 3);
-    const int ecart = std::max(2, th / 4);
+    r.marge = std::max(2 * u, th / 3);
+    r.ecart = std::max(2, th / 4);
     plan.longueurMarque = std::max(3 * u, th * 9 / 20);
-    const auto largeur = [&dc](const wxString& texte) { return dc.GetTextExtent(texte).x; };
 
-    // Rows from the top: the vertical axis's title, then half a number above the top mark;
+    // From the top: the vertical axis's title, then half a number above the top mark;
     // from the bottom: the horizontal axis's title, its numbers, its marks.
-    const int basTitreY = zone.y + marge + th;
-    const int hautTitreX = zone.GetBottom() + 1 - marge - th;
-    const int haut = std::max(basTitreY + ecart + (th + 1) / 2, zone.y + zone.height / 10);
-    const int bas = std::min(hautTitreX - ecart - th - ecart - u - plan.longueurMarque, zone.y + zone.height * 9 / 10);
+    const int basTitreY = zone.y + r.marge + th;
+    r.hautTitreX = zone.GetBottom() + 1 - r.marge - th;
+    r.haut = std::max(basTitreY + r.ecart + (th + 1) / 2, zone.y + zone.height / 10);
+    r.bas = std::min(r.hautTitreX - r.ecart - th - r.ecart - u - plan.longueurMarque, zone.y + zone.height * 9 / 10);
+    return r;
+}
 
-    // Columns from the left: the legend boxes with the series' names, the vertical
-    // axis's numbers, its marks.
-    int droiteLegende = zone.x + marge;
-    if (avecLegende && !courbes.empty()) {
-        // The boxes stand from the top of the axis down, closer together where the window
-        // is low, and start higher where even that is not enough.
-        const int n = static_cast<int>(courbes.size());
-        const int gauche = zone.x + std::max(marge, zone.width / 40);
-        const int hauteurCase = std::max(zone.height * 9 / 100, th + 2 * ecart);
-        const int sousCase = ecart / 2 + th;  // the name
-        const int basLegende = zone.GetBottom() + 1 - marge;
-        const auto hauteurLegende = [&](int pas) { return (n - 1) * pas + hauteurCase + sousCase; };
-        const int pasMini = hauteurCase + sousCase + ecart;
-        int pasLegende = std::max(zone.height * 18 / 100, pasMini);
-        if (n > 1 && haut + hauteurLegende(pasLegende) > basLegende) {
-            pasLegende = std::max(pasMini, (basLegende - haut - hauteurCase - sousCase) / (n - 1));
-        }
-        const int hautLegende = std::max(zone.y + marge, std::min(haut, basLegende - hauteurLegende(pasLegende)));
-        const int largeurCase = std::max(zone.width * 13 / 100, largeur(wxString::Format("%4d", std::max(axeY.max, 100))) + 2 * ecart);
-        for (std::size_t i = 0; i < courbes.size(); ++i) {
-            const wxRect boite(gauche, hautLegende + static_cast<int>(i) * pasLegende, largeurCase, hauteurCase);
-            const wxRect nom(wxPoint(gauche, boite.GetBottom() + 1 + ecart / 2), dc.GetTextExtent(courbes[i].nom));
-            plan.legendes.push_back(Plan::Legende{boite, Plan::Texte{courbes[i].nom, nom}});
-            droiteLegende = std::max({droiteLegende, boite.GetRight() + 1, nom.GetRight() + 1});
-        }
+int Tgraphique::PlaceLegendes(wxDC& dc, Plan& plan, const Rangees& r) const
+{
+    // The legend boxes with the series' names stand left of the vertical axis, from its
+    // top down, closer together where the window is low, and start higher where even
+    // that is not enough.
+    const wxRect& zone = plan.zone;
+    int droiteLegende = zone.x + r.marge;
+    if (!avecLegende || courbes.empty()) {
+        return droiteLegende;
     }
-    const int largeurNombresY = std::max(largeur(wxString::Format("%d", axeY.max)), largeur(wxString::Format("%d", axeY.min)));
-    const int gaucheAxes = droiteLegende + 2 * ecart + largeurNombresY + ecart + u + plan.longueurMarque;
-    const int droiteAxes = std::min(zone.GetRight() + 1 - marge - (largeur(wxString::Format("%d", axeX.max)) + 1) / 2,
+    const int n = static_cast<int>(courbes.size());
+    const int gauche = zone.x + std::max(r.marge, zone.width / 40);
+    const int hauteurCase = std::max(zone.height * 9 / 100, r.hauteurTexte + 2 * r.ecart);
+    const int sousCase = r.ecart / 2 + r.hauteurTexte;  // the name
+    const int basLegende = zone.GetBottom() + 1 - r.marge;
+    const auto hauteurLegende = [&](int pas) { return (n - 1) * pas + hauteurCase + sousCase; };
+    const int pasMini = hauteurCase + sousCase + r.ecart;
+    int pasLegende = std::max(zone.height * 18 / 100, pasMini);
+    if (n > 1 && r.haut + hauteurLegende(pasLegende) > basLegende) {
+        pasLegende = std::max(pasMini, (basLegende - r.haut - hauteurCase - sousCase) / (n - 1));
+    }
+    const int hautLegende = std::max(zone.y + r.marge, std::min(r.haut, basLegende - hauteurLegende(pasLegende)));
+    const int largeurCase =
+        std::max(zone.width * 13 / 100, dc.GetTextExtent(wxString::Format("%4d", std::max(axeY.max, 100))).x + 2 * r.ecart);
+    for (std::size_t i = 0; i < courbes.size(); ++i) {
+        const wxRect boite(gauche, hautLegende + static_cast<int>(i) * pasLegende, largeurCase, hauteurCase);
+        const wxRect nom(wxPoint(gauche, boite.GetBottom() + 1 + r.ecart / 2), dc.GetTextExtent(courbes[i].nom));
+        plan.legendes.push_back(Plan::Legende{boite, Plan::Texte{courbes[i].nom, nom}});
+        droiteLegende = std::max({droiteLegende, boite.GetRight() + 1, nom.GetRight() + 1});
+    }
+    return droiteLegende;
+}
+
+int Tgraphique::LargeurNombresY(wxDC& dc) const
+{
+    return std::max(dc.GetTextExtent(wxString::Format("%d", axeY.max)).x, dc.GetTextExtent(wxString::Format("%d", axeY.min)).x);
+}
+
+void Tgraphique::PlaceAxes(wxDC& dc, Plan& plan, const Rangees& r, int droiteLegende) const
+{
+    // From the legend rightwards: the vertical axis's numbers, its marks, the axis.
+    const wxRect& zone = plan.zone;
+    const int u = plan.unite;
+    const int gaucheAxes = droiteLegende + 2 * r.ecart + LargeurNombresY(dc) + r.ecart + u + plan.longueurMarque;
+    const int droiteAxes = std::min(zone.GetRight() + 1 - r.marge - (dc.GetTextExtent(wxString::Format("%d", axeX.max)).x + 1) / 2,
                                     zone.x + zone.width * 96 / 100);
-    plan.origine = wxPoint(gaucheAxes, bas);
-    plan.finAxeX = wxPoint(std::max(droiteAxes, gaucheAxes + 1), bas);
-    plan.hautAxeY = wxPoint(gaucheAxes, std::min(haut, bas - 1));
+    plan.origine = wxPoint(gaucheAxes, r.bas);
+    plan.finAxeX = wxPoint(std::max(droiteAxes, gaucheAxes + 1), r.bas);
+    plan.hautAxeY = wxPoint(gaucheAxes, std::min(r.haut, r.bas - 1));
 
     plan.pasX = ChoisitPas(axeX.max - axeX.min, plan.finAxeX.x - plan.origine.x, 6 * u);
     plan.pasY = ChoisitPas(axeY.max - axeY.min, plan.origine.y - plan.hautAxeY.y, 6 * u);
@@ -136,26 +164,29 @@ Plan Tgraphique::CalculePlan(wxDC& dc, const wxRect& zone, float echelle) const
     plan.marquesY = Graduations(plan, false);
     NumeroteMarques(dc, plan, true);
     NumeroteMarques(dc, plan, false);
+}
 
+void Tgraphique::PlaceTitres(wxDC& dc, Plan& plan, const Rangees& r) const
+{
     // The titles, in a smaller font where they would not fit across the picture.
+    const wxRect& zone = plan.zone;
+    const int largeurNombresY = LargeurNombresY(dc);
     wxString titres[2] = {TitreAxe(axeX, plan.pasX), TitreAxe(axeY, plan.pasY)};
     wxFont police = plan.police;
     const auto tiennent = [&] {
         dc.SetFont(police);
-        return std::max(largeur(titres[0]), largeur(titres[1])) <= zone.width - 2 * marge;
+        return std::max(dc.GetTextExtent(titres[0]).x, dc.GetTextExtent(titres[1]).x) <= zone.width - 2 * r.marge;
     };
     while (!tiennent() && police.GetPointSize() > 3) {
         police.SetPointSize(police.GetPointSize() - 1);
     }
     const wxSize tailleX = dc.GetTextExtent(titres[0]);
     const wxSize tailleY = dc.GetTextExtent(titres[1]);
-    plan.titreX = Plan::Texte{titres[0], wxRect(wxPoint(zone.GetRight() + 1 - marge - tailleX.x, hautTitreX), tailleX)};
-    const int gaucheTitreY = std::max(zone.x + marge, std::min(gaucheAxes - plan.longueurMarque - ecart - largeurNombresY,
-                                                               zone.GetRight() + 1 - marge - tailleY.x));
-    plan.titreY = Plan::Texte{titres[1], wxRect(wxPoint(gaucheTitreY, zone.y + marge), tailleY)};
+    plan.titreX = Plan::Texte{titres[0], wxRect(wxPoint(zone.GetRight() + 1 - r.marge - tailleX.x, r.hautTitreX), tailleX)};
+    const int gaucheTitreY = std::max(zone.x + r.marge, std::min(plan.origine.x - plan.longueurMarque - r.ecart - largeurNombresY,
+                                                                 zone.GetRight() + 1 - r.marge - tailleY.x));
+    plan.titreY = Plan::Texte{titres[1], wxRect(wxPoint(gaucheTitreY, zone.y + r.marge), tailleY)};
     plan.policeTitres = police;
-    dc.SetFont(plan.police);
-    return plan;
 }
 
 std::vector<Plan::Graduation> Tgraphique::Graduations(const Plan& plan, bool horizontal) const

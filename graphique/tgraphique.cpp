@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include <wx/dcclient.h>
+
+#include "imageecran.h"
 #include "langue/dictionnaire.h"
 
 int& Axe::PasValide()
@@ -33,7 +36,8 @@ Tgraphique::Tgraphique(wxWindow* parent, wxWindowID id, wxPoint position, wxSize
       titre(titre_),
       couleurFond(fond),
       couleurAxes(axes),
-      couleurOmbre(ombre)
+      couleurOmbre(ombre),
+      image(std::make_unique<ImageEcran>(*this))
 {
     // The paint handler covers the whole window: no background erase under it.
     SetBackgroundStyle(wxBG_STYLE_PAINT);
@@ -41,6 +45,43 @@ Tgraphique::Tgraphique(wxWindow* parent, wxWindowID id, wxPoint position, wxSize
     axeY = Axe{10, wxString(L"Ordonnée"), wxString(L"unité"), 100, 0, false};
     SetToolTip(bulle);
     SetName(titre);
+}
+
+Tgraphique::~Tgraphique() = default;
+
+const wxBitmap& Tgraphique::ImageAffichee() const
+{
+    return image->Bitmap();
+}
+
+void Tgraphique::RafraichitNouveautes()
+{
+    wxRect zone;
+    if (!image->Nouveautes(GetClientSize(), GetContentScaleFactor(), zone)) {
+        Refresh(false);
+    } else if (!zone.IsEmpty()) {
+        RefreshRect(zone, false);
+    }
+}
+
+void Tgraphique::OnPaint(wxPaintEvent&)
+{
+    wxPaintDC ecran(this);
+    const wxSize taille = GetClientSize();
+    if (taille.x <= 0 || taille.y <= 0) {
+        return;
+    }
+    bool entiere = true;
+    if (!image->MetAJour(taille, GetContentScaleFactor(), entiere)) {
+        DessineTout(ecran, CalculePlan(ecran, wxRect(taille), 1.0f), StyleDessin::Ecran, true);
+        return;
+    }
+    ecran.DrawBitmap(image->Bitmap(), 0, 0);
+    // A picture drawn again whole shows whole, whatever part of the window this repaint
+    // was asked for.
+    if (entiere && GetUpdateRegion().Contains(wxRect(taille)) != wxInRegion) {
+        Refresh(false);
+    }
 }
 
 bool Tgraphique::AjoutePoint(int courbe, int generation, float valeur)

@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <memory>
 #include <vector>
 
 #include <wx/bitmap.h>
@@ -7,6 +8,7 @@
 #include <wx/window.h>
 
 class wxDC;
+class ImageEcran;
 
 // One axis of a graph.
 struct Axe {
@@ -73,6 +75,10 @@ struct Plan {
     std::vector<Texte> Textes() const;
 };
 
+// How a drawing looks. On screen and in a picture file, the graph's own colours; on paper,
+// black lines told apart by their dashes on white, the legend boxes keeping their colours.
+enum class StyleDessin { Ecran, Papier, Image };
+
 // A graph window: up to four series of points per generation, each for 1 to 20
 // populations, drawn as polylines over two numbered axes, with one legend box per series.
 // Nothing here repaints: the caller refreshes the window after changing its data.
@@ -81,6 +87,7 @@ public:
     Tgraphique(wxWindow* parent, wxWindowID id, wxPoint position, wxSize taille, const wxString& bulle,
                const wxString& titre, const wxColour& couleurFond, const wxColour& couleurAxes,
                const wxColour& couleurOmbre);
+    ~Tgraphique() override;
 
     // Stores or replaces the value of series `courbe` at `generation`, for population 0.
     bool AjoutePoint(int courbe, int generation, float valeur);
@@ -114,23 +121,28 @@ public:
 
     // The picture as last shown in the window; not valid while the window is too large
     // for one and is drawn directly.
-    const wxBitmap& ImageAffichee() const { return image.bitmap; }
+    const wxBitmap& ImageAffichee() const;
 
     // Asks for a repaint of what changed since the last one: the new segments and legend
     // values when only points were added at the end of the series, else the whole window.
     void RafraichitNouveautes();
 
-    // Draws the whole graph on any device: the window, a preview page or a printer page.
-    // `echelle` scales the font only (1 on screen).
-    void Dessine(wxDC& dc, float echelle);
-    // The same inside a rectangle of the device, in logical units.
-    void Dessine(wxDC& dc, const wxRect& zone, float echelle);
+    // Draws the whole graph over the whole device in the look the flags give: on paper, in
+    // the top half of the page, while `enImpression` is set; over what the device holds,
+    // with no background, while `enMesure` is set. `echelle` scales the font only (1 on
+    // screen).
+    void Dessine(wxDC& dc, float echelle) const;
+    // Draws the whole graph on its background inside a rectangle of any device, in logical
+    // units, in the look of `style`; the flags play no part.
+    void Dessine(wxDC& dc, const wxRect& zone, float echelle, StyleDessin style) const;
     // Where the parts of that drawing fall.
     Plan CalculePlan(wxDC& dc, const wxRect& zone, float echelle) const;
+    // The background in the look of `style`.
+    wxColour Fond(StyleDessin style) const;
 
-    bool enMesure = false;      // a run is in progress
+    bool enMesure = false;      // a run is in progress: Dessine(dc, echelle) draws over the device
     bool avecLegende = true;
-    bool enImpression = false;  // drawing for a printout: white, black, top half of the page
+    bool enImpression = false;  // Dessine(dc, echelle) draws a printed page
     Axe axeX;
     Axe axeY;
     wxString titre;
@@ -140,11 +152,13 @@ public:
     int nbCourbesMax = 4;
     int generationMax = 10000;
     static constexpr unsigned nbPopulationsMax = 20;
-    // Largest kept picture, in device pixels: a larger window is drawn directly.
-    static constexpr double pixelsMaxImage = 4096.0 * 4096.0;
-    static constexpr int coteMaxImage = 16384;
 
 private:
+    friend class ImageEcran;  // draws the parts of the picture that changed
+
+    // Per series and population: the last generation drawn (none yet: absent).
+    using Traces = std::vector<std::vector<std::pair<bool, int>>>;
+
     // One population's curve of one series, as the drawing walks through it.
     struct Parcours {
         unsigned courbe;
@@ -153,73 +167,57 @@ private:
     };
 
     // Drawing steps.
-    void DessineTout(wxDC& dc, const Plan& plan, bool avecFond);
+    void DessineTout(wxDC& dc, const Plan& plan, StyleDessin style, bool avecFond) const;
     wxFont ChoisitPolice(wxDC& dc, const wxRect& zone, float echelle) const;
-    void RemplitFond(wxDC& dc, const wxRect& zone);
-    void DessineAxe(wxDC& dc, const Plan& plan, bool ombre, bool horizontal);
-    void DessineSegment(wxDC& dc, const Plan& plan, bool ombre, wxPoint a, wxPoint b);
-    void DessineTextes(wxDC& dc, const Plan& plan);
-    void DessineLegende(wxDC& dc, const Plan& plan, unsigned i);
-    void DoubleBordure(wxDC& dc, const Plan& plan, unsigned i);
-    void EcritValeurLegende(wxDC& dc, const Plan& plan, unsigned i);
-    void DessineStyleLegende(wxDC& dc, const Plan& plan, unsigned i);
+    void RemplitFond(wxDC& dc, const wxRect& zone, StyleDessin style) const;
+    void DessineAxe(wxDC& dc, const Plan& plan, StyleDessin style, bool ombre, bool horizontal) const;
+    void DessineSegment(wxDC& dc, const Plan& plan, StyleDessin style, bool ombre, wxPoint a, wxPoint b) const;
+    void DessineTextes(wxDC& dc, const Plan& plan) const;
+    void DessineLegende(wxDC& dc, const Plan& plan, StyleDessin style, unsigned i) const;
+    void DoubleBordure(wxDC& dc, const Plan& plan, unsigned i) const;
+    void EcritValeurLegende(wxDC& dc, const Plan& plan, unsigned i) const;
+    void DessineStyleLegende(wxDC& dc, const Plan& plan, StyleDessin style, unsigned i) const;
     wxString Etiquette(unsigned i) const;
     wxRect InterieurCase(const Plan& plan, unsigned i) const;
-    void DessineAttendues(wxDC& dc, const Plan& plan);
-    void DessineExtinctions(wxDC& dc, const Plan& plan);
-    void DessineCourbesEnTraits(wxDC& dc, const Plan& plan);
-    void DessineSegments(wxDC& dc, const Plan& plan, std::vector<Parcours>& parcours);
-    std::vector<Parcours> ParcoursDepuis(bool depuisLeDebut) const;
-    wxPen StyloCourbe(const Plan& plan, unsigned i) const;
+    void DessineAttendues(wxDC& dc, const Plan& plan, StyleDessin style) const;
+    void DessineExtinctions(wxDC& dc, const Plan& plan, StyleDessin style) const;
+    void DessineCourbesEnTraits(wxDC& dc, const Plan& plan, StyleDessin style) const;
+    void DessineSegments(wxDC& dc, const Plan& plan, StyleDessin style, std::vector<Parcours>& parcours) const;
+    // Every curve from its first segment, or from the one after the last generation of
+    // `dejaTraces` where it has one.
+    std::vector<Parcours> ParcoursDepuis(const Traces* dejaTraces) const;
+    wxPen StyloCourbe(const Plan& plan, StyleDessin style, unsigned i) const;
     bool CourbesTracables() const;
+    bool AvecAttendues() const;
     wxRealPoint Borne(int generation, float valeur) const;
     wxPoint VersPixel(const Plan& plan, int generation, double valeur) const;
     int PixelX(const Plan& plan, double x) const;
     int PixelY(const Plan& plan, double y) const;
-    wxRect Rectangle(const wxDC& dc) const;
+    wxRect Rectangle(const wxDC& dc, StyleDessin style) const;
 
-    // Layout steps.
+    // Layout steps, in the order CalculePlan takes them: the rows from the top and the
+    // bottom, the legend's column, the axes with their marks and numbers, the titles.
+    struct Rangees {
+        int hauteurTexte, marge, ecart;
+        int hautTitreX;  // the horizontal axis's title, along the bottom
+        int haut, bas;   // the vertical axis's ends
+    };
+    Rangees PlaceRangees(wxDC& dc, Plan& plan, const wxRect& zone, float echelle) const;
+    int PlaceLegendes(wxDC& dc, Plan& plan, const Rangees& r) const;  // the legend's right edge
+    int LargeurNombresY(wxDC& dc) const;
+    void PlaceAxes(wxDC& dc, Plan& plan, const Rangees& r, int droiteLegende) const;
     std::vector<Plan::Graduation> Graduations(const Plan& plan, bool horizontal) const;
     void NumeroteMarques(wxDC& dc, Plan& plan, bool horizontal) const;
+    void PlaceTitres(wxDC& dc, Plan& plan, const Rangees& r) const;
     wxString TitreAxe(const Axe& axe, int pas) const;
 
-    // The picture on screen is kept in a bitmap: a repaint draws only what changed since
-    // the last one (new segments, legend values) and copies the bitmap to the window, so
-    // its cost does not grow with the number of points already drawn.
-    struct Image {
-        wxBitmap bitmap;
-        bool complete = false;
-        wxSize taille;
-        double facteur = 1.0;
-        Plan plan;
-        Axe axeX, axeY;
-        unsigned nbPopulations = 1;
-        std::vector<std::pair<wxString, wxColour>> courbes;
-        unsigned long revision = 0;
-        // Per series and population: the last generation drawn (none yet: absent).
-        std::vector<std::vector<std::pair<bool, int>>> dernieres;
-        // The same for the last generation whose segment is already asked to be repainted:
-        // generations added between two repaints are each looked at once.
-        std::vector<std::vector<std::pair<bool, int>>> signalees;
-        std::vector<wxString> etiquettes;  // legend values drawn
-    };
-    bool ImageAJour() const;
-    bool PrepareImage();
-    void RedessineImage(wxDC& dc);
-    bool CompleteImage(wxDC& dc);  // true: drawn again whole
-    void NoteTrace();
-    bool ValeursTiennent() const;
-    bool AvecAttendues() const;
-    // The part of the window that the points added since the last call change, with the
-    // legend values that change; those points then count as asked for.
-    wxRect ZoneNouveautes();
     void OnPaint(wxPaintEvent& evenement);
 
     std::vector<Courbe> courbes;
     unsigned nbPopulations = 1;
     std::vector<bool> vivantes;
     unsigned long revision = 0;  // counts the changes that are not a new last point
-    Image image;
+    std::unique_ptr<ImageEcran> image;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -1,0 +1,179 @@
+// The graph on screen: a kept picture that each repaint brings up to date, or, for a
+// window too large to keep a picture of, nothing kept.
+#include "imageecran.h"
+
+#include <algorithm>
+
+#include <wx/dcmemory.h>
+
+bool ImageEcran::AJour() const
+{
+    const Tgraphique& g = graphe;
+    if (!image.complete || image.revision != g.revision || !(image.axeX == g.axeX) || !(image.axeY == g.axeY) ||
+        image.nbPopulations != g.nbPopulations || image.courbes.size() != g.courbes.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < g.courbes.size(); ++i) {
+        if (image.courbes[i].first != g.courbes[i].nom || image.courbes[i].second != g.courbes[i].couleur) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool ImageEcran::Prepare(wxSize taille, double facteur)
+{
+    const double largeur = taille.x * facteur;
+    const double hauteur = taille.y * facteur;
+    if (largeur > coteMax || hauteur > coteMax || largeur * hauteur > pixelsMax) {
+        image = Contenu{};  // a giant window holds no picture of its size
+        return false;
+    }
+    if (image.bitmap.IsOk() && image.taille == taille && image.facteur == facteur) {
+        return true;
+    }
+    image = Contenu{};
+    if (!image.bitmap.CreateWithDIPSize(taille, facteur)) {
+        image = Contenu{};
+        return false;
+    }
+    image.taille = taille;
+    image.facteur = facteur;
+    return true;
+}
+
+void ImageEcran::NoteTrace()
+{
+    const Tgraphique& g = graphe;
+    image.dernieres.assign(g.courbes.size(), std::vector<std::pair<bool, int>>(g.nbPopulations, {false, 0}));
+    image.etiquettes.assign(g.courbes.size(), wxString());
+    for (std::size_t i = 0; i < g.courbes.size(); ++i) {
+        for (unsigned p = 0; p < g.nbPopulations; ++p) {
+            const Points& points = g.courbes[i].DePopulation(p);
+            if (!points.empty()) {
+                image.dernieres[i][p] = {true, points.rbegin()->first};
+            }
+        }
+        image.signalees = image.dernieres;
+        image.etiquettes[i] = g.Etiquette(static_cast<unsigned>(i));
+    }
+}
+
+void ImageEcran::Redessine(wxDC& dc)
+{
+    const Tgraphique& g = graphe;
+    image.plan = g.CalculePlan(dc, wxRect(image.taille), 1.0f);
+    g.DessineTout(dc, image.plan, StyleDessin::Ecran, true);
+    image.complete = true;
+    image.axeX = g.axeX;
+    image.axeY = g.axeY;
+    image.revision = g.revision;
+    image.nbPopulations = g.nbPopulations;
+    image.courbes.clear();
+    for (const Courbe& c : g.courbes) {
+        image.courbes.emplace_back(c.nom, c.couleur);
+    }
+    NoteTrace();
+}
+
+bool ImageEcran::ValeursTiennent() const
+{
+    // A legend value is rewritten in its box alone only when the old and the new one both
+    // fit inside it; otherwise the picture is drawn again whole.
+    const Tgraphique& g = graphe;
+    if (!g.avecLegende) {
+        return true;
+    }
+    for (unsigned i = 0; i < g.courbes.size(); ++i) {
+        const wxString nouvelle = g.Etiquette(i);
+        if (nouvelle == image.etiquettes[i]) {
+            continue;
+        }
+        const wxRect interieur = g.InterieurCase(image.plan, i);
+        for (const wxString& etiquette : {nouvelle, image.etiquettes[i]}) {
+            int largeur = 0;
+            int hauteur = 0;
+            g.GetTextExtent(etiquette, &largeur, &hauteur, nullptr, nullptr, &image.plan.police);
+            if (largeur > interieur.width || hauteur > interieur.height) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+bool ImageEcran::Complete(wxDC& dc)
+{
+    // The expected curves lie over the populations' curves: new segments cannot be added
+    // under them, the picture is drawn again whole.
+    const Tgraphique& g = graphe;
+    if (!ValeursTiennent() || g.AvecAttendues()) {
+        Redessine(dc);
+        return true;
+    }
+    dc.SetFont(image.plan.police);
+    if (g.CourbesTracables()) {
+        std::vector<Tgraphique::Parcours> parcours = g.ParcoursDepuis(&image.dernieres);
+        g.DessineSegments(dc, image.plan, StyleDessin::Ecran, parcours);
+    }
+    for (unsigned i = 0; g.avecLegende && i < g.courbes.size(); ++i) {
+        if (g.Etiquette(i) != image.etiquettes[i]) {
+            if (image.etiquettes[i].empty()) {
+                g.DoubleBordure(dc, image.plan, i);  // the series' first value
+            }
+            g.EcritValeurLegende(dc, image.plan, i);
+        }
+    }
+    NoteTrace();
+    return false;
+}
+
+bool ImageEcran::MetAJour(wxSize taille, double facteur, bool& entiere)
+{
+    if (!Prepare(taille, facteur)) {
+        return false;
+    }
+    wxMemoryDC dc(image.bitmap);
+    if (AJour()) {
+        entiere = Complete(dc);
+    } else {
+        Redessine(dc);
+        entiere = true;
+    }
+    return true;
+}
+
+bool ImageEcran::Nouveautes(wxSize taille, double facteur, wxRect& zone)
+{
+    const Tgraphique& g = graphe;
+    if (!image.bitmap.IsOk() || !AJour() || image.taille != taille || image.facteur != facteur || !ValeursTiennent() ||
+        g.AvecAttendues()) {
+        return false;
+    }
+    // What Complete will draw: the new segments and the changed legend values.
+    zone = wxRect();
+    for (unsigned i = 0; g.avecLegende && i < g.courbes.size(); ++i) {
+        if (g.Etiquette(i) != image.etiquettes[i]) {
+            zone.Union(image.plan.legendes[i].caseValeur);
+        }
+    }
+    for (unsigned i = 0; g.CourbesTracables() && i < g.courbes.size(); ++i) {
+        for (unsigned p = 0; p < g.nbPopulations; ++p) {
+            const Points& points = g.courbes[i].DePopulation(p);
+            std::pair<bool, int>& signalee = image.signalees[i][p];
+            if (points.empty() || (signalee.first && signalee.second == points.rbegin()->first)) {
+                continue;
+            }
+            // From the point that the last segment asked for ends at, where the next starts.
+            auto it = signalee.first ? points.lower_bound(signalee.second) : points.begin();
+            for (; it != points.end(); ++it) {
+                zone.Union(wxRect(g.VersPixel(image.plan, it->first, it->second), wxSize(1, 1)));
+            }
+            signalee = {true, points.rbegin()->first};
+        }
+    }
+    if (!zone.IsEmpty()) {
+        zone.Inflate(image.plan.unite + 2);
+    }
+    return true;
+}

@@ -1,0 +1,62 @@
+#pragma once
+#include <utility>
+#include <vector>
+
+#include <wx/bitmap.h>
+
+#include "tgraphique.h"
+
+// The picture of a graph on screen, kept in a bitmap between repaints: a repaint draws
+// only what changed since the last one (new segments, legend values) and copies the
+// bitmap to the window, so its cost does not grow with the number of points already drawn.
+class ImageEcran {
+public:
+    explicit ImageEcran(const Tgraphique& graphe) : graphe(graphe) {}
+
+    // Largest kept picture, in device pixels: a larger window is drawn directly.
+    static constexpr double pixelsMax = 4096.0 * 4096.0;
+    static constexpr int coteMax = 16384;
+
+    const wxBitmap& Bitmap() const { return image.bitmap; }
+
+    // Brings the picture up to date for a window of `taille` at the content scale
+    // `facteur`: only what changed, or whole (then `entiere`). False when the window is
+    // too large to keep a picture of: it is to be drawn directly.
+    bool MetAJour(wxSize taille, double facteur, bool& entiere);
+
+    // What the next MetAJour will change, in the window's units, into `zone`: the new
+    // segments and the changed legend values, which then count as asked for. False when
+    // it will draw the picture again whole.
+    bool Nouveautes(wxSize taille, double facteur, wxRect& zone);
+
+private:
+    using Traces = Tgraphique::Traces;
+
+    bool Prepare(wxSize taille, double facteur);
+    bool AJour() const;
+    void Redessine(wxDC& dc);
+    bool Complete(wxDC& dc);  // true: drawn again whole
+    void NoteTrace();
+    bool ValeursTiennent() const;
+
+    // What the picture shows: its layout and what, changed, asks for it to be drawn again.
+    struct Contenu {
+        wxBitmap bitmap;
+        bool complete = false;
+        wxSize taille;
+        double facteur = 1.0;
+        Plan plan;
+        Axe axeX, axeY;
+        unsigned nbPopulations = 1;
+        std::vector<std::pair<wxString, wxColour>> courbes;
+        unsigned long revision = 0;
+        Traces dernieres;
+        // The same for the last generation whose segment is already asked to be
+        // repainted: generations added between two repaints are each looked at once.
+        Traces signalees;
+        std::vector<wxString> etiquettes;  // legend values drawn
+    };
+
+    const Tgraphique& graphe;
+    Contenu image;
+};
