@@ -10,9 +10,11 @@ std::string CommandeDuRunner(const Parametres& parametres, std::uint32_t graine,
     std::string commande = "morvane-sim --seed " + std::to_string(graine) + " --runs " + std::to_string(runs);
     for (const Reglage& reglage : TableDesReglages()) {
         // The run's own seed is given above; frequencies left at the equal shares of the
-        // count of alleles are what --alleles gives without --freq.
+        // count of alleles are what --alleles gives without --freq; migration, which takes
+        // place among 2 populations or more, is left out of a single one.
         const std::optional<Valeur> valeur = reglage.lit(p);
-        if (!reglage.option.empty() && reglage.cle != "seed" && valeur) {
+        const bool sansEffet = reglage.cle == "migration" && runs < 2;
+        if (!reglage.option.empty() && reglage.cle != "seed" && valeur && !sansEffet) {
             commande += " --" + std::string(reglage.option) + " " + TexteDeValeur(*valeur, ",");
         }
     }

@@ -56,7 +56,11 @@ bool RefuseLaValeur(const Reglage& reglage, const ValeurRefusee& refus, ErreurRe
     switch (reglage.sorte) {
     case Sorte::Entier: return Refuse(erreur, Genre::PasUnEntier);
     case Sorte::Decimal: return Refuse(erreur, Genre::PasUnNombre);
-    case Sorte::ParAllele: return Refuse(erreur, Genre::PasUneListe);
+    case Sorte::ParAllele:
+    case Sorte::ParPaire: return Refuse(erreur, Genre::PasUneListe);
+    case Sorte::Goulot:
+        erreur.min = std::to_string(LesPlagesDuGoulot().effectif.min);
+        return Refuse(erreur, Genre::PasUnGoulot);
     case Sorte::OuiNon: return Refuse(erreur, Genre::PasOuiNon);
     }
     return false;
@@ -146,13 +150,23 @@ bool RefuseLEnsemble(const Incoherence& incoherence, const Lignes& lignes, Erreu
 {
     erreur.cle = incoherence.cle;
     erreur.ligne = lignes.numeros.at(incoherence.cle);
-    if (incoherence.genre == Incoherence::Somme) {
+    erreur.valeur = std::to_string(incoherence.donnes);
+    switch (incoherence.genre) {
+    case Incoherence::Somme:
         erreur.valeur = EnTexte(incoherence.somme, std::chars_format::general, 6);
         return Refuse(erreur, Genre::Somme);
+    case Incoherence::Longueur:
+    case Incoherence::LongueurDesPaires:
+        erreur.min = std::to_string(incoherence.attendus);
+        return Refuse(erreur, incoherence.genre == Incoherence::Longueur ? Genre::Longueur : Genre::LongueurDesPaires);
+    case Incoherence::GoulotTardif:
+        erreur.max = std::to_string(incoherence.attendus - 1);
+        return Refuse(erreur, Genre::GoulotTardif);
+    case Incoherence::GoulotTropGrand:
+        erreur.max = std::to_string(incoherence.attendus);
+        return Refuse(erreur, Genre::GoulotTropGrand);
     }
-    erreur.min = std::to_string(incoherence.attendus);
-    erreur.valeur = std::to_string(incoherence.donnes);
-    return Refuse(erreur, Genre::Longueur);
+    return false;
 }
 
 // The phrase with each {field} replaced by its text, in one pass: a file name that holds
@@ -268,10 +282,17 @@ const std::vector<std::string>& PhrasesReglages()
         "{file}, line {line}: {key} is given a second time (first on line {first})",
         "{file}, line {line}: {key}: expected a whole number from {min} to {max}, got {value}",
         "{file}, line {line}: {key}: expected a number from {min} to {max}, got {value}",
-        "{file}, line {line}: {key}: expected numbers from 0 to 1 separated by commas, got {value}",
+        "{file}, line {line}: {key}: expected numbers from {min} to {max} separated by commas, got {value}",
         "{file}, line {line}: {key}: expected {min} values, one per allele (alleles = {min}), got {value}",
         "{file}, line {line}: the frequencies add up to {value}, not 1 (within 0.001)",
         "{file}, line {line}: {key}: expected yes or no, got {value}",
+        "{file}, line {line}: {key}: expected {min} values, one per pair of alleles in use (1-2, 1-3, 1-4, 2-3, "
+        "2-4, 3-4 as far as there are alleles), got {value}",
+        "{file}, line {line}: {key}: expected three whole numbers G, C, D (the first generation, from 0; the "
+        "headcount, from {min} to the cap; the number of generations, from 1), got {value}",
+        "{file}, line {line}: the bottleneck starts at generation {value}, after the last generation of the run "
+        "({max})",
+        "{file}, line {line}: the bottleneck's headcount {value} is above the cap ({max})",
     };
     return phrases;
 }

@@ -22,6 +22,13 @@
 //   seed = 1234
 //   expected = no
 //
+// and, only when they are on, the forces (left out, each is off):
+//
+//   heterozygote_lethalities = 0.1     # per pair of alleles: 1-2, 1-3, 1-4, 2-3, 2-4, 3-4
+//   mutations = 0.001, 0.001           # per allele, 0 ... 0.01
+//   migration = 0.02                   # 0 ... 0.5, among the populations
+//   bottleneck = 50, 20, 5             # generation, headcount, number of generations
+//
 // A "#" starts a comment, to the end of the line, which may hold any bytes; what comes
 // before it must be text (UTF-8). Every key may be left out: it keeps its default. The keys,
 // their ranges and their rules are those of the table of settings (modele/tablereglages.h):
@@ -49,13 +56,19 @@ struct ErreurReglages {
         Longueur,      // a list that has not one value per allele
         Somme,         // frequencies that do not add up to 1
         PasOuiNon,
+        LongueurDesPaires,  // a list that has not one value per pair of alleles in use
+        PasUnGoulot,        // not three whole numbers G, C, D in their ranges
+        GoulotTardif,       // a bottleneck that starts after the last generation
+        GoulotTropGrand,    // a bottleneck's headcount above the cap
     };
     Genre genre = Absent;
     std::size_t ligne = 0;   // from 1; 0 for the file as a whole
     std::size_t premiere = 0;  // CleRepetee: the line where the key was given first
     std::string cle;
     std::string valeur;      // as written (shortened if long); for Longueur, the count given
-    std::string min, max;    // the range; for Longueur, the count expected in `min`
+    // The range; for Longueur and LongueurDesPaires, the count expected in `min`; for
+    // GoulotTardif, the last generation in `max`; for GoulotTropGrand, the cap in `max`.
+    std::string min, max;
 };
 
 // What a file gives: the settings (defaults where it says nothing), and the values it

@@ -52,7 +52,48 @@ std::optional<Valeur> Liste(const Reglage& reglage, std::string_view texte, Vale
     }
 }
 
+// G, C, D: three whole numbers separated by commas, each in its range.
+std::optional<Valeur> LitGoulot(std::string_view texte, ValeurRefusee& refus)
+{
+    std::vector<std::string_view> morceaux;
+    for (std::size_t debut = 0;;) {
+        const std::size_t virgule = texte.find(',', debut);
+        morceaux.push_back(SansBlancs(texte.substr(debut, virgule - debut)));
+        if (virgule == std::string_view::npos) {
+            break;
+        }
+        debut = virgule + 1;
+    }
+    refus.morceau = std::string(texte);
+    if (morceaux.size() != 3) {
+        return std::nullopt;
+    }
+    const PlagesDuGoulot plages = LesPlagesDuGoulot();
+    const PlageDuGoulot plage[] = {plages.generation, plages.effectif, plages.duree};
+    std::vector<double> gcd;
+    for (std::size_t i = 0; i < 3; ++i) {
+        const std::optional<std::uint64_t> n = LitEntier(morceaux[i]);
+        if (!n || *n < plage[i].min || *n > plage[i].max) {
+            if (!morceaux[i].empty()) {
+                refus.morceau = std::string(morceaux[i]);
+            }
+            refus.horsPlage = n.has_value();
+            return std::nullopt;
+        }
+        gcd.push_back(static_cast<double>(*n));
+    }
+    return gcd;
+}
+
 }  // namespace
+
+std::string TexteDuGoulot()
+{
+    const PlagesDuGoulot plages = LesPlagesDuGoulot();
+    const auto plage = [](const PlageDuGoulot& p) { return std::to_string(p.min) + " to " + std::to_string(p.max); };
+    return "G,C,D: the first generation (" + plage(plages.generation) + "), the headcount (" +
+           plage(plages.effectif) + ", at most the cap) and the number of generations (" + plage(plages.duree) + ")";
+}
 
 std::string BorneEnTexte(const Reglage& reglage, double borne)
 {
@@ -87,7 +128,10 @@ std::optional<Valeur> LitValeur(const Reglage& reglage, std::string_view texte, 
         }
         return std::nullopt;
     case Sorte::ParAllele:
+    case Sorte::ParPaire:
         return Liste(reglage, texte, refus);
+    case Sorte::Goulot:
+        return LitGoulot(texte, refus);
     case Sorte::OuiNon:
         if (texte == "yes" || texte == "no") {
             return texte == "yes";
@@ -106,10 +150,17 @@ bool Assemble(const Valeurs& valeurs, Parametres& parametres, Incoherence& incoh
         if (valeur == valeurs.end()) {
             continue;
         }
+        if (reglage.sorte == Sorte::ParPaire) {
+            const auto& liste = std::get<std::vector<double>>(valeur->second);
+            if (liste.size() != NbPaires(p.nbAlleles)) {
+                incoherence = {Incoherence::LongueurDesPaires, valeur->first, NbPaires(p.nbAlleles), liste.size()};
+                return false;
+            }
+        }
         if (reglage.sorte == Sorte::ParAllele) {
             const auto& liste = std::get<std::vector<double>>(valeur->second);
             if (liste.size() != p.nbAlleles) {
-                incoherence = {Incoherence::Longueur, valeur->first, p.nbAlleles, liste.size(), 0.0};
+                incoherence = {Incoherence::Longueur, valeur->first, p.nbAlleles, liste.size()};
                 return false;
             }
             const double somme = std::accumulate(liste.begin(), liste.end(), 0.0);
@@ -121,6 +172,15 @@ bool Assemble(const Valeurs& valeurs, Parametres& parametres, Incoherence& incoh
         reglage.fixe(p, valeur->second);
     }
     p.effectifMini = std::min(p.effectifMini, p.effectifMaxi);
+    // The generations and the cap come before the bottleneck in the table: they are set.
+    if (p.goulot && p.goulot->generation >= p.nbGenerations) {
+        incoherence = {Incoherence::GoulotTardif, "bottleneck", p.nbGenerations, p.goulot->generation};
+        return false;
+    }
+    if (p.goulot && p.goulot->effectif > p.effectifMaxi) {
+        incoherence = {Incoherence::GoulotTropGrand, "bottleneck", p.effectifMaxi, p.goulot->effectif};
+        return false;
+    }
     parametres = p;
     return true;
 }

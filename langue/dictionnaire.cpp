@@ -187,10 +187,11 @@ Dictionnaire RemplitDictionnaire()
                  L"{file}, line {line}: {key}: expected a number from {min} to {max}, got {value}",
                  L"{file}, línea {line}: {key}: se esperaba un número de {min} a {max}, se leyó {value}");
     AjouteEntree(d,
-                 L"{file}, ligne {line} : {key} : des nombres de 0 à 1 séparés par des virgules étaient attendus, "
-                 L"lu {value}",
-                 L"{file}, line {line}: {key}: expected numbers from 0 to 1 separated by commas, got {value}",
-                 L"{file}, línea {line}: {key}: se esperaban números de 0 a 1 separados por comas, se leyó {value}");
+                 L"{file}, ligne {line} : {key} : des nombres de {min} à {max} séparés par des virgules étaient "
+                 L"attendus, lu {value}",
+                 L"{file}, line {line}: {key}: expected numbers from {min} to {max} separated by commas, got {value}",
+                 L"{file}, línea {line}: {key}: se esperaban números de {min} a {max} separados por comas, "
+                 L"se leyó {value}");
     AjouteEntree(d,
                  L"{file}, ligne {line} : {key} : {min} valeurs étaient attendues, une par allèle (alleles = {min}), "
                  L"il y en a {value}",
@@ -203,6 +204,31 @@ Dictionnaire RemplitDictionnaire()
     AjouteEntree(d, L"{file}, ligne {line} : {key} : yes ou no était attendu, lu {value}",
                  L"{file}, line {line}: {key}: expected yes or no, got {value}",
                  L"{file}, línea {line}: {key}: se esperaba yes o no, se leyó {value}");
+    AjouteEntree(d,
+                 L"{file}, ligne {line} : {key} : {min} valeurs étaient attendues, une par paire d'allèles en jeu "
+                 L"(1-2, 1-3, 1-4, 2-3, 2-4, 3-4 selon le nombre d'allèles), il y en a {value}",
+                 L"{file}, line {line}: {key}: expected {min} values, one per pair of alleles in use (1-2, 1-3, 1-4, "
+                 L"2-3, 2-4, 3-4 as far as there are alleles), got {value}",
+                 L"{file}, línea {line}: {key}: se esperaban {min} valores, uno por par de alelos en uso (1-2, 1-3, "
+                 L"1-4, 2-3, 2-4, 3-4 según el número de alelos), hay {value}");
+    AjouteEntree(d,
+                 L"{file}, ligne {line} : {key} : trois nombres entiers G, C, D étaient attendus (la première "
+                 L"génération, à partir de 0 ; l'effectif, de {min} au plafond ; le nombre de générations, à partir "
+                 L"de 1), lu {value}",
+                 L"{file}, line {line}: {key}: expected three whole numbers G, C, D (the first generation, from 0; "
+                 L"the headcount, from {min} to the cap; the number of generations, from 1), got {value}",
+                 L"{file}, línea {line}: {key}: se esperaban tres números enteros G, C, D (la primera generación, "
+                 L"desde 0; la dotación, de {min} al tope; el número de generaciones, desde 1), se leyó {value}");
+    AjouteEntree(d,
+                 L"{file}, ligne {line} : le goulot commence à la génération {value}, après la dernière génération "
+                 L"de la mesure ({max})",
+                 L"{file}, line {line}: the bottleneck starts at generation {value}, after the last generation of "
+                 L"the run ({max})",
+                 L"{file}, línea {line}: el cuello de botella empieza en la generación {value}, después de la última "
+                 L"generación de la medida ({max})");
+    AjouteEntree(d, L"{file}, ligne {line} : l'effectif du goulot, {value}, dépasse le plafond ({max})",
+                 L"{file}, line {line}: the bottleneck's headcount {value} is above the cap ({max})",
+                 L"{file}, línea {line}: la dotación del cuello de botella, {value}, supera el tope ({max})");
     AjouteEntree(d, L"L'aperçu n'a pas pu être préparé.\nL'imprimante est peut-être mal configurée ?",
                  L"There was a problem previewing.\nPerhaps your current printer is not set correctly?",
                  L"No se pudo preparar la vista previa.\n¿Quizás la impresora actual no está bien configurada?");

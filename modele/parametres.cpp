@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <utility>
 #include <vector>
 
 Parametres::Parametres()
@@ -18,6 +19,43 @@ void Parametres::Reinitialise()
         frequences.push_back(static_cast<float>(1.0 / nbAlleles));
         letalites.push_back(0.0f);
     }
+    letalitesHeterozygotes.fill(0.0f);
+    mutations.fill(0.0f);
+}
+
+unsigned RangDePaire(unsigned a, unsigned b, unsigned nbAlleles)
+{
+    if (a > b) {
+        std::swap(a, b);
+    }
+    // The pairs (i, j), i < j < nbAlleles, in the order of i then j: a's pairs start after
+    // those of the alleles before it.
+    unsigned rang = 0;
+    for (unsigned i = 0; i < a; ++i) {
+        rang += nbAlleles - 1 - i;
+    }
+    return rang + (b - a - 1);
+}
+
+float Parametres::LetaliteHeterozygote(unsigned a, unsigned b) const
+{
+    if (a == b || a >= nbAlleles || b >= nbAlleles || nbAlleles > kMaxAlleles) {
+        return 0.0f;
+    }
+    return letalitesHeterozygotes[RangDePaire(a, b, nbAlleles)];
+}
+
+bool Parametres::SelectionDesHeterozygotes() const
+{
+    const unsigned paires = std::min(NbPaires(nbAlleles), kMaxPaires);
+    return std::any_of(letalitesHeterozygotes.begin(), letalitesHeterozygotes.begin() + paires,
+                       [](float l) { return l != 0.0f; });
+}
+
+bool Parametres::AvecMutation() const
+{
+    const unsigned alleles = std::min(nbAlleles, kMaxAlleles);
+    return std::any_of(mutations.begin(), mutations.begin() + alleles, [](float m) { return m != 0.0f; });
 }
 
 bool Parametres::Admissible(unsigned i, float x)

@@ -1,7 +1,36 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
+
+// The most alleles a run has, and the pairs of distinct alleles among them.
+constexpr unsigned kMaxAlleles = 4;
+constexpr unsigned kMaxPaires = kMaxAlleles * (kMaxAlleles - 1) / 2;
+
+// The number of pairs of distinct alleles among n alleles: 1, 3, 6 for 2, 3, 4.
+constexpr unsigned NbPaires(unsigned nbAlleles) { return nbAlleles * (nbAlleles - 1) / 2; }
+
+// The place of the pair of alleles a and b (from 0, a != b, either order) in the lists per
+// pair, which go 1-2, 1-3, 1-4, 2-3, 2-4, 3-4: the pairs of the first n alleles come first,
+// in the same order, so a list of a run of n alleles is the start of that order restricted to
+// its pairs. For 3 alleles: 1-2, 1-3, 2-3 at 0, 1, 2.
+unsigned RangDePaire(unsigned a, unsigned b, unsigned nbAlleles);
+
+// A bottleneck: the cap is `effectif` instead of the settings' cap for the reproductions
+// that make generations `generation` ... `generation` + `duree` - 1 (the numbers of the
+// plotted points and of the runner's generation column, from 0); then the settings' cap again.
+struct Goulot {
+    std::uint32_t generation = 0;
+    std::uint32_t effectif = 2;
+    std::uint32_t duree = 1;
+
+    bool operator==(const Goulot& autre) const
+    {
+        return generation == autre.generation && effectif == autre.effectif && duree == autre.duree;
+    }
+    bool operator!=(const Goulot& autre) const { return !(*this == autre); }
+};
 
 // The simulation parameters. A run takes its own copy (see Simulation), so the record it
 // was started from may change while it runs without touching it. The ranges that users'
@@ -15,9 +44,10 @@ public:
     // and morvane-sim never call it.
     static Parametres& Instance();
 
-    // Brings both per-allele lists to nbAlleles entries; a new count resets every allele
-    // to the same frequency and to lethality 0. Whoever writes nbAlleles calls it then, so
-    // that the readers find one entry per allele.
+    // Brings the per-allele lists to nbAlleles entries; a new count resets every allele to
+    // the same frequency, to lethality 0 and mutation rate 0, and every heterozygote's
+    // lethality to 0. Whoever writes nbAlleles calls it then, so that the readers find one
+    // entry per allele.
     Parametres& Ajuste()
     {
         if (nbAlleles != frequences.size()) {
@@ -29,6 +59,16 @@ public:
     // Allele i's entry; 0 for an allele beyond the count (or beyond lists left unadjusted).
     float Frequence(unsigned i) const { return i < nbAlleles && i < frequences.size() ? frequences[i] : 0.0f; }
     float Letalite(unsigned i) const { return i < nbAlleles && i < letalites.size() ? letalites[i] : 0.0f; }
+    float Mutation(unsigned i) const { return i < nbAlleles && i < kMaxAlleles ? mutations[i] : 0.0f; }
+    // The lethality of the heterozygote of alleles a and b (a != b); 0 beyond the count.
+    float LetaliteHeterozygote(unsigned a, unsigned b) const;
+
+    // The forces that change the course of a run, beside drift and the homozygotes'
+    // lethalities; all off by default, and off they change no draw of a run.
+    bool SelectionDesHeterozygotes() const;
+    bool AvecMutation() const;
+    // Migration takes place among 2 or more populations only.
+    bool AvecMigration() const { return migration > 0.0f && nbPopulations >= 2; }
 
     // Sets allele i to x and shares the rest among the others in proportion to their
     // frequencies, all in whole thousandths adding up to 1 (x is rounded to a thousandth).
@@ -46,6 +86,18 @@ public:
     std::uint32_t effectifMaxi = 2000;  // cap of every generation
     std::uint32_t nbGenerations = 100;
     float fecondite = 2.1f;             // mean children per couple
+
+    // The forces, off by default.
+    // The death rate of each heterozygote, 0 ... 1, per pair of alleles in the order of
+    // RangDePaire (the pairs of the alleles in use come first).
+    std::array<float, kMaxPaires> letalitesHeterozygotes{};
+    // Per allele: the chance that a copy of it that a child inherits turns into one of the
+    // other alleles, chosen uniformly, 0 ... 0.01.
+    std::array<float, kMaxAlleles> mutations{};
+    // The chance that a child of a population emigrates to the pool shared by the
+    // populations of the run, 0 ... 0.5.
+    float migration = 0.0f;
+    std::optional<Goulot> goulot;
 
     // How a run of the window is made, beside the model's own settings.
     std::uint32_t nbPopulations = 1;      // replicate populations run side by side, 1 ... 20

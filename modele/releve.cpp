@@ -11,6 +11,11 @@ Releve::Releve(const Comptage& comptage, unsigned nbAlleles)
 Releve AvanceEtReleve(Simulation& simulation, Devenir& devenir, std::uint32_t generation)
 {
     simulation.Reproduit();
+    return Enregistre(simulation, devenir, generation);
+}
+
+Releve Enregistre(const Simulation& simulation, Devenir& devenir, std::uint32_t generation)
+{
     const Comptage comptage(simulation.population, simulation.NbAlleles());
     devenir.Observe(comptage, simulation.NbAlleles(), generation);
     return Releve(comptage, simulation.NbAlleles());

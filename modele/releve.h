@@ -22,3 +22,7 @@ struct Releve {
 // `generation` is its number, from 0. The runner and the window's populations both go
 // through it, so that they record the same numbers.
 Releve AvanceEtReleve(Simulation& simulation, Devenir& devenir, std::uint32_t generation);
+
+// What is recorded of the generation that the simulation has just made, when something
+// happens to it between its reproduction and its record (migration among populations).
+Releve Enregistre(const Simulation& simulation, Devenir& devenir, std::uint32_t generation);

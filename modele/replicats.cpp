@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "graine.h"
+#include "migration.h"
 #include "statistiques.h"
 
-Replicats::Replicats(const Parametres& parametres, std::uint32_t graine) : parametres_(parametres), graine_(graine)
+Replicats::Replicats(const Parametres& parametres, std::uint32_t graine)
+    : parametres_(parametres), graine_(graine), migration_(GraineDeMigration(graine))
 {
     nbAlleles_ = parametres_.nbAlleles;
     const unsigned nombre = std::max<std::uint32_t>(parametres_.nbPopulations, 1);
@@ -19,9 +21,22 @@ Replicats::Replicats(const Parametres& parametres, std::uint32_t graine) : param
 
 void Replicats::Avance(Atelier& atelier)
 {
+    if (!parametres_.AvecMigration()) {
+        atelier.Execute(simulations_.size(), [this](std::size_t p) {
+            releves_[p].push_back(
+                AvanceEtReleve(simulations_[p], devenirs_[p], static_cast<std::uint32_t>(releves_[p].size())));
+        });
+        return;
+    }
+    atelier.Execute(simulations_.size(), [this](std::size_t p) { simulations_[p].Reproduit(); });
+    std::vector<ListeIndividus*> iles;
+    for (Simulation& simulation : simulations_) {
+        iles.push_back(&simulation.population);
+    }
+    Migre(iles, parametres_.migration, migration_);
     atelier.Execute(simulations_.size(), [this](std::size_t p) {
         releves_[p].push_back(
-            AvanceEtReleve(simulations_[p], devenirs_[p], static_cast<std::uint32_t>(releves_[p].size())));
+            Enregistre(simulations_[p], devenirs_[p], static_cast<std::uint32_t>(releves_[p].size())));
     });
 }
 

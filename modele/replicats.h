@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "atelier.h"
+#include "alea.h"
 #include "devenir.h"
 #include "parametres.h"
 #include "releve.h"
@@ -11,7 +12,10 @@
 // The populations of one run of the window, computed side by side from the same settings:
 // population p (0, 1, ...) is run p + 1 of morvane-sim started from the same seed, and gets
 // that run's seed. They advance one generation at a time together, on a pool of threads,
-// and each generation of each is recorded, as the runner writes it.
+// and each generation of each is recorded, as the runner writes it. With migration, the
+// populations are islands: once all have made their generation, migrants are exchanged
+// among them (Migre) on one thread, from the migration generator of the run's seed, before
+// the generation is recorded; the runner computes its runs so too.
 class Replicats {
 public:
     Replicats(const Parametres& parametres, std::uint32_t graine);
@@ -29,6 +33,8 @@ public:
     const std::vector<Releve>& Releves(unsigned p) const { return releves_[p]; }
     // The last generation of population p; only after a first Avance.
     const Releve& Dernier(unsigned p) const { return releves_[p].back(); }
+    // How population p stands so far.
+    const Devenir& DevenirDe(unsigned p) const { return devenirs_[p]; }
     // Which populations are still alive: not empty at the last generation.
     std::vector<bool> Vivantes() const;
     // The gauge's reading: the mean panmixia index of the populations alive (100 when none).
@@ -43,4 +49,5 @@ private:
     std::vector<Simulation> simulations_;
     std::vector<std::vector<Releve>> releves_;  // per population, per generation
     std::vector<Devenir> devenirs_;
+    GenerateurAlea migration_;  // the run's own, for migration alone
 };

@@ -134,6 +134,21 @@ std::uint32_t Reste(std::uint32_t r, std::uint64_t inverse, std::uint32_t d)
     return alea.AleaEntre(0, 1000) >= seuil;
 }
 
+// Vit with every genotype's threshold, for a run whose heterozygotes may die: a homozygote
+// always makes its draw, a heterozygote only when its lethality is above 0.
+[[gnu::always_inline]] inline bool VitSelonLeGenotype(GenerateurAlea& alea, const Individu& enfant,
+                                                      const std::array<std::int32_t, kMaxAlleles * kMaxAlleles>& seuils)
+{
+    const auto a = static_cast<std::uint32_t>(enfant.allele1);
+    const auto b = static_cast<std::uint32_t>(enfant.allele2);
+    // An allele the parameters do not know has lethality 0, in any genotype.
+    const std::int32_t seuil = a < kMaxAlleles && b < kMaxAlleles ? seuils[a * kMaxAlleles + b] : 0;
+    if (a != b && seuil == 0) {
+        return true;
+    }
+    return alea.AleaEntre(0, 1000) >= seuil;
+}
+
 // The children of a generation written in place, as AjouteBorne appends them: nothing
 // beyond the cap. Room is made ahead for the children that the parents can have, so that
 // a child costs one store.
@@ -197,11 +212,18 @@ std::int32_t SeuilDeSurvie(float letalite)
 
 bool Simulation::Survit(const Individu& enfant)
 {
-    if (!enfant.Homozygote()) {
-        return true;
+    float letalite = 0.0f;
+    if (enfant.Homozygote()) {
+        letalite = parametres.Letalite(static_cast<unsigned>(enfant.allele1));
+    } else {
+        letalite = parametres.LetaliteHeterozygote(static_cast<unsigned>(enfant.allele1),
+                                                   static_cast<unsigned>(enfant.allele2));
+        if (!(letalite > 0.0f)) {
+            return true;
+        }
     }
     const float r = static_cast<float>(alea.AleaEntre(0, 1000));
-    return r >= parametres.Letalite(static_cast<unsigned>(enfant.allele1)) * 1000.0f;
+    return r >= letalite * 1000.0f;
 }
 
 unsigned Simulation::TirePoisson(float lambda, unsigned kmax)
@@ -216,7 +238,7 @@ unsigned Simulation::NbDescendants()
 
 bool Simulation::AjouteBorne(ListeIndividus& liste, const Individu& individu) const
 {
-    if (liste.size() >= parametres.effectifMaxi) {
+    if (liste.size() >= Plafond()) {
         return false;
     }
     liste.push_back(individu);
@@ -230,23 +252,49 @@ void Simulation::PrepareSeuils()
     for (unsigned a = 0; a < parametres.nbAlleles; ++a) {
         seuilsDeSurvie_.push_back(SeuilDeSurvie(parametres.Letalite(a)));
     }
+    for (unsigned a = 0; a < kMaxAlleles; ++a) {
+        for (unsigned b = 0; b < kMaxAlleles; ++b) {
+            const float letalite = a == b ? parametres.Letalite(a) : parametres.LetaliteHeterozygote(a, b);
+            seuilsDesGenotypes_[a * kMaxAlleles + b] = SeuilDeSurvie(letalite);
+        }
+    }
 }
 
 void Simulation::Reproduit()
 {
+    if (mutation.Active() || parametres.SelectionDesHeterozygotes()) {
+        ReproduitAvec<true>();
+    } else {
+        ReproduitAvec<false>();
+    }
+    ++generation;
+}
+
+template <bool kForces>
+void Simulation::ReproduitAvec()
+{
     PrepareSeuils();
     GenerateurAlea generateur = alea;
+    const bool mute = mutation.Active();
     {
         // A couple has at most 10 children (the largest count of the offspring table).
-        Enfants enfants(enfants_, parametres.effectifMaxi, 5 * population.size());
+        Enfants enfants(enfants_, Plafond(), 5 * population.size());
         const auto couple = [&](std::size_t j, std::size_t k) __attribute__((always_inline)) {
             const Individu p1 = population[j];
             const Individu p2 = population[k];
             // Children are drawn and tested for every couple, also once the cap is reached.
             const unsigned nbEnfants = TireDansLaTable(generateur, tableDescendants, parametres.fecondite, 10);
             for (unsigned n = nbEnfants; n > 0; --n) {
-                const Individu enfant = Enfant(generateur, p1, p2);
-                if (Vit(generateur, enfant, seuilsDeSurvie_)) {
+                Individu enfant = Enfant(generateur, p1, p2);
+                if constexpr (kForces) {
+                    if (mute) {
+                        enfant.allele1 = mutation.Copie(generateur, enfant.allele1);
+                        enfant.allele2 = mutation.Copie(generateur, enfant.allele2);
+                    }
+                    if (VitSelonLeGenotype(generateur, enfant, seuilsDesGenotypes_)) {
+                        enfants.Ajoute(enfant);
+                    }
+                } else if (Vit(generateur, enfant, seuilsDeSurvie_)) {
                     enfants.Ajoute(enfant);
                 }
             }

@@ -33,12 +33,30 @@ std::string Defaut(const Parametres& p)
     if (!(std::isfinite(p.fecondite) && p.fecondite >= 0.0f)) {
         return "fertility " + std::to_string(p.fecondite);
     }
+    for (unsigned k = 0; k < NbPaires(p.nbAlleles); ++k) {
+        if (!Fraction(p.letalitesHeterozygotes[k])) {
+            return "heterozygote " + std::to_string(k + 1) + ": lethality outside 0 ... 1";
+        }
+    }
+    const Reglage& mutations = LeReglage("mutations");
+    for (unsigned a = 0; a < p.nbAlleles; ++a) {
+        if (!(p.mutations[a] >= mutations.min && p.mutations[a] <= mutations.max)) {
+            return "allele " + std::to_string(a + 1) + ": mutation rate outside its range";
+        }
+    }
+    const Reglage& migration = LeReglage("migration");
+    if (!(p.migration >= migration.min && p.migration <= migration.max)) {
+        return "migration rate outside its range";
+    }
+    if (p.goulot && (p.goulot->effectif < 1 || p.goulot->duree < 1)) {
+        return "a bottleneck of no headcount or no length";
+    }
     return {};
 }
 
 }  // namespace
 
-Simulation::Simulation(const Parametres& p, std::uint32_t graine) : parametres(p), alea(graine)
+Simulation::Simulation(const Parametres& p, std::uint32_t graine) : parametres(p), alea(graine), mutation(p)
 {
     if (const std::string defaut = Defaut(parametres); !defaut.empty()) {
         throw std::invalid_argument("parameters the model cannot run: " + defaut);
@@ -48,6 +66,7 @@ Simulation::Simulation(const Parametres& p, std::uint32_t graine) : parametres(p
 void Simulation::CreePopulation()
 {
     population.clear();
+    generation = 0;
     const TableAlleles table = TableFondateurs(parametres);
     // Every founder makes its three draws, also once the cap is reached.
     for (std::uint32_t j = 0; j < parametres.effectifMini; ++j) {
@@ -58,6 +77,14 @@ void Simulation::CreePopulation()
         fondateur.sexe = alea.AleaEntre(0, 1000) <= 500 ? 1 : 0;
         AjouteBorne(population, fondateur);
     }
+}
+
+std::uint32_t Simulation::Plafond() const
+{
+    const std::optional<Goulot>& goulot = parametres.goulot;
+    const bool pendant = goulot && generation >= goulot->generation &&
+                         std::uint64_t{generation} < std::uint64_t{goulot->generation} + goulot->duree;
+    return pendant ? goulot->effectif : parametres.effectifMaxi;
 }
 
 void Simulation::Verifie() const

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "alea.h"
+#include "mutation.h"
 #include "parametres.h"
 #include "poisson.h"
 #include "population.h"
@@ -31,9 +32,14 @@ public:
     // Empties the population and fills it with the founders of generation 0.
     void CreePopulation();
 
-    // Replaces the population by the next generation: pairing, children, survival, cap,
-    // shuffle.
+    // Replaces the population by the next generation: pairing, children (their copies
+    // mutating), survival, cap (the bottleneck's while it lasts), shuffle.
     void Reproduit();
+
+    // The cap of the next reproduction: the bottleneck's headcount for the reproductions
+    // that make its generations, the settings' cap otherwise.
+    std::uint32_t Plafond() const;
+
 
     // Partner of individual j: the first later individual that is viable, not yet paired and
     // of the other sex; 0 when there is none. A plain forward scan.
@@ -42,7 +48,8 @@ public:
     // A child of the two parents: one allele drawn from each, then its sex.
     Individu Descendant(const Individu& p1, const Individu& p2);
 
-    // Whether a newborn lives: homozygotes die at the rate of their allele's lethality.
+    // Whether a newborn lives: homozygotes die at the rate of their allele's lethality,
+    // heterozygotes at their pair's; a heterozygote of lethality 0 makes no draw.
     bool Survit(const Individu& enfant);
 
     // Number of children of one couple: TirePoisson(fecondite, 10).
@@ -52,7 +59,7 @@ public:
     // only when the mean changes.
     unsigned TirePoisson(float lambda, unsigned kmax);
 
-    // Appends the individual when the list is still under the headcount cap.
+    // Appends the individual when the list is still under the headcount cap (Plafond).
     bool AjouteBorne(ListeIndividus& liste, const Individu& individu) const;
 
     // Fisher-Yates shuffle of the population, one draw per position.
@@ -64,15 +71,30 @@ public:
     GenerateurAlea alea;
     TablePoisson tableDescendants;  // empty at the start of every run
     ListeIndividus population;      // the current generation
+    // The number of the generation that the next reproduction makes (the reproductions
+    // since the founders): 0 after CreePopulation.
+    std::uint32_t generation = 0;
+
+    // The mutation of the copies that children inherit, with where the run stands in its
+    // sequence of copies.
+    Mutation mutation;
 
 private:
     // Survit's lethalities turned into thresholds on the draw, once per generation.
     void PrepareSeuils();
 
+    // Reproduit, with or without the forces that act on each child, so that the generation
+    // without them runs the same loop as ever.
+    template <bool kForces>
+    void ReproduitAvec();
+
     // The checks of the model's invariants after each generation, in the sanitizer build.
     void Verifie() const;
 
     std::vector<std::int32_t> seuilsDeSurvie_;  // per allele: the lowest draw that survives
+    // Per genotype a x kMaxAlleles + b: the lowest draw that survives; 0 for a heterozygote
+    // that makes no draw.
+    std::array<std::int32_t, kMaxAlleles * kMaxAlleles> seuilsDesGenotypes_{};
     std::vector<std::uint64_t> inverses_;       // 2^64 / d rounded up, for the shuffle's d
     std::array<std::vector<std::uint32_t>, 2> rangs_;  // positions of each sex, for the pairing
 

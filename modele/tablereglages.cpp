@@ -1,6 +1,7 @@
 #include "tablereglages.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -34,7 +35,36 @@ std::optional<Valeur> Milliemes(const Parametres& p)
     return milliemes;
 }
 
+// A list of the first n entries of an array, or none when all are 0: a force that is off.
+template <std::size_t N>
+std::optional<Valeur> SiActif(const std::array<float, N>& valeurs, unsigned n)
+{
+    const std::vector<double> liste(valeurs.begin(), valeurs.begin() + std::min<std::size_t>(n, N));
+    if (std::all_of(liste.begin(), liste.end(), [](double x) { return x == 0.0; })) {
+        return std::nullopt;
+    }
+    return liste;
+}
+
+template <std::size_t N>
+void Remplit(std::array<float, N>& valeurs, const Valeur& v)
+{
+    valeurs.fill(0.0f);
+    const auto& liste = std::get<std::vector<double>>(v);
+    for (std::size_t i = 0; i < liste.size() && i < N; ++i) {
+        valeurs[i] = static_cast<float>(liste[i]);
+    }
+}
+
 }  // namespace
+
+PlagesDuGoulot LesPlagesDuGoulot()
+{
+    const Reglage& generations = LeReglage("generations");
+    const Reglage& cap = LeReglage("cap");
+    const auto entier = [](double x) { return static_cast<std::uint32_t>(x); };
+    return {{0, entier(generations.max) - 1}, {entier(cap.min), entier(cap.max)}, {1, entier(generations.max)}};
+}
 
 const std::vector<Reglage>& TableDesReglages()
 {
@@ -70,6 +100,33 @@ const std::vector<Reglage>& TableDesReglages()
         {"fertility", "fertility", S::Decimal, 2.0, 2.5,
          [](const P& p) -> std::optional<V> { return static_cast<double>(p.fecondite); },
          [](P& p, const V& v) { p.fecondite = static_cast<float>(std::get<double>(v)); }},
+        // The forces: in files and on the command line only when they are on.
+        {"heterozygote_lethalities", "het-lethal", S::ParPaire, 0, 1,
+         [](const P& p) { return SiActif(p.letalitesHeterozygotes, NbPaires(p.nbAlleles)); },
+         [](P& p, const V& v) { Remplit(p.letalitesHeterozygotes, v); }},
+        {"mutations", "mutation", S::ParAllele, 0, 0.01, [](const P& p) { return SiActif(p.mutations, p.nbAlleles); },
+         [](P& p, const V& v) { Remplit(p.mutations, v); }},
+        {"migration", "migration", S::Decimal, 0, 0.5,
+         [](const P& p) -> std::optional<V> {
+             if (p.migration == 0.0f) {
+                 return std::nullopt;
+             }
+             return static_cast<double>(p.migration);
+         },
+         [](P& p, const V& v) { p.migration = static_cast<float>(std::get<double>(v)); }},
+        {"bottleneck", "bottleneck", S::Goulot, 0, 0,
+         [](const P& p) -> std::optional<V> {
+             if (!p.goulot) {
+                 return std::nullopt;
+             }
+             return std::vector<double>{static_cast<double>(p.goulot->generation),
+                                        static_cast<double>(p.goulot->effectif), static_cast<double>(p.goulot->duree)};
+         },
+         [](P& p, const V& v) {
+             const auto& gcd = std::get<std::vector<double>>(v);
+             p.goulot = Goulot{static_cast<std::uint32_t>(gcd.at(0)), static_cast<std::uint32_t>(gcd.at(1)),
+                               static_cast<std::uint32_t>(gcd.at(2))};
+         }},
         // morvane-sim's runs take the populations of a file.
         {"populations", "", S::Entier, 1, 20,
          [](const P& p) -> std::optional<V> { return std::uint64_t{p.nbPopulations}; },

@@ -18,11 +18,14 @@ enum class Sorte {
     Entier,     // a whole number from min to max
     Decimal,    // a decimal number from min to max
     ParAllele,  // one number from min to max per allele, in the order of the alleles
+    ParPaire,   // one number from min to max per pair of alleles in use, in the order of
+                // RangDePaire: 1-2, 1-3, 1-4, 2-3, 2-4, 3-4
+    Goulot,     // three whole numbers G, C, D: a bottleneck (see Goulot and kPlagesDuGoulot)
     OuiNon,     // yes or no
 };
 
-// A value of each kind, in the same order: the whole number, the decimal number, the list,
-// yes or no.
+// A value of each kind, in the same order: the whole number, the decimal number, the list
+// (of numbers per allele, per pair, or G, C, D), yes or no.
 using Valeur = std::variant<std::uint64_t, double, std::vector<double>, bool>;
 
 struct Reglage {
@@ -32,10 +35,12 @@ struct Reglage {
     double min, max;          // the range of the value, or of each number of a list
     // The value that the record holds; none when it holds no value of its own (no fixed
     // seed; frequencies left at the equal shares of a new count of alleles, which are no
-    // whole thousandths).
+    // whole thousandths; a force that is off).
     std::optional<Valeur> (*lit)(const Parametres& parametres);
-    // Stores a value of the row's kind and range, a list holding one number per allele, as
-    // the settings window takes it.
+    // Stores a value of the row's kind and range, a list holding one number per allele (per
+    // pair of alleles in use), as the settings window takes it. A force is turned off by its
+    // value 0 (every value of a list at 0); the bottleneck, which has none, by setting the
+    // record's `goulot` to none.
     void (*fixe)(Parametres& parametres, const Valeur& valeur);
 };
 
@@ -49,6 +54,18 @@ const Reglage* ReglageDOption(std::string_view option);
 
 // The row of a key that the table holds.
 const Reglage& LeReglage(std::string_view cle);
+
+// The ranges of the three numbers of a bottleneck "G, C, D" taken alone: the first generation
+// (from 0, as the runner's generation column), the headcount and the length in generations.
+// Against the other settings, G must be a generation of the run (below its number of
+// generations) and C at most the cap; the bottleneck may run past the last generation.
+struct PlageDuGoulot {
+    std::uint32_t min, max;
+};
+struct PlagesDuGoulot {
+    PlageDuGoulot generation, effectif, duree;
+};
+PlagesDuGoulot LesPlagesDuGoulot();
 
 // How far from 1 the starting frequencies given may add up: the thousandth that the
 // settings window shows, and a little more for the sum of decimals in binary.

@@ -11,6 +11,7 @@
 #include "modele/devenir.h"
 #include "modele/graine.h"
 #include "modele/releve.h"
+#include "modele/replicats.h"
 #include "modele/simulation.h"
 
 namespace {
@@ -41,6 +42,34 @@ unsigned NbFils(const Options& o)
     return o.fils != 0 ? o.fils : std::max(1u, std::thread::hardware_concurrency());
 }
 
+// Runs that exchange migrants: computed together, generation by generation, as the
+// populations of one run of the program, run r being population r, then written run after
+// run.
+bool ExecuteIles(const Options& o, std::FILE* sortie, std::string& erreur)
+{
+    Parametres parametres = o.parametres;
+    parametres.nbPopulations = o.runs;
+    Replicats iles(parametres, *parametres.graine);
+    Atelier atelier(NbFils(o));
+    for (std::uint32_t g = 0; g < parametres.nbGenerations; ++g) {
+        iles.Avance(atelier);
+    }
+    for (unsigned p = 0; p < iles.NbPopulations(); ++p) {
+        const std::uint32_t graine = GraineDuRun(iles.Graine(), p + 1);
+        std::string texte;
+        if (o.resume) {
+            AjouteLigneResume(texte, p + 1, graine, parametres.nbGenerations, iles.Dernier(p), iles.DevenirDe(p),
+                              o.precision);
+        } else {
+            AjouteRunCsv(texte, p + 1, graine, iles.Releves(p), o.precision);
+        }
+        if (!Ecrit(sortie, texte, erreur)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 bool Ecrit(std::FILE* sortie, const std::string& texte, std::string& erreur)
@@ -60,6 +89,9 @@ bool ExecuteRuns(const Options& o, std::FILE* sortie, std::string& erreur)
     const unsigned nbAlleles = o.parametres.nbAlleles;
     if (!Ecrit(sortie, o.resume ? EnTeteResume(nbAlleles) : EnTeteCsv(nbAlleles), erreur)) {
         return false;
+    }
+    if (o.parametres.migration > 0.0f) {
+        return ExecuteIles(o, sortie, erreur);
     }
     Atelier atelier(NbFils(o));
     // The runs go by batches of a few per thread: enough to keep every thread busy, few

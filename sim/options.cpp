@@ -33,7 +33,9 @@ std::string Attendu(const Reglage& reglage)
     switch (reglage.sorte) {
     case Sorte::Entier: return "expected a whole number from " + plage;
     case Sorte::Decimal: return "expected a number from " + plage;
-    case Sorte::ParAllele: return "expected numbers from " + plage + " separated by commas";
+    case Sorte::ParAllele:
+    case Sorte::ParPaire: return "expected numbers from " + plage + " separated by commas";
+    case Sorte::Goulot: return "expected " + TexteDuGoulot();
     case Sorte::OuiNon: return "expected yes or no";
     }
     return {};
@@ -106,11 +108,7 @@ public:
         Incoherence incoherence;
         if (!Assemble(valeurs, o_.parametres, incoherence)) {
             const std::string origine = Origine(LeReglage(incoherence.cle));
-            if (incoherence.genre == Incoherence::Somme) {
-                throw Refus{origine + ": the frequencies must add up to 1 (within 0.001), they add up to " +
-                            Somme(incoherence.somme)};
-            }
-            throw Longueur(origine, incoherence.attendus, incoherence.donnes);
+            throw Incoherent(origine, incoherence);
         }
         if (frequencesBrutes_) {
             AppliqueFrequencesBrutes();
@@ -119,6 +117,7 @@ public:
         o_.runs = runs_.value_or(populations != fichier_.valeurs.end()
                                      ? static_cast<std::uint32_t>(std::get<std::uint64_t>(populations->second))
                                      : 1);
+        VerifieMigration();
     }
 
 private:
@@ -140,6 +139,44 @@ private:
             return "--" + std::string(reglage.option);
         }
         return std::string(reglage.cle) + " of " + Cite(cheminDuFichier_);
+    }
+
+    static Refus Incoherent(const std::string& origine, const Incoherence& incoherence)
+    {
+        const std::string donnes = std::to_string(incoherence.donnes);
+        switch (incoherence.genre) {
+        case Incoherence::Somme:
+            return Refus{origine + ": the frequencies must add up to 1 (within 0.001), they add up to " +
+                         Somme(incoherence.somme)};
+        case Incoherence::Longueur: return Longueur(origine, incoherence.attendus, incoherence.donnes);
+        case Incoherence::LongueurDesPaires:
+            return Refus{origine + ": expected " + std::to_string(incoherence.attendus) +
+                         " values, one per pair of alleles in use (1-2, 1-3, 1-4, 2-3, 2-4, 3-4 as far as there "
+                         "are alleles), got " + donnes};
+        case Incoherence::GoulotTardif:
+            return Refus{origine + ": the bottleneck starts at generation " + donnes +
+                         ", after the last generation of the run (" + std::to_string(incoherence.attendus - 1) + ")"};
+        case Incoherence::GoulotTropGrand:
+            return Refus{origine + ": the bottleneck's headcount " + donnes + " is above the cap (" +
+                         std::to_string(incoherence.attendus) + ")"};
+        }
+        return Refus{origine};
+    }
+
+    // Migration takes place among the runs, which are then the populations of one run of
+    // the program: 2 of them at least, and no more than the program has.
+    void VerifieMigration() const
+    {
+        if (o_.parametres.migration == 0.0f) {
+            return;
+        }
+        const Reglage& populations = LeReglage("populations");
+        if (o_.runs >= 2 && o_.runs <= populations.max) {
+            return;
+        }
+        throw Refus{Origine(LeReglage("migration")) + ": migration takes place among 2 to " +
+                    BorneEnTexte(populations, populations.max) + " runs (the populations), got " +
+                    std::to_string(o_.runs) + (o_.runs == 1 ? " run" : " runs")};
     }
 
     static Refus Longueur(const std::string& origine, std::size_t attendus, std::size_t donnes)
@@ -264,6 +301,11 @@ std::string Option(const LigneDAide& ligne)
     const Reglage& r = ligne.reglage;
     std::string texte = Remplace(ligne.texte, "{range}", BorneEnTexte(r, r.min) + " to " + BorneEnTexte(r, r.max));
     texte = Remplace(texte, "{max}", BorneEnTexte(r, r.max));
+    const PlagesDuGoulot goulot = LesPlagesDuGoulot();
+    const auto plage = [](const PlageDuGoulot& p) { return std::to_string(p.min) + " to " + std::to_string(p.max); };
+    texte = Remplace(texte, "{generation}", plage(goulot.generation));
+    texte = Remplace(texte, "{headcount}", plage(goulot.effectif));
+    texte = Remplace(texte, "{length}", plage(goulot.duree));
     if (texte.find("{default}") != std::string::npos) {
         texte = Remplace(texte, "{default}", TexteDeValeur(*r.lit(Parametres()), ","));
     }
@@ -301,6 +343,25 @@ std::string TexteAide()
         {LeReglage("cap"), "N", "upper bound of the headcount, founders to {max} [{default}]"},
         {LeReglage("generations"), "G", "generations per run, {range} [{default}]"},
         {LeReglage("fertility"), "F", "mean number of children per couple, {range} [{default}]"},
+        {LeReglage("heterozygote_lethalities"), "h12[,h13,...]",
+         "lethality of each heterozygote, {range}, one per pair of alleles\n"
+         "in the order 1-2, 1-3, 1-4, 2-3, 2-4, 3-4 as far as there are\n"
+         "alleles (1, 3 or 6 values); with --lethal, every genotype's own\n"
+         "survival: selection with any dominance [all 0]"},
+        {LeReglage("mutations"), "m1,...,mK",
+         "chance that a copy of each allele that a child inherits turns\n"
+         "into one of the other alleles, chosen uniformly, {range} per\n"
+         "generation [all 0]"},
+        {LeReglage("migration"), "M",
+         "chance that a child emigrates, {range}; the emigrants of all the\n"
+         "runs are pooled, shuffled and dealt back, each run receiving as\n"
+         "many as it sent, so the runs are computed together as the\n"
+         "islands of one run of the program (2 runs or more) [0]"},
+        {LeReglage("bottleneck"), "G,C,D",
+         "the cap is C for generations G to G+D-1 (the generation column),\n"
+         "then --cap again: G {generation} (below --generations), C\n"
+         "{headcount} (at most --cap), D {length} (it may run past the\n"
+         "last generation) [none]"},
         {kRuns, "R", "number of runs, {range} [1]"},
         {kJobs, "J",
          "threads computing the runs, {range}; the output is the same\n"
@@ -332,7 +393,9 @@ std::string TexteAide()
 Output, one line per generation of each run:
   run,seed,generation,headcount,freq_1,...,freq_K,panmixia
 seed is the run's seed: --seed with that value (and the same other options) replays
-the run alone. Frequencies in per cent, with 4 decimals, rounded from the values that
+the run alone; with --migration, the runs are replayed together only, from --seed
+(migration draws from a generator of its own, started at the upper 32 bits of
+splitmix64's output function applied to --seed). Frequencies in per cent, with 4 decimals, rounded from the values that
 the program plots: an allele's copies over the population's 2N copies (a fixed allele
 reads 100.0000); panmixia is the index of the gauge, 0 to 100.
 With --summary, one line per run:

@@ -95,6 +95,18 @@ TEST(FichierReglages, CeQuiEstEcritSeRelitALIdentique)
              p.graine = 4294967295u;
              p.courbeAttendue = true;
          }},
+        {"every force on",
+         [](Parametres& p) {
+             p.nbAlleles = 3;
+             p.Ajuste();
+             p.letalitesHeterozygotes = {0.1f, 0.0f, 0.123f};
+             p.mutations = {0.0001f, 0.0f, 0.01f};
+             p.migration = 0.02f;
+             p.nbPopulations = 4;
+             p.goulot = Goulot{50, 20, 5};
+         }},
+        {"a bottleneck at the first generation, running past the last",
+         [](Parametres& p) { p.goulot = Goulot{0, 2, 1000}; }},
         // Equal thirds are no whole thousandths: the file leaves them to the default.
         {"three equal alleles",
          [](Parametres& p) {
@@ -245,7 +257,7 @@ TEST(FichierReglages, LesMauvaisFichiersSontRefusesAvecLeurLigne)
     const Cas cas[] = {
         {"colour = red\n", G::CleInconnue,
          "1: unknown key 'colour' (the keys are alleles, frequencies, lethalities, founders, cap, generations, "
-         "fertility, populations, seed, expected)"},
+         "fertility, heterozygote_lethalities, mutations, migration, bottleneck, populations, seed, expected)"},
         {"Cap = 100\n", G::CleInconnue, "1: unknown key 'Cap'"},
         {"= 3\n", G::CleInconnue, "1: unknown key ''"},
         {"cap = 100\n# again\ncap = 200\n", G::CleRepetee, "3: cap is given a second time (first on line 1)"},
@@ -284,6 +296,24 @@ TEST(FichierReglages, LesMauvaisFichiersSontRefusesAvecLeurLigne)
         {"lethalities = 0.5, 0.5,\n", G::PasUneListe,
          "1: lethalities: expected numbers from 0 to 1 separated by commas, got '0.5, 0.5,'"},
         {"lethalities =\n", G::PasUneListe, "1: lethalities: expected numbers from 0 to 1 separated by commas, got ''"},
+        // The forces.
+        {"mutations = 0.001, 0.011\n", G::PasUneListe,
+         "1: mutations: expected numbers from 0 to 0.01 separated by commas, got '0.011'"},
+        {"heterozygote_lethalities = 2\n", G::PasUneListe,
+         "1: heterozygote_lethalities: expected numbers from 0 to 1 separated by commas, got '2'"},
+        {"alleles = 4\nheterozygote_lethalities = 0.1, 0.2, 0.3\n", G::LongueurDesPaires,
+         "2: heterozygote_lethalities: expected 6 values, one per pair of alleles in use (1-2, 1-3, 1-4, 2-3, 2-4, "
+         "3-4 as far as there are alleles), got 3"},
+        {"migration = 0.51\n", G::PasUnNombre, "1: migration: expected a number from 0.0 to 0.5, got '0.51'"},
+        {"bottleneck = 5, 20\n", G::PasUnGoulot,
+         "1: bottleneck: expected three whole numbers G, C, D (the first generation, from 0; the headcount, from 2 "
+         "to the cap; the number of generations, from 1), got '5, 20'"},
+        {"bottleneck = 5, 20, 0\n", G::PasUnGoulot, "1: bottleneck: expected three whole numbers G, C, D"},
+        {"bottleneck = 5, 1, 2\n", G::PasUnGoulot, "1: bottleneck: expected three whole numbers G, C, D"},
+        {"bottleneck = 100, 20, 5\ngenerations = 100\n", G::GoulotTardif,
+         "1: the bottleneck starts at generation 100, after the last generation of the run (99)"},
+        {"cap = 500\nbottleneck = 10, 501, 5\n", G::GoulotTropGrand,
+         "2: the bottleneck's headcount 501 is above the cap (500)"},
         // The count of alleles may come after the list: the line named is the list's.
         {"frequencies = 0.5, 0.5\nalleles = 3\n", G::Longueur,
          "1: frequencies: expected 3 values, one per allele (alleles = 3), got 2"},
@@ -394,5 +424,5 @@ TEST(FichierReglages, LeMessageDansUneAutreLangue)
     EXPECT_EQ(Explique(erreur, "/tmp/{line}.morvane", traduit),
               "/tmp/{line}.morvane, ligne 3 : cap : un entier de 2 à 10000 était attendu, pas '1'");
     // One sentence for each kind of error.
-    EXPECT_EQ(PhrasesReglages().size(), static_cast<std::size_t>(ErreurReglages::PasOuiNon) + 1);
+    EXPECT_EQ(PhrasesReglages().size(), static_cast<std::size_t>(ErreurReglages::GoulotTropGrand) + 1);
 }

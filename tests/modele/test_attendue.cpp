@@ -62,3 +62,32 @@ TEST(CourbeAttendue, TauxDeMortDuModele)
         EXPECT_DOUBLE_EQ(TauxDeMort(c.letalite), c.taux) << c.letalite;
     }
 }
+
+TEST(CourbeAttendue, UnEquilibreStableResteSurUnLongRun)
+{
+    // Heterozygote advantage by the homozygotes' deaths alone (w = 0.7, 1, 0.8): the curve
+    // settles at p = 0.2 / (0.3 + 0.2) and stays there, its frequencies adding up to 1,
+    // over the longest run; the rounding of the sum must not grow generation after
+    // generation.
+    const auto courbe = CourbeAttendue({0.05, 0.95}, {0.3, 0.2}, 1000);
+    for (std::size_t g = 200; g < courbe.size(); ++g) {
+        ASSERT_NEAR(courbe[g][0], 0.4, 1e-9) << g;
+        ASSERT_NEAR(courbe[g][0] + courbe[g][1], 1.0, 1e-12) << g;
+    }
+}
+
+TEST(CourbeAttendue, HeterozygotesEtMutation)
+{
+    // One generation by hand: mutation of the parents' copies, then survival by genotype.
+    // p = (0.6, 0.4), mu = (0.01, 0.005): q = (0.6 x 0.99 + 0.4 x 0.005, ...) = (0.596, 0.404);
+    // deaths 0.1 (11), 0.3 (12), 0 (22).
+    const std::vector<std::vector<double>> morts = {{0.1, 0.3}, {0.3, 0.0}};
+    const auto courbe = CourbeAttendue({0.6, 0.4}, morts, {0.01, 0.005}, 1);
+    const double q1 = 0.596;
+    const double q2 = 0.404;
+    const double s1 = 1.0 - 0.1 * q1 - 0.3 * q2;
+    const double s2 = 1.0 - 0.3 * q1;
+    const double wbar = q1 * s1 + q2 * s2;
+    EXPECT_NEAR(courbe[0][0], q1 * s1 / wbar, 1e-15);
+    EXPECT_NEAR(courbe[0][1], q2 * s2 / wbar, 1e-15);
+}

@@ -10,6 +10,10 @@ void ReproduitLitteral(Simulation& s)
 {
     ListeIndividus& population = s.population;
     ListeIndividus enfants;
+    const std::uint32_t g = s.generation++;
+    const auto& goulot = s.parametres.goulot;
+    const bool pendantLeGoulot = goulot && g >= goulot->generation && g - goulot->generation < goulot->duree;
+    const std::size_t plafond = pendantLeGoulot ? goulot->effectif : s.parametres.effectifMaxi;
     for (std::size_t j = 0; j < population.size(); ++j) {
         if (population[j].apparie) {
             continue;
@@ -23,14 +27,17 @@ void ReproduitLitteral(Simulation& s)
         const unsigned n = s.NbDescendants();
         for (unsigned i = 0; i < n; ++i) {
             Individu enfant = s.Descendant(population[j], population[k]);
+            const auto a = static_cast<unsigned>(enfant.allele1);
+            const auto b = static_cast<unsigned>(enfant.allele2);
+            const float letalite = a == b ? s.parametres.Letalite(a) : s.parametres.LetaliteHeterozygote(a, b);
             bool vit = true;
-            if (enfant.allele1 == enfant.allele2) {
+            if (a == b || letalite > 0.0f) {
                 const float r = static_cast<float>(s.alea.AleaEntre(0, 1000));
-                vit = r >= s.parametres.Letalite(static_cast<unsigned>(enfant.allele1)) * 1000.0f;
+                vit = r >= letalite * 1000.0f;
             }
-            if (vit) {
+            if (vit && enfants.size() < plafond) {
                 enfant.viable = 1;
-                s.AjouteBorne(enfants, enfant);
+                enfants.push_back(enfant);
             }
         }
     }
@@ -63,4 +70,43 @@ unsigned IndicePanmixieLitteral(const ListeIndividus& population, unsigned nbAll
         return 100;
     }
     return static_cast<unsigned>(v);
+}
+
+void MigreLitteral(std::vector<ListeIndividus>& populations, float taux, GenerateurAlea& alea)
+{
+    if (taux == 0.0f) {
+        return;
+    }
+    const auto seuil = static_cast<std::int32_t>(std::llround(static_cast<double>(taux) * 2147483647.0));
+    std::vector<std::vector<std::size_t>> places(populations.size());
+    ListeIndividus groupe;
+    for (std::size_t p = 0; p < populations.size(); ++p) {
+        for (std::size_t i = 0; i < populations[p].size(); ++i) {
+            if (alea.Alea() < seuil) {
+                places[p].push_back(i);
+                groupe.push_back(populations[p][i]);
+            }
+        }
+    }
+    const auto n = static_cast<std::int32_t>(groupe.size());
+    for (std::int32_t i = 0; i < n; ++i) {
+        const std::int32_t j = alea.AleaEntre(i, n);
+        std::swap(groupe[static_cast<std::size_t>(i)], groupe[static_cast<std::size_t>(j)]);
+    }
+    std::size_t suivant = 0;
+    for (std::size_t p = 0; p < populations.size(); ++p) {
+        for (const std::size_t i : places[p]) {
+            populations[p][i] = groupe[suivant++];
+        }
+    }
+}
+
+std::int32_t MuteLitteral(GenerateurAlea& alea, const Parametres& parametres, std::int32_t allele)
+{
+    const double taux = parametres.Mutation(static_cast<unsigned>(allele));
+    if (alea.Alea() >= static_cast<std::int32_t>(std::llround(taux * 2147483647.0))) {
+        return allele;
+    }
+    const std::int32_t autre = alea.AleaEntre(0, static_cast<std::int32_t>(parametres.nbAlleles) - 1);
+    return autre < allele ? autre : autre + 1;
 }

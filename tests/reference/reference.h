@@ -1,14 +1,30 @@
 #pragma once
 // Literal forms of the model's optimised algorithms, written step by step as the model
 // describes them, to compare the fast forms with and to measure what they gain.
+#include <cstdint>
+#include <vector>
+
+#include "modele/alea.h"
+#include "modele/parametres.h"
 #include "modele/population.h"
 
 class Simulation;
 
 // One generation of the simulation with the plain forward partner scan, a fresh list of
-// children, the survival test read from the parameters at every child and the shuffle's
-// draws taken with AleaEntre.
+// children, the survival test read from the parameters at every child (a heterozygote of
+// lethality 0 drawing nothing), the cap of a bottleneck worked out from the parameters and
+// the simulation's generation number, and the shuffle's draws taken with AleaEntre. Without
+// mutation: the mutation of the copies is compared with MuteLitteral instead.
 void ReproduitLitteral(Simulation& simulation);
+
+// Migration among populations: per population, the places of its emigrants (one draw
+// each, Alea() against m x (2^31 - 1) rounded); the emigrants of all pooled, shuffled with
+// AleaEntre, and each population's places filled, in order, from the pool in order.
+void MigreLitteral(std::vector<ListeIndividus>& populations, float taux, GenerateurAlea& alea);
+
+// One allele copy with one draw: it mutates when Alea() < rate x (2^31 - 1) rounded, into
+// one of the other alleles drawn uniformly.
+std::int32_t MuteLitteral(GenerateurAlea& alea, const Parametres& parametres, std::int32_t allele);
 
 // The panmixia index with one pass per allele and one per allele pair.
 unsigned IndicePanmixieLitteral(const ListeIndividus& population, unsigned nbAlleles);

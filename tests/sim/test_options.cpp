@@ -144,6 +144,15 @@ TEST(Options, LaCommandeDeLaNoteRedonneLesReglagesDuRun)
              p.nbGenerations = 1000;
              p.fecondite = 2.345f;
          }},
+        {"every force on",
+         [](Parametres& p) {
+             p.nbAlleles = 4;
+             p.Ajuste();
+             p.letalitesHeterozygotes = {0.05f, 0.0f, 0.1f, 0.2f, 0.0f, 1.0f};
+             p.mutations = {0.001f, 0.0f, 0.0001f, 0.01f};
+             p.migration = 0.015f;
+             p.goulot = Goulot{10, 30, 3};
+         }},
     };
     for (const Cas& c : cas) {
         Parametres p;
@@ -171,6 +180,14 @@ TEST(Options, LAideDonneLesPlagesDeLaTable)
         const std::size_t ligne = aide.find(debut);
         ASSERT_NE(ligne, std::string::npos) << debut;
         const std::string description = aide.substr(ligne, aide.find("\n  --", ligne + 1) - ligne);
+        if (reglage.sorte == Sorte::Goulot) {
+            const PlagesDuGoulot plages = LesPlagesDuGoulot();
+            for (const PlageDuGoulot& p : {plages.generation, plages.effectif, plages.duree}) {
+                EXPECT_NE(description.find(std::to_string(p.min) + " to " + std::to_string(p.max)), std::string::npos)
+                    << description;
+            }
+            continue;
+        }
         const std::string max = BorneEnTexte(reglage, reglage.max);
         EXPECT_NE(description.find(max), std::string::npos) << description;
         if (reglage.cle != "cap") {

@@ -13,10 +13,13 @@
 #include <fstream>
 #include <sstream>
 
+#include "formats/commande.h"
 #include "formats/csv.h"
 #include "formats/fichierreglages.h"
+#include "modele/atelier.h"
 #include "modele/graine.h"
 #include "modele/parametres.h"
+#include "modele/replicats.h"
 #include "modele/simulation.h"
 #include "modele/statistiques.h"
 #include "reference/reference.h"
@@ -216,6 +219,42 @@ TEST(Runner, FrequencesBrutesTellesQuellesEtLetalites)
                               "--exact").sortie);
 }
 
+TEST(Runner, LesForcesCommeLesPopulationsDuProgramme)
+{
+    // Each force, from a settings file, as the program's populations compute and export it,
+    // and the command of the export's note giving the same bytes again.
+    struct Cas {
+        const char* nom;
+        const char* reglages;
+    };
+    const Cas cas[] = {
+        {"heterozygotes", "alleles = 3\nlethalities = 0.2, 0, 0\nheterozygote_lethalities = 0.1, 0, 0.5\n"},
+        {"mutation", "alleles = 2\nfrequencies = 1, 0\nmutations = 0.01, 0.002\n"},
+        {"migration", "populations = 4\nmigration = 0.05\n"},
+        {"bottleneck", "bottleneck = 10, 25, 4\n"},
+        {"all four", "alleles = 4\nheterozygote_lethalities = 0.05, 0.05, 0.05, 0.05, 0.05, 0.05\n"
+                     "mutations = 0.001, 0.001, 0.001, 0.001\npopulations = 3\nmigration = 0.01\n"
+                     "bottleneck = 20, 30, 3\n"},
+    };
+    for (const Cas& c : cas) {
+        const std::string fichier = Fichier(("-force-" + std::to_string(&c - cas) + ".morvane").c_str());
+        std::ofstream(fichier) << c.reglages << "founders = 200\ncap = 300\ngenerations = 40\nseed = 11\n";
+        ReglagesLus lus;
+        ErreurReglages erreur;
+        ASSERT_TRUE(LitFichierReglages(fichier, lus, erreur)) << c.nom << ": " << Explique(erreur, fichier);
+        const Resultat r = Lance({"--settings", fichier});
+        ASSERT_EQ(r.statut, 0) << c.nom << ": " << r.erreurs;
+        Atelier atelier(2);
+        Replicats populations(lus.parametres, 11);
+        for (int g = 0; g < 40; ++g) {
+            populations.Avance(atelier);
+        }
+        EXPECT_EQ(r.sortie, CsvDesReplicats(populations, Precision::QuatreDecimales)) << c.nom;
+        const std::string commande = CommandeDuRunner(lus.parametres, 11, populations.NbPopulations());
+        EXPECT_EQ(Lance(commande.substr(commande.find(' ') + 1)).sortie, r.sortie) << c.nom << ": " << commande;
+    }
+}
+
 TEST(Runner, LaMemeSortiePourToutNombreDeFils)
 {
     for (const char* forme : {"", " --summary"}) {
@@ -412,6 +451,26 @@ TEST(Runner, MauvaisArgumentsRefusesSansSortie)
         {{"--fertility", "nan"}, "--fertility: expected a number from 2.0 to 2.5, got 'nan'"},
         {{"--fertility", "inf"}, "--fertility: expected a number from 2.0 to 2.5, got 'inf'"},
         {{"--fertility", "2,1"}, "--fertility: expected a number from 2.0 to 2.5, got '2,1'"},
+        // The forces: their ranges, their lengths, and what they need of the other settings.
+        {{"--het-lethal", "0.1,0.2"},
+         "--het-lethal: expected 1 values, one per pair of alleles in use (1-2, 1-3, 1-4, 2-3, 2-4, 3-4 as far as "
+         "there are alleles), got 2"},
+        {{"--alleles", "3", "--het-lethal", "0.1"}, "--het-lethal: expected 3 values, one per pair"},
+        {{"--het-lethal", "1.5"}, "--het-lethal: expected numbers from 0 to 1 separated by commas, got 1.5"},
+        {{"--mutation", "0.02,0"}, "--mutation: expected numbers from 0 to 0.01 separated by commas, got 0.02"},
+        {{"--mutation", "0.001"}, "--mutation: expected 2 values, one per allele (--alleles 2), got 1"},
+        {{"--migration", "0.6"}, "--migration: expected a number from 0.0 to 0.5, got 0.6"},
+        {{"--migration", "0.1"}, "--migration: migration takes place among 2 to 20 runs (the populations), got 1 run"},
+        {{"--migration", "0.1", "--runs", "21"}, "--migration: migration takes place among 2 to 20 runs"},
+        {{"--bottleneck", "5,20"},
+         "--bottleneck: expected G,C,D: the first generation (0 to 999), the headcount (2 to 10000, at most the "
+         "cap) and the number of generations (1 to 1000), got '5,20'"},
+        {{"--bottleneck", "5,1,3"}, "--bottleneck: expected G,C,D: the first generation (0 to 999), the headcount"},
+        {{"--bottleneck", "5,20,0"}, "--bottleneck: expected G,C,D"},
+        {{"--bottleneck", "5,x,3"}, "--bottleneck: expected G,C,D"},
+        {{"--bottleneck", "100,20,3"},
+         "--bottleneck: the bottleneck starts at generation 100, after the last generation of the run (99)"},
+        {{"--bottleneck", "50,3000,3"}, "--bottleneck: the bottleneck's headcount 3000 is above the cap (2000)"},
         {{"--runs", "0"}, "--runs: expected a whole number from 1 to 100000, got 0"},
         {{"--jobs", "0"}, "--jobs: expected a whole number from 1 to 256, got 0"},
         {{"--jobs", "257"}, "--jobs: expected a whole number from 1 to 256, got 257"},

@@ -1,0 +1,47 @@
+#include "mutation.h"
+
+#include <algorithm>
+#include <cmath>
+
+Mutation::Mutation(const Parametres& parametres)
+{
+    nbAlleles_ = static_cast<std::int32_t>(std::min(parametres.nbAlleles, kMaxAlleles));
+    float plusGrand = 0.0f;
+    for (std::int32_t a = 0; a < nbAlleles_; ++a) {
+        plusGrand = std::max(plusGrand, parametres.Mutation(static_cast<unsigned>(a)));
+    }
+    active_ = plusGrand > 0.0f;
+    if (!active_) {
+        return;
+    }
+    logNonMutation_ = std::log1p(-static_cast<double>(plusGrand));
+    for (std::int32_t a = 0; a < nbAlleles_; ++a) {
+        const float taux = parametres.Mutation(static_cast<unsigned>(a));
+        seuils_[static_cast<std::size_t>(a)] =
+            taux == plusGrand ? -1
+                              : static_cast<std::int32_t>(std::llround(static_cast<double>(taux) /
+                                                                       static_cast<double>(plusGrand) * 2147483647.0));
+    }
+}
+
+std::int64_t Mutation::Ecart(GenerateurAlea& alea) const
+{
+    const double u = (static_cast<double>(alea.Alea()) + 1.0) / 2147483648.0;
+    // A rate so small that the next candidate lies beyond any run is held there.
+    const double ecart = std::floor(std::log(u) / logNonMutation_);
+    return ecart < 1e15 ? static_cast<std::int64_t>(ecart) : std::int64_t{1000000000000000};
+}
+
+std::int32_t Mutation::Candidat(GenerateurAlea& alea, std::int32_t allele) const
+{
+    // An allele the parameters do not know does not mutate.
+    if (allele < 0 || allele >= nbAlleles_) {
+        return allele;
+    }
+    const std::int32_t seuil = seuils_[static_cast<std::size_t>(allele)];
+    if (seuil >= 0 && alea.Alea() >= seuil) {
+        return allele;
+    }
+    const std::int32_t autre = alea.AleaEntre(0, nbAlleles_ - 1);
+    return autre < allele ? autre : autre + 1;
+}

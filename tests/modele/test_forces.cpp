@@ -1,0 +1,407 @@
+// The forces of evolution in the model: their parameters, their fast forms against their
+// literal forms, and each against population-genetics theory on runs with fixed seeds, with
+// tolerances of several standard errors.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <map>
+#include <optional>
+#include <random>
+
+#include "aleatoire.h"
+#include "modele/atelier.h"
+#include "modele/attendue.h"
+#include "modele/graine.h"
+#include "modele/migration.h"
+#include "modele/mutation.h"
+#include "modele/parametres.h"
+#include "modele/replicats.h"
+#include "modele/simulation.h"
+#include "modele/statistiques.h"
+#include "reference/reference.h"
+
+namespace {
+
+bool MemeIndividu(const Individu& a, const Individu& b)
+{
+    return a.sexe == b.sexe && a.allele1 == b.allele1 && a.allele2 == b.allele2 && a.apparie == b.apparie &&
+           a.viable == b.viable;
+}
+
+Parametres Regle(std::uint32_t effectif, std::vector<float> frequences, float fecondite = 2.5f)
+{
+    Parametres p;
+    p.effectifMini = effectif;
+    p.effectifMaxi = effectif;
+    p.fecondite = fecondite;
+    p.nbAlleles = static_cast<std::uint32_t>(frequences.size());
+    p.Ajuste().frequences = std::move(frequences);
+    return p;
+}
+
+// The frequency of allele 0 at every generation of a run.
+std::vector<double> Trajectoire(const Parametres& p, std::uint32_t graine, std::uint32_t generations)
+{
+    Simulation simulation(p, graine);
+    simulation.CreePopulation();
+    std::vector<double> q;
+    for (std::uint32_t g = 0; g < generations; ++g) {
+        simulation.Reproduit();
+        q.push_back(FrequenceAllelique(simulation.population, 0));
+    }
+    return q;
+}
+
+}  // namespace
+
+TEST(Forces, LesPairesDAllelesDansLOrdreDesListes)
+{
+    // 1-2, 1-3, 1-4, 2-3, 2-4, 3-4: the pairs of the alleles in use, in that order.
+    struct Cas {
+        unsigned alleles, a, b, rang;
+    };
+    const Cas cas[] = {{2, 0, 1, 0}, {3, 0, 1, 0}, {3, 0, 2, 1}, {3, 1, 2, 2}, {3, 2, 1, 2}, {4, 0, 3, 2},
+                       {4, 1, 2, 3}, {4, 1, 3, 4}, {4, 2, 3, 5}, {4, 3, 0, 2}};
+    for (const Cas& c : cas) {
+        EXPECT_EQ(RangDePaire(c.a, c.b, c.alleles), c.rang) << c.alleles << " alleles, " << c.a << "-" << c.b;
+    }
+    EXPECT_EQ(NbPaires(2), 1u);
+    EXPECT_EQ(NbPaires(4), 6u);
+}
+
+TEST(Forces, EteintesParDefautEtRemisesAZeroAvecLeNombreDAlleles)
+{
+    Parametres p;
+    EXPECT_FALSE(p.SelectionDesHeterozygotes());
+    EXPECT_FALSE(p.AvecMutation());
+    EXPECT_FALSE(p.AvecMigration());
+    EXPECT_FALSE(p.goulot.has_value());
+    p.nbAlleles = 3;
+    p.Ajuste();
+    p.letalitesHeterozygotes[2] = 0.5f;
+    p.mutations[1] = 0.001f;
+    EXPECT_FLOAT_EQ(p.LetaliteHeterozygote(2, 1), 0.5f);
+    EXPECT_TRUE(p.SelectionDesHeterozygotes());
+    EXPECT_TRUE(p.AvecMutation());
+    p.nbAlleles = 2;
+    p.Ajuste();
+    EXPECT_FALSE(p.SelectionDesHeterozygotes());
+    EXPECT_FALSE(p.AvecMutation());
+    // Migration takes place among 2 populations or more.
+    p.migration = 0.1f;
+    EXPECT_FALSE(p.AvecMigration());
+    p.nbPopulations = 2;
+    EXPECT_TRUE(p.AvecMigration());
+}
+
+TEST(Forces, EteintesRienNeChange)
+{
+    // Values beyond the alleles in use, a bottleneck as wide as the cap, migration with one
+    // population: the forces are off and the runs draw what they draw without them.
+    Parametres sans = Regle(500, {0.3f, 0.7f});
+    sans.FixeLetalite(1, 0.4f);
+    Parametres avec = sans;
+    avec.letalitesHeterozygotes[3] = 0.5f;  // the pair 2-3, absent with 2 alleles
+    avec.mutations[2] = 0.01f;              // allele 3, absent
+    avec.goulot = Goulot{5, 500, 10};
+    avec.migration = 0.5f;
+    Simulation a(sans, 42);
+    Simulation b(avec, 42);
+    a.CreePopulation();
+    b.CreePopulation();
+    for (int g = 0; g < 30; ++g) {
+        a.Reproduit();
+        b.Reproduit();
+        ASSERT_EQ(a.alea.etat, b.alea.etat) << g;
+        ASSERT_EQ(a.population.size(), b.population.size()) << g;
+    }
+}
+
+TEST(Forces, MemesGenerationsQueLaFormeLitterale)
+{
+    // Heterozygote lethalities (some pairs at 0, which draw nothing) and a bottleneck, whole
+    // runs generation after generation against the literal form, bit for bit.
+    struct Cas {
+        std::uint32_t effectif;
+        std::vector<float> frequences;
+        std::array<float, kMaxPaires> heterozygotes;
+        std::optional<Goulot> goulot;
+        int generations;
+    };
+    const Cas cas[] = {
+        {2000, {0.5f, 0.5f}, {0.3f}, std::nullopt, 12},
+        {1000, {0.25f, 0.25f, 0.25f, 0.25f}, {0.0f, 0.05f, 1.0f, 0.0f, 0.5f, 0.001f}, Goulot{3, 40, 4}, 14},
+        {300, {0.2f, 0.3f, 0.5f}, {0.1f, 0.0f, 0.2f}, Goulot{0, 2, 1}, 12},
+    };
+    for (const Cas& c : cas) {
+        Parametres p = Regle(c.effectif, c.frequences);
+        p.FixeLetalite(0, 0.2f);
+        p.letalitesHeterozygotes = c.heterozygotes;
+        p.goulot = c.goulot;
+        Simulation simulation(p, c.effectif + 1);
+        simulation.CreePopulation();
+        for (int g = 0; g < c.generations; ++g) {
+            Simulation litterale = simulation;
+            ReproduitLitteral(litterale);
+            simulation.Reproduit();
+            ASSERT_EQ(simulation.population.size(), litterale.population.size()) << g;
+            for (std::size_t i = 0; i < simulation.population.size(); ++i) {
+                ASSERT_TRUE(MemeIndividu(simulation.population[i], litterale.population[i])) << g << ", " << i;
+            }
+            ASSERT_EQ(simulation.alea.etat, litterale.alea.etat) << g;
+        }
+    }
+}
+
+TEST(Forces, LaMutationRapideEtLaFormeLitteraleTirentLesMemesLois)
+{
+    // The gaps and thinning against one draw per copy: the number of mutations of each
+    // allele into each other, over the same sequence of copies, agree within the Poisson
+    // spread of both counts, and with the expected count.
+    Parametres p;
+    p.nbAlleles = 4;
+    p.Ajuste();
+    p.mutations = {0.01f, 0.004f, 0.0005f, 0.0f};
+    Mutation mutation(p);
+    ASSERT_TRUE(mutation.Active());
+    GenerateurAlea rapide(3);
+    GenerateurAlea litteral(4);
+    constexpr int kCopies = 2000000;
+    std::map<std::pair<int, int>, double> nRapide;
+    std::map<std::pair<int, int>, double> nLitteral;
+    for (int k = 0; k < kCopies; ++k) {
+        const std::int32_t allele = k % 4;
+        const std::int32_t a = mutation.Copie(rapide, allele);
+        const std::int32_t b = MuteLitteral(litteral, p, allele);
+        if (a != allele) {
+            ++nRapide[{allele, a}];
+        }
+        if (b != allele) {
+            ++nLitteral[{allele, b}];
+        }
+    }
+    for (int de = 0; de < 4; ++de) {
+        const double attendu = kCopies / 4.0 * p.mutations[static_cast<std::size_t>(de)] / 3.0;
+        for (int vers = 0; vers < 4; ++vers) {
+            const double x = nRapide[{de, vers}];
+            const double y = nLitteral[{de, vers}];
+            if (de == vers || attendu == 0.0) {
+                EXPECT_EQ(x, 0.0);
+                EXPECT_EQ(y, 0.0);
+                continue;
+            }
+            SCOPED_TRACE(testing::Message() << de + 1 << " to " << vers + 1);
+            EXPECT_NEAR(x, y, 4.5 * std::sqrt(x + y));
+            EXPECT_NEAR(x, attendu, 4.0 * std::sqrt(attendu));
+            EXPECT_NEAR(y, attendu, 4.0 * std::sqrt(attendu));
+        }
+    }
+}
+
+TEST(Forces, LaMigrationRapideEtLaFormeLitteraleALIdentique)
+{
+    std::mt19937 gen(8);
+    for (const float taux : {0.0f, 0.01f, 0.3f, 0.5f}) {
+        std::vector<ListeIndividus> litterales;
+        for (std::size_t n : {0u, 7u, 300u, 1000u, 50u}) {
+            litterales.push_back(PopulationAleatoire(gen, n, 4, Forme::Melangee, true));
+        }
+        std::vector<ListeIndividus> rapides = litterales;
+        std::vector<ListeIndividus*> iles;
+        for (ListeIndividus& ile : rapides) {
+            iles.push_back(&ile);
+        }
+        GenerateurAlea a(GraineDeMigration(77));
+        GenerateurAlea b(GraineDeMigration(77));
+        Migre(iles, taux, a);
+        MigreLitteral(litterales, taux, b);
+        EXPECT_EQ(a.etat, b.etat) << taux;
+        for (std::size_t p = 0; p < rapides.size(); ++p) {
+            ASSERT_EQ(rapides[p].size(), litterales[p].size());
+            for (std::size_t i = 0; i < rapides[p].size(); ++i) {
+                ASSERT_TRUE(MemeIndividu(rapides[p][i], litterales[p][i])) << taux << ", " << p << ", " << i;
+            }
+        }
+    }
+}
+
+TEST(Forces, AvantageDesHeterozygotesEquilibre)
+{
+    // w = 0.7, 0.9, 0.8 (homozygote 1 dies at 0.3, the heterozygote at 0.1, homozygote 2 at
+    // 0.2): the stable point is p = (w12 - w22) / (2 w12 - w11 - w22) = 1/3, reached from
+    // either side. The mean over generations 100 ... 299 of a population of 10000 stays
+    // within drift's small spread around it (a few thousandths).
+    for (const float depart : {0.05f, 0.9f}) {
+        Parametres p = Regle(10000, {depart, 1.0f - depart});
+        p.FixeLetalite(0, 0.3f);
+        p.FixeLetalite(1, 0.2f);
+        p.letalitesHeterozygotes[0] = 0.1f;
+        const std::vector<double> q = Trajectoire(p, 2026, 300);
+        const double moyenne = std::accumulate(q.begin() + 100, q.end(), 0.0) / 200.0;
+        EXPECT_NEAR(moyenne, 1.0 / 3.0, 0.01) << depart;
+        p.nbGenerations = 1000;
+        EXPECT_NEAR(CourbeAttendue(p).back()[0], 1.0 / 3.0, 1e-9) << depart;
+    }
+}
+
+TEST(Forces, UnAlleleAvantageuxMonteCommeLaRecurrence)
+{
+    // Allele 1 favoured by s = 0.2 (w = 1, 1 - hs, 1 - s for 11, 12, 22), dominant (h = 0)
+    // and additive (h = 1/2): the mean of 8 runs of 5000 follows the deterministic recursion
+    // at every generation, within 4 standard errors of drift (Var p_t <= p0 q0 t / 2N per
+    // run). Recessive (h = 1), it rises the slowest at first, in the model as in the
+    // recursion; its sweep, which hangs on the few homozygotes of a rare allele, lags the
+    // recursion by a generation or two at this size, so it is only compared in order.
+    constexpr int kRuns = 8;
+    constexpr std::uint32_t kGenerations = 60;
+    std::map<float, double> attendueADix;
+    std::map<float, double> moyenneADix;
+    for (const float h : {0.0f, 0.5f, 1.0f}) {
+        Parametres p = Regle(5000, {0.1f, 0.9f});
+        p.FixeLetalite(1, 0.2f);
+        p.letalitesHeterozygotes[0] = h * 0.2f;
+        const std::vector<std::vector<double>> attendue = CourbeAttendue(p);
+        std::vector<double> moyenne(kGenerations, 0.0);
+        for (int r = 1; r <= kRuns; ++r) {
+            const std::vector<double> q = Trajectoire(p, GraineDuRun(55, static_cast<std::uint64_t>(r)), kGenerations);
+            for (std::uint32_t g = 0; g < kGenerations; ++g) {
+                moyenne[g] += q[g] / kRuns;
+            }
+        }
+        for (std::uint32_t g = 0; g < kGenerations && h < 1.0f; ++g) {
+            const double ecart = std::sqrt(0.25 * (g + 1) / (2.0 * 5000) / kRuns);
+            ASSERT_NEAR(moyenne[g], attendue[g][0], 4.0 * ecart + 0.002) << "h " << h << ", generation " << g;
+        }
+        attendueADix[h] = attendue[9][0];
+        moyenneADix[h] = moyenne[9];
+    }
+    EXPECT_LT(attendueADix[1.0f], attendueADix[0.5f]);
+    EXPECT_LT(attendueADix[0.5f], attendueADix[0.0f]);
+    EXPECT_LT(moyenneADix[1.0f], moyenneADix[0.5f]);
+    EXPECT_LT(moyenneADix[0.5f], moyenneADix[0.0f]);
+}
+
+TEST(Forces, EquilibreMutationSelectionDUnLetalRecessif)
+{
+    // Allele 1 lethal when homozygous, made from allele 2 at mu = 0.01: q settles near
+    // sqrt(mu) = 0.1 (exactly where the recursion settles, a little below once measured
+    // after selection). Mean of generations 100 ... 399 of a population of 10000.
+    Parametres p = Regle(10000, {0.1f, 0.9f});
+    p.FixeLetalite(0, 1.0f);
+    p.mutations[1] = 0.01f;
+    const double equilibre = CourbeAttendue(p).back()[0];
+    EXPECT_NEAR(equilibre, 0.1, 0.01);
+    p.nbGenerations = 400;
+    const std::vector<double> q = Trajectoire(p, 9, 400);
+    const double moyenne = std::accumulate(q.begin() + 100, q.end(), 0.0) / 300.0;
+    EXPECT_NEAR(moyenne, equilibre, 0.008);
+    EXPECT_NEAR(moyenne, std::sqrt(0.01), 0.015);
+}
+
+TEST(Forces, MutationSymetriqueVersUnDemi)
+{
+    // Two alleles mutating into each other at mu: p_t - 1/2 = (p0 - 1/2)(1 - 2 mu)^t, the
+    // generation counted from the first reproduction (point g follows g + 1 of them). With
+    // four alleles at mu each: 1/4 + (p0 - 1/4)(1 - 4 mu / 3)^t. Mean of 6 runs of 5000,
+    // drift's spread sqrt(t / 8N / 6) at most.
+    for (const unsigned alleles : {2u, 4u}) {
+        std::vector<float> depart(alleles, 0.0f);
+        depart[0] = 1.0f;
+        Parametres p = Regle(5000, depart);
+        p.mutations.fill(0.01f);
+        const double n = alleles;
+        constexpr std::uint32_t kGenerations = 80;
+        std::vector<double> moyenne(kGenerations, 0.0);
+        for (std::uint64_t r = 1; r <= 6; ++r) {
+            const std::vector<double> q = Trajectoire(p, GraineDuRun(31, r), kGenerations);
+            for (std::uint32_t g = 0; g < kGenerations; ++g) {
+                moyenne[g] += q[g] / 6.0;
+            }
+        }
+        const std::vector<std::vector<double>> attendue = CourbeAttendue(p);
+        for (std::uint32_t g = 0; g < kGenerations; g += 10) {
+            const double theorie = 1.0 / n + (1.0 - 1.0 / n) * std::pow(1.0 - n * 0.01 / (n - 1.0), g + 1);
+            EXPECT_NEAR(attendue[g][0], theorie, 1e-6) << alleles << " alleles, generation " << g;
+            EXPECT_NEAR(moyenne[g], theorie, 4.0 * std::sqrt((g + 1) / (8.0 * 5000) / 6.0) + 0.003)
+                << alleles << " alleles, generation " << g;
+        }
+    }
+}
+
+TEST(Forces, LaMigrationRetientLesIlesEnsemble)
+{
+    // 12 islands of 60, p = 0.5, 150 generations: without migration they drift apart
+    // (variance of p among them near p q (1 - (1 - 1/2N)^t), about 0.17 here); with
+    // m = 0.1 (N m = 6) it stays near p q / (1 + 4 N m (1 - 1/P)), about 0.01.
+    const auto variance = [](float migration) {
+        Parametres p = Regle(60, {0.5f, 0.5f});
+        p.nbPopulations = 12;
+        p.migration = migration;
+        Atelier atelier(2);
+        Replicats iles(p, 1789);
+        for (int g = 0; g < 150; ++g) {
+            iles.Avance(atelier);
+        }
+        std::vector<double> q;
+        for (unsigned i = 0; i < iles.NbPopulations(); ++i) {
+            q.push_back(iles.Dernier(i).frequences[0] / 100.0);
+        }
+        const double moyenne = std::accumulate(q.begin(), q.end(), 0.0) / static_cast<double>(q.size());
+        double somme = 0.0;
+        for (const double x : q) {
+            somme += (x - moyenne) * (x - moyenne);
+        }
+        return somme / static_cast<double>(q.size() - 1);
+    };
+    const double sans = variance(0.0f);
+    const double avec = variance(0.1f);
+    EXPECT_GT(sans, 0.08);
+    EXPECT_LT(avec, 0.03);
+    EXPECT_LT(avec, sans / 5.0);
+}
+
+TEST(Forces, MigrationIdentiqueQuelQueSoitLeNombreDeFils)
+{
+    Parametres p = Regle(200, {0.4f, 0.6f});
+    p.nbPopulations = 5;
+    p.migration = 0.05f;
+    std::vector<std::vector<Releve>> premiers;
+    for (const unsigned fils : {1u, 2u, 4u}) {
+        Atelier atelier(fils);
+        Replicats iles(p, 99);
+        for (int g = 0; g < 40; ++g) {
+            iles.Avance(atelier);
+        }
+        for (unsigned i = 0; i < iles.NbPopulations(); ++i) {
+            if (fils == 1) {
+                premiers.push_back(iles.Releves(i));
+                continue;
+            }
+            for (std::size_t g = 0; g < premiers[i].size(); ++g) {
+                ASSERT_EQ(iles.Releves(i)[g].frequences, premiers[i][g].frequences) << fils << ", " << i << ", " << g;
+            }
+        }
+    }
+}
+
+TEST(Forces, LeGoulotTientLEffectifPuisLePlafondRevient)
+{
+    // Generations 20 ... 24 at 100, then the cap of 1000 again: the headcount is 100
+    // exactly while it lasts (50 couples have some 125 children), grows again after it
+    // and reaches the cap.
+    Parametres p = Regle(1000, {0.25f, 0.25f, 0.25f, 0.25f});
+    p.goulot = Goulot{20, 100, 5};
+    Atelier atelier(1);
+    Replicats run(p, 5);
+    for (int g = 0; g < 80; ++g) {
+        run.Avance(atelier);
+    }
+    const std::vector<Releve>& r = run.Releves(0);
+    EXPECT_EQ(r[19].effectif, 1000u);
+    for (int g = 20; g <= 24; ++g) {
+        EXPECT_EQ(r[static_cast<std::size_t>(g)].effectif, 100u) << g;
+    }
+    EXPECT_GT(r[25].effectif, 100u);
+    EXPECT_EQ(r[79].effectif, 1000u);
+}
