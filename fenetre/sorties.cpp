@@ -56,7 +56,10 @@ std::string NoteDuRunner(const Replicats& mesure, const std::string& nomDuFichie
     note += Commentaire(wxString()) + Commentaire(TexteDe(L"Les colonnes :"));
     for (const wxString& colonne :
          {wxString::Format(TexteDe(L"run : le numéro de la population, de 1 à %u"), mesure.NbPopulations()),
-          TexteDe(L"seed : la graine de la population ; morvane-sim --seed avec cette graine la calcule seule"),
+          p.AvecMigration() ? TexteDe(L"seed : la graine de la population ; avec la migration, les populations se "
+                                      L"calculent ensemble seulement, par la commande ci-dessus")
+                            : TexteDe(L"seed : la graine de la population ; morvane-sim --seed avec cette graine la "
+                                      L"calcule seule"),
           TexteDe(L"generation : la génération, à partir de 0"),
           TexteDe(L"headcount : l'effectif de la population, en individus"),
           wxString::Format(TexteDe(L"%s : la fréquence de chaque allèle, en pour cent"), frequences),

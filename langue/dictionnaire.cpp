@@ -127,6 +127,13 @@ Dictionnaire RemplitDictionnaire()
     AjouteEntree(d, L"seed : la graine de la population ; morvane-sim --seed avec cette graine la calcule seule",
                  L"seed: the seed of the population; morvane-sim --seed with this seed computes it alone",
                  L"seed: la semilla de la población; morvane-sim --seed con esta semilla la calcula sola");
+    AjouteEntree(d,
+                 L"seed : la graine de la population ; avec la migration, les populations se calculent ensemble "
+                 L"seulement, par la commande ci-dessus",
+                 L"seed: the seed of the population; with migration, the populations are computed together only, "
+                 L"by the command above",
+                 L"seed: la semilla de la población; con la migración, las poblaciones se calculan juntas "
+                 L"solamente, con la orden de arriba");
     AjouteEntree(d, L"generation : la génération, à partir de 0", L"generation: the generation, from 0",
                  L"generation: la generación, a partir de 0");
     AjouteEntree(d, L"headcount : l'effectif de la population, en individus",

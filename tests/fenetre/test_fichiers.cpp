@@ -128,7 +128,8 @@ TEST_F(Fichiers, UnMauvaisFichierEstSignaleEtNeChangeRien)
     const Cas cas[] = {
         {"cle.morvane", "generations = 300\ncolour = red\n",
          L", ligne 2 : clé inconnue 'colour' (les clés sont alleles, frequencies, lethalities, founders, cap, "
-         L"generations, fertility, populations, seed, expected)"},
+         L"generations, fertility, heterozygote_lethalities, mutations, migration, bottleneck, populations, seed, "
+         L"expected)"},
         {"deux-fois.morvane", "cap = 100\ncap = 200\n",
          L", ligne 2 : cap est donné une seconde fois (d'abord ligne 1)"},
         {"hors.morvane", "\n\ngenerations = 5000\n",

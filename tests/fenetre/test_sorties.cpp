@@ -116,6 +116,35 @@ TEST_F(Sorties, LesDonneesSontCellesDuRunnerOctetPourOctet)
     }
 }
 
+TEST_F(Sorties, LesForcesDonnentLesMemesDonneesQueLeRunner)
+{
+    // Each force of evolution, set in the settings as the settings window sets them: the
+    // export and the command of its note give the same bytes.
+    struct Cas {
+        const char* nom;
+        void (*fixe)(Parametres&);
+    };
+    const Cas cas[] = {
+        {"heterozygotes", [](Parametres& p) { p.letalitesHeterozygotes = {0.2f, 0.0f, 0.5f}; }},
+        {"mutation", [](Parametres& p) { p.mutations = {0.01f, 0.0f, 0.003f}; }},
+        {"migration", [](Parametres& p) { p.migration = 0.05f; }},
+        {"bottleneck", [](Parametres& p) { p.goulot = Goulot{10, 30, 5}; }},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Retablit();
+        ReglagesPeuCommuns(3);
+        c.fixe(Parametres::Instance());
+        f.MiseAJour();
+        Commande(idMesure);
+        const wxString nom = wxString::Format(L"forces-%s.csv", c.nom);
+        const wxString csv = dossier + "/" + nom;
+        ASSERT_TRUE(f.ExporteDonnees(csv));
+        const std::string note = Lit(csv + ".txt");
+        EXPECT_EQ(Lit(csv), LanceLaNote(note, nom));
+    }
+}
+
 TEST_F(Sorties, UneMesureArreteeEstExporteeJusquOuElleEstAllee)
 {
     ReglagesPeuCommuns(2);
