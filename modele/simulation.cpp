@@ -1,5 +1,6 @@
 #include "simulation.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -84,7 +85,8 @@ std::uint32_t Simulation::Plafond() const
     const std::optional<Goulot>& goulot = parametres.goulot;
     const bool pendant = goulot && generation >= goulot->generation &&
                          std::uint64_t{generation} < std::uint64_t{goulot->generation} + goulot->duree;
-    return pendant ? goulot->effectif : parametres.effectifMaxi;
+    // A bottleneck never widens the cap, whatever the record holds.
+    return pendant ? std::min(goulot->effectif, parametres.effectifMaxi) : parametres.effectifMaxi;
 }
 
 void Simulation::Verifie() const

@@ -36,8 +36,8 @@ public:
     // mutating), survival, cap (the bottleneck's while it lasts), shuffle.
     void Reproduit();
 
-    // The cap of the next reproduction: the bottleneck's headcount for the reproductions
-    // that make its generations, the settings' cap otherwise.
+    // The cap of the next reproduction: the bottleneck's headcount (at most the settings'
+    // cap) for the reproductions that make its generations, the settings' cap otherwise.
     std::uint32_t Plafond() const;
 
 

@@ -405,3 +405,21 @@ TEST(Forces, LeGoulotTientLEffectifPuisLePlafondRevient)
     EXPECT_GT(r[25].effectif, 100u);
     EXPECT_EQ(r[79].effectif, 1000u);
 }
+
+TEST(Forces, UnGoulotPlusLargeQueLePlafondNeLElargitPas)
+{
+    // A record that holds one (settings changed after it was set): the cap stays the cap,
+    // and the run is the run without it.
+    Parametres p = Regle(300, {0.5f, 0.5f});
+    Simulation sans(p, 8);
+    p.goulot = Goulot{0, 5000, 20};
+    Simulation avec(p, 8);
+    sans.CreePopulation();
+    avec.CreePopulation();
+    for (int g = 0; g < 20; ++g) {
+        sans.Reproduit();
+        avec.Reproduit();
+        ASSERT_EQ(avec.population.size(), sans.population.size()) << g;
+        ASSERT_EQ(avec.alea.etat, sans.alea.etat) << g;
+    }
+}

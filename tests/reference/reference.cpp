@@ -13,7 +13,8 @@ void ReproduitLitteral(Simulation& s)
     const std::uint32_t g = s.generation++;
     const auto& goulot = s.parametres.goulot;
     const bool pendantLeGoulot = goulot && g >= goulot->generation && g - goulot->generation < goulot->duree;
-    const std::size_t plafond = pendantLeGoulot ? goulot->effectif : s.parametres.effectifMaxi;
+    const std::size_t plafond =
+        pendantLeGoulot && goulot->effectif < s.parametres.effectifMaxi ? goulot->effectif : s.parametres.effectifMaxi;
     for (std::size_t j = 0; j < population.size(); ++j) {
         if (population[j].apparie) {
             continue;

@@ -252,6 +252,12 @@ TEST(Runner, LesForcesCommeLesPopulationsDuProgramme)
         EXPECT_EQ(r.sortie, CsvDesReplicats(populations, Precision::QuatreDecimales)) << c.nom;
         const std::string commande = CommandeDuRunner(lus.parametres, 11, populations.NbPopulations());
         EXPECT_EQ(Lance(commande.substr(commande.find(' ') + 1)).sortie, r.sortie) << c.nom << ": " << commande;
+        std::string resume = EnTeteResume(lus.parametres.nbAlleles);
+        for (unsigned p = 0; p < populations.NbPopulations(); ++p) {
+            AjouteLigneResume(resume, p + 1, GraineDuRun(11, p + 1), 40, populations.Dernier(p), populations.DevenirDe(p),
+                              Precision::QuatreDecimales);
+        }
+        EXPECT_EQ(Lance({"--settings", fichier, "--summary"}).sortie, resume) << c.nom;
     }
 }
 
