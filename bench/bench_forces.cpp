@@ -2,14 +2,17 @@
 // 4 alleles, 1000 generations) as 4 populations stepped together, with every force on
 // (every heterozygote at 5 %, mutation 0.1 % per allele, migration 1 %, a bottleneck of 10
 // generations at 1000 from generation 500) and with every force off, in turn on the same
-// thread, so that a drift of the machine's speed falls on both.
+// thread, so that a drift of the machine's speed falls on both. Times are the process's
+// processor seconds (one thread), which a machine shared with others disturbs less than
+// the clock on the wall.
 //
 //   bench_forces [N]   N pairs of runs (5 by default); min / median / max of each and of
 //                      the ratio on / off pair by pair
 //   bench_forces --off one heavy run of a single population, forces off, for timing the
 //                      whole process against an earlier build
+#include <time.h>
+
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -42,19 +45,26 @@ Parametres Lourd(bool forces)
     return p;
 }
 
+double SecondesDeProcesseur()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 double UnRun(bool forces, Atelier& atelier)
 {
     const Parametres p = Lourd(forces);
-    const auto debut = std::chrono::steady_clock::now();
+    const double debut = SecondesDeProcesseur();
     Replicats populations(p, 2026);
     for (std::uint32_t g = 0; g < p.nbGenerations; ++g) {
         populations.Avance(atelier);
     }
-    const std::chrono::duration<double> duree = std::chrono::steady_clock::now() - debut;
+    const double duree = SecondesDeProcesseur() - debut;
     std::fprintf(stderr, "forces %s: final headcounts %zu %zu %zu %zu\n", forces ? "on" : "off",
                  populations.Dernier(0).effectif, populations.Dernier(1).effectif, populations.Dernier(2).effectif,
                  populations.Dernier(3).effectif);
-    return duree.count();
+    return duree;
 }
 
 void Affiche(const char* nom, std::vector<double> t, const char* unite)
