@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -7,14 +8,25 @@
 #include "simulation.h"
 #include "statistiques.h"
 
-// What a run records of one generation: what the program plots, and the gauge's index.
+// The genotypes of n alleles in the order 11, 12, ..., 1n, 22, 23, ..., nn: the place of
+// {a, b}, in either order.
+constexpr unsigned kGenotypesMax = 10;  // of 4 alleles
+unsigned IndiceGenotype(unsigned a, unsigned b, unsigned nbAlleles);
+
+// What a run records of one generation: what the program plots, the gauge's index, and the
+// genotype counts that the views are computed from.
 struct Releve {
     Releve() = default;
     Releve(const Comptage& comptage, unsigned nbAlleles);
 
+    unsigned NbAlleles() const { return static_cast<unsigned>(frequences.size()); }
+    // The copies of an allele: twice its homozygotes and once each of its heterozygotes.
+    std::uint64_t Copies(unsigned allele) const;
+
     std::size_t effectif = 0;
     std::vector<float> frequences;  // per allele, in per cent: the frequency x 100 in single precision
     unsigned panmixie = 100;
+    std::array<std::uint32_t, kGenotypesMax> genotypes{};  // individuals, in IndiceGenotype's order
 };
 
 // One generation of a run, and what is recorded of it: the simulation makes its next

@@ -75,11 +75,15 @@ float Comptage::Frequence(unsigned allele) const
 
 float Comptage::FrequenceGenotype(unsigned a, unsigned b) const
 {
+    return Proportion(EnSimplePrecision(Individus(a, b)), static_cast<double>(effectif));
+}
+
+std::uint64_t Comptage::Individus(unsigned a, unsigned b) const
+{
     if (a >= n_ || b >= n_) {
-        return 0.0f;
+        return 0;
     }
-    const std::uint64_t compte = a == b ? Paire(a, a) : Paire(a, b) + Paire(b, a);
-    return Proportion(EnSimplePrecision(compte), static_cast<double>(effectif));
+    return a == b ? Paire(a, a) : Paire(a, b) + Paire(b, a);
 }
 
 bool Comptage::Fixe(unsigned allele) const

@@ -22,6 +22,8 @@ public:
     // FrequenceAllelique and FrequenceGenotype of alleles below nbAlleles.
     float Frequence(unsigned allele) const;
     float FrequenceGenotype(unsigned a, unsigned b) const;
+    // The individuals of the unordered genotype {a, b} of alleles below nbAlleles.
+    std::uint64_t Individus(unsigned a, unsigned b) const;
 
     // Whether every individual carries the allele twice (never in an empty population).
     bool Fixe(unsigned allele) const;

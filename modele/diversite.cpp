@@ -1,0 +1,76 @@
+#include "diversite.h"
+
+#include <cmath>
+#include <numeric>
+
+double HeterozygotieObservee(const Releve& releve)
+{
+    if (releve.effectif == 0) {
+        return 0.0;
+    }
+    const unsigned n = releve.NbAlleles();
+    std::uint64_t homozygotes = 0;
+    for (unsigned a = 0; a < n; ++a) {
+        homozygotes += releve.genotypes[IndiceGenotype(a, a, n)];
+    }
+    return static_cast<double>(releve.effectif - homozygotes) / static_cast<double>(releve.effectif);
+}
+
+double HeterozygotieAttendue(const Releve& releve)
+{
+    if (releve.effectif == 0) {
+        return 0.0;
+    }
+    double somme = 0.0;
+    for (unsigned a = 0; a < releve.NbAlleles(); ++a) {
+        const double p = static_cast<double>(releve.Copies(a)) / (2.0 * static_cast<double>(releve.effectif));
+        somme += p * p;
+    }
+    return 1.0 - somme;
+}
+
+void Heterozygotie::Ajoute(const Releve& releve)
+{
+    if (releve.effectif == 0) {
+        return;
+    }
+    ++vivantes;
+    sommeObservee += HeterozygotieObservee(releve);
+    sommeAttendue += HeterozygotieAttendue(releve);
+}
+
+double HeterozygotieTheorique(const std::vector<double>& frequencesFondatrices, std::uint32_t effectif,
+                              std::uint32_t reproductions)
+{
+    double somme = 0.0;
+    for (double p : frequencesFondatrices) {
+        somme += p * p;
+    }
+    const double h0 = 1.0 - somme;
+    if (effectif == 0) {
+        return 0.0;
+    }
+    return h0 * std::pow(1.0 - 1.0 / (2.0 * effectif), static_cast<double>(reproductions));
+}
+
+void Distribution::Ajoute(const Releve& releve)
+{
+    if (releve.effectif == 0) {
+        return;
+    }
+    const std::uint64_t copies = releve.Copies(allele);
+    const std::uint64_t total = 2 * static_cast<std::uint64_t>(releve.effectif);
+    if (copies == 0) {
+        ++perdues;
+    } else if (copies == total) {
+        ++fixees;
+    } else {
+        // Whole numbers only: copies / total lies in class k when k <= copies x classes / total.
+        ++classes[copies * classes.size() / total];
+    }
+}
+
+unsigned Distribution::Vivantes() const
+{
+    return std::accumulate(classes.begin(), classes.end(), perdues + fixees);
+}
