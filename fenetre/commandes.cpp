@@ -78,8 +78,8 @@ void MainFrame::OnPrevisualisation(wxCommandEvent&)
     donnees.EnablePageNumbers(false);
     const wxString legende = LegendeActuelle();
     auto* apercu =
-        new wxPrintPreview(new GraphPrintout(Traduit(L"Prévisualisation"), graphFrequences, graphEffectif, legende),
-                           new GraphPrintout(Traduit(L"Impression"), graphFrequences, graphEffectif, legende),
+        new wxPrintPreview(new GraphPrintout(Traduit(L"Prévisualisation"), graphFrequences, GrapheDuBas(), legende),
+                           new GraphPrintout(Traduit(L"Impression"), graphFrequences, GrapheDuBas(), legende),
                            &donnees);
     if (!apercu->IsOk()) {
         delete apercu;

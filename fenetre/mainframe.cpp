@@ -46,6 +46,7 @@ MainFrame::MainFrame()
     SetIcon(wxIcon(icone_xpm));
     repertoire = wxStandardPaths::Get().GetDataDir();
     CreeGraphiques();
+    CreeVues();
     aPropos = new APropos(this, idFenetreAPropos);
     reglages = new Reglages(this, idFenetreReglages, [this] { SignaleModification(); });
     aide = InstalleAide(this, repertoire);

@@ -8,6 +8,7 @@
 
 #include <wx/frame.h>
 
+#include "graphique/vues.h"
 #include "modele/parametres.h"
 #include "modele/rythme.h"
 
@@ -16,7 +17,9 @@ class Atelier;
 class Reglages;
 class Replicats;
 class Tgraphique;
+class wxChoice;
 class wxGauge;
+class wxSpinCtrl;
 class wxHtmlLinkEvent;
 class wxMenu;
 class wxHtmlHelpController;
@@ -88,6 +91,19 @@ public:
     wxHtmlHelpController* aide = nullptr;
     Tgraphique* graphFrequences = nullptr;
     Tgraphique* graphEffectif = nullptr;
+    // The lower graph's view, chosen in the panel: the headcount graph, or graphVue for the
+    // heterozygosity, the distribution of an allele's frequency or a population's genotypes.
+    Tgraphique* graphVue = nullptr;
+    wxChoice* choixVue = nullptr;
+    wxChoice* choixAllele = nullptr;         // the distribution's allele
+    wxSpinCtrl* choixPopulation = nullptr;   // the population of the genotype table, from 1
+    // What the distribution and genotype views draw, at the last generation recorded.
+    Histogramme histogramme;
+    Tableau tableau;
+    // The lower graph as shown, on screen, on paper and in pictures.
+    Tgraphique* GrapheDuBas() const;
+    // Shows view 0 headcount, 1 heterozygosity, 2 distribution or 3 genotypes.
+    void ChoisitVue(int vue);
     wxGauge* jauge = nullptr;
     wxString repertoire;  // data directory: help books and disclaimer pictures
     wxStaticText* textePanmixie = nullptr;
@@ -148,6 +164,23 @@ private:
     // Reads and puts in place a settings file, `fichier` by the bytes of its name, `nom` as
     // the message names it; false, with the message, if it is refused.
     bool AppliqueReglages(const std::string& fichier, const wxString& nom, wxString& message);
+
+    // The views of the lower graph (vues.cpp).
+    void CreeVues();
+    // Places the view's controls along the foot of the panel between the two edges; gives
+    // back their top.
+    int PlaceVues(int gauche, int droite);
+    void RelabelleVues();
+    void MontreVue();
+    void AccordeChoixDeVue();
+    // The view made again whole from the last run's record (or from the settings alone).
+    void RemplitVue();
+    void RemplitHeterozygotie();
+    void AjouteHeterozygotie(int generation);
+    void RemplitDistribution();
+    void RemplitGenotypes();
+    // The view brought to the generation just recorded.
+    void SuitLaVue(int generation);
 
     // One run: founders, then every generation fed to the graphs and the gauge.
     void Simule();

@@ -59,6 +59,9 @@ void MainFrame::MiseAJour()
         graphEffectif->axeX.max = static_cast<int>(p.nbGenerations);
         graphFrequences->axeX.max = static_cast<int>(p.nbGenerations);
     }
+    if (graphVue->IsShown() && graphVue->avecAxes && graphVue->NbCourbes() > 0 && !(graphVue->axeX == graphEffectif->axeX)) {
+        graphVue->axeX = graphEffectif->axeX;  // the heterozygosity's generations
+    }
     if (reglages != nullptr && reglages->IsShown()) {
         reglages->Refresh(true);
     }
@@ -93,6 +96,7 @@ void MainFrame::Relabelle()
     graphFrequences->axeX.unite = graduation;
     graphEffectif->Refresh(true);
     graphFrequences->Refresh(true);
+    RelabelleVues();
     graphEffectif->SetFocus();
 
     const int langue = IndiceLangue();
@@ -155,6 +159,7 @@ void MainFrame::SuitLesReglages()
     }
     reglagesAffiches = p;
     AccordeCourbesAttendues();
+    RemplitVue();
 }
 
 void MainFrame::OublieMesure()
@@ -165,6 +170,7 @@ void MainFrame::OublieMesure()
     mesure.reset();
     graphFrequences->EffacePoints();
     graphEffectif->EffacePoints();
+    RemplitVue();
     texteGraine->Hide();
     valeurGraine->Hide();
     lignesBilan.clear();

@@ -56,7 +56,8 @@ void MainFrame::Place()
     const int yGraine = std::max(milliemes(0, 650, 0, 0).y, echap.GetBottom() + 1);
     const int basGraine = rangee(texteGraine, valeurGraine, yGraine);
     const int yBilan = basGraine + kEcart;
-    PlaceBilan(wxRect(echap.x, yBilan, bornePanneau - echap.x, GetClientSize().y - yBilan));
+    const int hautVues = PlaceVues(echap.x, bornePanneau);
+    PlaceBilan(wxRect(echap.x, yBilan, bornePanneau - echap.x, hautVues - kEcart - yBilan));
 }
 
 void MainFrame::PlaceBilan(wxRect place)

@@ -48,6 +48,7 @@ void MainFrame::Simule()
         if (Horloge::now() - dernierAffichage >= delaiAffichage) {
             graphEffectif->Update();
             graphFrequences->Update();
+            graphVue->Update();
             dernierAffichage = Horloge::now();
         }
         const std::vector<bool> vivantes = mesure->Vivantes();
@@ -71,6 +72,7 @@ void MainFrame::PrepareGraphiques()
     graphEffectif->FixeNbPopulations(mesure->NbPopulations());
     reglagesAffiches = Parametres::Instance();
     AccordeCourbesAttendues();
+    RemplitVue();
 }
 
 void MainFrame::TraceGeneration(int generation)
@@ -94,4 +96,5 @@ void MainFrame::TraceGeneration(int generation)
     const std::vector<bool> vivantes = mesure->Vivantes();
     graphFrequences->FixeVivantes(vivantes);
     graphEffectif->FixeVivantes(vivantes);
+    SuitLaVue(generation);
 }

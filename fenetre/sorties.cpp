@@ -129,8 +129,8 @@ bool MainFrame::EnregistreImage(const wxString& chemin)
 {
     const wxString legende = LegendeActuelle();
     const std::string image = wxFileName(chemin).GetExt().Lower() == "svg"
-                                  ? SvgDesGraphiques(*graphFrequences, *graphEffectif, legende)
-                                  : PngDesGraphiques(*graphFrequences, *graphEffectif, legende);
+                                  ? SvgDesGraphiques(*graphFrequences, *GrapheDuBas(), legende)
+                                  : PngDesGraphiques(*graphFrequences, *GrapheDuBas(), legende);
     const wchar_t* echec = L"Impossible d'écrire ce fichier :\n{file}";
     if (image.empty()) {
         Signale(this, MessageDEchec(echec, chemin, TexteDe(L"L'image n'a pas pu être produite.")));
@@ -152,7 +152,7 @@ wxString CheminDImage(const wxString& chemin, int filtre)
 void MainFrame::OnCopieImage(wxCommandEvent&)
 {
     wxString raison;
-    if (!CopieDansLePressePapiers(ImageDesGraphiques(*graphFrequences, *graphEffectif, LegendeActuelle()), raison)) {
+    if (!CopieDansLePressePapiers(ImageDesGraphiques(*graphFrequences, *GrapheDuBas(), LegendeActuelle()), raison)) {
         Signale(this, raison);
     }
 }

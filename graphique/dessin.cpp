@@ -52,15 +52,22 @@ void Tgraphique::DessineTout(wxDC& dc, const Plan& plan, StyleDessin style, bool
     if (avecFond) {
         RemplitFond(dc, plan.zone, style);
     }
-    DessineAxe(dc, plan, style, true, true);
-    DessineAxe(dc, plan, style, false, true);
-    DessineAxe(dc, plan, style, true, false);
-    DessineAxe(dc, plan, style, false, false);
-    DessineTextes(dc, plan);
+    if (avecAxes) {
+        DessineAxe(dc, plan, style, true, true);
+        DessineAxe(dc, plan, style, false, true);
+        DessineAxe(dc, plan, style, true, false);
+        DessineAxe(dc, plan, style, false, false);
+        DessineTextes(dc, plan);
+    }
     if (avecLegende) {
         for (unsigned i = 0; i < courbes.size(); ++i) {
             DessineLegende(dc, plan, style, i);
         }
+    }
+    if (autreDessin) {
+        dc.SetFont(plan.police);
+        autreDessin(dc, plan, style);
+        return;
     }
     if (!CourbesTracables()) {
         return;
@@ -121,9 +128,9 @@ int Tgraphique::PixelY(const Plan& plan, double y) const
     return static_cast<int>(plan.origine.y + static_cast<double>(plan.hautAxeY.y - plan.origine.y) / (axeY.max - axeY.min) * y);
 }
 
-wxPoint Tgraphique::VersPixel(const Plan& plan, int generation, double valeur) const
+wxPoint Tgraphique::VersPixel(const Plan& plan, int x, double y) const
 {
-    const wxRealPoint p = Borne(generation, static_cast<float>(valeur));
+    const wxRealPoint p = Borne(x, static_cast<float>(y));
     return wxPoint(PixelX(plan, p.x), PixelY(plan, p.y));
 }
 

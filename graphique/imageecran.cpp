@@ -130,7 +130,7 @@ bool ImageEcran::Complete(wxDC& dc)
 
 bool ImageEcran::MetAJour(wxSize taille, double facteur, bool& entiere)
 {
-    if (!Prepare(taille, facteur)) {
+    if (graphe.autreDessin || !Prepare(taille, facteur)) {
         return false;
     }
     wxMemoryDC dc(image.bitmap);
@@ -146,7 +146,7 @@ bool ImageEcran::MetAJour(wxSize taille, double facteur, bool& entiere)
 bool ImageEcran::Nouveautes(wxSize taille, double facteur, wxRect& zone)
 {
     const Tgraphique& g = graphe;
-    if (!image.bitmap.IsOk() || !AJour() || image.taille != taille || image.facteur != facteur || !ValeursTiennent() ||
+    if (graphe.autreDessin || !image.bitmap.IsOk() || !AJour() || image.taille != taille || image.facteur != facteur || !ValeursTiennent() ||
         g.AvecAttendues()) {
         return false;
     }

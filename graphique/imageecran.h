@@ -21,7 +21,8 @@ public:
 
     // Brings the picture up to date for a window of `taille` at the content scale
     // `facteur`: only what changed, or whole (then `entiere`). False when the window is
-    // too large to keep a picture of: it is to be drawn directly.
+    // too large to keep a picture of, or drawing something else than curves: it is to be
+    // drawn directly.
     bool MetAJour(wxSize taille, double facteur, bool& entiere);
 
     // What the next MetAJour will change, in the window's units, into `zone`: the new

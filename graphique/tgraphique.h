@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -137,8 +138,16 @@ public:
     void Dessine(wxDC& dc, const wxRect& zone, float echelle, StyleDessin style) const;
     // Where the parts of that drawing fall.
     Plan CalculePlan(wxDC& dc, const wxRect& zone, float echelle) const;
+    // Where a point of the axes falls in that drawing, held within the axes.
+    wxPoint VersPixel(const Plan& plan, int x, double y) const;
     // The background in the look of `style`.
     wxColour Fond(StyleDessin style) const;
+
+    // A drawing in place of the curves (a histogram over the axes, a table with
+    // `avecAxes` false), which follows the layout it is given; none: the curves. The
+    // window then keeps no picture between repaints, and redraws whole.
+    std::function<void(wxDC& dc, const Plan& plan, StyleDessin style)> autreDessin;
+    bool avecAxes = true;
 
     bool enMesure = false;      // a run is in progress: Dessine(dc, echelle) draws over the device
     bool avecLegende = true;
@@ -190,7 +199,6 @@ private:
     bool CourbesTracables() const;
     bool AvecAttendues() const;
     wxRealPoint Borne(int generation, float valeur) const;
-    wxPoint VersPixel(const Plan& plan, int generation, double valeur) const;
     int PixelX(const Plan& plan, double x) const;
     int PixelY(const Plan& plan, double y) const;
     wxRect Rectangle(const wxDC& dc, StyleDessin style) const;

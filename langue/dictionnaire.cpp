@@ -270,6 +270,44 @@ Dictionnaire RemplitDictionnaire()
     AjouteEntree(d, L"4. Hardy–Weinberg", L"4. Hardy–Weinberg", L"4. Hardy–Weinberg");
     AjouteEntree(d, L"5. L'extinction", L"5. Extinction", L"5. La extinción");
     AjouteEntree(d, L"6. L'hétérozygotie", L"6. Heterozygosity", L"6. La heterocigosidad");
+    // The lower graph's views.
+    AjouteEntree(d, L"Hétérozygotie", L"Heterozygosity", L"Heterocigosidad");
+    AjouteEntree(d, L"Distribution", L"Distribution", L"Distribución");
+    AjouteEntree(d, L"Génotypes", L"Genotypes", L"Genotipos");
+    AjouteEntree(d, L"Ce que montre le graphique du bas", L"What the lower graph shows", L"Lo que muestra el gráfico inferior");
+    AjouteEntree(d, L"L'allèle dont la distribution est montrée", L"The allele whose distribution is shown",
+                 L"El alelo cuya distribución se muestra");
+    AjouteEntree(d, L"La population dont les génotypes sont montrés", L"The population whose genotypes are shown",
+                 L"La población cuyos genotipos se muestran");
+    AjouteEntree(d, L"Allèle %u", L"Allele %u", L"Alelo %u");
+    AjouteEntree(d, L"Observée", L"Observed", L"Observada");
+    AjouteEntree(d, L"Attendue 1 − Σp²", L"Expected 1 − Σp²", L"Esperada 1 − Σp²");
+    AjouteEntree(d, L"Dérive seule", L"Drift alone", L"Deriva sola");
+    AjouteEntree(d, L"Hétérozygotie moyenne", L"Mean heterozygosity", L"Heterocigosidad media");
+    AjouteEntree(d, L"Fréquence de l'allèle %u", L"Frequency of allele %u", L"Frecuencia del alelo %u");
+    AjouteEntree(d, L"Fréquence de l'allèle %u à la génération %u", L"Frequency of allele %u at generation %u",
+                 L"Frecuencia del alelo %u en la generación %u");
+    AjouteEntree(d, L"nombre", L"number", L"número");
+    AjouteEntree(d, L"perdu", L"lost", L"perdido");
+    AjouteEntree(d, L"fixé", L"fixed", L"fijado");
+    AjouteEntree(d, L"Les génotypes d'une population, après une mesure", L"The genotypes of a population, after a run",
+                 L"Los genotipos de una población, tras una medición");
+    AjouteEntree(d, L"Population %u à la génération %u : %u individus", L"Population %u at generation %u: %u individuals",
+                 L"Población %u en la generación %u: %u individuos");
+    AjouteEntree(d, L"Génotype", L"Genotype", L"Genotipo");
+    AjouteEntree(d, L"Observés", L"Observed count", L"Observados");
+    AjouteEntree(d, L"Attendus (Hardy-Weinberg)", L"Expected (Hardy-Weinberg)", L"Esperados (Hardy-Weinberg)");
+    AjouteEntree(d, L"Population éteinte.", L"The population died out.", L"Población extinguida.");
+    AjouteEntree(d, L"Un seul allèle : pas de test.", L"One allele only: no test.", L"Un solo alelo: sin prueba.");
+    AjouteEntree(d, L"χ² = %s ; %u degrés de liberté ; p = %s", L"χ² = %s; %u degrees of freedom; p = %s",
+                 L"χ² = %s; %u grados de libertad; p = %s");
+    AjouteEntree(d, L"Un effectif attendu est sous 5 : la valeur de p ne se lit pas ici.",
+                 L"An expected count is under 5: the p-value cannot be read here.",
+                 L"Un recuento esperado es menor que 5: el valor de p no se puede leer aquí.");
+    AjouteEntree(d, L"écart significatif au seuil de 5 %", L"significant departure at the 5 % level",
+                 L"desviación significativa al nivel del 5 %");
+    AjouteEntree(d, L"écart non significatif au seuil de 5 %", L"no significant departure at the 5 % level",
+                 L"desviación no significativa al nivel del 5 %");
     return d;
 }
 

@@ -131,6 +131,7 @@ void Retablit()
     f.reglages->Recharge();
     f.graphFrequences->EffacePoints();
     f.graphEffectif->EffacePoints();
+    f.ChoisitVue(0);
     f.aRetraduire = true;
     f.parametresModifies = true;
     f.Refresh(true);

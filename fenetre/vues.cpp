@@ -1,0 +1,296 @@
+// The lower graph's views: the headcount, the heterozygosity averaged over the living
+// populations, the spread of an allele's frequency over the populations, and one
+// population's genotype table with its χ² test. Each is computed from the run's record at
+// every generation, so that it can be shown at any time, during the run or after it.
+#include <algorithm>
+#include <cmath>
+
+#include <wx/choice.h>
+#include <wx/spinctrl.h>
+
+#include "graphique/palette.h"
+#include "graphique/tgraphique.h"
+#include "graphique/vues.h"
+#include "langue/dictionnaire.h"
+#include "langue/texte.h"
+#include "mainframe.h"
+#include "modele/attendue.h"
+#include "modele/diversite.h"
+#include "modele/hardyweinberg.h"
+#include "modele/replicats.h"
+
+namespace {
+
+constexpr int kVueEffectif = 0;
+constexpr int kVueHeterozygotie = 1;
+constexpr int kVueDistribution = 2;
+constexpr int kVueGenotypes = 3;
+constexpr const wchar_t* kNomsDesVues[] = {L"Effectif", L"Hétérozygotie", L"Distribution", L"Génotypes"};
+constexpr unsigned kClasses = 20;  // of 5 % each
+
+// A number with the current language's decimal separator.
+wxString Decimal(double valeur, int chiffres)
+{
+    wxString texte = wxString::FromCDouble(valeur, chiffres);
+    texte.Replace(".", wxString(SeparateurDecimal()));
+    return texte;
+}
+
+// A p-value as a reader takes it: 3 significant figures, "< 0,001" below a thousandth.
+wxString ValeurP(double p)
+{
+    if (p < 0.001) {
+        return "< " + Decimal(0.001, 3);
+    }
+    return Decimal(p, p < 0.01 ? 4 : 3);
+}
+
+}  // namespace
+
+void MainFrame::CreeVues()
+{
+    const std::vector<wxColour> palette = Palette();
+    graphVue = new Tgraphique(this, wxID_ANY, wxPoint(100, 100), wxSize(100, 100), wxEmptyString, L"Vue",
+                              palette[3], palette[6], palette[0]);
+    graphVue->Hide();
+    choixVue = new wxChoice(this, wxID_ANY);
+    for (const wchar_t* nom : kNomsDesVues) {
+        choixVue->Append(nom);
+    }
+    choixVue->SetSelection(kVueEffectif);
+    choixAllele = new wxChoice(this, wxID_ANY);
+    choixAllele->Hide();
+    choixPopulation = new wxSpinCtrl(this, wxID_ANY, "1", wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS, 1, 1, 1);
+    choixPopulation->Hide();
+    choixVue->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { MontreVue(); });
+    choixAllele->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { RemplitVue(); });
+    choixPopulation->Bind(wxEVT_SPINCTRL, [this](wxSpinEvent&) { RemplitVue(); });
+}
+
+Tgraphique* MainFrame::GrapheDuBas() const
+{
+    return choixVue->GetSelection() == kVueEffectif ? graphEffectif : graphVue;
+}
+
+void MainFrame::ChoisitVue(int vue)
+{
+    choixVue->SetSelection(vue);
+    MontreVue();
+}
+
+void MainFrame::MontreVue()
+{
+    const int vue = choixVue->GetSelection();
+    graphEffectif->Show(vue == kVueEffectif);
+    graphVue->Show(vue != kVueEffectif);
+    choixAllele->Show(vue == kVueDistribution);
+    choixPopulation->Show(vue == kVueGenotypes);
+    RemplitVue();
+    Place();
+    Refresh(false);
+}
+
+int MainFrame::PlaceVues(int gauche, int droite)
+{
+    // At the foot of the panel, level with the foot of the lower graph, the view; above it,
+    // what the view is of, at the width it needs.
+    graphVue->SetSize(graphEffectif->GetRect());
+    const int largeur = std::max(0, droite - gauche);
+    const wxSize tailleVue = choixVue->GetBestSize();
+    int haut = graphEffectif->GetRect().GetBottom() + 1 - tailleVue.y;
+    choixVue->SetSize(gauche, haut, largeur, tailleVue.y);
+    for (wxWindow* detail : {static_cast<wxWindow*>(choixAllele), static_cast<wxWindow*>(choixPopulation)}) {
+        if (detail->IsShown()) {
+            const wxSize taille = detail->GetBestSize();
+            haut -= taille.y + 4;
+            detail->SetSize(gauche, haut, std::min(largeur, std::max(taille.x, largeur / 2)), taille.y);
+        }
+    }
+    return haut;
+}
+
+void MainFrame::RelabelleVues()
+{
+    for (unsigned i = 0; i < choixVue->GetCount(); ++i) {
+        choixVue->SetString(i, TexteDe(kNomsDesVues[i]));
+    }
+    choixVue->SetToolTip(TexteDe(L"Ce que montre le graphique du bas"));
+    choixAllele->SetToolTip(TexteDe(L"L'allèle dont la distribution est montrée"));
+    choixPopulation->SetToolTip(TexteDe(L"La population dont les génotypes sont montrés"));
+    RemplitVue();
+}
+
+void MainFrame::AccordeChoixDeVue()
+{
+    // One allele per allele of the settings, one population per population of the run.
+    const Parametres& p = Parametres::Instance();
+    const unsigned alleles = reglagesAffiches ? reglagesAffiches->nbAlleles : p.nbAlleles;
+    const int allele = std::max(0, choixAllele->GetSelection());
+    if (choixAllele->GetCount() != alleles) {
+        choixAllele->Clear();
+        for (unsigned a = 0; a < alleles; ++a) {
+            choixAllele->Append(wxString::Format(TexteDe(L"Allèle %u"), a + 1));
+        }
+    }
+    for (unsigned a = 0; a < alleles; ++a) {
+        const wxString nom = wxString::Format(TexteDe(L"Allèle %u"), a + 1);
+        if (choixAllele->GetString(a) != nom) {
+            choixAllele->SetString(a, nom);
+        }
+    }
+    choixAllele->SetSelection(std::min(allele, static_cast<int>(alleles) - 1));
+    choixPopulation->SetRange(1, mesure ? static_cast<int>(mesure->NbPopulations()) : 1);
+}
+
+void MainFrame::RemplitVue()
+{
+    AccordeChoixDeVue();
+    graphVue->autreDessin = nullptr;
+    graphVue->avecAxes = true;
+    graphVue->avecLegende = true;
+    graphVue->EnleveCourbes();
+    graphVue->EffacePoints();
+    switch (choixVue->GetSelection()) {
+    case kVueHeterozygotie:
+        RemplitHeterozygotie();
+        break;
+    case kVueDistribution:
+        RemplitDistribution();
+        break;
+    case kVueGenotypes:
+        RemplitGenotypes();
+        break;
+    default:
+        break;
+    }
+    graphVue->Refresh(false);
+}
+
+void MainFrame::RemplitHeterozygotie()
+{
+    const std::vector<wxColour> palette = Palette();
+    for (const auto& [cle, couleur] : {std::make_pair(L"Observée", 4), std::make_pair(L"Attendue 1 − Σp²", 9),
+                                       std::make_pair(L"Dérive seule", 0)}) {
+        wxString nom = TexteDe(cle);
+        graphVue->AjouteCourbe(nom, palette[couleur]);
+    }
+    graphVue->FixeNbPopulations(1);
+    graphVue->axeX = graphEffectif->axeX;
+    graphVue->axeY = Axe{10, TexteDe(L"Hétérozygotie moyenne"), TexteDe(L"%"), 100, 0, false};
+    // The decay by drift alone from the founders' heterozygosity, in a population of the cap.
+    const Parametres& p = reglagesAffiches ? *reglagesAffiches : Parametres::Instance();
+    const std::vector<double> fondateurs = FrequencesDesFondateurs(p);
+    std::vector<float> theorie;
+    for (std::uint32_t g = 0; g < p.nbGenerations; ++g) {
+        theorie.push_back(static_cast<float>(100.0 * HeterozygotieTheorique(fondateurs, p.effectifMaxi, g + 1)));
+    }
+    graphVue->FixeAttendue(2, theorie);
+    for (std::uint32_t g = 0; mesure && g < mesure->NbGenerations(); ++g) {
+        AjouteHeterozygotie(static_cast<int>(g));
+    }
+}
+
+void MainFrame::AjouteHeterozygotie(int generation)
+{
+    Heterozygotie h;
+    for (unsigned p = 0; p < mesure->NbPopulations(); ++p) {
+        h.Ajoute(mesure->Releves(p)[static_cast<std::size_t>(generation)]);
+    }
+    if (h.vivantes > 0) {
+        graphVue->AjoutePoint(0, generation, static_cast<float>(100.0 * h.Observee()));
+        graphVue->AjoutePoint(1, generation, static_cast<float>(100.0 * h.Attendue()));
+    }
+}
+
+void MainFrame::RemplitDistribution()
+{
+    const unsigned allele = static_cast<unsigned>(std::max(0, choixAllele->GetSelection()));
+    Distribution d(allele, kClasses);
+    const bool avecMesure = mesure && mesure->NbGenerations() > 0;
+    const std::uint32_t generation = avecMesure ? mesure->NbGenerations() - 1 : 0;
+    for (unsigned p = 0; avecMesure && p < mesure->NbPopulations(); ++p) {
+        d.Ajoute(mesure->Releves(p)[generation]);
+    }
+    const unsigned plusHaute = std::max({d.perdues, d.fixees, *std::max_element(d.classes.begin(), d.classes.end())});
+    const int pas = 100 / static_cast<int>(kClasses);
+    graphVue->avecLegende = false;
+    graphVue->axeX = Axe{10, avecMesure ? wxString::Format(TexteDe(L"Fréquence de l'allèle %u à la génération %u"), allele + 1, generation)
+                                        : wxString::Format(TexteDe(L"Fréquence de l'allèle %u"), allele + 1),
+                         TexteDe(L"%"), 100 + pas, -pas, false};
+    // Whole tens of populations, so that the scale changes seldom as the run goes.
+    graphVue->axeY = Axe{10, TexteDe(L"Populations"), TexteDe(L"nombre"), std::max(10, (static_cast<int>(plusHaute) + 9) / 10 * 10), 0, false};
+    const std::vector<wxColour> palette = Palette();
+    Histogramme& h = histogramme;
+    h.debut = 0;
+    h.largeur = pas;
+    h.classes = d.classes;
+    h.gauche = d.perdues;
+    h.droite = d.fixees;
+    h.texteGauche = TexteDe(L"perdu");
+    h.texteDroite = TexteDe(L"fixé");
+    const wxColour couleurs[] = {palette[4], palette[9], palette[8], palette[0]};
+    h.couleur = couleurs[allele % 4];
+    h.couleurBords = palette[5];
+    graphVue->autreDessin = [this](wxDC& dc, const Plan& plan, StyleDessin style) {
+        histogramme.Dessine(dc, plan, style, *graphVue);
+    };
+}
+
+void MainFrame::RemplitGenotypes()
+{
+    graphVue->avecAxes = false;
+    graphVue->avecLegende = false;
+    Tableau& t = tableau;
+    t = Tableau{};
+    const unsigned population = static_cast<unsigned>(choixPopulation->GetValue() - 1);
+    if (!mesure || mesure->NbGenerations() == 0 || population >= mesure->NbPopulations()) {
+        t.titre = TexteDe(L"Les génotypes d'une population, après une mesure");
+    } else {
+        const std::uint32_t generation = mesure->NbGenerations() - 1;
+        const Releve& releve = mesure->Releves(population)[generation];
+        const TestHardyWeinberg test = TesteHardyWeinberg(releve);
+        t.titre = wxString::Format(TexteDe(L"Population %u à la génération %u : %u individus"), population + 1, generation,
+                                   static_cast<unsigned>(releve.effectif));
+        t.lignes.push_back({TexteDe(L"Génotype"), TexteDe(L"Observés"), TexteDe(L"Attendus (Hardy-Weinberg)")});
+        for (const TestHardyWeinberg::Genotype& g : test.genotypes) {
+            t.lignes.push_back({wxString::Format("%u%u", g.a + 1, g.b + 1), wxString::Format("%u", g.observe), Decimal(g.attendu, 1)});
+        }
+        if (releve.effectif == 0) {
+            t.notes.push_back(TexteDe(L"Population éteinte."));
+        } else if (test.degres == 0) {
+            t.notes.push_back(TexteDe(L"Un seul allèle : pas de test."));
+        } else {
+            t.notes.push_back(wxString::Format(TexteDe(L"χ² = %s ; %u degrés de liberté ; p = %s"), Decimal(test.khiDeux, 2),
+                                               test.degres, test.attendusSuffisants ? ValeurP(test.p) : wxString(L"\u2013")));
+            if (!test.attendusSuffisants) {
+                t.notes.push_back(TexteDe(L"Un effectif attendu est sous 5 : la valeur de p ne se lit pas ici."));
+            } else {
+                t.notes.push_back(TexteDe(test.Significatif() ? L"écart significatif au seuil de 5 %"
+                                                              : L"écart non significatif au seuil de 5 %"));
+                t.noteForte = test.Significatif() ? 1 : -1;
+            }
+        }
+    }
+    graphVue->autreDessin = [this](wxDC& dc, const Plan& plan, StyleDessin style) {
+        const std::vector<wxColour> palette = Palette();
+        tableau.Dessine(dc, plan, style, palette[5], palette[4]);
+    };
+}
+
+void MainFrame::SuitLaVue(int generation)
+{
+    switch (choixVue->GetSelection()) {
+    case kVueHeterozygotie:
+        AjouteHeterozygotie(generation);
+        break;
+    case kVueDistribution:
+        RemplitDistribution();
+        break;
+    case kVueGenotypes:
+        RemplitGenotypes();
+        break;
+    default:
+        return;
+    }
+    graphVue->RafraichitNouveautes();
+}

@@ -1,0 +1,254 @@
+// The lower graph's views after a run of several populations: each against what is counted
+// again here from the populations themselves, replayed with their seeds, individual by
+// individual; and each drawn on screen, in pictures and on paper in the three languages.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numeric>
+
+#include <wx/choice.h>
+#include <wx/spinctrl.h>
+
+#include "ecran/harnais.h"
+#include "fenetre/identifiants.h"
+#include "fenetre/mainframe.h"
+#include "graphique/exporte.h"
+#include "graphique/impression.h"
+#include "graphique/tgraphique.h"
+#include "langue/dictionnaire.h"
+#include "modele/graine.h"
+#include "modele/replicats.h"
+#include "modele/simulation.h"
+
+namespace {
+
+constexpr unsigned kPopulations = 12;
+constexpr std::uint32_t kGenerations = 60;
+constexpr std::uint32_t kGraine = 2026;
+
+// One generation of a population, counted from its individuals.
+struct Compte {
+    unsigned individus = 0;
+    unsigned heterozygotes = 0;
+    std::vector<unsigned> copies;
+    std::map<std::pair<int, int>, unsigned> genotypes;
+};
+
+class Vues : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Retablit();
+        Parametres& p = Parametres::Instance();
+        p.nbPopulations = kPopulations;
+        p.nbAlleles = 3;
+        p.Ajuste();
+        p.effectifMini = 40;
+        p.effectifMaxi = 50;
+        p.nbGenerations = kGenerations;
+        p.fecondite = 2.5f;
+        p.graine = kGraine;
+        f.parametresModifies = true;
+        f.MiseAJour();
+        Commande(idMesure);
+        ASSERT_TRUE(Attend([this] { return !f.enCours && f.mesure && f.mesure->NbGenerations() == kGenerations; }, 60000));
+        Rejoue();
+    }
+    void TearDown() override { Retablit(); }
+
+    // Every population run again alone from its own seed, and counted at every generation.
+    void Rejoue()
+    {
+        const Parametres p = f.mesure->ParametresDuRun();
+        comptes.assign(kPopulations, {});
+        for (unsigned population = 0; population < kPopulations; ++population) {
+            Simulation s(p, GraineDuRun(kGraine, population + 1));
+            s.CreePopulation();
+            for (std::uint32_t g = 0; g < kGenerations; ++g) {
+                s.Reproduit();
+                Compte c;
+                c.copies.assign(p.nbAlleles, 0);
+                for (const Individu& i : s.population) {
+                    ++c.individus;
+                    c.heterozygotes += i.allele1 != i.allele2;
+                    ++c.copies[static_cast<std::size_t>(i.allele1)];
+                    ++c.copies[static_cast<std::size_t>(i.allele2)];
+                    ++c.genotypes[std::minmax(i.allele1, i.allele2)];
+                }
+                comptes[population].push_back(c);
+            }
+        }
+    }
+
+    MainFrame& f = Principale();
+    std::vector<std::vector<Compte>> comptes;  // per population, per generation
+};
+
+}  // namespace
+
+TEST_F(Vues, HeterozygotieMoyenneDesPopulationsVivantes)
+{
+    f.ChoisitVue(1);
+    ASSERT_TRUE(f.graphVue->IsShown());
+    ASSERT_FALSE(f.graphEffectif->IsShown());
+    ASSERT_EQ(f.GrapheDuBas(), f.graphVue);
+    const std::vector<Courbe>& courbes = f.graphVue->Courbes();
+    ASSERT_EQ(courbes.size(), 3u);
+    for (std::uint32_t g = 0; g < kGenerations; ++g) {
+        double observee = 0.0;
+        double attendue = 0.0;
+        unsigned vivantes = 0;
+        for (const std::vector<Compte>& population : comptes) {
+            const Compte& c = population[g];
+            if (c.individus == 0) {
+                continue;
+            }
+            ++vivantes;
+            observee += static_cast<double>(c.heterozygotes) / c.individus;
+            double somme = 0.0;
+            for (unsigned copies : c.copies) {
+                somme += std::pow(copies / (2.0 * c.individus), 2);
+            }
+            attendue += 1.0 - somme;
+        }
+        ASSERT_GT(vivantes, 0u);
+        EXPECT_NEAR(courbes[0].points.at(static_cast<int>(g)), 100.0 * observee / vivantes, 1e-3) << g;
+        EXPECT_NEAR(courbes[1].points.at(static_cast<int>(g)), 100.0 * attendue / vivantes, 1e-3) << g;
+    }
+    // Drift alone, dashed: H₀ = 1 − 3 × (1/3)² of the founders' 334, 333, 333 thousandths,
+    // falling by 1 − 1/(2 × 50) at each generation, the first plotted after one.
+    const double h0 = 1.0 - (0.334 * 0.334 + 2 * 0.333 * 0.333);
+    EXPECT_NEAR(courbes[2].attendue.at(0), 100.0 * h0 * 0.99, 1e-3);
+    EXPECT_NEAR(courbes[2].attendue.at(59), 100.0 * h0 * std::pow(0.99, 60), 1e-3);
+    EXPECT_TRUE(courbes[2].points.empty());
+    EXPECT_EQ(f.graphVue->axeX, f.graphEffectif->axeX);  // the same generations
+}
+
+TEST_F(Vues, DistributionDeChaqueAlleleALaDerniereGeneration)
+{
+    f.ChoisitVue(2);
+    ASSERT_TRUE(f.choixAllele->IsShown());
+    ASSERT_EQ(f.choixAllele->GetCount(), 3u);
+    for (unsigned allele = 0; allele < 3; ++allele) {
+        f.choixAllele->SetSelection(static_cast<int>(allele));
+        wxCommandEvent choix(wxEVT_CHOICE, f.choixAllele->GetId());
+        choix.SetEventObject(f.choixAllele);
+        f.choixAllele->GetEventHandler()->ProcessEvent(choix);
+        std::vector<unsigned> classes(20, 0);
+        unsigned perdues = 0;
+        unsigned fixees = 0;
+        unsigned vivantes = 0;
+        for (const std::vector<Compte>& population : comptes) {
+            const Compte& c = population.back();
+            if (c.individus == 0) {
+                continue;
+            }
+            ++vivantes;
+            const double p = c.copies[allele] / (2.0 * c.individus);
+            if (p == 0.0) {
+                ++perdues;
+            } else if (p == 1.0) {
+                ++fixees;
+            } else {
+                ++classes[static_cast<std::size_t>(std::floor(p * 20.0 + 1e-12))];
+            }
+        }
+        const Histogramme& h = f.histogramme;
+        EXPECT_EQ(h.classes, classes) << allele;
+        EXPECT_EQ(h.gauche, perdues) << allele;
+        EXPECT_EQ(h.droite, fixees) << allele;
+        EXPECT_EQ(std::accumulate(h.classes.begin(), h.classes.end(), h.gauche + h.droite), vivantes);
+        EXPECT_TRUE(f.graphVue->axeX.nom.Contains(wxString::Format("%u", allele + 1)));
+        EXPECT_TRUE(f.graphVue->axeX.nom.Contains(wxString::Format("%u", kGenerations - 1)));
+    }
+}
+
+TEST_F(Vues, GenotypesEtKhiDeuxDUnePopulation)
+{
+    f.ChoisitVue(3);
+    ASSERT_TRUE(f.choixPopulation->IsShown());
+    EXPECT_EQ(f.choixPopulation->GetMax(), static_cast<int>(kPopulations));
+    for (unsigned population : {0u, 7u}) {
+        f.choixPopulation->SetValue(static_cast<int>(population + 1));
+        wxSpinEvent choix(wxEVT_SPINCTRL, f.choixPopulation->GetId());
+        choix.SetEventObject(f.choixPopulation);
+        f.choixPopulation->GetEventHandler()->ProcessEvent(choix);
+        const Compte& c = comptes[population].back();
+        if (c.individus == 0) {
+            continue;
+        }
+        const Tableau& t = f.tableau;
+        EXPECT_TRUE(t.titre.StartsWith(wxString::Format("Population %u ", population + 1))) << t.titre;
+        double khiDeux = 0.0;
+        unsigned presents = 0;
+        std::size_t ligne = 1;
+        for (int a = 0; a < 3; ++a) {
+            presents += c.copies[static_cast<std::size_t>(a)] > 0;
+            for (int b = a; b < 3; ++b) {
+                const double pa = c.copies[static_cast<std::size_t>(a)] / (2.0 * c.individus);
+                const double pb = c.copies[static_cast<std::size_t>(b)] / (2.0 * c.individus);
+                if (pa == 0.0 || pb == 0.0) {
+                    continue;
+                }
+                const double attendu = (a == b ? 1.0 : 2.0) * c.individus * pa * pb;
+                const unsigned observe = c.genotypes.count({a, b}) ? c.genotypes.at({a, b}) : 0;
+                khiDeux += (observe - attendu) * (observe - attendu) / attendu;
+                ASSERT_LT(ligne, t.lignes.size());
+                EXPECT_EQ(t.lignes[ligne][0], wxString::Format("%d%d", a + 1, b + 1));
+                EXPECT_EQ(t.lignes[ligne][1], wxString::Format("%u", observe));
+                wxString texteAttendu = wxString::FromCDouble(attendu, 1);
+                texteAttendu.Replace(".", ",");
+                EXPECT_EQ(t.lignes[ligne][2], texteAttendu);
+                ++ligne;
+            }
+        }
+        EXPECT_EQ(ligne, t.lignes.size());
+        ASSERT_FALSE(t.notes.empty());
+        if (presents >= 2) {
+            wxString k = wxString::FromCDouble(khiDeux, 2);
+            k.Replace(".", ",");
+            EXPECT_TRUE(t.notes[0].StartsWith(L"χ² = " + k + " ; " + wxString::Format("%u", presents * (presents - 1) / 2)))
+                << t.notes[0];
+        }
+    }
+}
+
+TEST_F(Vues, ChaqueVueALEcranEnImageEtSurPapierDansLesTroisLangues)
+{
+    // The window at 1024 x 768 and at its default size, for every view in every language:
+    // the view's controls in the panel, and the picture and the printed page, kept for a
+    // person to look at.
+    const char* langues[] = {"fra", "eng", "esp"};
+    const char* vues[] = {"effectif", "heterozygotie", "distribution", "genotypes"};
+    const wxRect defaut = f.GetRect();
+    for (const wxSize taille : {wxSize(1024, 768), defaut.GetSize()}) {
+        f.SetSize(taille);
+        for (int langue = 0; langue < 3; ++langue) {
+            IndiceLangue() = langue;
+            f.aRetraduire = true;
+            f.MiseAJour();
+            for (int vue = 0; vue < 4; ++vue) {
+                f.ChoisitVue(vue);
+                f.Refresh(true);
+                f.Update();
+                Tgraphique* bas = f.GrapheDuBas();
+                ASSERT_TRUE(bas->IsShown());
+                // Nothing of the panel runs into the view's controls, which stay in the panel.
+                EXPECT_LT(f.choixVue->GetRect().GetRight(), f.graphFrequences->GetRect().GetLeft());
+                EXPECT_LE(f.choixVue->GetRect().GetBottom(), f.GetClientSize().y);
+                const std::string nom = std::string(vues[vue]) + "-" + langues[langue] + "-" + std::to_string(taille.x);
+                const wxBitmap image = ImageDesGraphiques(*f.graphFrequences, *bas, f.LegendeActuelle());
+                ASSERT_TRUE(image.IsOk());
+                Capture(image, ("vue-image-" + nom).c_str());
+                if (taille == defaut.GetSize()) {
+                    GraphPrintout page("test", f.graphFrequences, bas, f.LegendeActuelle());
+                    bool imprimee = false;
+                    const wxBitmap papier = PageImprimee(page, imprimee);
+                    EXPECT_TRUE(imprimee);
+                    Capture(papier, ("vue-papier-" + nom).c_str());
+                }
+            }
+        }
+    }
+    f.SetSize(defaut);
+}
