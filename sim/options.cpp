@@ -260,6 +260,21 @@ Demande LitOptions(const std::vector<std::string>& arguments, Options& o, std::s
                 o.precision = Precision::Exacte;
                 continue;
             }
+            if (nom == "--view") {
+                if (!valeur && i + 1 < arguments.size()) {
+                    valeur = arguments[++i];
+                }
+                const std::map<std::string, VueRunner> vues = {{"heterozygosity", VueRunner::Heterozygotie},
+                                                               {"distribution", VueRunner::Distribution},
+                                                               {"genotypes", VueRunner::Genotypes}};
+                const auto vue = valeur ? vues.find(*valeur) : vues.end();
+                if (vue == vues.end()) {
+                    throw Refus{"--view: expected heterozygosity, distribution or genotypes" +
+                                (valeur ? ", got " + Cite(*valeur) : std::string())};
+                }
+                o.vue = vue->second;
+                continue;
+            }
             if (nom.rfind("--", 0) != 0 || !lecteur.Connu(nom.substr(2))) {
                 throw Refus{"unknown option " + Cite(arguments[i]) + " (see --help)"};
             }
@@ -272,6 +287,9 @@ Demande LitOptions(const std::vector<std::string>& arguments, Options& o, std::s
             lecteur.Applique(nom.substr(2), *valeur);
         }
         lecteur.Termine();
+        if (o.vue != VueRunner::Aucune && o.resume) {
+            throw Refus{"--view: not with --summary, which writes the runs' outcomes instead"};
+        }
     } catch (const Refus& refus) {
         erreur = refus.message;
         return Demande::Erreur;
@@ -388,6 +406,9 @@ std::string TexteAide()
     return texte + R"(  --summary           one line per run instead of one per generation
   --exact             frequencies with the 9 significant digits of the model's
                       single-precision value instead of 4 decimals
+  --view V            what a view of the program's lower graph shows of the runs,
+                      one line per generation, instead of the runs' lines: V is
+                      heterozygosity, distribution or genotypes (see below)
   --help              this text
 
 Output, one line per generation of each run:
@@ -403,6 +424,18 @@ With --summary, one line per run:
 fixed_allele is the allele that every individual carries twice at the end (empty when
 none), fixation_generation the first generation from which it was so, and extinct is 1
 when the population died out.
+With --view heterozygosity, averaged over the runs alive (shares, 0 to 1):
+  generation,alive,observed,expected,drift_alone
+observed is the share of heterozygotes, expected 1 - sum of p^2, drift_alone the decay
+H0 (1 - 1/(2 cap))^(generation + 1) from the founders' H0 = 1 - sum of p^2.
+With --view distribution, allele 1 over the runs alive:
+  generation,alive,lost,fixed,c00,c05,...,c95
+c00 counts the runs where 0 < p < 0.05, c05 those where 0.05 <= p < 0.10, and so on.
+With --view genotypes, one line per generation of each run:
+  run,seed,generation,headcount,g11,g12,...,gKK,chi2,df,p
+the individuals of each genotype, and the chi-square test of Hardy-Weinberg proportions
+over the alleles present: df = n(n-1)/2 for n of them (0: no test), p left empty when
+an expected count is under 5.
 
 Bad arguments give one line on stderr and exit status 2; output that cannot be
 written, one line on stderr and exit status 1.

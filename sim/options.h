@@ -6,6 +6,9 @@
 #include "formats/csv.h"
 #include "modele/parametres.h"
 
+// What the runner writes: the runs' lines, or what a view of the window shows of them.
+enum class VueRunner { Aucune, Heterozygotie, Distribution, Genotypes };
+
 // What the command line asks of a batch of runs: the model's settings, and how the runner
 // runs them and writes them.
 struct Options {
@@ -16,6 +19,7 @@ struct Options {
     unsigned fils = 0;  // threads; 0: one per processor
     bool resume = false;
     Precision precision = Precision::QuatreDecimales;
+    VueRunner vue = VueRunner::Aucune;
 };
 
 // What the command line asks for: runs, the help text, or nothing (it is wrong).

@@ -1,0 +1,137 @@
+#include "ecritvues.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <thread>
+#include <vector>
+
+#include "execution.h"
+#include "modele/atelier.h"
+#include "modele/attendue.h"
+#include "modele/devenir.h"
+#include "modele/diversite.h"
+#include "modele/graine.h"
+#include "modele/hardyweinberg.h"
+#include "modele/releve.h"
+#include "modele/simulation.h"
+
+namespace {
+
+constexpr unsigned kClasses = 20;
+
+std::string Nombre(double valeur)
+{
+    char texte[32];
+    std::snprintf(texte, sizeof texte, "%.4f", valeur);
+    return texte;
+}
+
+std::vector<Releve> Run(const Options& o, std::uint64_t run)
+{
+    Simulation simulation(o.parametres, GraineDuRun(*o.parametres.graine, run));
+    simulation.CreePopulation();
+    Devenir devenir;
+    std::vector<Releve> releves;
+    for (std::uint32_t g = 0; g < o.parametres.nbGenerations; ++g) {
+        releves.push_back(AvanceEtReleve(simulation, devenir, g));
+    }
+    return releves;
+}
+
+std::string LignesGenotypes(const Options& o, std::uint64_t run, const std::vector<Releve>& releves)
+{
+    std::string texte;
+    const unsigned n = o.parametres.nbAlleles;
+    for (std::uint32_t g = 0; g < releves.size(); ++g) {
+        const Releve& r = releves[g];
+        texte += std::to_string(run) + "," + std::to_string(GraineDuRun(*o.parametres.graine, run)) + "," +
+                 std::to_string(g) + "," + std::to_string(r.effectif);
+        for (unsigned k = 0; k < n * (n + 1) / 2; ++k) {
+            texte += "," + std::to_string(r.genotypes[k]);
+        }
+        const TestHardyWeinberg test = TesteHardyWeinberg(r);
+        texte += "," + Nombre(test.khiDeux) + "," + std::to_string(test.degres) + "," +
+                 (test.Concluant() ? Nombre(test.p) : std::string()) + "\n";
+    }
+    return texte;
+}
+
+std::string EnTete(const Options& o)
+{
+    switch (o.vue) {
+    case VueRunner::Heterozygotie:
+        return "generation,alive,observed,expected,drift_alone\n";
+    case VueRunner::Distribution: {
+        std::string texte = "generation,alive,lost,fixed";
+        for (unsigned k = 0; k < kClasses; ++k) {
+            char classe[8];
+            std::snprintf(classe, sizeof classe, ",c%02u", k * 100 / kClasses);
+            texte += classe;
+        }
+        return texte + "\n";
+    }
+    default: {
+        std::string texte = "run,seed,generation,headcount";
+        const unsigned n = o.parametres.nbAlleles;
+        for (unsigned a = 1; a <= n; ++a) {
+            for (unsigned b = a; b <= n; ++b) {
+                texte += ",g" + std::to_string(a) + std::to_string(b);
+            }
+        }
+        return texte + ",chi2,df,p\n";
+    }
+    }
+}
+
+}  // namespace
+
+bool EcritVue(const Options& o, std::FILE* sortie, std::string& erreur)
+{
+    if (!Ecrit(sortie, EnTete(o), erreur)) {
+        return false;
+    }
+    const std::uint32_t generations = o.parametres.nbGenerations;
+    std::vector<Heterozygotie> heterozygoties(generations);
+    std::vector<Distribution> distributions(generations, Distribution(0, kClasses));
+    Atelier atelier(o.fils != 0 ? o.fils : std::max(1u, std::thread::hardware_concurrency()));
+    // The runs by batches, added up in run order: the sums do not depend on the threads.
+    const std::uint64_t parLot = 8ULL * atelier.NbFils();
+    std::vector<std::vector<Releve>> lot;
+    for (std::uint64_t premier = 1; premier <= o.runs; premier += parLot) {
+        lot.assign(static_cast<std::size_t>(std::min<std::uint64_t>(parLot, o.runs - premier + 1)), {});
+        atelier.Execute(lot.size(), [&](std::size_t i) { lot[i] = Run(o, premier + i); });
+        for (std::size_t i = 0; i < lot.size(); ++i) {
+            if (o.vue == VueRunner::Genotypes) {
+                if (!Ecrit(sortie, LignesGenotypes(o, premier + i, lot[i]), erreur)) {
+                    return false;
+                }
+                continue;
+            }
+            for (std::uint32_t g = 0; g < generations; ++g) {
+                heterozygoties[g].Ajoute(lot[i][g]);
+                distributions[g].Ajoute(lot[i][g]);
+            }
+        }
+    }
+    if (o.vue == VueRunner::Genotypes) {
+        return true;
+    }
+    const std::vector<double> fondateurs = FrequencesDesFondateurs(o.parametres);
+    std::string texte;
+    for (std::uint32_t g = 0; g < generations; ++g) {
+        texte += std::to_string(g);
+        if (o.vue == VueRunner::Heterozygotie) {
+            const Heterozygotie& h = heterozygoties[g];
+            texte += "," + std::to_string(h.vivantes) + "," + Nombre(h.Observee()) + "," + Nombre(h.Attendue()) + "," +
+                     Nombre(HeterozygotieTheorique(fondateurs, o.parametres.effectifMaxi, g + 1));
+        } else {
+            const Distribution& d = distributions[g];
+            texte += "," + std::to_string(d.Vivantes()) + "," + std::to_string(d.perdues) + "," + std::to_string(d.fixees);
+            for (unsigned c : d.classes) {
+                texte += "," + std::to_string(c);
+            }
+        }
+        texte += "\n";
+    }
+    return Ecrit(sortie, texte, erreur);
+}
