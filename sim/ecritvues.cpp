@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <thread>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "modele/graine.h"
 #include "modele/hardyweinberg.h"
 #include "modele/releve.h"
+#include "modele/replicats.h"
 #include "modele/simulation.h"
 
 namespace {
@@ -83,6 +85,40 @@ std::string EnTete(const Options& o)
     }
 }
 
+// Gives every run's record to `suite` in run order; stops at its first false. Runs that
+// exchange migrants are computed together, as the populations of one run of the program.
+bool ParcourtLesRuns(const Options& o, const std::function<bool(std::uint64_t, const std::vector<Releve>&)>& suite)
+{
+    Atelier atelier(o.fils != 0 ? o.fils : std::max(1u, std::thread::hardware_concurrency()));
+    if (o.parametres.migration > 0.0f) {
+        Parametres parametres = o.parametres;
+        parametres.nbPopulations = o.runs;
+        Replicats iles(parametres, *parametres.graine);
+        for (std::uint32_t g = 0; g < parametres.nbGenerations; ++g) {
+            iles.Avance(atelier);
+        }
+        for (unsigned p = 0; p < iles.NbPopulations(); ++p) {
+            if (!suite(p + 1, iles.Releves(p))) {
+                return false;
+            }
+        }
+        return true;
+    }
+    // By batches, in run order: the output does not depend on the threads.
+    const std::uint64_t parLot = 8ULL * atelier.NbFils();
+    std::vector<std::vector<Releve>> lot;
+    for (std::uint64_t premier = 1; premier <= o.runs; premier += parLot) {
+        lot.assign(static_cast<std::size_t>(std::min<std::uint64_t>(parLot, o.runs - premier + 1)), {});
+        atelier.Execute(lot.size(), [&](std::size_t i) { lot[i] = Run(o, premier + i); });
+        for (std::size_t i = 0; i < lot.size(); ++i) {
+            if (!suite(premier + i, lot[i])) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 bool EcritVue(const Options& o, std::FILE* sortie, std::string& erreur)
@@ -93,28 +129,18 @@ bool EcritVue(const Options& o, std::FILE* sortie, std::string& erreur)
     const std::uint32_t generations = o.parametres.nbGenerations;
     std::vector<Heterozygotie> heterozygoties(generations);
     std::vector<Distribution> distributions(generations, Distribution(0, kClasses));
-    Atelier atelier(o.fils != 0 ? o.fils : std::max(1u, std::thread::hardware_concurrency()));
-    // The runs by batches, added up in run order: the sums do not depend on the threads.
-    const std::uint64_t parLot = 8ULL * atelier.NbFils();
-    std::vector<std::vector<Releve>> lot;
-    for (std::uint64_t premier = 1; premier <= o.runs; premier += parLot) {
-        lot.assign(static_cast<std::size_t>(std::min<std::uint64_t>(parLot, o.runs - premier + 1)), {});
-        atelier.Execute(lot.size(), [&](std::size_t i) { lot[i] = Run(o, premier + i); });
-        for (std::size_t i = 0; i < lot.size(); ++i) {
-            if (o.vue == VueRunner::Genotypes) {
-                if (!Ecrit(sortie, LignesGenotypes(o, premier + i, lot[i]), erreur)) {
-                    return false;
-                }
-                continue;
-            }
-            for (std::uint32_t g = 0; g < generations; ++g) {
-                heterozygoties[g].Ajoute(lot[i][g]);
-                distributions[g].Ajoute(lot[i][g]);
-            }
+    const bool ecrit = ParcourtLesRuns(o, [&](std::uint64_t run, const std::vector<Releve>& releves) {
+        if (o.vue == VueRunner::Genotypes) {
+            return Ecrit(sortie, LignesGenotypes(o, run, releves), erreur);
         }
-    }
-    if (o.vue == VueRunner::Genotypes) {
+        for (std::uint32_t g = 0; g < generations; ++g) {
+            heterozygoties[g].Ajoute(releves[g]);
+            distributions[g].Ajoute(releves[g]);
+        }
         return true;
+    });
+    if (!ecrit || o.vue == VueRunner::Genotypes) {
+        return ecrit;
     }
     const std::vector<double> fondateurs = FrequencesDesFondateurs(o.parametres);
     std::string texte;

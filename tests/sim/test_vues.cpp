@@ -61,35 +61,39 @@ TEST(VuesDuRunner, CeQueLOptionAccepte)
 
 TEST(VuesDuRunner, LesMemesOctetsQuelsQueSoientLesFilsEtLesComptesTombentJuste)
 {
-    for (const char* vue : {"heterozygosity", "distribution", "genotypes"}) {
-        const Options o = Lit({"--seed", "9", "--runs", "30", "--founders", "30", "--cap", "40", "--fertility", "2.5",
-                               "--generations", "40", "--alleles", "3", "--view", vue});
-        const std::string un = Ecrit(o, 1);
-        EXPECT_EQ(un, Ecrit(o, 3)) << vue;
-        std::istringstream lignes(un);
-        std::string ligne;
-        std::getline(lignes, ligne);
-        int n = 0;
-        while (std::getline(lignes, ligne)) {
-            std::vector<long> champs;
-            std::istringstream l(ligne);
-            for (std::string c; std::getline(l, c, ',');) {
-                champs.push_back(c.empty() ? -1 : std::stol(c));
-            }
-            if (std::string(vue) == "distribution") {
-                // alive = lost + fixed + the 20 classes
-                long somme = 0;
-                for (std::size_t i = 2; i < champs.size(); ++i) {
-                    somme += champs[i];
+    // Runs apart, and islands exchanging migrants, which are computed together.
+    for (const char* migration : {"0", "0.05"}) {
+        for (const char* vue : {"heterozygosity", "distribution", "genotypes"}) {
+            SCOPED_TRACE(std::string("migration ") + migration);
+            const Options o = Lit({"--seed", "9", "--runs", "20", "--founders", "30", "--cap", "40", "--fertility", "2.5",
+                                   "--generations", "40", "--alleles", "3", "--migration", migration, "--view", vue});
+            const std::string un = Ecrit(o, 1);
+            EXPECT_EQ(un, Ecrit(o, 3)) << vue;
+            std::istringstream lignes(un);
+            std::string ligne;
+            std::getline(lignes, ligne);
+            int n = 0;
+            while (std::getline(lignes, ligne)) {
+                std::vector<long> champs;
+                std::istringstream l(ligne);
+                for (std::string c; std::getline(l, c, ',');) {
+                    champs.push_back(c.empty() ? -1 : std::stol(c));
                 }
-                EXPECT_EQ(champs.size(), 24u);
-                EXPECT_EQ(somme, champs[1]) << ligne;
-            } else if (std::string(vue) == "genotypes") {
-                // the six genotypes of three alleles add up to the headcount
-                EXPECT_EQ(champs[4] + champs[5] + champs[6] + champs[7] + champs[8] + champs[9], champs[3]) << ligne;
+                if (std::string(vue) == "distribution") {
+                    // alive = lost + fixed + the 20 classes
+                    long somme = 0;
+                    for (std::size_t i = 2; i < champs.size(); ++i) {
+                        somme += champs[i];
+                    }
+                    EXPECT_EQ(champs.size(), 24u);
+                    EXPECT_EQ(somme, champs[1]) << ligne;
+                } else if (std::string(vue) == "genotypes") {
+                    // the six genotypes of three alleles add up to the headcount
+                    EXPECT_EQ(champs[4] + champs[5] + champs[6] + champs[7] + champs[8] + champs[9], champs[3]) << ligne;
+                }
+                ++n;
             }
-            ++n;
+            EXPECT_EQ(n, std::string(vue) == "genotypes" ? 20 * 40 : 40) << vue;
         }
-        EXPECT_EQ(n, std::string(vue) == "genotypes" ? 30 * 40 : 40) << vue;
     }
 }
