@@ -23,12 +23,33 @@ std::vector<Langue> Langues()
 class Disposition_ : public FenetreReglages {
 protected:
     // The window at a size (the toolkit keeps it at its minimum or more), laid out again.
+    // The controls are placed at each paint, for the size the window has then; on a busy
+    // machine the toolkit may apply the size, or the larger minimum that a paint in
+    // another language sets, only later: this waits until the window has painted at the
+    // size it now has, and that size is no smaller than its minimum.
     void Redimensionne(const wxSize& taille)
     {
+        bool peinte = false;
+        wxSize taillePeinte;
+        const auto peinture = [this, &peinte, &taillePeinte](wxPaintEvent& evenement) {
+            peinte = true;
+            taillePeinte = r.GetClientSize();
+            evenement.Skip();
+        };
+        r.Bind(wxEVT_PAINT, peinture);
         r.SetSize(taille);
         r.Refresh();
         r.Update();
+        const bool disposee = Attend(
+            [this, &peinte, &taillePeinte] {
+                const wxSize client = r.GetClientSize();
+                const wxSize minimum = r.GetMinClientSize();
+                return peinte && taillePeinte == client && client.x >= minimum.x && client.y >= minimum.y;
+            },
+            10000);
+        r.Unbind(wxEVT_PAINT, peinture);
         Pompe();
+        ASSERT_TRUE(disposee) << "not laid out at " << r.GetSize().x << " x " << r.GetSize().y;
     }
 
     // Every note shown: the headcounts holding each other and text that is no number in

@@ -6,6 +6,7 @@
 #include <random>
 
 #include "fenetrereglages.h"
+#include "graphique/tgraphique.h"
 #include "modele/population.h"
 #include "reglages/saisie.h"
 
@@ -13,6 +14,20 @@ namespace {
 
 class Frequences : public FenetreReglages {
 protected:
+    // Each move repaints the main window's values and graphs at once: thousands of moves
+    // would spend most of their time there, which nothing here looks at. Hidden, it is
+    // left alone; the settings window and the parameters behave the same.
+    void SetUp() override
+    {
+        FenetreReglages::SetUp();
+        f.Hide();
+    }
+    void TearDown() override
+    {
+        MontreEtAttend(&f, f.graphFrequences);
+        FenetreReglages::TearDown();
+    }
+
     void Verifie()
     {
         const std::uint32_t n = p.Ajuste().nbAlleles;
