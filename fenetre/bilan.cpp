@@ -28,3 +28,36 @@ std::vector<wxString> LignesDuBilan(const Bilan& bilan, unsigned nbPopulations)
     }
     return lignes;
 }
+
+void Cumul::Compte(const Bilan& bilanDuRun, unsigned nbPopulations, const std::string& reglagesDuRun)
+{
+    if (mesures == 0 || reglagesDuRun != reglages || bilanDuRun.fixations.size() != bilan.fixations.size()) {
+        *this = Cumul{0, 0, Bilan(static_cast<unsigned>(bilanDuRun.fixations.size())), reglagesDuRun};
+    }
+    ++mesures;
+    populations += nbPopulations;
+    bilan.Ajoute(bilanDuRun);
+}
+
+std::vector<wxString> LignesDuCumul(const Cumul& cumul)
+{
+    if (cumul.mesures < 2) {
+        return {};
+    }
+    const wxString populations = wxString::Format("%llu", static_cast<unsigned long long>(cumul.populations));
+    std::vector<wxString> lignes{wxString::Format(TexteDe(L"Sur %u mesures, %s populations :"), cumul.mesures,
+                                                  populations)};
+    const auto fois = [](unsigned n) {
+        return n == 1 ? TexteDe(L"1 fois") : wxString::Format(TexteDe(L"%u fois"), n);
+    };
+    for (unsigned a = 0; a < cumul.bilan.fixations.size(); ++a) {
+        lignes.push_back(wxString::Format(TexteDe(L"allèle %u fixé %s"), a + 1, fois(cumul.bilan.fixations[a])));
+    }
+    lignes.push_back(
+        wxString::Format(TexteDe(L"polymorphes : %u, éteintes : %u"), cumul.bilan.polymorphes, cumul.bilan.eteintes));
+    double moyenne = 0.0;
+    if (cumul.bilan.GenerationMoyenneDeFixation(moyenne)) {
+        lignes.push_back(wxString::Format(TexteDe(L"fixation moyenne : gén. %s"), UneDecimale(moyenne)));
+    }
+    return lignes;
+}

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include <wx/string.h>
@@ -9,3 +11,19 @@
 // many fixed each allele, how many are still polymorphic and how many died out, and when
 // the fixations happened on average; in the current language.
 std::vector<wxString> LignesDuBilan(const Bilan& bilan, unsigned nbPopulations);
+
+// The tally of the runs made one after another with the same settings: how many, how many
+// populations in all, and their outcomes added up.
+struct Cumul {
+    unsigned mesures = 0;
+    std::uint64_t populations = 0;
+    Bilan bilan{0};
+    std::string reglages;  // the settings of the runs tallied, as a settings file writes them
+
+    // A run that went to its end, with these settings: counted with the others, or the
+    // first of a new tally when its settings differ from theirs.
+    void Compte(const Bilan& bilanDuRun, unsigned nbPopulations, const std::string& reglagesDuRun);
+};
+
+// The tally, a line each, in the current language; nothing until it holds two runs.
+std::vector<wxString> LignesDuCumul(const Cumul& cumul);

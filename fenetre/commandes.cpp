@@ -1,16 +1,27 @@
+#include <cstdint>
+#include <utility>
+
+#include <wx/choice.h>
 #include <wx/dcclient.h>
+#include <wx/menu.h>
+#include <wx/toolbar.h>
 #include <wx/msgdlg.h>
 #include <wx/print.h>
 #include <wx/stattext.h>
 
 #include "aide/aide.h"
 #include "aide/apropos.h"
+#include "formats/fichierreglages.h"
 #include "graphique/impression.h"
 #include "graphique/tgraphique.h"
 #include "langue/dictionnaire.h"
 #include "langue/texte.h"
+#include "identifiants.h"
 #include "mainframe.h"
+#include "modele/replicats.h"
+#include "modele/tablereglages.h"
 #include "reglages/reglages.h"
+#include "rythmes.h"
 
 void MainFrame::OnPaint(wxPaintEvent&)
 {
@@ -124,20 +135,111 @@ void MainFrame::OnLanceMesure(wxCommandEvent&)
     if (dansSimule) {
         return;  // a second run inside the first would share its population and its graphs
     }
+    enPause = false;
+    Deroule(false);
+}
+
+void MainFrame::OnPause(wxCommandEvent& evenement)
+{
+    if (!dansSimule) {
+        OnContinue(evenement);
+        return;
+    }
+    enPause = !enPause;
+    pasDemandes = 0;
+    prochaineGeneration = Horloge::now();
+    AccordeCommandes();
+}
+
+void MainFrame::OnPas(wxCommandEvent&)
+{
+    if (dansSimule) {
+        if (enPause) {
+            ++pasDemandes;
+        }
+        return;
+    }
+    if (fermetureDemandee || (mesure && !Prolongeable())) {
+        AccordeCommandes();
+        return;
+    }
+    enPause = true;
+    pasDemandes = 1;
+    Deroule(mesure != nullptr);
+}
+
+void MainFrame::OnContinue(wxCommandEvent&)
+{
+    if (dansSimule || !Prolongeable()) {
+        AccordeCommandes();  // a check mark that the menu set by itself goes
+        return;
+    }
+    enPause = false;
+    Deroule(true);
+}
+
+void MainFrame::OnRythme(wxCommandEvent&)
+{
+    const std::vector<unsigned>& rythmes = RythmesProposes();
+    const int choix = choixRythme->GetSelection();
+    rythme = choix >= 0 && static_cast<std::size_t>(choix) < rythmes.size() ? rythmes[choix] : 0;
+    prochaineGeneration = Horloge::now();
+}
+
+void MainFrame::OnRemiseACumul(wxCommandEvent&)
+{
+    cumul = Cumul();
+    EcritBilan();
+    Refresh(true);
+}
+
+bool MainFrame::Prolongeable() const
+{
+    return mesure && !fermetureDemandee && mesure->NbGenerations() > 0 &&
+           mesure->NbGenerations() + std::uint64_t{Parametres::Instance().nbGenerations} <= kGenerationsMaxiDUnRun;
+}
+
+void MainFrame::AccordeCommandes()
+{
+    wxMenuBar* menus = GetMenuBar();
+    wxToolBar* outils = GetToolBar();
+    const bool pause = dansSimule || Prolongeable();
+    const bool pas = dansSimule ? enPause : (!mesure || Prolongeable());
+    const bool suite = !dansSimule && Prolongeable();
+    for (const auto& [id, actif] : {std::pair{idPause, pause}, std::pair{idPas, pas}, std::pair{idContinue, suite}}) {
+        menus->Enable(id, actif);
+        outils->EnableTool(id, actif);
+    }
+    menus->Check(idPause, enPause);
+    outils->ToggleTool(idPause, enPause);
+}
+
+void MainFrame::Deroule(bool suite)
+{
     reglages->Verrouille(true);
     texteEchap->Enable();
-    graphFrequences->EffacePoints();
-    graphEffectif->EffacePoints();
+    if (!suite) {
+        graphFrequences->EffacePoints();
+        graphEffectif->EffacePoints();
+    }
     graphFrequences->enMesure = true;
     graphEffectif->enMesure = true;
     enCours = true;
     aRetraduire = true;
     dansSimule = true;  // from here the last run's summary is gone
+    AccordeCommandes();
     Refresh(true);
     Update();
 
-    Simule();
+    Simule(suite);
     dansSimule = false;
+    if (mesure->NbGenerations() == mesure->ParametresDuRun().nbGenerations) {
+        Parametres reglagesDuRun = mesure->ParametresDuRun();
+        reglagesDuRun.courbeAttendue = false;
+        cumul.Compte(mesure->Etat(), mesure->NbPopulations(), TexteReglages(reglagesDuRun.Ajuste()));
+    }
+    enPause = false;
+    pasDemandes = 0;
     EcritBilan();  // whether or not a paint relabels the window now
 
     graphFrequences->enMesure = false;
@@ -146,6 +248,7 @@ void MainFrame::OnLanceMesure(wxCommandEvent&)
     reglages->Verrouille(false);
     enCours = false;
     aRetraduire = true;
+    AccordeCommandes();
     Refresh(true);
     Update();
     if (fermetureDemandee) {

@@ -3,6 +3,7 @@
 #include "identifiants.h"
 #include "mainframe.h"
 
+#include <wx/choice.h>
 #include <wx/html/htmlwin.h>
 #include <wx/utils.h>
 
@@ -11,6 +12,11 @@ const wxWindowID idImpression = wxNewId();
 const wxWindowID idMesure = wxNewId();
 const wxWindowID idParametres = wxNewId();
 const wxWindowID idArret = wxNewId();
+const wxWindowID idPause = wxNewId();
+const wxWindowID idPas = wxNewId();
+const wxWindowID idContinue = wxNewId();
+const wxWindowID idRemiseACumul = wxNewId();
+const wxWindowID idRythme = wxNewId();
 const wxWindowID idAvertissement = wxNewId();
 const wxWindowID idAPropos = wxNewId();
 const wxWindowID idAide = wxNewId();
@@ -43,6 +49,11 @@ wxBEGIN_EVENT_TABLE(MainFrame, wxFrame)
     EVT_MENU(idAPropos, MainFrame::OnAPropos)
     EVT_MENU(idAide, MainFrame::OnAide)
     EVT_MENU(idArret, MainFrame::OnArret)
+    EVT_MENU(idPause, MainFrame::OnPause)
+    EVT_MENU(idPas, MainFrame::OnPas)
+    EVT_MENU(idContinue, MainFrame::OnContinue)
+    EVT_MENU(idRemiseACumul, MainFrame::OnRemiseACumul)
+    EVT_CHOICE(idRythme, MainFrame::OnRythme)
     EVT_MENU(idFrancais, MainFrame::OnFrancais)
     EVT_MENU(idEnglish, MainFrame::OnEnglish)
     EVT_MENU(idCastellano, MainFrame::OnCastellano)

@@ -10,6 +10,11 @@ extern const wxWindowID idImpression;
 extern const wxWindowID idMesure;
 extern const wxWindowID idParametres;
 extern const wxWindowID idArret;
+extern const wxWindowID idPause;
+extern const wxWindowID idPas;
+extern const wxWindowID idContinue;
+extern const wxWindowID idRemiseACumul;
+extern const wxWindowID idRythme;  // the toolbar's choice of the pace of runs
 extern const wxWindowID idAvertissement;
 extern const wxWindowID idAPropos;
 extern const wxWindowID idAide;

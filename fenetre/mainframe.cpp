@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <thread>
 
+#include <wx/choice.h>
 #include <wx/cmndata.h>
 #include <wx/gauge.h>
 #include <wx/html/helpctrl.h>
@@ -19,6 +20,9 @@
 #include "graphique/tgraphique.h"
 #include "identifiants.h"
 #include "jauge.h"
+#include "langue/dictionnaire.h"
+#include "langue/texte.h"
+#include "rythmes.h"
 #include "tablecommandes.h"
 #include "images/icone.xpm"
 #include "langue/systeme.h"
@@ -118,11 +122,52 @@ void MainFrame::CreeBarreOutils()
             barre->AddSeparator();
             continue;
         }
+        if (id == idRythme) {
+            choixRythme = new wxChoice(barre, idRythme);
+            barre->AddControl(choixRythme);
+            continue;
+        }
         const DescriptionCommande& c = *DescriptionDe(id);
         barre->AddTool(id, c.cle, wxBitmap(c.image), wxNullBitmap, c.genreOutil, c.bulle, wxEmptyString);
     }
+    RelabelleRythmes();
     barre->Realize();
     SetToolBar(barre);
+}
+
+void MainFrame::RelabelleRythmes()
+{
+    const auto largeurDesNoms = [this] {
+        int largeur = 0;
+        for (const unsigned r : RythmesProposes()) {
+            largeur = std::max(largeur, choixRythme->GetTextExtent(NomDuRythme(r)).x);
+        }
+        return largeur;
+    };
+    // As wide as its longest name in any language: the toolbar keeps its place when the
+    // language changes.
+    const int langue = IndiceLangue();
+    int largeur = 0;
+    for (int l = 0; l < 3; ++l) {
+        IndiceLangue() = l;
+        largeur = std::max(largeur, largeurDesNoms());
+    }
+    IndiceLangue() = langue;
+    wxArrayString noms;
+    int choix = 0;
+    for (std::size_t i = 0; i < RythmesProposes().size(); ++i) {
+        noms.Add(NomDuRythme(RythmesProposes()[i]));
+        choix = RythmesProposes()[i] == rythme ? static_cast<int>(i) : choix;
+    }
+    choixRythme->Set(noms);
+    choixRythme->SetSelection(choix);
+    choixRythme->SetToolTip(TexteDe(L"Vitesse des mesures, en générations par seconde"));
+    const wxSize taille = choixRythme->GetBestSize();
+    const int voulue = largeur + taille.x - largeurDesNoms();
+    if (choixRythme->GetMinSize().x < voulue) {
+        choixRythme->SetMinSize(wxSize(voulue, -1));
+        choixRythme->SetSize(wxSize(voulue, taille.y));
+    }
 }
 
 void MainFrame::CreePanneau()

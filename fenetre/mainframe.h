@@ -9,6 +9,7 @@
 #include <wx/frame.h>
 
 #include "graphique/vues.h"
+#include "bilan.h"
 #include "modele/parametres.h"
 #include "modele/rythme.h"
 
@@ -49,12 +50,26 @@ public:
     void OnAPropos(wxCommandEvent& evenement);
     void OnAide(wxCommandEvent& evenement);
     void OnArret(wxCommandEvent& evenement);
+    // Pause holds a run between two generations, and takes it up again; at rest it is
+    // Continue. Step, during a pause, computes one more generation; at rest it starts the
+    // run, or continues the last one, paused after its first generation. Continue runs the
+    // settings' number of generations more, after the end of the last run.
+    void OnPause(wxCommandEvent& evenement);
+    void OnPas(wxCommandEvent& evenement);
+    void OnContinue(wxCommandEvent& evenement);
+    void OnRythme(wxCommandEvent& evenement);
+    // The tally starts again from the next run.
+    void OnRemiseACumul(wxCommandEvent& evenement);
     void OnFrancais(wxCommandEvent& evenement);
     void OnEnglish(wxCommandEvent& evenement);
     void OnCastellano(wxCommandEvent& evenement);
     void OnExporteDonnees(wxCommandEvent& evenement);
     void OnEnregistreImage(wxCommandEvent& evenement);
     void OnCopieImage(wxCommandEvent& evenement);
+
+    // Whether the last run can be continued: it is there, and the settings' number of
+    // generations more keeps it within the most that a run can have.
+    bool Prolongeable() const;
 
     // The caption of the graphs, on paper and in pictures: the settings of the last run and
     // its seed (before any run, the settings).
@@ -88,6 +103,12 @@ public:
     bool parametresModifies = true;  // rewrite the values at the next refresh
     bool aRetraduire = true;         // relabel at the next refresh
     bool enCours = false;            // a run is in progress; clearing it stops the run
+    bool enPause = false;            // the run in progress waits between two generations
+    unsigned pasDemandes = 0;        // generations asked for one by one during a pause
+    // The pace of runs: generations per second, 0 for as fast as possible. It changes no
+    // number of a run, only when each is shown.
+    unsigned rythme = 0;
+    wxChoice* choixRythme = nullptr;
     wxHtmlHelpController* aide = nullptr;
     Tgraphique* graphFrequences = nullptr;
     Tgraphique* graphEffectif = nullptr;
@@ -131,8 +152,10 @@ public:
     CompteurTousLesN compteurJauge;
     // The populations of the current or last run, with every generation they recorded.
     std::unique_ptr<Replicats> mesure;
-    // The summary of the last run, a line each; the panel shows as many as there is room for.
+    // The summary of the last run, and the tally of the runs with its settings, a line each;
+    // the panel shows as many as there is room for.
     std::vector<wxString> lignesBilan;
+    Cumul cumul;
 
     // During a run, the graphs are repainted at most once in this time: about the rate of a
     // screen. 0 repaints them after every generation.
@@ -182,8 +205,25 @@ private:
     // The view brought to the generation just recorded.
     void SuitLaVue(int generation);
 
-    // One run: founders, then every generation fed to the graphs and the gauge.
-    void Simule();
+    // A run from its founders, or the last one continued (`suite`): what the window shows
+    // meanwhile, and the run itself.
+    void Deroule(bool suite);
+    // The generations of a run, or of the last one continued, fed to the graphs and gauge.
+    void Simule(bool suite);
+    // Holds the run before its next generation while it is paused, or until that
+    // generation's time has come at a steady pace; false when the run was stopped while it
+    // waited (a run stopped before computes this generation, and ends with it).
+    bool AttendSonTour();
+    Horloge::time_point prochaineGeneration;  // at a steady pace, when the next one is due
+    // Asks for the repaint of the strip under the graphs, and of the whole window after a
+    // new gauge reading.
+    void DemandeAffichage(bool& jaugeChangee);
+    // The commands that the state of the run allows, and the pause's check marks.
+    void AccordeCommandes();
+    // The pace's choice in the current language.
+    void RelabelleRythmes();
+    // The generation axes: the settings' generations, or the last run's when it went on.
+    void AccordeAxeDesGenerations();
     // The graphs made ready for the run's populations and expected curves.
     void PrepareGraphiques();
     // The last generation of every population on the graphs, at `generation`.

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <vector>
 
 #include <wx/gauge.h>
@@ -54,16 +55,25 @@ void MainFrame::MiseAJour()
     }
     AccordeSeries();
     SuitLesReglages();
-    Parametres& p = Parametres::Instance();
-    if (graphEffectif->axeX.max != static_cast<int>(p.nbGenerations)) {
-        graphEffectif->axeX.max = static_cast<int>(p.nbGenerations);
-        graphFrequences->axeX.max = static_cast<int>(p.nbGenerations);
-    }
+    AccordeAxeDesGenerations();
     if (graphVue->IsShown() && graphVue->avecAxes && graphVue->NbCourbes() > 0 && !(graphVue->axeX == graphEffectif->axeX)) {
         graphVue->axeX = graphEffectif->axeX;  // the heterozygosity's generations
     }
     if (reglages != nullptr && reglages->IsShown()) {
         reglages->Refresh(true);
+    }
+}
+
+void MainFrame::AccordeAxeDesGenerations()
+{
+    // A continued run goes on past the settings' generations: the axes follow it.
+    std::uint32_t generations = Parametres::Instance().nbGenerations;
+    if (mesure) {
+        generations = std::max(generations, mesure->ParametresDuRun().nbGenerations);
+    }
+    if (graphEffectif->axeX.max != static_cast<int>(generations)) {
+        graphEffectif->axeX.max = static_cast<int>(generations);
+        graphFrequences->axeX.max = static_cast<int>(generations);
     }
 }
 
@@ -104,6 +114,8 @@ void MainFrame::Relabelle()
     menus->Check(idEnglish, langue == 1);
     menus->Check(idCastellano, langue == 2);
     menus->Check(enCours ? idMesure : idArret, true);
+    RelabelleRythmes();
+    AccordeCommandes();
 
     wxToolBar* outils = GetToolBar();
     outils->ToggleTool(idMesure, enCours);
@@ -174,7 +186,9 @@ void MainFrame::OublieMesure()
     texteGraine->Hide();
     valeurGraine->Hide();
     lignesBilan.clear();
+    cumul = Cumul();
     AfficheJauge(0);
+    AccordeCommandes();
     Refresh(true);
 }
 
@@ -207,6 +221,9 @@ void MainFrame::EcritBilan()
     lignesBilan.clear();
     if (mesure && !dansSimule) {
         lignesBilan = LignesDuBilan(mesure->Etat(), mesure->NbPopulations());
+        for (const wxString& ligne : LignesDuCumul(cumul)) {
+            lignesBilan.push_back(ligne);
+        }
     }
 }
 

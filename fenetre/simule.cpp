@@ -1,7 +1,9 @@
 #include <algorithm>
+#include <chrono>
 #include <optional>
 
 #include <wx/app.h>
+#include <wx/utils.h>
 
 #include "graphique/tgraphique.h"
 #include "mainframe.h"
@@ -9,33 +11,37 @@
 #include "modele/graine.h"
 #include "modele/parametres.h"
 
-void MainFrame::Simule()
+void MainFrame::Simule(bool suite)
 {
     const Parametres& p = Parametres::Instance();
-    graineCourante = p.graine ? *p.graine : NouvelleGraine();
-    mesure = std::make_unique<Replicats>(p, graineCourante);
-    PrepareGraphiques();
+    if (suite) {
+        mesure->Prolonge(p.nbGenerations);
+        AccordeAxeDesGenerations();
+    } else {
+        graineCourante = p.graine ? *p.graine : NouvelleGraine();
+        mesure = std::make_unique<Replicats>(p, graineCourante);
+        PrepareGraphiques();
+    }
     EcritGraine();
     EcritBilan();
     bool jaugeChangee = false;
     bool tiretAffiche = false;
     auto dernierAffichage = Horloge::now() - delaiAffichage;
-    for (std::uint32_t g = 0; g < p.nbGenerations; ++g) {
-        // The only moment of a run when the user's commands, Stop and Escape among them, and
-        // the deferred repaints are handled. Not when this run was itself started from
+    prochaineGeneration = Horloge::now();
+    const std::uint32_t fin = mesure->ParametresDuRun().nbGenerations;
+    for (std::uint32_t g = mesure->NbGenerations(); g < fin; ++g) {
+        // The only moments of a run when the user's commands, Stop and Escape among them, and
+        // the deferred repaints are handled: every tenth generation, every generation at a
+        // steady pace, and while the run waits. Not when this run was itself started from
         // inside an event-processing pass, which the toolkit does not nest.
-        if (g % 10 == 0) {
-            // The main window is repainted here, with the other events: the strip under the
-            // graphs, and the whole window after a new gauge value. This toolkit repaints a
-            // parent whenever a child is updated, so asking at every generation would
-            // repaint the whole main window at every generation.
-            const wxPoint coin = graphFrequences->GetPosition();
-            RefreshRect(wxRect(coin.x, coin.y, graphFrequences->GetSize().x, GetSize().y), true);
-            if (jaugeChangee) {
-                Refresh(true);
-                jaugeChangee = false;
-            }
+        if (g % 10 == 0 || (rythme != 0 && jaugeChangee)) {
+            DemandeAffichage(jaugeChangee);
+        }
+        if (g % 10 == 0 || rythme != 0) {
             wxTheApp->Yield(true);
+        }
+        if (!AttendSonTour()) {
+            break;
         }
         mesure->Avance(*atelier);
         TraceGeneration(static_cast<int>(g));
@@ -61,8 +67,66 @@ void MainFrame::Simule()
             jaugeChangee = true;
         }
         if (!enCours) {
-            g = p.nbGenerations;  // this generation was the last
+            break;  // this generation was the last
         }
+    }
+}
+
+bool MainFrame::AttendSonTour()
+{
+    // While it waits, the run shows its last generation, once, and lets the toolkit process
+    // events without taking a processor.
+    if (!enCours) {
+        return true;  // stopped in the last processing of events: this generation is the last
+    }
+    bool montre = false;
+    while (enCours) {
+        const Horloge::time_point maintenant = Horloge::now();
+        if (enPause ? pasDemandes > 0 : maintenant >= prochaineGeneration) {
+            break;
+        }
+        if (!montre) {
+            // A pause shows the whole window as it stands; a steady pace has shown the rest
+            // with the other events.
+            if (enPause) {
+                bool jaugeChangee = true;
+                DemandeAffichage(jaugeChangee);
+            }
+            graphEffectif->Update();
+            graphFrequences->Update();
+            graphVue->Update();
+            montre = true;
+        }
+        wxTheApp->Yield(true);
+        const auto reste = std::chrono::duration_cast<std::chrono::milliseconds>(prochaineGeneration - maintenant);
+        wxMilliSleep(enPause ? 10 : static_cast<unsigned long>(std::clamp<long long>(reste.count(), 1, 10)));
+    }
+    if (enPause && pasDemandes > 0) {
+        --pasDemandes;
+    }
+    // The next generation is due one period after this one; a run that fell behind does not
+    // hurry to catch up.
+    const Horloge::time_point maintenant = Horloge::now();
+    if (rythme != 0) {
+        const auto periode = std::chrono::duration_cast<Horloge::duration>(std::chrono::duration<double>(1.0 / rythme));
+        prochaineGeneration = std::max(prochaineGeneration, maintenant - periode) + periode;
+    } else {
+        prochaineGeneration = maintenant;
+    }
+    return enCours;
+}
+
+void MainFrame::DemandeAffichage(bool& jaugeChangee)
+{
+    // The main window is repainted with the other events: the strip under the graphs, and
+    // the whole window after a new gauge value. This toolkit repaints a parent whenever a
+    // child is updated, so asking at every generation would repaint the whole main window
+    // at every generation.
+    const wxPoint coin = graphFrequences->GetPosition();
+    RefreshRect(wxRect(coin.x, coin.y, graphFrequences->GetSize().x, GetSize().y), true);
+    if (jaugeChangee) {
+        Refresh(true);
+        jaugeChangee = false;
     }
 }
 

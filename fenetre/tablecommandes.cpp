@@ -10,6 +10,8 @@
 #include "images/francais.xpm"
 #include "images/imprime.xpm"
 #include "images/lance.xpm"
+#include "images/pas.xpm"
+#include "images/pause.xpm"
 #include "images/parametres.xpm"
 #include "images/quitter.xpm"
 
@@ -36,6 +38,14 @@ const std::vector<DescriptionCommande>& TableDesCommandes()
         {idMesure, L"Lance une mesure", L"Lance une mesure", wxITEM_RADIO, "F5", "Ctrl+R", lance_xpm, wxITEM_RADIO,
          L"Lance une mesure"},
         {idArret, L"Arrêt", L"Arrêt", wxITEM_RADIO, "Esc", "", arret_xpm, wxITEM_RADIO, L"Arrêt"},
+        {idPause, L"Pause", L"Suspend la mesure en cours, ou la reprend", wxITEM_CHECK, "Space", "", pause_xpm,
+         wxITEM_CHECK, L"Pause, ou continuer la mesure (Espace)"},
+        {idPas, L"Une génération", L"Pendant une pause, calcule une génération de plus", wxITEM_NORMAL, "F6", "",
+         pas_xpm, wxITEM_NORMAL, L"Une génération (F6)"},
+        {idContinue, L"Continuer", L"Poursuit la dernière mesure d'autant de générations que les réglages en donnent",
+         wxITEM_NORMAL, "F7", "", nullptr, wxITEM_NORMAL, nullptr},
+        {idRemiseACumul, L"Remettre le cumul à zéro", L"Le bilan recommence à la prochaine mesure", wxITEM_NORMAL,
+         "", "", nullptr, wxITEM_NORMAL, nullptr},
         {idParametres, L"Paramètres", L"Paramètres", wxITEM_NORMAL, "Ctrl+,", "F9", parametres_xpm, wxITEM_NORMAL,
          L"Paramètres"},
         {idExercices, L"Exercices", L"Règle la population d'un exercice des livres d'aide", wxITEM_NORMAL, "", "",
@@ -65,7 +75,9 @@ const std::vector<DescriptionMenu>& MenusDeLaBarre()
         {L"Fichiers",
          {idImpression, wxID_SEPARATOR, idOuvrirReglages, idEnregistrerReglages, wxID_SEPARATOR, idExporteDonnees,
           idEnregistreImage, idCopieImage, wxID_SEPARATOR, idQuitter}},
-        {L"Outils", {idMesure, idArret, idParametres, wxID_SEPARATOR, idExercices}},
+        {L"Outils",
+         {idMesure, idArret, idPause, idPas, idContinue, idRemiseACumul, wxID_SEPARATOR, idParametres, wxID_SEPARATOR,
+          idExercices}},
         {L"Langage", {idFrancais, idEnglish, idCastellano}},
         {L"Aide", {idAvertissement, idAPropos, idAide}},
     };
@@ -75,7 +87,8 @@ const std::vector<DescriptionMenu>& MenusDeLaBarre()
 const std::vector<wxWindowID>& OutilsDeLaBarre()
 {
     static const std::vector<wxWindowID> outils = {
-        idMesure, idArret,      wxID_SEPARATOR, idImpression, idParametres,  wxID_SEPARATOR, idFrancais,
-        idEnglish, idCastellano, wxID_SEPARATOR, idAide,       wxID_SEPARATOR, idQuitter};
+        idMesure,     idPause,      idPas,          idRythme,   idArret,   wxID_SEPARATOR, idImpression,
+        idParametres, wxID_SEPARATOR, idFrancais,   idEnglish,  idCastellano, wxID_SEPARATOR, idAide,
+        wxID_SEPARATOR, idQuitter};
     return outils;
 }

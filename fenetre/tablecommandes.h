@@ -31,5 +31,6 @@ struct DescriptionMenu {
 };
 const std::vector<DescriptionMenu>& MenusDeLaBarre();
 
-// The toolbar's tools from left to right, wxID_SEPARATOR between groups.
+// The toolbar's tools from left to right, wxID_SEPARATOR between groups; idRythme, which is
+// no command, is the choice of the pace of runs.
 const std::vector<wxWindowID>& OutilsDeLaBarre();

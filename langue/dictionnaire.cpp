@@ -75,6 +75,31 @@ Dictionnaire RemplitDictionnaire()
     AjouteEntree(d, L"Tire une graine au hasard", L"Draws a random seed", L"Sortea una semilla al azar");
     AjouteEntree(d, L"Vide: une nouvelle graine à chaque mesure", L"Empty: a new seed for every run",
                  L"Vacía: una semilla nueva en cada medida");
+    AjouteEntree(d, L"Pause", L"Pause", L"Pausa");
+    AjouteEntree(d, L"Suspend la mesure en cours, ou la reprend", L"Pauses the run in progress, or resumes it",
+                 L"Suspende la medida en curso, o la reanuda");
+    AjouteEntree(d, L"Pause, ou continuer la mesure (Espace)", L"Pause, or continue the run (Space)",
+                 L"Pausa, o continuar la medida (Espacio)");
+    AjouteEntree(d, L"Une génération", L"One generation", L"Una generación");
+    AjouteEntree(d, L"Pendant une pause, calcule une génération de plus",
+                 L"During a pause, computes one more generation", L"Durante una pausa, calcula una generación más");
+    AjouteEntree(d, L"Une génération (F6)", L"One generation (F6)", L"Una generación (F6)");
+    AjouteEntree(d, L"Continuer", L"Continue", L"Continuar");
+    AjouteEntree(d, L"Poursuit la dernière mesure d'autant de générations que les réglages en donnent",
+                 L"Goes on with the last run for as many generations as the settings give",
+                 L"Prosigue la última medida tantas generaciones como indican los parámetros");
+    AjouteEntree(d, L"Au plus vite", L"Fastest", L"Lo más rápido");
+    AjouteEntree(d, L"gén./s", L"gen./s", L"gen./s");
+    AjouteEntree(d, L"Vitesse des mesures, en générations par seconde", L"Speed of the runs, in generations per second",
+                 L"Velocidad de las medidas, en generaciones por segundo");
+    AjouteEntree(d, L"Sur %u mesures, %s populations :", L"Over %u runs, %s populations:",
+                 L"En %u medidas, %s poblaciones:");
+    AjouteEntree(d, L"allèle %u fixé %s", L"allele %u fixed %s", L"alelo %u fijado %s");
+    AjouteEntree(d, L"1 fois", L"once", L"1 vez");
+    AjouteEntree(d, L"%u fois", L"%u times", L"%u veces");
+    AjouteEntree(d, L"Remettre le cumul à zéro", L"Reset the tally", L"Poner el recuento a cero");
+    AjouteEntree(d, L"Le bilan recommence à la prochaine mesure", L"The tally starts again with the next run",
+                 L"El recuento empieza de nuevo con la próxima medida");
     AjouteEntree(d, L"Attendue", L"Expected", L"Esperada");
     AjouteEntree(d, L"Courbe attendue d'une population infinie", L"Expected curve of an infinite population",
                  L"Curva esperada de una población infinita");

@@ -30,6 +30,17 @@ void Bilan::Ajoute(const Devenir& devenir)
     }
 }
 
+void Bilan::Ajoute(const Bilan& autre)
+{
+    for (std::size_t a = 0; a < fixations.size() && a < autre.fixations.size(); ++a) {
+        fixations[a] += autre.fixations[a];
+    }
+    polymorphes += autre.polymorphes;
+    eteintes += autre.eteintes;
+    sommeDesGenerations_ += autre.sommeDesGenerations_;
+    nbFixees_ += autre.nbFixees_;
+}
+
 bool Bilan::GenerationMoyenneDeFixation(double& moyenne) const
 {
     if (nbFixees_ == 0) {

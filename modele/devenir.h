@@ -23,6 +23,9 @@ public:
     explicit Bilan(unsigned nbAlleles) : fixations(nbAlleles, 0) {}
 
     void Ajoute(const Devenir& devenir);
+    // The populations of another summary of as many alleles counted with these, as if they
+    // had been of one run: a tally of several runs.
+    void Ajoute(const Bilan& autre);
 
     // Mean of the fixation generations of the populations with a fixed allele; false (and
     // nothing written) when none has one.

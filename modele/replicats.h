@@ -22,6 +22,10 @@ public:
 
     // One generation of every population, on the pool's threads.
     void Avance(Atelier& atelier);
+    // The run is to go on for `generations` more than it has computed (a run stopped early
+    // goes on from where it stopped): its settings say that total, and a run continued so
+    // is the run of the total, generation for generation.
+    void Prolonge(std::uint32_t generations) { parametres_.nbGenerations = NbGenerations() + generations; }
 
     unsigned NbPopulations() const { return static_cast<unsigned>(simulations_.size()); }
     std::uint32_t NbGenerations() const { return static_cast<std::uint32_t>(releves_.front().size()); }

@@ -170,3 +170,12 @@ const Reglage& LeReglage(std::string_view cle)
     }
     return *reglage;
 }
+
+Reglage ReglageDuRunner(const Reglage& reglage)
+{
+    Reglage runner = reglage;
+    if (runner.cle == "generations") {
+        runner.max = kGenerationsMaxiDUnRun;
+    }
+    return runner;
+}

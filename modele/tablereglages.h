@@ -67,6 +67,14 @@ struct PlagesDuGoulot {
 };
 PlagesDuGoulot LesPlagesDuGoulot();
 
+// The most generations of one run. The settings give up to the table's maximum; a run that
+// the window continued goes on past it, to this many, and morvane-sim takes such totals.
+constexpr std::uint32_t kGenerationsMaxiDUnRun = 10000;
+
+// A row as morvane-sim's option reads it: the table's, the generations up to
+// kGenerationsMaxiDUnRun.
+Reglage ReglageDuRunner(const Reglage& reglage);
+
 // How far from 1 the starting frequencies given may add up: the thousandth that the
 // settings window shows, and a little more for the sum of decimals in binary.
 constexpr double kEcartDeSommeDesFrequences = 0.001 + 1e-9;

@@ -81,7 +81,7 @@ public:
     void Applique(const std::string& nom, const std::string& texte)
     {
         if (const Reglage* reglage = ReglageDOption(nom)) {
-            options_[std::string(reglage->cle)] = Lit(*reglage, texte);
+            options_[std::string(reglage->cle)] = Lit(ReglageDuRunner(*reglage), texte);
         } else if (nom == "settings") {
             LitLeFichier(texte);
         } else if (nom == kRuns.option) {
@@ -345,6 +345,7 @@ std::string Option(const LigneDAide& ligne)
 std::string TexteAide()
 {
     const Reglage kSettings = {"", "settings", Sorte::Entier, 0, 0, nullptr, nullptr};
+    const Reglage generations = ReglageDuRunner(LeReglage("generations"));
     const LigneDAide options[] = {
         {LeReglage("seed"), "S",
          "seed of run 1, {range}; run r >= 2 gets its own seed,\n"
@@ -359,7 +360,9 @@ std::string TexteAide()
         {LeReglage("lethalities"), "l1,...,lK", "lethality of each allele's homozygote, {range} [all 0]"},
         {LeReglage("founders"), "N", "headcount of the first generation, {range} [{default}]"},
         {LeReglage("cap"), "N", "upper bound of the headcount, founders to {max} [{default}]"},
-        {LeReglage("generations"), "G", "generations per run, {range} [{default}]"},
+        {generations, "G",
+         "generations per run, {range} [{default}]: beyond the\n"
+         "settings' range, for the runs that the program continued"},
         {LeReglage("fertility"), "F", "mean number of children per couple, {range} [{default}]"},
         {LeReglage("heterozygote_lethalities"), "h12[,h13,...]",
          "lethality of each heterozygote, {range}, one per pair of alleles\n"

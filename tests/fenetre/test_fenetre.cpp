@@ -265,7 +265,7 @@ TEST_F(Fenetre, MenusDansLOrdreAvecQuitterEnDernier)
     const std::vector<std::vector<wxWindowID>> attendus = {
         {idImpression, idOuvrirReglages, idEnregistrerReglages, idExporteDonnees, idEnregistreImage, idCopieImage,
          idQuitter},
-        {idMesure, idArret, idParametres, idExercices},
+        {idMesure, idArret, idPause, idPas, idContinue, idRemiseACumul, idParametres, idExercices},
         {idFrancais, idEnglish, idCastellano},
         {idAvertissement, idAPropos, idAide}};
     wxMenuBar* barre = f.GetMenuBar();

@@ -581,3 +581,62 @@ TEST_F(Mesure, UnFichierDeReglagesDonneLaMesureDuRunnerAvecCeFichier)
     }
     EXPECT_EQ(Parametres::Instance().effectifMini, 300u);
 }
+
+TEST_F(Mesure, LeCumulDesMesuresAuxMemesReglages)
+{
+    // Runs that go to their end with the same settings add up; a stopped run does not count;
+    // a setting changed, or the menu command, starts the tally again.
+    Parametres& p = Parametres::Instance();
+    p.nbPopulations = 5;
+    p.effectifMini = 20;
+    p.effectifMaxi = 20;
+    p.fecondite = 2.5f;
+    p.nbGenerations = 150;
+    f.SignaleModification();
+    Bilan somme(2);
+    for (int run = 0; run < 3; ++run) {
+        Lance();
+        somme.Ajoute(f.mesure->Etat());
+    }
+    generationAction = 12;
+    action = [this] { CommandeEnAttente(idArret); };
+    Lance();
+    action = nullptr;
+    ASSERT_EQ(f.cumul.mesures, 3u);
+    EXPECT_EQ(f.cumul.populations, 15u);
+    EXPECT_EQ(f.cumul.bilan.fixations, somme.fixations);
+    EXPECT_EQ(f.cumul.bilan.polymorphes, somme.polymorphes);
+    EXPECT_EQ(f.cumul.bilan.eteintes, somme.eteintes);
+    ASSERT_EQ(somme.fixations[0] + somme.fixations[1] + somme.polymorphes + somme.eteintes, 15u);
+    const auto fois = [](unsigned n) { return n == 1 ? wxString("1 fois") : wxString::Format("%u fois", n); };
+    std::vector<wxString> attendues = {L"Sur 3 mesures, 15 populations :",
+                                       L"allèle 1 fixé " + fois(somme.fixations[0]),
+                                       L"allèle 2 fixé " + fois(somme.fixations[1]),
+                                       wxString::Format(L"polymorphes : %u, éteintes : %u", somme.polymorphes,
+                                                        somme.eteintes)};
+    double moyenne = 0.0;
+    if (somme.GenerationMoyenneDeFixation(moyenne)) {
+        wxString generation = wxString::FromCDouble(moyenne, 1);
+        generation.Replace(".", ",");
+        attendues.push_back(L"fixation moyenne : gén. " + generation);
+    }
+    EXPECT_EQ(LignesDuCumul(f.cumul), attendues);
+    // Under the stopped run's own summary.
+    const std::vector<wxString> duRun = LignesDuBilan(f.mesure->Etat(), 5);
+    ASSERT_EQ(f.lignesBilan.size(), duRun.size() + attendues.size());
+    EXPECT_EQ(f.lignesBilan.back(), attendues.back());
+    Lance();
+    EXPECT_EQ(f.cumul.mesures, 4u);
+    // A setting changed: the tally goes with the last run.
+    p.nbGenerations = 100;
+    f.SignaleModification();
+    Pompe();
+    EXPECT_EQ(f.cumul.mesures, 0u);
+    Lance();
+    Lance();
+    EXPECT_EQ(f.cumul.mesures, 2u);
+    EXPECT_EQ(f.lignesBilan.size(), LignesDuBilan(f.mesure->Etat(), 5).size() + LignesDuCumul(f.cumul).size());
+    Commande(idRemiseACumul);
+    EXPECT_EQ(f.cumul.mesures, 0u);
+    EXPECT_EQ(f.lignesBilan, LignesDuBilan(f.mesure->Etat(), 5));
+}

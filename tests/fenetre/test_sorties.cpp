@@ -145,6 +145,54 @@ TEST_F(Sorties, LesForcesDonnentLesMemesDonneesQueLeRunner)
     }
 }
 
+TEST_F(Sorties, UneMesureContinueEstLaMesureDeSonTotal)
+{
+    // Continue runs the settings' generations more from where the run stopped: the data are
+    // then those of one run of the total, which the note's command computes again, beyond
+    // the settings' range too; the generation axes reach the total.
+    struct Cas {
+        const char* nom;
+        unsigned populations;
+        std::uint32_t generations;
+        bool arretee;       // stopped at its first generation before it is continued
+        int suites;         // Continue this many times
+        std::uint32_t total;
+    };
+    const Cas cas[] = {
+        {"after its end, twice", 2, 40, false, 2, 120},
+        {"after a stop", 3, 40, true, 1, 41},
+        {"past the settings' most generations", 1, 600, false, 1, 1200},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        ReglagesPeuCommuns(c.populations);
+        Parametres::Instance().nbGenerations = c.generations;
+        f.SignaleModification();
+        if (c.arretee) {
+            f.CallAfter([this] { Commande(idArret); });
+        }
+        Commande(idMesure);
+        for (int suite = 0; suite < c.suites; ++suite) {
+            Commande(idContinue);
+        }
+        ASSERT_EQ(f.mesure->NbGenerations(), c.total);
+        EXPECT_EQ(f.graphFrequences->axeX.max, static_cast<int>(c.total));
+        EXPECT_EQ(f.graphEffectif->axeX.max, static_cast<int>(c.total));
+        EXPECT_EQ(f.graphEffectif->Courbes()[0].points.rbegin()->first, static_cast<int>(c.total) - 1);
+        const wxString csv = dossier + "/suite.csv";
+        ASSERT_TRUE(f.ExporteDonnees(csv));
+        const std::string note = Lit(csv + ".txt");
+        EXPECT_NE(note.find("--generations " + std::to_string(c.total) + " "), std::string::npos) << note;
+        EXPECT_EQ(note.find(u8"s'arrête"), std::string::npos) << note;
+        const std::string donnees = Lit(csv);
+        EXPECT_EQ(std::count(donnees.begin(), donnees.end(), '\n'), 1 + c.total * c.populations);
+        EXPECT_EQ(donnees, LanceLaNote(note, "suite.csv"));
+        wxRemoveFile(csv);
+        wxRemoveFile(csv + ".txt");
+        wxRemoveFile(dossier + "/runner/suite.csv");
+    }
+}
+
 TEST_F(Sorties, UneMesureArreteeEstExporteeJusquOuElleEstAllee)
 {
     ReglagesPeuCommuns(2);

@@ -83,3 +83,45 @@ TEST(Replicats, ChaquePopulationEstLeRunDeSaGraineSeul)
         EXPECT_GT(etat.eteintes, 0u);
     }
 }
+
+TEST(Replicats, UnRunProlongeEstLeRunDeSonTotal)
+{
+    // Continued after 70 generations, or after 1 (a run stopped early), for 80 more: the
+    // run of the total, its settings saying that total.
+    Parametres p;
+    p.effectifMini = 30;
+    p.effectifMaxi = 50;
+    p.fecondite = 2.5f;
+    p.nbPopulations = 4;
+    p.nbGenerations = 150;
+    Atelier atelier(2);
+    Replicats total(p, 2024);
+    for (std::uint32_t g = 0; g < 150; ++g) {
+        total.Avance(atelier);
+    }
+    for (const std::uint32_t avant : {70u, 1u}) {
+        SCOPED_TRACE(testing::Message() << "continued after " << avant);
+        Parametres courte = p;
+        courte.nbGenerations = 70;
+        Replicats prolonge(courte, 2024);
+        for (std::uint32_t g = 0; g < avant; ++g) {
+            prolonge.Avance(atelier);
+        }
+        prolonge.Prolonge(150 - avant);
+        EXPECT_EQ(prolonge.ParametresDuRun().nbGenerations, 150u);
+        while (prolonge.NbGenerations() < 150) {
+            prolonge.Avance(atelier);
+        }
+        for (unsigned population = 0; population < 4; ++population) {
+            const std::vector<Releve>& a = prolonge.Releves(population);
+            const std::vector<Releve>& b = total.Releves(population);
+            for (std::uint32_t g = 0; g < 150; ++g) {
+                ASSERT_EQ(a[g].effectif, b[g].effectif) << population << ", generation " << g;
+                ASSERT_EQ(a[g].frequences, b[g].frequences) << population << ", generation " << g;
+                ASSERT_EQ(a[g].panmixie, b[g].panmixie) << population << ", generation " << g;
+            }
+        }
+        EXPECT_EQ(prolonge.Etat().fixations, total.Etat().fixations);
+        EXPECT_EQ(prolonge.Etat().eteintes, total.Etat().eteintes);
+    }
+}

@@ -443,8 +443,8 @@ TEST(Runner, MauvaisArgumentsRefusesSansSortie)
         {{"--cap", "100"}, "--cap: expected a whole number from the number of founders (300) to 10000, got 100"},
         {{"--founders", "5000"},
          "--cap: expected a whole number from the number of founders (5000) to 10000, got 2000 (the default)"},
-        {{"--generations", "9"}, "--generations: expected a whole number from 10 to 1000, got 9"},
-        {{"--generations", "1001"}, "--generations: expected a whole number from 10 to 1000"},
+        {{"--generations", "9"}, "--generations: expected a whole number from 10 to 10000, got 9"},
+        {{"--generations", "10001"}, "--generations: expected a whole number from 10 to 10000"},
         {{"--fertility", "2.6"}, "--fertility: expected a number from 2.0 to 2.5, got 2.6"},
         {{"--fertility", "1.99"}, "--fertility: expected a number from 2.0 to 2.5"},
         // Values that single precision would round into the range are still outside it.
