@@ -598,10 +598,9 @@ TEST_F(Mesure, LeCumulDesMesuresAuxMemesReglages)
         Lance();
         somme.Ajoute(f.mesure->Etat());
     }
-    generationAction = 12;
-    action = [this] { CommandeEnAttente(idArret); };
-    Lance();
-    action = nullptr;
+    f.CallAfter([this] { Commande(idArret); });
+    Lance();  // stopped at its first processing of events
+    ASSERT_EQ(f.mesure->NbGenerations(), 1u);
     ASSERT_EQ(f.cumul.mesures, 3u);
     EXPECT_EQ(f.cumul.populations, 15u);
     EXPECT_EQ(f.cumul.bilan.fixations, somme.fixations);
