@@ -171,6 +171,9 @@ TEST_F(Mesure, ArretDemandeEnGeneration25ArriveEn30)
 
 TEST_F(Mesure, VingtPopulationsSArretentAussiEnDixGenerations)
 {
+    // A seed with which all twenty populations live past generation 30, so that each curve
+    // has every point up to the stop.
+    Parametres::Instance().graine = 1;
     Parametres::Instance().nbPopulations = 20;
     generationAction = 25;
     action = [this] { CommandeEnAttente(idArret); };
