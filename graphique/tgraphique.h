@@ -80,7 +80,7 @@ struct Plan {
 // black lines told apart by their dashes on white, the legend boxes keeping their colours.
 enum class StyleDessin { Ecran, Papier, Image };
 
-// A graph window: up to four series of points per generation, each for 1 to 20
+// A graph window: up to four series of points per generation, each for 1 to 1000
 // populations, drawn as polylines over two numbered axes, with one legend box per series.
 // Nothing here repaints: the caller refreshes the window after changing its data.
 class Tgraphique : public wxWindow {
@@ -160,7 +160,7 @@ public:
     wxColour couleurOmbre;
     int nbCourbesMax = 4;
     int generationMax = 10000;
-    static constexpr unsigned nbPopulationsMax = 20;
+    static constexpr unsigned nbPopulationsMax = 1000;  // the settings' most populations
 
 private:
     friend class ImageEcran;  // draws the parts of the picture that changed

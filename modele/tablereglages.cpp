@@ -128,7 +128,7 @@ const std::vector<Reglage>& TableDesReglages()
                                static_cast<std::uint32_t>(gcd.at(2))};
          }},
         // morvane-sim's runs take the populations of a file.
-        {"populations", "", S::Entier, 1, 20,
+        {"populations", "", S::Entier, 1, 1000,
          [](const P& p) -> std::optional<V> { return std::uint64_t{p.nbPopulations}; },
          [](P& p, const V& v) { p.nbPopulations = Entier(v); }},
         {"seed", "seed", S::Entier, 0, 4294967295.0,

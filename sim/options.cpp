@@ -19,7 +19,15 @@ struct Refus {
 };
 
 // The runner's own options that take a number, read by the same rules as the settings.
-const Reglage kRuns = {"", "runs", Sorte::Entier, 1, 100000, nullptr, nullptr};
+// The runs are the program's populations (population p is run p): the same range.
+Reglage Runs()
+{
+    Reglage runs = LeReglage("populations");
+    runs.cle = "";
+    runs.option = "runs";
+    return runs;
+}
+const Reglage kRuns = Runs();
 const Reglage kJobs = {"", "jobs", Sorte::Entier, 1, 256, nullptr, nullptr};
 
 // The frequencies used as written, each one's single-precision value filling the founders'

@@ -25,6 +25,7 @@
 #include "ecran/harnais.h"
 #include "fenetre/identifiants.h"
 #include "fenetre/mainframe.h"
+#include "modele/devenir.h"
 #include "modele/replicats.h"
 #include "graphique/exporte.h"
 #include "graphique/tgraphique.h"
@@ -143,6 +144,35 @@ TEST_F(Sorties, LesForcesDonnentLesMemesDonneesQueLeRunner)
         const std::string note = Lit(csv + ".txt");
         EXPECT_EQ(Lit(csv), LanceLaNote(note, nom));
     }
+}
+
+TEST_F(Sorties, MillePopulationsSontLesMilleRunsDuRunner)
+{
+    // The most populations a run can have: each is the runner's run of its number, byte for
+    // byte, and the summary counts every one of them.
+    ReglagesPeuCommuns(1000);
+    Parametres& p = Parametres::Instance();
+    p.effectifMini = 30;
+    p.effectifMaxi = 30;
+    p.nbGenerations = 20;
+    f.SignaleModification();
+    Commande(idMesure);
+    ASSERT_EQ(f.mesure->NbPopulations(), 1000u);
+    ASSERT_EQ(f.graphFrequences->NbPopulations(), 1000u);
+    const Bilan bilan = f.mesure->Etat();
+    unsigned comptees = bilan.polymorphes + bilan.eteintes;
+    for (const unsigned n : bilan.fixations) {
+        comptees += n;
+    }
+    EXPECT_EQ(comptees, 1000u);
+    EXPECT_EQ(f.lignesBilan.front(), "Populations : 1000");
+    const wxString csv = dossier + "/mille.csv";
+    ASSERT_TRUE(f.ExporteDonnees(csv));
+    const std::string note = Lit(csv + ".txt");
+    EXPECT_NE(note.find(" --runs 1000 "), std::string::npos) << note;
+    const std::string donnees = Lit(csv);
+    EXPECT_EQ(std::count(donnees.begin(), donnees.end(), '\n'), 1 + 20 * 1000);
+    EXPECT_EQ(donnees, LanceLaNote(note, "mille.csv"));
 }
 
 TEST_F(Sorties, UneMesureContinueEstLaMesureDeSonTotal)

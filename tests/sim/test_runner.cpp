@@ -357,8 +357,8 @@ TEST(Runner, UneSortieQuiNAboutitPasEstSignalee)
         {"$MORVANE_SIM --seed 1 --generations 10 >/dev/full; echo $? >$STATUT", plein},
         {"$MORVANE_SIM --help >/dev/full; echo $? >$STATUT", plein},
         // A reader that goes away: with SIGPIPE ignored every later write fails, and the
-        // runner stops at the first one instead of computing the 100000 runs.
-        {"trap \"\" PIPE; timeout 60 $MORVANE_SIM --seed 1 --runs 100000 | head -c 10 >/dev/null; "
+        // runner stops at the first one instead of computing the 1000 runs of 10000 generations.
+        {"trap \"\" PIPE; timeout 60 $MORVANE_SIM --seed 1 --runs 1000 --generations 10000 | head -c 10 >/dev/null; "
          "echo ${PIPESTATUS[0]} >$STATUT",
          "cannot write the output: Broken pipe\n"},
     };
@@ -373,11 +373,11 @@ TEST(Runner, UnLecteurQuiSArreteTotEstSignaleUneFois)
 {
     // An ordinary pipe to a reader that stops after two lines: the runner is not killed by
     // the signal that the broken pipe sends, it says so once and stops, without computing
-    // the 100000 runs. Without --seed, the line of the new seed comes first.
+    // the 1000 runs of 10000 generations. Without --seed, the line of the new seed comes first.
     const char* casse = "morvane-sim: cannot write the output: Broken pipe\n";
     for (const std::string graine : {"--seed 1 ", ""}) {
         const Resultat r = LanceEnShell("timeout 120 $MORVANE_SIM " + graine +
-                                        "--runs 100000 --generations 1000 | head -2 >/dev/null; "
+                                        "--runs 1000 --generations 10000 | head -2 >/dev/null; "
                                         "echo ${PIPESTATUS[0]} >$STATUT");
         EXPECT_EQ(r.statut, 1) << graine;
         const std::string erreurs = graine.empty() ? r.erreurs.substr(r.erreurs.find('\n') + 1) : r.erreurs;
@@ -466,8 +466,9 @@ TEST(Runner, MauvaisArgumentsRefusesSansSortie)
         {{"--mutation", "0.02,0"}, "--mutation: expected numbers from 0 to 0.01 separated by commas, got 0.02"},
         {{"--mutation", "0.001"}, "--mutation: expected 2 values, one per allele (--alleles 2), got 1"},
         {{"--migration", "0.6"}, "--migration: expected a number from 0.0 to 0.5, got 0.6"},
-        {{"--migration", "0.1"}, "--migration: migration takes place among 2 to 20 runs (the populations), got 1 run"},
-        {{"--migration", "0.1", "--runs", "21"}, "--migration: migration takes place among 2 to 20 runs"},
+        {{"--migration", "0.1"}, "--migration: migration takes place among 2 to 1000 runs (the populations), got 1 run"},
+        // No more runs than the program's populations, migration or not.
+        {{"--migration", "0.1", "--runs", "1001"}, "--runs: expected a whole number from 1 to 1000, got 1001"},
         {{"--bottleneck", "5,20"},
          "--bottleneck: expected G,C,D: the first generation (0 to 999), the headcount (2 to 10000, at most the "
          "cap) and the number of generations (1 to 1000), got '5,20'"},
@@ -477,11 +478,11 @@ TEST(Runner, MauvaisArgumentsRefusesSansSortie)
         {{"--bottleneck", "100,20,3"},
          "--bottleneck: the bottleneck starts at generation 100, after the last generation of the run (99)"},
         {{"--bottleneck", "50,3000,3"}, "--bottleneck: the bottleneck's headcount 3000 is above the cap (2000)"},
-        {{"--runs", "0"}, "--runs: expected a whole number from 1 to 100000, got 0"},
+        {{"--runs", "0"}, "--runs: expected a whole number from 1 to 1000, got 0"},
         {{"--jobs", "0"}, "--jobs: expected a whole number from 1 to 256, got 0"},
         {{"--jobs", "257"}, "--jobs: expected a whole number from 1 to 256, got 257"},
         // Control characters are shown escaped: the message stays on one line.
-        {{"--runs", "3\n--seed 5"}, "--runs: expected a whole number from 1 to 100000, got '3\\n--seed 5'"},
+        {{"--runs", "3\n--seed 5"}, "--runs: expected a whole number from 1 to 1000, got '3\\n--seed 5'"},
         {{"--\x1b[31mred"}, "unknown option '--\\x1b[31mred'"},
         {{"--alleles", "2\t\\"}, "--alleles: expected a whole number from 2 to 4, got '2\\t\\\\'"},
         // And so are the line breaks and control characters beyond ASCII.
