@@ -193,7 +193,7 @@ void Reglages::Dispose()
     colonne(448, 94, 40, alleles, curseurAlleles, champAlleles, L"4", notes);
 
     disposition.Ajoute(titrePopulations, wxRect(550, 16, 100, 72));
-    disposition.Ajoute(champPopulations.saisie, wxRect(550, 96, 44, 124), {L"1000"});
+    disposition.Ajoute(champPopulations.saisie, wxRect(550, 96, 62, 124), {L"1000"});
     disposition.Ajoute(champPopulations.note, wxRect(550, 228, 100, 68), notes);
     disposition.Ajoute(titreGraine, wxRect(550, 312, 100, 72));
     disposition.Ajoute(champGraine.saisie, wxRect(550, 392, 100, 124), {L"4294967295"});

@@ -43,7 +43,7 @@ Parametres AuHasard(std::mt19937& alea)
     p.effectifMini = std::min<std::uint32_t>(2 + alea() % 9999, p.effectifMaxi);
     p.nbGenerations = 10 + alea() % 991;
     p.fecondite = static_cast<float>(alea() % 101) * 0.5f / 100.0f + 2.0f;  // as the slider sets it
-    p.nbPopulations = 1 + alea() % 20;
+    p.nbPopulations = 1 + alea() % 1000;
     if (alea() % 2 == 0) {
         p.graine = static_cast<std::uint32_t>(alea());
     }
@@ -269,8 +269,8 @@ TEST(FichierReglages, LesMauvaisFichiersSontRefusesAvecLeurLigne)
         {"cap = 10001\n", G::PasUnEntier, "1: cap: expected a whole number from 2 to 10000, got '10001'"},
         {"cap =\n", G::PasUnEntier, "1: cap: expected a whole number from 2 to 10000, got ''"},
         {"generations = 9\n", G::PasUnEntier, "1: generations: expected a whole number from 10 to 1000, got '9'"},
-        {"populations = 21\n", G::PasUnEntier, "1: populations: expected a whole number from 1 to 20, got '21'"},
-        {"populations = 0\n", G::PasUnEntier, "1: populations: expected a whole number from 1 to 20, got '0'"},
+        {"populations = 1001\n", G::PasUnEntier, "1: populations: expected a whole number from 1 to 1000, got '1001'"},
+        {"populations = 0\n", G::PasUnEntier, "1: populations: expected a whole number from 1 to 1000, got '0'"},
         {"seed = -1\n", G::PasUnEntier, "1: seed: expected a whole number from 0 to 4294967295, got '-1'"},
         {"seed = 4294967296\n", G::PasUnEntier,
          "1: seed: expected a whole number from 0 to 4294967295, got '4294967296'"},

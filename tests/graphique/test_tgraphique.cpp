@@ -146,7 +146,8 @@ TEST_F(Donnees, PopulationsEtValeurDeLaLegende)
     EXPECT_FALSE(g->ValeurLegende(0, v));  // no point yet
     EXPECT_FALSE(g->AjoutePointPopulation(0, 1, 0, 10.0f));  // one population so far
     EXPECT_FALSE(g->FixeNbPopulations(0));
-    EXPECT_FALSE(g->FixeNbPopulations(21));
+    EXPECT_FALSE(g->FixeNbPopulations(1001));
+    EXPECT_TRUE(g->FixeNbPopulations(1000));
     ASSERT_TRUE(g->FixeNbPopulations(3));
     EXPECT_EQ(g->NbPopulations(), 3u);
     EXPECT_FALSE(g->AjoutePointPopulation(0, 3, 0, 10.0f));

@@ -110,7 +110,7 @@ TEST_F(Saisies, ValeursTapees)
          [&] { return p.Frequence(0) == 1.0f && p.Frequence(1) == 0.0f; }, r.curseursFrequence[0], 100, nullptr},
         {"lethality below", &letalite2, L"-3", L"0,0", [&] { return p.Letalite(1) == 0.0f; }, r.curseursLetalite[1], 0,
          nullptr},
-        {"populations above", &populations, L"50", L"20", [&] { return p.nbPopulations == 20u; }, nullptr, 0, nullptr},
+        {"populations above", &populations, L"5000", L"1000", [&] { return p.nbPopulations == 1000u; }, nullptr, 0, nullptr},
         {"populations below", &populations, L"0", L"1", [&] { return p.nbPopulations == 1u; }, nullptr, 0, nullptr},
         {"seed above 32 bits", &graine, L"99999999999", L"4294967295", [&] { return p.graine == 4294967295u; }, nullptr,
          0, nullptr},
