@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "forces.h"
 #include "formats/decimal.h"
 #include "langue/dictionnaire.h"
 
@@ -44,6 +45,9 @@ wxString LegendeDesGraphiques(const Parametres& parametres, std::optional<std::u
     legende += separateur + element(L"Nb générations", wxString::Format("%u", p.nbGenerations));
     legende += separateur + element(L"Fécondité", wxString::FromUTF8(EcritFloat(p.fecondite)));
     legende += separateur + element(L"Populations", wxString::Format("%u", p.nbPopulations));
+    for (const wxString& force : ForcesActives(p, '.')) {
+        legende += separateur + force;
+    }
     if (graine) {
         legende += separateur + element(L"Graine", wxString::Format("%u", *graine));
     }

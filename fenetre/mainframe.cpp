@@ -199,6 +199,8 @@ void MainFrame::CreePanneau()
     valeurGraine = texte(L"", nombre);
     valeurGraine->Hide();
     texteBilan = texte(L"", legende);
+    texteForces = texte(L"", legende);
+    texteForces->Hide();
 }
 
 void MainFrame::AfficheJauge(std::optional<int> valeur)

@@ -141,6 +141,7 @@ public:
     wxStaticText* texteGraine = nullptr;  // the seed of the current or last run
     wxStaticText* valeurGraine = nullptr;
     wxStaticText* texteBilan = nullptr;   // the summary of the last run, a line per item
+    wxStaticText* texteForces = nullptr;  // the forces that are on, none shown when none is
     APropos* aPropos = nullptr;
     Reglages* reglages = nullptr;
     wxPrintData* donneesImpression = nullptr;
@@ -240,6 +241,9 @@ private:
     void EcritBilan();
     // The summary's lines that fit from the top of `place`, which ends at the window's foot.
     void PlaceBilan(wxRect place);
+    // The forces that are on, on as many lines as they need from the top of `place`, as
+    // many as fit; the bottom of the last one shown (`place`'s top less one when none is).
+    int PlaceForces(wxRect place);
     // The threads on which the populations of a run advance.
     std::unique_ptr<Atelier> atelier;
     // Sets the gauge and the number beside it; none: no population alive.

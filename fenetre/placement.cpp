@@ -7,7 +7,9 @@
 #include <wx/stattext.h>
 
 #include "cadre/cadre.h"
+#include "forces.h"
 #include "graphique/tgraphique.h"
+#include "langue/dictionnaire.h"
 #include "mainframe.h"
 
 namespace {
@@ -52,8 +54,11 @@ void MainFrame::Place()
     const wxRect echap = PlaceLibelle(texteEchap, milliemes(10, 600, 200, 50), bornePanneau);
     Pose(texteEchap, echap);
 
-    // Under the hint, as the room allows: the seed of the last run, then its summary.
-    const int yGraine = std::max(milliemes(0, 650, 0, 0).y, echap.GetBottom() + 1);
+    // Under the hint, as the room allows: the forces that are on, the seed of the last run,
+    // then its summary.
+    const int yForces = std::max(milliemes(0, 650, 0, 0).y, echap.GetBottom() + 1);
+    const int basForces = PlaceForces(wxRect(echap.x, yForces, bornePanneau - echap.x, GetClientSize().y - yForces));
+    const int yGraine = std::max(yForces, basForces + kEcart);
     const int basGraine = rangee(texteGraine, valeurGraine, yGraine);
     const int yBilan = basGraine + kEcart;
     const int hautVues = PlaceVues(echap.x, bornePanneau);
@@ -78,6 +83,33 @@ void MainFrame::PlaceBilan(wxRect place)
     }
     place.height = static_cast<int>(tiennent) * hauteurDeLigne;
     Pose(texteBilan, place);
+}
+
+int MainFrame::PlaceForces(wxRect place)
+{
+    const std::vector<wxString> lignes =
+        LignesJointes(ForcesActives(Parametres::Instance(), SeparateurDecimal()), place.width,
+                      [this](const wxString& texte) { return texteForces->GetTextExtent(texte).x; });
+    const int hauteurDeLigne = texteForces->GetTextExtent("Ag").y;
+    wxString texte;
+    int tiennent = 0;
+    for (const wxString& ligne : lignes) {
+        if ((tiennent + 1) * hauteurDeLigne > place.height) {
+            break;
+        }
+        texte += (tiennent == 0 ? "" : "\n") + ligne;
+        ++tiennent;
+    }
+    texteForces->Show(tiennent > 0);
+    if (tiennent == 0) {
+        return place.y - 1;
+    }
+    if (texteForces->GetLabel() != texte) {
+        texteForces->SetLabel(texte);
+    }
+    place.height = tiennent * hauteurDeLigne;
+    Pose(texteForces, place);
+    return place.GetBottom();
 }
 
 void MainFrame::PlaceJauge(const wxRect& rangee, int basDisponible)

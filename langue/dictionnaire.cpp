@@ -106,6 +106,26 @@ Dictionnaire RemplitDictionnaire()
     AjouteEntree(d, L"pas un nombre", L"not a number", L"no es un número");
     AjouteEntree(d, L"bloqué au maxi", L"held at max", L"limitado al máx");
     AjouteEntree(d, L"bloqué au mini", L"held at min", L"limitado al mín");
+    // The forces' page of the settings window.
+    AjouteEntree(d, L"Population", L"Population", L"Población");
+    AjouteEntree(d, L"Sélection, mutation, migration, goulot", L"Selection, mutation, migration, bottleneck",
+                 L"Selección, mutación, migración, cuello de botella");
+    AjouteEntree(d, L"Létalité des hétérozygotes (%)", L"Heterozygote lethality (%)",
+                 L"Letalidad de los heterocigotos (%)");
+    AjouteEntree(d, L"Mutation par copie (%)", L"Mutation per copy (%)", L"Mutación por copia (%)");
+    AjouteEntree(d, L"Migration (%)", L"Migration (%)", L"Migración (%)");
+    AjouteEntree(d, L"2 populations ou plus", L"2 or more populations", L"2 poblaciones o más");
+    AjouteEntree(d, L"Goulot d'étranglement", L"Bottleneck", L"Cuello de botella");
+    AjouteEntree(d, L"L'effectif plafonné pendant quelques générations", L"The headcount capped for a few generations",
+                 L"La dotación limitada durante algunas generaciones");
+    AjouteEntree(d, L"génération", L"generation", L"generación");
+    AjouteEntree(d, L"effectif", L"headcount", L"dotación");
+    AjouteEntree(d, L"durée", L"length", L"duración");
+    // The forces that are on, in the main window's panel and the graphs' caption.
+    AjouteEntree(d, L"Létalité %u-%u : %s", L"Lethality %u-%u: %s", L"Letalidad %u-%u: %s");
+    AjouteEntree(d, L"Mutation %s", L"Mutation %s", L"Mutación %s");
+    AjouteEntree(d, L"Migration %s", L"Migration %s", L"Migración %s");
+    AjouteEntree(d, L"Goulot %s : %u", L"Bottleneck %s: %u", L"Cuello de botella %s: %u");
     // Data and pictures out of the window.
     AjouteEntree(d, L"Exporter les données…", L"Export data…", L"Exportar los datos…");
     AjouteEntree(d, L"Enregistrer l'image…", L"Save picture…", L"Guardar la imagen…");

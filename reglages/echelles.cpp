@@ -60,6 +60,26 @@ int PositionDeFraction(double fraction)
     return Arrondi(static_cast<float>(fraction) * 100.0f);
 }
 
+double MutationDePosition(int position)
+{
+    return static_cast<float>(position) / 10000.0f;
+}
+
+int PositionDeMutation(double mutation)
+{
+    return Arrondi(static_cast<float>(mutation) * 10000.0f);
+}
+
+double MigrationDePosition(int position)
+{
+    return static_cast<float>(position) / 200.0f;
+}
+
+int PositionDeMigration(double migration)
+{
+    return Arrondi(static_cast<float>(migration) * 200.0f);
+}
+
 }  // namespace
 
 const Echelle kEchelleFecondite = {FeconditeDePosition, PositionDeFecondite};
@@ -67,3 +87,5 @@ const Echelle kEchelleEffectif = {EffectifDePosition, PositionDEffectif};
 const Echelle kEchelleGenerations = {GenerationsDePosition, PositionDeGenerations};
 const Echelle kEchelleNombre = {NombreDePosition, PositionDeNombre};
 const Echelle kEchelleFraction = {FractionDePosition, PositionDeFraction};
+const Echelle kEchelleMutation = {MutationDePosition, PositionDeMutation};
+const Echelle kEchelleMigration = {MigrationDePosition, PositionDeMigration};

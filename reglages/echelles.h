@@ -14,3 +14,5 @@ extern const Echelle kEchelleEffectif;     // steps of 100 individuals
 extern const Echelle kEchelleGenerations;  // steps of 10 generations
 extern const Echelle kEchelleNombre;       // the position itself
 extern const Echelle kEchelleFraction;     // steps of one per cent
+extern const Echelle kEchelleMutation;     // 0 ... 1 % in steps of 0.01 %
+extern const Echelle kEchelleMigration;    // 0 ... 50 % in steps of 0.5 %

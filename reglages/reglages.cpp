@@ -3,12 +3,16 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/dcclient.h>
+#include <wx/notebook.h>
+#include <wx/panel.h>
+#include <wx/sizer.h>
 #include <wx/slider.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 #include "cadre/cadre.h"
 #include "images/icone.xpm"
+#include "langue/dictionnaire.h"
 
 namespace {
 
@@ -66,7 +70,6 @@ wxBEGIN_EVENT_TABLE(Reglages, wxFrame)
     EVT_TEXT_ENTER(wxID_ANY, Reglages::OnSaisie)
     EVT_BUTTON(idGraine, Reglages::OnNouvelleGraine)
     EVT_CHECKBOX(idCourbeAttendue, Reglages::OnCourbeAttendue)
-    EVT_PAINT(Reglages::OnPaint)
     EVT_CLOSE(Reglages::OnClose)
     EVT_ACTIVATE(Reglages::OnActive)
 wxEND_EVENT_TABLE()
@@ -81,25 +84,72 @@ Reglages::Reglages(wxWindow* parent, wxWindowID id, std::function<void()> signal
     const wxRect& principale = RectangleFenetres();
     SetSize((kEcran.x - kTaille.x) / 2, principale.GetBottom() + 1, kTaille.x, kTaille.y);
     SetIcon(wxIcon(icone_xpm));
+    CreePages();
     CreeControles();
     CreeTextes();
     CreeChamps();
     DefinitReglages();
+    CreeForces();
+    DefinitForces();
     Synchronise();
     Dispose();
+    DisposeForces();
     // A pixel in the corner, of the window's colour.
     attente = new wxWindow(this, wxID_ANY, wxPoint(0, 0), wxSize(1, 1), wxBORDER_NONE);
 }
 
+void Reglages::CreePages()
+{
+    onglets = new wxNotebook(this, wxID_ANY);
+    pagePopulation = new wxPanel(onglets);
+    pageForces = new wxPanel(onglets);
+    onglets->AddPage(pagePopulation, wxEmptyString, true);
+    onglets->AddPage(pageForces, wxEmptyString);
+    TitreOnglets();
+    for (wxPanel* page : {pagePopulation, pageForces}) {
+        page->SetBackgroundColour(CouleurFenetres());
+    }
+    pagePopulation->Bind(wxEVT_PAINT, [this](wxPaintEvent&) { PlacePage(pagePopulation, disposition); });
+    pageForces->Bind(wxEVT_PAINT, [this](wxPaintEvent&) { PlacePage(pageForces, dispositionForces); });
+    auto* cadre = new wxBoxSizer(wxVERTICAL);
+    cadre->Add(onglets, 1, wxEXPAND);
+    SetSizer(cadre);
+}
+
+void Reglages::TitreOnglets()
+{
+    const wchar_t* titres[] = {L"Population", L"Sélection, mutation, migration, goulot"};
+    for (std::size_t page = 0; page < onglets->GetPageCount(); ++page) {
+        const wxString titre = Traduit(titres[page]);
+        if (onglets->GetPageText(page) != titre) {
+            onglets->SetPageText(page, titre);
+        }
+    }
+}
+
+void Reglages::PlacePage(wxWindow* page, Disposition& place)
+{
+    wxPaintDC dc(page);
+    place.Place(page);
+    // The window holds the larger of the two pages' minima, whichever page is shown.
+    wxSize minimum = disposition.TailleMinimale();
+    minimum.IncTo(dispositionForces.TailleMinimale());
+    const wxSize cadre = ClientToWindowSize(onglets->CalcSizeFromPage(minimum));
+    if (GetMinSize() != cadre) {
+        SetMinSize(cadre);
+    }
+}
+
 void Reglages::CreeControles()
 {
-    boutonPlus = new wxButton(this, idPlus, "+", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
-    boutonMoins = new wxButton(this, idMoins, "-", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+    wxWindow* const page = pagePopulation;
+    boutonPlus = new wxButton(page, idPlus, "+", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+    boutonMoins = new wxButton(page, idMoins, "-", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
     boutonPlus->SetToolTip(L"Réglage fin: Ajoute un individu");
     boutonMoins->SetToolTip(L"Réglage fin: Enlève un individu");
     // Vertical sliders read from the top: the minimum at the top end, as their labels say.
-    const auto vertical = [this](wxWindowID ident, int valeur, int min, int max, long style) {
-        return new wxSlider(this, ident, valeur, min, max, wxDefaultPosition, wxDefaultSize, wxSL_VERTICAL | style);
+    const auto vertical = [page](wxWindowID ident, int valeur, int min, int max, long style) {
+        return new wxSlider(page, ident, valeur, min, max, wxDefaultPosition, wxDefaultSize, wxSL_VERTICAL | style);
     };
     curseurFecondite = vertical(idFecondite, 0, 0, 100, 0);
     curseurEffectifMaxi = vertical(idEffectifMaxi, 0, 0, 100, 0);
@@ -110,44 +160,49 @@ void Reglages::CreeControles()
     const wxWindowID frequences[] = {idFrequence1, idFrequence2, idFrequence3, idFrequence4};
     const wxWindowID letalites[] = {idLetalite1, idLetalite2, idLetalite3, idLetalite4};
     for (unsigned k = 0; k < 4; ++k) {
-        curseursFrequence[k] = new wxSlider(this, frequences[k], 0, 0, 100);
-        curseursLetalite[k] = new wxSlider(this, letalites[k], 0, 0, 100);
+        curseursFrequence[k] = new wxSlider(page, frequences[k], 0, 0, 100);
+        curseursLetalite[k] = new wxSlider(page, letalites[k], 0, 0, 100);
     }
 }
 
 void Reglages::CreeTextes()
 {
-    const auto colonne = [this](const wchar_t* titre, const wchar_t* bas, const wchar_t* haut) {
-        return Colonne{Etiquette(this, titre), Etiquette(this, bas), Etiquette(this, haut)};
+    wxWindow* const page = pagePopulation;
+    const auto colonne = [page](const wchar_t* titre, const wchar_t* bas, const wchar_t* haut) {
+        return Colonne{Etiquette(page, titre), Etiquette(page, bas), Etiquette(page, haut)};
     };
     fecondite = colonne(L"Fécondité", L"2,5", L"2,0");
     effectifMini = colonne(L"Effectif Mini", L"10000", L"0");
     effectifMaxi = colonne(L"Effectif Maxi", L"10000", L"0");
     generations = colonne(L"Nb générations", L"1000", L"0");
     alleles = colonne(L"Nb d'allèles", L"4", L"2");
-    titreFrequences = Etiquette(this, L"Fréquences alléliques");
-    titreLetalites = Etiquette(this, L"Létalité");
-    bornesLetalite = {Etiquette(this, L" 0 %"), Etiquette(this, L"100 %")};
-    bornesFrequence = {Etiquette(this, L" 0 %"), Etiquette(this, L"100 %")};
+    titreFrequences = Etiquette(page, L"Fréquences alléliques");
+    titreLetalites = Etiquette(page, L"Létalité");
+    bornesLetalite = {Etiquette(page, L" 0 %"), Etiquette(page, L"100 %")};
+    bornesFrequence = {Etiquette(page, L" 0 %"), Etiquette(page, L"100 %")};
     for (unsigned k = 0; k < 4; ++k) {
-        numeros[k] = Etiquette(this, wxString::Format("%u", k + 1));
+        numeros[k] = Etiquette(page, wxString::Format("%u", k + 1));
     }
-    titrePopulations = Etiquette(this, L"Populations");
-    titreGraine = Etiquette(this, L"Graine");
+    titrePopulations = Etiquette(page, L"Populations");
+    titreGraine = Etiquette(page, L"Graine");
+}
+
+Reglages::Champ Reglages::NouveauChamp(wxWindow* page)
+{
+    Champ c;
+    c.saisie = new wxTextCtrl(page, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+                              wxTE_PROCESS_ENTER | wxTE_RIGHT);
+    c.saisie->Bind(wxEVT_KILL_FOCUS, &Reglages::OnQuitteSaisie, this);
+    c.note = Etiquette(page, wxEmptyString);
+    c.note->SetForegroundColour(wxColour(160, 0, 0));
+    c.note->Hide();
+    return c;
 }
 
 void Reglages::CreeChamps()
 {
-    const auto champ = [this] {
-        Champ c;
-        c.saisie = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
-                                  wxTE_PROCESS_ENTER | wxTE_RIGHT);
-        c.saisie->Bind(wxEVT_KILL_FOCUS, &Reglages::OnQuitteSaisie, this);
-        c.note = Etiquette(this, wxEmptyString);
-        c.note->SetForegroundColour(wxColour(160, 0, 0));
-        c.note->Hide();
-        return c;
-    };
+    wxWindow* const page = pagePopulation;
+    const auto champ = [this, page] { return NouveauChamp(page); };
     for (Champ* c : {&champFecondite, &champEffectifMini, &champEffectifMaxi, &champGenerations, &champAlleles}) {
         *c = champ();
     }
@@ -158,9 +213,9 @@ void Reglages::CreeChamps()
     champPopulations = champ();
     champGraine = champ();
     champGraine.saisie->SetToolTip(L"Vide: une nouvelle graine à chaque mesure");
-    boutonGraine = new wxButton(this, idGraine, L"Nouvelle graine", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+    boutonGraine = new wxButton(page, idGraine, L"Nouvelle graine", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
     boutonGraine->SetToolTip(L"Tire une graine au hasard");
-    caseCourbeAttendue = new wxCheckBox(this, idCourbeAttendue, L"Attendue");
+    caseCourbeAttendue = new wxCheckBox(page, idCourbeAttendue, L"Attendue");
     caseCourbeAttendue->SetToolTip(L"Courbe attendue d'une population infinie");
 }
 
@@ -219,12 +274,6 @@ void Reglages::Dispose()
     }
 }
 
-void Reglages::OnPaint(wxPaintEvent&)
-{
-    wxPaintDC dc(this);
-    disposition.Place(this);
-}
-
 void Reglages::OnClose(wxCloseEvent&)
 {
     Hide();
@@ -248,14 +297,18 @@ void Reglages::Verrouille(bool verrou)
     // relabelling) while the keys come here.
     if (verrou && IsActive()) {
         wxWindow* focus = FindFocus();
-        focusAvantVerrou = focus != nullptr && focus->GetParent() == this ? focus : nullptr;
+        focusAvantVerrou = focus != nullptr && wxGetTopLevelParent(focus) == this ? focus : nullptr;
         // Before its control is disabled, which would leave the window no focus at all.
         attente->SetFocus();
     }
-    for (wxWindow* enfant : GetChildren()) {
-        if (enfant != attente) {
+    // The tabs stay: the settings of a run can be looked at while it goes.
+    for (wxWindow* page : {pagePopulation, pageForces}) {
+        for (wxWindow* enfant : page->GetChildren()) {
             enfant->Enable(!verrou);
         }
+    }
+    if (!verrou) {
+        SynchroniseForces();  // what does not apply to the settings stays disabled
     }
     if (!verrou && focusAvantVerrou) {
         focusAvantVerrou->SetFocus();

@@ -12,6 +12,8 @@
 
 class wxButton;
 class wxCheckBox;
+class wxNotebook;
+class wxPanel;
 class wxSlider;
 class wxStaticText;
 class wxTextCtrl;
@@ -19,7 +21,8 @@ class wxTextCtrl;
 // The control panel: sliders, fields and buttons that write the simulation parameters at
 // once, clamped to what the model accepts. Every slider has a field beside it that shows
 // the stored value, live while the slider is dragged, and in which a value can be typed.
-// Closing the window only hides it.
+// Two pages: the population and its alleles, then the forces (selection of the
+// heterozygotes, mutation, migration, a bottleneck). Closing the window only hides it.
 class Reglages : public wxFrame {
 public:
     // `signaleModification` is called after every change of a setting.
@@ -56,7 +59,6 @@ public:
     void OnQuitteSaisie(wxFocusEvent& evenement);   // the focus leaves a field
     void OnNouvelleGraine(wxCommandEvent& evenement);
     void OnCourbeAttendue(wxCommandEvent& evenement);
-    void OnPaint(wxPaintEvent& evenement);
     void OnClose(wxCloseEvent& evenement);
     void OnActive(wxActivateEvent& evenement);
 
@@ -85,6 +87,28 @@ public:
     wxButton* boutonGraine = nullptr;
     wxCheckBox* caseCourbeAttendue = nullptr;
 
+    // The two pages: the population, and the forces.
+    wxNotebook* onglets = nullptr;
+    wxPanel* pagePopulation = nullptr;
+    wxPanel* pageForces = nullptr;
+    // The heterozygotes' lethalities in a triangle, row allele i and column allele j > i,
+    // in the order of the pairs 1-2, 1-3, 1-4, 2-3, 2-4, 3-4; the cells of the alleles in use
+    // only are shown.
+    std::array<wxSlider*, 6> curseursHeterozygotes{};
+    std::array<Champ, 6> champsHeterozygotes{};
+    // Mutation rate of each allele, per copy and generation.
+    std::array<wxSlider*, 4> curseursMutation{};
+    std::array<Champ, 4> champsMutation{};
+    // Migration among the populations of a run: of no use with one population.
+    wxSlider* curseurMigration = nullptr;
+    Champ champMigration;
+    // The bottleneck, on or off, and its first generation, its cap and its length.
+    wxCheckBox* caseGoulot = nullptr;
+    wxSlider* curseurGoulotGeneration = nullptr;
+    wxSlider* curseurGoulotEffectif = nullptr;
+    wxSlider* curseurGoulotDuree = nullptr;
+    Champ champGoulotGeneration, champGoulotEffectif, champGoulotDuree;
+
 private:
     // One setting: where it is shown, and how it is read and written.
     struct Reglage {
@@ -99,10 +123,28 @@ private:
         bool rejete;      // the text last typed in the field was no number
     };
 
+    void CreePages();
     void CreeControles();
     void CreeTextes();
     void CreeChamps();
+    // A field and its note on `page`.
+    Champ NouveauChamp(wxWindow* page);
     void DefinitReglages();
+    // The forces' page: its controls, their places, and how their values are read and stored.
+    void CreeForces();
+    void DisposeForces();
+    void DefinitForces();
+    // Shows the cells of the alleles in use, and the controls that apply to the settings.
+    void SynchroniseForces();
+    // Keeps a bottleneck within the run when the generations or the cap came down.
+    void AccordeGoulot();
+    // Places a page's controls (at its paint) and keeps the window as large as the pages need.
+    void PlacePage(wxWindow* page, Disposition& disposition);
+    // A slider of the forces' page: its moves go to Deplace, as the other sliders' do.
+    wxSlider* NouveauCurseur(int max);
+    void OnGoulot(wxCommandEvent& evenement);
+    // The tabs' titles in the current language: the toolkit's relabelling does not reach them.
+    void TitreOnglets();
     // Tells the main window that the parameters changed: it shows the new values at once.
     void SignaleModification();
     void Dispose();
@@ -128,10 +170,22 @@ private:
     std::array<wxStaticText*, 4> numeros{};
     wxStaticText* titrePopulations = nullptr;
     wxStaticText* titreGraine = nullptr;
+    // The forces' page: the columns' titles, the allele numbers of the heterozygotes'
+    // triangle (rows 1 ... 3, columns 2 ... 4) and of the mutation rates, the names of the
+    // bottleneck's values, and why migration may be of no use.
+    wxStaticText* titreHeterozygotes = nullptr;
+    wxStaticText* titreMutation = nullptr;
+    wxStaticText* titreMigration = nullptr;
+    std::array<wxStaticText*, 3> lignesHeterozygotes{};
+    std::array<wxStaticText*, 3> colonnesHeterozygotes{};
+    std::array<wxStaticText*, 4> numerosMutation{};
+    std::array<wxStaticText*, 3> nomsGoulot{};
+    wxStaticText* noteMigration = nullptr;
 
     std::vector<Reglage> reglages;
     std::function<void()> signaleModification;
     Disposition disposition;
+    Disposition dispositionForces;
 
     // Where the focus waits while the controls are locked, and the control it came from.
     wxWindow* attente = nullptr;

@@ -108,6 +108,8 @@ void Reglages::Synchronise()
             controle->Show(n > k);
         }
     }
+    SynchroniseForces();
+    TitreOnglets();
     for (Reglage& r : reglages) {
         Affiche(r);
     }
@@ -173,6 +175,7 @@ void Reglages::Change(Reglage& reglage, std::optional<double> valeur)
     } else {
         reglage.efface();
     }
+    AccordeGoulot();
     Synchronise();
     SignaleModification();
 }

@@ -162,6 +162,21 @@ void Capture(const wxBitmap& image, const char* nom)
     image.SaveFile(dossier + "/" + nom + ".png", wxBITMAP_TYPE_PNG);
 }
 
+void CaptureEcran(const wxWindow* fenetre, const char* nom)
+{
+    const wxString import = "/usr/bin/import";
+    if (!wxFileName::IsFileExecutable(import)) {
+        return;
+    }
+    const wxString dossier = wxString(MORVANE_CAPTURES);
+    wxFileName::Mkdir(dossier, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    const wxRect place = fenetre->GetScreenRect();
+    const wxString commande = wxString::Format("%s -window root -crop %dx%d+%d+%d %s/%s.png", import, place.width,
+                                               place.height, place.x, place.y, dossier, nom);
+    wxArrayString sortie, erreurs;
+    wxExecute(commande, sortie, erreurs, wxEXEC_SYNC | wxEXEC_NODISABLE);
+}
+
 wxBitmap PageImprimee(wxPrintout& page, bool& imprimee)
 {
     wxBitmap bitmap(827, 1169);

@@ -82,6 +82,11 @@ private:
 // Writes a bitmap to <build>/captures/<nom>.png, for a person to look at.
 void Capture(const wxBitmap& image, const char* nom);
 
+// Writes what a window shows on the screen to <build>/captures/<nom>.png, for a person to
+// look at, when ImageMagick's import is there to read the screen (the toolkit's screen
+// device reads nothing of GTK 3's windows); nothing otherwise.
+void CaptureEcran(const wxWindow* fenetre, const char* nom);
+
 // Page 1 of a printout on an A4 page at 100 pixels per inch, rendered as the framework
 // does for a printer, on a grey bitmap; false in `imprimee` when the page was refused.
 wxBitmap PageImprimee(wxPrintout& page, bool& imprimee);

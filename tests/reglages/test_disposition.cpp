@@ -2,6 +2,8 @@
 // shortened, no two controls over each other, the whole window on a small screen, and no
 // paint while nothing changes.
 #include <wx/checkbox.h>
+#include <wx/notebook.h>
+#include <wx/panel.h>
 #include <wx/stattext.h>
 
 #include "fenetre/identifiants.h"
@@ -53,16 +55,28 @@ protected:
     }
 
     // Every note shown: the headcounts holding each other and text that is no number in
-    // every other field, with the four alleles' rows.
+    // every other field, with the four alleles' rows, several populations and a bottleneck,
+    // so that every control of the forces' page is shown too.
     void ToutesLesNotes()
     {
         p.nbAlleles = 4;
         p.effectifMini = p.effectifMaxi = 2000;
+        p.nbPopulations = 2;
+        p.Ajuste();
+        p.goulot = Goulot{50, 20, 5};
         r.Synchronise();
-        for (Reglages::Champ* c : {&r.champFecondite, &r.champGenerations, &r.champAlleles, &r.champPopulations,
-                                   &r.champGraine, &r.champsFrequence[0], &r.champsFrequence[1], &r.champsFrequence[2],
-                                   &r.champsFrequence[3], &r.champsLetalite[0], &r.champsLetalite[1],
-                                   &r.champsLetalite[2], &r.champsLetalite[3]}) {
+        std::vector<Reglages::Champ*> champs = {
+            &r.champFecondite, &r.champGenerations, &r.champAlleles, &r.champPopulations, &r.champGraine,
+            &r.champMigration, &r.champGoulotGeneration, &r.champGoulotEffectif, &r.champGoulotDuree};
+        for (auto* liste : {&r.champsFrequence, &r.champsLetalite, &r.champsMutation}) {
+            for (Reglages::Champ& c : *liste) {
+                champs.push_back(&c);
+            }
+        }
+        for (Reglages::Champ& c : r.champsHeterozygotes) {
+            champs.push_back(&c);
+        }
+        for (Reglages::Champ* c : champs) {
             Tape(c->saisie, "x");
         }
     }
@@ -106,23 +120,27 @@ TEST_F(Disposition_, TextesLisiblesSansChevauchement)
     const wxSize tailles[] = {wxSize(1, 1), wxSize(652, 210), wxSize(1000, 250), wxSize(1400, 420)};
     for (const Langue& langue : Langues()) {
         ChoisitLangue(langue.commande);
-        for (const wxSize& taille : tailles) {
-            Redimensionne(taille);
-            SCOPED_TRACE(testing::Message() << langue.nom << " at " << r.GetSize().x << " x " << r.GetSize().y);
-            const wxRect client(wxPoint(0, 0), r.GetClientSize());
-            std::vector<const wxWindow*> montres;
-            for (const wxWindow* enfant : r.GetChildren()) {
-                if (enfant->IsShown()) {
-                    montres.push_back(enfant);
-                    EXPECT_TRUE(Entier(enfant)) << enfant->GetLabel() << " is shortened";
-                    EXPECT_TRUE(client.Contains(enfant->GetRect())) << enfant->GetLabel() << " is out of the window";
+        for (wxWindow* page : {r.pagePopulation, r.pageForces}) {
+            r.onglets->ChangeSelection(r.onglets->FindPage(page));
+            for (const wxSize& taille : tailles) {
+                Redimensionne(taille);
+                SCOPED_TRACE(testing::Message() << langue.nom << " at " << r.GetSize().x << " x " << r.GetSize().y
+                                                << ", page " << r.onglets->FindPage(page));
+                const wxRect client(wxPoint(0, 0), page->GetClientSize());
+                std::vector<const wxWindow*> montres;
+                for (const wxWindow* enfant : page->GetChildren()) {
+                    if (enfant->IsShown()) {
+                        montres.push_back(enfant);
+                        EXPECT_TRUE(Entier(enfant)) << enfant->GetLabel() << " is shortened";
+                        EXPECT_TRUE(client.Contains(enfant->GetRect())) << enfant->GetLabel() << " is out of the page";
+                    }
                 }
-            }
-            EXPECT_EQ(montres.size(), r.GetChildren().size());  // every note shown
-            for (std::size_t i = 0; i < montres.size(); ++i) {
-                for (std::size_t j = i + 1; j < montres.size(); ++j) {
-                    EXPECT_FALSE(Occupe(montres[i]).Intersects(Occupe(montres[j])))
-                        << montres[i]->GetLabel() << " / " << montres[j]->GetLabel();
+                EXPECT_EQ(montres.size(), page->GetChildren().size());  // every note shown
+                for (std::size_t i = 0; i < montres.size(); ++i) {
+                    for (std::size_t j = i + 1; j < montres.size(); ++j) {
+                        EXPECT_FALSE(Occupe(montres[i]).Intersects(Occupe(montres[j])))
+                            << montres[i]->GetLabel() << " / " << montres[j]->GetLabel();
+                    }
                 }
             }
         }
@@ -132,30 +150,47 @@ TEST_F(Disposition_, TextesLisiblesSansChevauchement)
 TEST_F(Disposition_, TientSurUnEcranDe1024Sur768)
 {
     const wxRect ecran(0, 0, 1024, 768);
+    p.nbPopulations = 5;
+    p.mutations = {0.001f, 0.001f};
+    p.goulot = Goulot{50, 20, 5};
+    r.Synchronise();
     for (const Langue& langue : Langues()) {
         ChoisitLangue(langue.commande);
         Redimensionne(wxSize(1000, 250));
         EXPECT_TRUE(ecran.Contains(r.GetScreenRect())) << langue.nom;
         EXPECT_EQ(r.GetSize(), wxSize(1000, 250)) << langue.nom << ": its minimum is larger";
+        // Both pages as they are seen, for a person to look at.
+        for (wxWindow* page : {r.pagePopulation, r.pageForces}) {
+            CompteurPeintures peintures(page);
+            r.onglets->ChangeSelection(r.onglets->FindPage(page));
+            page->Refresh();
+            ASSERT_TRUE(Attend([&peintures] { return peintures.nombre > 0; }));
+            LaisseAuRepos(40, 400);
+            CaptureEcran(&r, wxString::Format("reglages-%d-%s", r.onglets->FindPage(page), langue.nom).c_str());
+        }
     }
 }
 
 TEST_F(Disposition_, AucunePeintureAuRepos)
 {
-    CompteurPeintures peintures(&r);
     for (const Langue& langue : Langues()) {
         ChoisitLangue(langue.commande);
         // The main window repaints this one at each of its own paints: hidden, it leaves
         // this window alone with what it does itself.
         f.Hide();
-        for (const wxSize taille : {wxSize(1000, 250), wxSize(1400, 420)}) {
-            Redimensionne(taille);
-            r.Refresh();
-            ASSERT_TRUE(Attend([&peintures] { return peintures.nombre > 0; }));
-            LaisseAuRepos(40, 400);  // what the first paint sets off settles
-            peintures.nombre = 0;
-            LaisseAuRepos();
-            EXPECT_LE(peintures.nombre, 1) << langue.nom << " at " << taille.x << " x " << taille.y;
+        for (wxWindow* page : {r.pagePopulation, r.pageForces}) {
+            r.onglets->ChangeSelection(r.onglets->FindPage(page));
+            CompteurPeintures peintures(page);
+            for (const wxSize taille : {wxSize(1000, 250), wxSize(1400, 420)}) {
+                Redimensionne(taille);
+                r.Refresh();
+                ASSERT_TRUE(Attend([&peintures] { return peintures.nombre > 0; }));
+                LaisseAuRepos(40, 400);  // what the first paint sets off settles
+                peintures.nombre = 0;
+                LaisseAuRepos();
+                EXPECT_LE(peintures.nombre, 1) << langue.nom << " at " << taille.x << " x " << taille.y << ", page "
+                                               << r.onglets->FindPage(page);
+            }
         }
         MontreEtAttend(&f, f.graphFrequences);
     }

@@ -9,6 +9,7 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/menu.h>
+#include <wx/notebook.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/toolbar.h>
@@ -65,9 +66,10 @@ TEST_F(Langues, ChaqueCommandeRelabelleChaqueFenetre)
     // through Spanish before this one left the button as "Quitter". It starts as created.
     auto* fermer = Trouve<wxButton>(f.aPropos, {L"Fermer", L"Quitter"});
     auto* dates = Trouve<wxStaticText>(f.aPropos, {kLigneDates});
-    auto* letalite = Trouve<wxStaticText>(f.reglages, {L"Létalité"});
-    auto* bas = Trouve<wxStaticText>(f.reglages, {L"2,5"});
-    ASSERT_TRUE(fermer && dates && letalite && bas);
+    auto* letalite = Trouve<wxStaticText>(f.reglages->pagePopulation, {L"Létalité"});
+    auto* bas = Trouve<wxStaticText>(f.reglages->pagePopulation, {L"2,5"});
+    auto* heterozygotes = Trouve<wxStaticText>(f.reglages->pageForces, {L"Létalité des hétérozygotes (%)"});
+    ASSERT_TRUE(fermer && dates && letalite && bas && heterozygotes);
     fermer->SetLabel(L"Fermer");
     Reglages& r = *f.reglages;
     Parametres::Instance().effectifMini = 2000;  // held at the cap: its note shows
@@ -87,18 +89,24 @@ TEST_F(Langues, ChaqueCommandeRelabelleChaqueFenetre)
         const wchar_t* attendue;
         const wchar_t* note;
         const wchar_t* fecondite;
+        const wchar_t* heterozygotes;
+        const wchar_t* ongletForces;
     };
     const Cas cas[] = {
         {idEnglish, 1, L"Help", L"Control panel", L"Lethality", L"2.5", L"About", L"Close",
-         L"Fine tuning: Add one person", L"Allele 1", L"New seed", L"Expected", L"held at max", L"2.100"},
+         L"Fine tuning: Add one person", L"Allele 1", L"New seed", L"Expected", L"held at max", L"2.100",
+         L"Heterozygote lethality (%)", L"Selection, mutation, migration, bottleneck"},
         // "Control panel" is in two entries: it resolves through the later key, "Paramètres".
         {idCastellano, 2, L"Ayuda", L"Parámetros", L"Letalidad", L"2,5", L"Acerca de", L"Cerrar",
-         L"Ajuste de precisión: suma un individuo", L"Alelo 1", L"Nueva semilla", L"Esperada", L"limitado al máx", L"2,100"},
+         L"Ajuste de precisión: suma un individuo", L"Alelo 1", L"Nueva semilla", L"Esperada", L"limitado al máx", L"2,100",
+         L"Letalidad de los heterocigotos (%)", L"Selección, mutación, migración, cuello de botella"},
         // "Cerrar" is in two entries; the later key, "Quitter", gives "Exit".
         {idEnglish, 1, L"Help", L"Control panel", L"Lethality", L"2.5", L"About", L"Exit",
-         L"Fine tuning: Add one person", L"Allele 1", L"New seed", L"Expected", L"held at max", L"2.100"},
+         L"Fine tuning: Add one person", L"Allele 1", L"New seed", L"Expected", L"held at max", L"2.100",
+         L"Heterozygote lethality (%)", L"Selection, mutation, migration, bottleneck"},
         {idFrancais, 0, L"Aide", L"Paramètres", L"Létalité", L"2,5", L"A propos", L"Quitter",
-         L"Réglage fin: Ajoute un individu", L"Allèle 1", L"Nouvelle graine", L"Attendue", L"bloqué au maxi", L"2,100"},
+         L"Réglage fin: Ajoute un individu", L"Allèle 1", L"Nouvelle graine", L"Attendue", L"bloqué au maxi", L"2,100",
+         L"Létalité des hétérozygotes (%)", L"Sélection, mutation, migration, goulot"},
     };
     for (const Cas& c : cas) {
         Choisit(c.commande);
@@ -108,6 +116,9 @@ TEST_F(Langues, ChaqueCommandeRelabelleChaqueFenetre)
         EXPECT_EQ(f.reglages->GetTitle(), wxString(c.titreReglages));  // hidden, relabelled all the same
         EXPECT_EQ(letalite->GetLabel(), wxString(c.letalite));
         EXPECT_EQ(bas->GetLabel(), wxString(c.bas));
+        EXPECT_EQ(heterozygotes->GetLabel(), wxString(c.heterozygotes));
+        // The tabs' titles, which the relabelling of the windows does not reach.
+        EXPECT_EQ(r.onglets->GetPageText(1), wxString(c.ongletForces));
         EXPECT_EQ(f.aPropos->GetTitle(), wxString(c.titreAPropos));
         EXPECT_EQ(fermer->GetLabel(), wxString(c.fermer));
         EXPECT_EQ(f.reglages->boutonPlus->GetToolTipText(), wxString(c.plus));

@@ -1,0 +1,82 @@
+#include "forces.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "langue/texte.h"
+
+namespace {
+
+// A fraction in per cent with `decimales` decimals, without trailing zeros unless `fixes`.
+wxString Pourcent(float fraction, int decimales, bool fixes, wchar_t separateur)
+{
+    const double echelle = std::pow(10.0, decimales);
+    const double arrondi = std::round(static_cast<double>(fraction) * 100.0 * echelle) / echelle;
+    wxString texte = wxString::FromCDouble(arrondi, decimales);
+    if (!fixes && texte.Contains(".")) {
+        while (texte.EndsWith("0")) {
+            texte.RemoveLast();
+        }
+        if (texte.EndsWith(".")) {
+            texte.RemoveLast();
+        }
+    }
+    texte.Replace(".", wxString(separateur));
+    return texte + " %";
+}
+
+constexpr unsigned kPaires[][2] = {{0, 1}, {0, 2}, {0, 3}, {1, 2}, {1, 3}, {2, 3}};
+
+}  // namespace
+
+std::vector<wxString> ForcesActives(const Parametres& parametres, wchar_t separateur)
+{
+    Parametres p = parametres;
+    p.Ajuste();
+    std::vector<wxString> forces;
+    for (const auto& paire : kPaires) {
+        const float letalite = p.LetaliteHeterozygote(paire[0], paire[1]);
+        if (letalite > 0.0f) {
+            forces.push_back(wxString::Format(TexteDe(L"Létalité %u-%u : %s"), paire[0] + 1, paire[1] + 1,
+                                              Pourcent(letalite, 1, false, separateur)));
+        }
+    }
+    if (p.AvecMutation()) {
+        std::vector<float> taux;
+        for (unsigned a = 0; a < p.nbAlleles; ++a) {
+            taux.push_back(p.Mutation(a));
+        }
+        wxString liste;
+        const bool egaux = std::all_of(taux.begin(), taux.end(), [&taux](float m) { return m == taux.front(); });
+        for (std::size_t a = 0; a < (egaux ? 1 : taux.size()); ++a) {
+            liste += (a == 0 ? "" : ", ") + Pourcent(taux[a], 2, true, separateur);
+        }
+        forces.push_back(wxString::Format(TexteDe(L"Mutation %s"), liste));
+    }
+    if (p.AvecMigration()) {
+        forces.push_back(wxString::Format(TexteDe(L"Migration %s"), Pourcent(p.migration, 1, false, separateur)));
+    }
+    if (p.goulot) {
+        const Goulot& g = *p.goulot;
+        const wxString generations = g.duree == 1 ? wxString::Format("%u", g.generation)
+                                                  : wxString::Format(L"%u\u2013%u", g.generation,
+                                                                     g.generation + g.duree - 1);
+        forces.push_back(wxString::Format(TexteDe(L"Goulot %s : %u"), generations, g.effectif));
+    }
+    return forces;
+}
+
+std::vector<wxString> LignesJointes(const std::vector<wxString>& textes, int largeur,
+                                    const std::function<int(const wxString&)>& largeurDe)
+{
+    const wxString separateur = L" \u00B7 ";
+    std::vector<wxString> lignes;
+    for (const wxString& texte : textes) {
+        if (!lignes.empty() && largeurDe(lignes.back() + separateur + texte) <= largeur) {
+            lignes.back() += separateur + texte;
+        } else {
+            lignes.push_back(texte);
+        }
+    }
+    return lignes;
+}

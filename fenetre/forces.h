@@ -1,0 +1,19 @@
+#pragma once
+#include <functional>
+#include <vector>
+
+#include <wx/string.h>
+
+#include "modele/parametres.h"
+
+// The forces that are on in a record, a short text each in the current language, numbers
+// with `separateur` as the decimal separator: the heterozygotes' lethalities ("Létalité
+// 1-2 : 5 %"), the mutation rates ("Mutation 0,10 %", one per allele when they differ),
+// migration when there are populations to migrate among ("Migration 2 %") and the
+// bottleneck's generations and headcount ("Goulot 50–54 : 20"). None when every force is off.
+std::vector<wxString> ForcesActives(const Parametres& parametres, wchar_t separateur);
+
+// Texts joined by " · " into as few lines as hold them within `largeur`, as `largeurDe`
+// measures a text; a text wider than that alone has a line of its own.
+std::vector<wxString> LignesJointes(const std::vector<wxString>& textes, int largeur,
+                                    const std::function<int(const wxString&)>& largeurDe);

@@ -1,0 +1,276 @@
+// The forces' page of the settings window: the heterozygotes' lethalities, the mutation
+// rates, migration and a bottleneck, each a slider and a field as on the population's page,
+// clamped to the ranges of the table of settings.
+#include <algorithm>
+
+#include <wx/checkbox.h>
+#include <wx/panel.h>
+#include <wx/slider.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "modele/parametres.h"
+#include "modele/tablereglages.h"
+#include "reglages.h"
+
+namespace {
+
+Parametres& Actuels()
+{
+    return Parametres::Instance();
+}
+
+double Borne(double valeur, double min, double max)
+{
+    return std::min(std::max(valeur, min), max);
+}
+
+wxStaticText* Etiquette(wxWindow* parent, const wxString& texte)
+{
+    return new wxStaticText(parent, wxID_ANY, texte, wxDefaultPosition, wxDefaultSize,
+                            wxST_NO_AUTORESIZE | wxST_ELLIPSIZE_END);
+}
+
+// The alleles of each pair, from 0, in the order of the lists per pair.
+struct Paire {
+    unsigned a, b;
+};
+constexpr Paire kPaires[] = {{0, 1}, {0, 2}, {0, 3}, {1, 2}, {1, 3}, {2, 3}};
+
+// The bottleneck that the fields show while it is off, and that turning it on sets: in the
+// middle of the run, a tenth of the cap, for five generations.
+Goulot GoulotPropose(const Parametres& p)
+{
+    const PlagesDuGoulot plages = LesPlagesDuGoulot();
+    Goulot goulot;
+    goulot.generation = p.nbGenerations / 2;
+    goulot.effectif = std::max(plages.effectif.min, p.effectifMaxi / 10);
+    goulot.duree = 5;
+    return goulot;
+}
+
+// The bottleneck, set or proposed.
+Goulot GoulotAffiche()
+{
+    return Actuels().goulot.value_or(GoulotPropose(Actuels()));
+}
+
+}  // namespace
+
+wxSlider* Reglages::NouveauCurseur(int max)
+{
+    auto* curseur = new wxSlider(pageForces, wxID_ANY, 0, 0, max);
+    for (const wxEventTypeTag<wxScrollEvent>& type : {wxEVT_SCROLL_TOP, wxEVT_SCROLL_BOTTOM, wxEVT_SCROLL_LINEUP, wxEVT_SCROLL_LINEDOWN,
+                                   wxEVT_SCROLL_PAGEUP, wxEVT_SCROLL_PAGEDOWN, wxEVT_SCROLL_THUMBTRACK,
+                                   wxEVT_SCROLL_THUMBRELEASE, wxEVT_SCROLL_CHANGED}) {
+        curseur->Bind(type, [this, curseur](wxScrollEvent&) { Deplace(curseur); });
+    }
+    return curseur;
+}
+
+void Reglages::CreeForces()
+{
+    wxWindow* const page = pageForces;
+    titreHeterozygotes = Etiquette(page, L"Létalité des hétérozygotes (%)");
+    titreMutation = Etiquette(page, L"Mutation par copie (%)");
+    titreMigration = Etiquette(page, L"Migration (%)");
+    for (unsigned i = 0; i < 3; ++i) {
+        lignesHeterozygotes[i] = Etiquette(page, wxString::Format("%u", i + 1));
+        colonnesHeterozygotes[i] = Etiquette(page, wxString::Format("%u", i + 2));
+    }
+    for (unsigned k = 0; k < 6; ++k) {
+        curseursHeterozygotes[k] = NouveauCurseur(100);
+        champsHeterozygotes[k] = NouveauChamp(page);
+    }
+    for (unsigned k = 0; k < 4; ++k) {
+        numerosMutation[k] = Etiquette(page, wxString::Format("%u", k + 1));
+        curseursMutation[k] = NouveauCurseur(100);
+        champsMutation[k] = NouveauChamp(page);
+    }
+    curseurMigration = NouveauCurseur(100);
+    champMigration = NouveauChamp(page);
+    noteMigration = Etiquette(page, L"2 populations ou plus");
+    caseGoulot = new wxCheckBox(page, wxID_ANY, L"Goulot d'étranglement");
+    caseGoulot->SetToolTip(L"L'effectif plafonné pendant quelques générations");
+    caseGoulot->Bind(wxEVT_CHECKBOX, &Reglages::OnGoulot, this);
+    nomsGoulot = {Etiquette(page, L"génération"), Etiquette(page, L"effectif"), Etiquette(page, L"durée")};
+    curseurGoulotGeneration = NouveauCurseur(100);
+    curseurGoulotEffectif = NouveauCurseur(100);
+    curseurGoulotDuree = NouveauCurseur(100);
+    curseurGoulotDuree->SetMin(1);
+    champGoulotGeneration = NouveauChamp(page);
+    champGoulotEffectif = NouveauChamp(page);
+    champGoulotDuree = NouveauChamp(page);
+}
+
+// Four columns side by side, in thousandths of the page: the heterozygotes' triangle (row i,
+// column j for the pair i-j), the mutation rate of each allele, migration, and the bottleneck
+// with its three values. Rows follow the population page's rhythm: a field, its note below.
+void Reglages::DisposeForces()
+{
+    Disposition& d = dispositionForces;
+    const std::vector<std::wstring> notes = {L"pas un nombre"};
+    const auto rangee = [&](int y) { return 168 + 208 * y; };
+
+    d.Ajoute(titreHeterozygotes, wxRect(8, 16, 400, 72));
+    for (unsigned c = 0; c < 3; ++c) {
+        d.Ajoute(colonnesHeterozygotes[c], wxRect(24 + 128 * static_cast<int>(c), 96, 60, 68));
+        d.Ajoute(lignesHeterozygotes[c], wxRect(8, rangee(static_cast<int>(c)), 12, 140));
+    }
+    for (unsigned k = 0; k < 6; ++k) {
+        const int x = 24 + 128 * static_cast<int>(kPaires[k].b - 1);
+        const int y = rangee(static_cast<int>(kPaires[k].a));
+        d.Ajoute(curseursHeterozygotes[k], wxRect(x, y, 62, 140));
+        d.Ajoute(champsHeterozygotes[k].saisie, wxRect(x + 64, y, 56, 140), {L"100.0"});
+        d.Ajoute(champsHeterozygotes[k].note, wxRect(x, y + 140, 120, 68), notes);
+    }
+
+    d.Ajoute(titreMutation, wxRect(420, 16, 170, 72));
+    for (unsigned k = 0; k < 4; ++k) {
+        const int y = rangee(static_cast<int>(k));
+        d.Ajoute(numerosMutation[k], wxRect(420, y, 12, 140));
+        d.Ajoute(curseursMutation[k], wxRect(436, y, 92, 140));
+        d.Ajoute(champsMutation[k].saisie, wxRect(532, y, 58, 140), {L"1.00"});
+        d.Ajoute(champsMutation[k].note, wxRect(436, y + 140, 154, 68), notes);
+    }
+
+    d.Ajoute(titreMigration, wxRect(602, 16, 142, 72));
+    d.Ajoute(curseurMigration, wxRect(602, rangee(0), 82, 140));
+    d.Ajoute(champMigration.saisie, wxRect(688, rangee(0), 56, 140), {L"50.0"});
+    d.Ajoute(champMigration.note, wxRect(602, rangee(0) + 140, 142, 68), notes);
+    d.Ajoute(noteMigration, wxRect(602, rangee(1), 142, 140));
+
+    d.Ajoute(caseGoulot, wxRect(756, 16, 236, 150));
+    const std::array<wxSlider*, 3> curseurs = {curseurGoulotGeneration, curseurGoulotEffectif, curseurGoulotDuree};
+    const std::array<Champ*, 3> champs = {&champGoulotGeneration, &champGoulotEffectif, &champGoulotDuree};
+    const wchar_t* plusLarges[] = {L"1000", L"10000", L"1000"};
+    for (unsigned k = 0; k < 3; ++k) {
+        const int y = rangee(static_cast<int>(k));
+        d.Ajoute(nomsGoulot[k], wxRect(756, y, 72, 140));
+        d.Ajoute(curseurs[k], wxRect(830, y, 94, 140));
+        d.Ajoute(champs[k]->saisie, wxRect(928, y, 64, 140), {plusLarges[k]});
+        d.Ajoute(champs[k]->note, wxRect(830, y + 140, 162, 68), notes);
+    }
+}
+
+void Reglages::DefinitForces()
+{
+    const auto reglage = [this](Champ& champ, wxSlider* curseur, const Echelle* echelle, double unite, int decimales,
+                                std::function<double()> valeur, std::function<void(double)> fixe) {
+        reglages.push_back({&champ, curseur, echelle, [valeur] { return std::optional<double>(valeur()); },
+                            std::move(fixe), nullptr, unite, decimales, false});
+    };
+    // In per cent, as the homozygotes' lethalities.
+    const ::Reglage& heterozygotes = LeReglage("heterozygote_lethalities");
+    for (unsigned k = 0; k < 6; ++k) {
+        const Paire paire = kPaires[k];
+        reglage(champsHeterozygotes[k], curseursHeterozygotes[k], &kEchelleFraction, 100.0, 1,
+                [paire] { return Actuels().LetaliteHeterozygote(paire.a, paire.b); },
+                [paire, &heterozygotes](double l) {
+                    Parametres& p = Actuels();
+                    if (paire.b < p.nbAlleles) {
+                        p.letalitesHeterozygotes[RangDePaire(paire.a, paire.b, p.nbAlleles)] =
+                            static_cast<float>(Borne(l, heterozygotes.min, heterozygotes.max));
+                    }
+                });
+    }
+    // In per cent, to a hundredth of a per cent.
+    const ::Reglage& mutations = LeReglage("mutations");
+    for (unsigned k = 0; k < 4; ++k) {
+        reglage(champsMutation[k], curseursMutation[k], &kEchelleMutation, 100.0, 2,
+                [k] { return Actuels().Mutation(k); },
+                [k, &mutations](double m) {
+                    if (k < Actuels().nbAlleles) {
+                        Actuels().mutations[k] = static_cast<float>(Borne(m, mutations.min, mutations.max));
+                    }
+                });
+    }
+    const ::Reglage& migration = LeReglage("migration");
+    reglage(champMigration, curseurMigration, &kEchelleMigration, 100.0, 1, [] { return Actuels().migration; },
+            [&migration](double m) { Actuels().migration = static_cast<float>(Borne(m, migration.min, migration.max)); });
+    // The bottleneck's values are set while it is on; its generation is one of the run's and
+    // its headcount at most the cap.
+    reglage(champGoulotGeneration, curseurGoulotGeneration, &kEchelleGenerations, 1.0, 0,
+            [] { return GoulotAffiche().generation; },
+            [](double g) {
+                Parametres& p = Actuels();
+                if (p.goulot) {
+                    const PlageDuGoulot plage = LesPlagesDuGoulot().generation;
+                    p.goulot->generation = static_cast<std::uint32_t>(
+                        Borne(g, plage.min, std::min<double>(plage.max, p.nbGenerations - 1.0)));
+                }
+            });
+    reglage(champGoulotEffectif, curseurGoulotEffectif, &kEchelleEffectif, 1.0, 0,
+            [] { return GoulotAffiche().effectif; },
+            [](double c) {
+                Parametres& p = Actuels();
+                if (p.goulot) {
+                    const PlageDuGoulot plage = LesPlagesDuGoulot().effectif;
+                    p.goulot->effectif =
+                        static_cast<std::uint32_t>(Borne(c, plage.min, std::min<double>(plage.max, p.effectifMaxi)));
+                }
+            });
+    reglage(champGoulotDuree, curseurGoulotDuree, &kEchelleNombre, 1.0, 0, [] { return GoulotAffiche().duree; },
+            [](double d) {
+                if (Actuels().goulot) {
+                    const PlageDuGoulot plage = LesPlagesDuGoulot().duree;
+                    Actuels().goulot->duree = static_cast<std::uint32_t>(Borne(d, plage.min, plage.max));
+                }
+            });
+}
+
+void Reglages::AccordeGoulot()
+{
+    // A bottleneck stays within the run when the generations or the cap come down.
+    Parametres& p = Actuels();
+    if (p.goulot) {
+        p.goulot->generation = std::min(p.goulot->generation, p.nbGenerations - 1);
+        p.goulot->effectif = std::min(p.goulot->effectif, p.effectifMaxi);
+    }
+}
+
+void Reglages::SynchroniseForces()
+{
+    const Parametres& p = Actuels();
+    for (unsigned k = 0; k < 6; ++k) {
+        const bool enUsage = kPaires[k].b < p.nbAlleles;
+        curseursHeterozygotes[k]->Show(enUsage);
+        champsHeterozygotes[k].saisie->Show(enUsage);
+    }
+    for (unsigned i = 0; i < 3; ++i) {
+        lignesHeterozygotes[i]->Show(i + 1 < p.nbAlleles);
+        colonnesHeterozygotes[i]->Show(i + 2 <= p.nbAlleles);
+    }
+    for (unsigned k = 0; k < 4; ++k) {
+        const bool enUsage = k < p.nbAlleles;
+        numerosMutation[k]->Show(enUsage);
+        curseursMutation[k]->Show(enUsage);
+        champsMutation[k].saisie->Show(enUsage);
+    }
+    if (caseGoulot->GetValue() != p.goulot.has_value()) {
+        caseGoulot->SetValue(p.goulot.has_value());
+    }
+    if (verrouille) {
+        return;  // every control waits, disabled, for the end of the run
+    }
+    const bool migration = p.nbPopulations >= 2;
+    curseurMigration->Enable(migration);
+    champMigration.saisie->Enable(migration);
+    for (wxWindow* controle : std::initializer_list<wxWindow*>{
+             curseurGoulotGeneration, curseurGoulotEffectif, curseurGoulotDuree, champGoulotGeneration.saisie,
+             champGoulotEffectif.saisie, champGoulotDuree.saisie}) {
+        controle->Enable(p.goulot.has_value());
+    }
+}
+
+void Reglages::OnGoulot(wxCommandEvent&)
+{
+    Parametres& p = Actuels();
+    if (caseGoulot->GetValue()) {
+        p.goulot = GoulotPropose(p);
+    } else {
+        p.goulot.reset();
+    }
+    Synchronise();
+    SignaleModification();
+}

@@ -1,0 +1,195 @@
+// The forces that are on, named in the main window's panel and in the graphs' caption.
+#include <gtest/gtest.h>
+
+#include <wx/stattext.h>
+#include <wx/tokenzr.h>
+
+#include "cadre/cadre.h"
+#include "ecran/harnais.h"
+#include "fenetre/forces.h"
+#include "fenetre/identifiants.h"
+#include "fenetre/legende.h"
+#include "fenetre/mainframe.h"
+#include "graphique/tgraphique.h"
+#include "langue/dictionnaire.h"
+#include "modele/parametres.h"
+#include "reglages/reglages.h"
+
+namespace {
+
+// Every force on: heterozygotes 1-2 and 2-3, mutation, migration among five populations, a
+// bottleneck.
+Parametres ToutesLesForces()
+{
+    Parametres p;
+    p.nbAlleles = 3;
+    p.Ajuste();
+    p.letalitesHeterozygotes[RangDePaire(0, 1, 3)] = 0.05f;
+    p.letalitesHeterozygotes[RangDePaire(1, 2, 3)] = 0.125f;
+    p.mutations = {0.001f, 0.001f, 0.001f};
+    p.nbPopulations = 5;
+    p.migration = 0.02f;
+    p.goulot = Goulot{50, 20, 5};
+    return p;
+}
+
+}  // namespace
+
+TEST(ForcesActives, DansLesTroisLangues)
+{
+    const Parametres toutes = ToutesLesForces();
+    Parametres inegales = toutes;
+    inegales.mutations = {0.001f, 0.0005f, 0.0f};
+    inegales.goulot = Goulot{0, 2, 1};
+    inegales.nbPopulations = 1;  // migration of no use: not named
+    struct Cas {
+        int langue;
+        const Parametres* p;
+        wchar_t separateur;
+        std::vector<std::wstring> attendues;
+    };
+    const Parametres aucune;
+    const Cas cas[] = {
+        {0, &aucune, L',', {}},
+        {0, &toutes, L',',
+         {L"Létalité 1-2 : 5 %", L"Létalité 2-3 : 12,5 %", L"Mutation 0,10 %", L"Migration 2 %",
+          L"Goulot 50\u201354 : 20"}},
+        {1, &toutes, L'.',
+         {L"Lethality 1-2: 5 %", L"Lethality 2-3: 12.5 %", L"Mutation 0.10 %", L"Migration 2 %",
+          L"Bottleneck 50\u201354: 20"}},
+        {2, &toutes, L',',
+         {L"Letalidad 1-2: 5 %", L"Letalidad 2-3: 12,5 %", L"Mutación 0,10 %", L"Migración 2 %",
+          L"Cuello de botella 50\u201354: 20"}},
+        {0, &inegales, L',',
+         {L"Létalité 1-2 : 5 %", L"Létalité 2-3 : 12,5 %", L"Mutation 0,10 %, 0,05 %, 0,00 %", L"Goulot 0 : 2"}},
+    };
+    for (const Cas& c : cas) {
+        IndiceLangue() = c.langue;
+        std::vector<std::wstring> textes;
+        for (const wxString& texte : ForcesActives(*c.p, c.separateur)) {
+            textes.push_back(texte.ToStdWstring());
+        }
+        EXPECT_EQ(textes, c.attendues) << "language " << c.langue;
+    }
+    IndiceLangue() = 0;
+}
+
+TEST(LignesJointes, AutantQueLaLargeurEnTient)
+{
+    const auto largeur = [](const wxString& texte) { return static_cast<int>(texte.length()); };
+    const std::vector<wxString> textes = {"aaaa", "bb", "cccccccccc", "d"};
+    struct Cas {
+        int largeur;
+        std::vector<wxString> lignes;
+    };
+    const Cas cas[] = {
+        {100, {L"aaaa \u00B7 bb \u00B7 cccccccccc \u00B7 d"}},
+        {9, {L"aaaa \u00B7 bb", "cccccccccc", "d"}},  // a text wider than the room, alone
+        {3, {"aaaa", "bb", "cccccccccc", "d"}},
+    };
+    for (const Cas& c : cas) {
+        EXPECT_EQ(LignesJointes(textes, c.largeur, largeur), c.lignes) << c.largeur;
+    }
+    EXPECT_TRUE(LignesJointes({}, 10, largeur).empty());
+}
+
+TEST(LegendeDesGraphiques, NommeLesForces)
+{
+    IndiceLangue() = 1;
+    const wxString legende = LegendeDesGraphiques(ToutesLesForces(), 7u);
+    EXPECT_TRUE(legende.Contains(L"Populations 5 · Lethality 1-2: 5 % · Lethality 2-3: 12.5 % · Mutation 0.10 % · "
+                                 L"Migration 2 % · Bottleneck 50\u201354: 20 · Seed 7"))
+        << legende;
+    EXPECT_FALSE(LegendeDesGraphiques(Parametres(), 7u).Contains("Mutation"));
+    IndiceLangue() = 0;
+}
+
+namespace {
+
+class PanneauDesForces : public ::testing::Test {
+protected:
+    void SetUp() override { Retablit(); }
+    void TearDown() override
+    {
+        f.SetSize(RectangleFenetres());
+        Retablit();
+    }
+
+    void Langue(int indice)
+    {
+        IndiceLangue() = indice;
+        f.aRetraduire = true;
+        f.MiseAJour();
+    }
+
+    MainFrame& f = Principale();
+};
+
+}  // namespace
+
+TEST_F(PanneauDesForces, RienQuandAucuneNEstActive)
+{
+    f.MiseAJour();
+    EXPECT_FALSE(f.texteForces->IsShown());
+    Parametres::Instance().mutations[0] = 0.001f;
+    f.SignaleModification();
+    f.MiseAJour();
+    EXPECT_TRUE(f.texteForces->IsShown());
+    EXPECT_EQ(f.texteForces->GetLabel(), L"Mutation 0,10 %, 0,00 %");
+    Parametres::Instance().mutations[0] = 0.0f;
+    f.SignaleModification();
+    f.MiseAJour();
+    EXPECT_FALSE(f.texteForces->IsShown());
+}
+
+TEST_F(PanneauDesForces, TientDansLePanneauAToutesLesTailles)
+{
+    // After a run of a few generations: the seed and the summary are shown below the forces.
+    Parametres::Instance() = ToutesLesForces();
+    Parametres::Instance().effectifMini = Parametres::Instance().effectifMaxi = 100;
+    Parametres::Instance().nbGenerations = 10;
+    f.reglages->Recharge();
+    Commande(idMesure);
+    ASSERT_TRUE(Attend([this] { return !f.enCours && f.valeurGraine->IsShown(); }));
+    const wxSize tailles[] = {RectangleFenetres().GetSize(), wxSize(1200, 900), wxSize(1, 1)};
+    for (int langue = 0; langue < 3; ++langue) {
+        Langue(langue);
+        for (const wxSize& taille : tailles) {
+            f.SetSize(taille);
+            f.MiseAJour();
+            SCOPED_TRACE(testing::Message() << "language " << langue << " at " << f.GetSize().x << " x "
+                                            << f.GetSize().y);
+            const bool minimale = taille.x == 1;
+            const wxRect forces = f.texteForces->GetRect();
+            // At the minimum, as many lines as there is room for; else every force.
+            ASSERT_TRUE(f.texteForces->IsShown() || minimale);
+            if (!f.texteForces->IsShown()) {
+                continue;
+            }
+            EXPECT_LT(forces.GetRight(), f.graphFrequences->GetRect().GetLeft());
+            EXPECT_LE(forces.GetBottom(), f.GetClientSize().y);
+            EXPECT_GT(forces.GetTop(), f.texteEchap->GetRect().GetBottom());
+            for (const wxStaticText* dessous : {f.texteGraine, f.valeurGraine, f.texteBilan}) {
+                if (dessous->IsShown()) {
+                    EXPECT_LT(forces.GetBottom(), dessous->GetRect().GetTop()) << dessous->GetLabel();
+                }
+            }
+            // Each line whole in its place; all five forces there, but at the minimum.
+            wxStringTokenizer lignes(f.texteForces->GetLabel(), "\n");
+            int nombre = 0;
+            while (lignes.HasMoreTokens()) {
+                const wxString ligne = lignes.GetNextToken();
+                nombre += 1 + static_cast<int>(ligne.Freq(L'\u00B7'));
+                if (!minimale) {
+                    EXPECT_LE(f.texteForces->GetTextExtent(ligne).x, forces.width) << ligne;
+                }
+            }
+            if (!minimale) {
+                EXPECT_EQ(nombre, 5);
+                f.Refresh();
+                LaisseAuRepos(40, 400);
+                CaptureEcran(&f, wxString::Format("forces-%d-%d", langue, taille.x).c_str());
+            }
+        }
+    }
+}
