@@ -54,14 +54,14 @@ void MainFrame::Place()
     const wxRect echap = PlaceLibelle(texteEchap, milliemes(10, 600, 200, 50), bornePanneau);
     Pose(texteEchap, echap);
 
-    // Under the hint, as the room allows: the forces that are on, the seed of the last run,
-    // then its summary.
+    // Under the hint, as the room above the views' selector allows: the forces that are on,
+    // the seed of the last run, then its summary.
+    const int hautVues = PlaceVues(echap.x, bornePanneau);
     const int yForces = std::max(milliemes(0, 650, 0, 0).y, echap.GetBottom() + 1);
-    const int basForces = PlaceForces(wxRect(echap.x, yForces, bornePanneau - echap.x, GetClientSize().y - yForces));
+    const int basForces = PlaceForces(wxRect(echap.x, yForces, bornePanneau - echap.x, hautVues - kEcart - yForces));
     const int yGraine = std::max(yForces, basForces + kEcart);
     const int basGraine = rangee(texteGraine, valeurGraine, yGraine);
     const int yBilan = basGraine + kEcart;
-    const int hautVues = PlaceVues(echap.x, bornePanneau);
     PlaceBilan(wxRect(echap.x, yBilan, bornePanneau - echap.x, hautVues - kEcart - yBilan));
 }
 

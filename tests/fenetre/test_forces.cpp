@@ -1,6 +1,7 @@
 // The forces that are on, named in the main window's panel and in the graphs' caption.
 #include <gtest/gtest.h>
 
+#include <wx/choice.h>
 #include <wx/stattext.h>
 #include <wx/tokenzr.h>
 
@@ -169,6 +170,7 @@ TEST_F(PanneauDesForces, TientDansLePanneauAToutesLesTailles)
             EXPECT_LT(forces.GetRight(), f.graphFrequences->GetRect().GetLeft());
             EXPECT_LE(forces.GetBottom(), f.GetClientSize().y);
             EXPECT_GT(forces.GetTop(), f.texteEchap->GetRect().GetBottom());
+            EXPECT_LT(forces.GetBottom(), f.choixVue->GetRect().GetTop());
             for (const wxStaticText* dessous : {f.texteGraine, f.valeurGraine, f.texteBilan}) {
                 if (dessous->IsShown()) {
                     EXPECT_LT(forces.GetBottom(), dessous->GetRect().GetTop()) << dessous->GetLabel();
