@@ -35,7 +35,8 @@ const wxWindowID idCopieImage = wxNewId();
 const wxWindowID idOuvrirReglages = wxNewId();
 const wxWindowID idEnregistrerReglages = wxNewId();
 const wxWindowID idExercices = wxNewId();
-const std::array<wxWindowID, kNbExercices> idExercice = {wxNewId(), wxNewId(), wxNewId(),
+const std::array<wxWindowID, kNbExercices> idExercice = {wxNewId(), wxNewId(), wxNewId(), wxNewId(),
+                                                          wxNewId(), wxNewId(), wxNewId(), wxNewId(),
                                                           wxNewId(), wxNewId(), wxNewId()};
 
 wxBEGIN_EVENT_TABLE(MainFrame, wxFrame)
@@ -68,6 +69,11 @@ wxBEGIN_EVENT_TABLE(MainFrame, wxFrame)
     EVT_MENU(idExercice[3], MainFrame::OnExercice)
     EVT_MENU(idExercice[4], MainFrame::OnExercice)
     EVT_MENU(idExercice[5], MainFrame::OnExercice)
+    EVT_MENU(idExercice[6], MainFrame::OnExercice)
+    EVT_MENU(idExercice[7], MainFrame::OnExercice)
+    EVT_MENU(idExercice[8], MainFrame::OnExercice)
+    EVT_MENU(idExercice[9], MainFrame::OnExercice)
+    EVT_MENU(idExercice[10], MainFrame::OnExercice)
     // The help window's links come up to this window, its parent: the exercises' own.
     EVT_HTML_LINK_CLICKED(wxID_ANY, MainFrame::OnLienAide)
 wxEND_EVENT_TABLE()

@@ -23,6 +23,11 @@ const std::array<Exercice, kNbExercices>& Exercices()
         {"ex_hardy", L"4. Hardy–Weinberg"},
         {"ex_extinction", L"5. L'extinction"},
         {"ex_heterozygotie", L"6. L'hétérozygotie"},
+        {"ex_avantage", L"7. L'avantage de l'hétérozygote"},
+        {"ex_dominance", L"8. Dominant ou récessif"},
+        {"ex_mutation", L"9. Mutation et sélection"},
+        {"ex_migration", L"10. Migration et dérive"},
+        {"ex_goulot", L"11. Le goulot d'étranglement"},
     }};
     return exercices;
 }

@@ -33,5 +33,5 @@ extern const wxWindowID idGraphEffectif;
 extern const wxWindowID idOuvrirReglages;
 extern const wxWindowID idEnregistrerReglages;
 extern const wxWindowID idExercices;  // the submenu of the help books' exercises
-constexpr std::size_t kNbExercices = 6;
+constexpr std::size_t kNbExercices = 11;
 extern const std::array<wxWindowID, kNbExercices> idExercice;  // its items, one per exercise

@@ -172,6 +172,12 @@ void MainFrame::SuitLesReglages()
     reglagesAffiches = p;
     AccordeCourbesAttendues();
     RemplitVue();
+    // The bottleneck on the headcount graph: its generations shaded, its cap across them.
+    const std::optional<Goulot>& goulot = Parametres::Instance().goulot;
+    graphEffectif->FixeBande(goulot ? std::optional<Bande>(Bande{static_cast<int>(goulot->generation),
+                                                                  static_cast<int>(goulot->generation + goulot->duree - 1),
+                                                                  1.0 * goulot->effectif})
+                                    : std::nullopt);
 }
 
 void MainFrame::OublieMesure()

@@ -52,6 +52,11 @@ void Tgraphique::DessineTout(wxDC& dc, const Plan& plan, StyleDessin style, bool
     if (avecFond) {
         RemplitFond(dc, plan.zone, style);
     }
+    // Behind everything else, on a background that was just laid: over a run's picture it
+    // would cover the curves.
+    if (avecFond || !enMesure) {
+        DessineBande(dc, plan, style);
+    }
     if (avecAxes) {
         DessineAxe(dc, plan, style, true, true);
         DessineAxe(dc, plan, style, false, true);
@@ -80,6 +85,28 @@ void Tgraphique::DessineTout(wxDC& dc, const Plan& plan, StyleDessin style, bool
     }
     DessineExtinctions(dc, plan, style);
     DessineAttendues(dc, plan, style);
+}
+
+void Tgraphique::DessineBande(wxDC& dc, const Plan& plan, StyleDessin style) const
+{
+    if (!bande || bande->debut > axeX.max || axeX.max <= axeX.min) {
+        return;
+    }
+    // From half a generation before the first to half after the last: a band of one
+    // generation is seen too.
+    const auto x = [&](double generation) {
+        return PixelX(plan, std::min(std::max(generation - axeX.min, 0.0), 1.0 * (axeX.max - axeX.min)));
+    };
+    const int gauche = x(bande->debut - 0.5);
+    const int droite = std::max(x(bande->fin + 0.5), gauche + 2 * plan.unite);
+    const wxColour fond = Fond(style);
+    const wxColour teinte = SurPapier(style) ? wxColour(225, 225, 225) : fond.ChangeLightness(118);
+    dc.SetPen(*wxTRANSPARENT_PEN);
+    dc.SetBrush(wxBrush(teinte, wxBRUSHSTYLE_SOLID));
+    dc.DrawRectangle(wxRect(wxPoint(gauche, plan.hautAxeY.y), wxPoint(droite, plan.origine.y)));
+    const int y = PixelY(plan, std::min(std::max(bande->niveau - axeY.min, 0.0), 1.0 * (axeY.max - axeY.min)));
+    dc.SetPen(wxPen(SurPapier(style) ? *wxBLACK : couleurOmbre, plan.unite, wxPENSTYLE_SHORT_DASH));
+    dc.DrawLine(gauche, y, droite, y);
 }
 
 wxColour Tgraphique::Fond(StyleDessin style) const

@@ -189,6 +189,14 @@ bool Tgraphique::Vivante(unsigned population) const
     return population >= vivantes.size() || vivantes[population];
 }
 
+void Tgraphique::FixeBande(const std::optional<Bande>& nouvelle)
+{
+    if (nouvelle != bande) {
+        bande = nouvelle;
+        ++revision;  // behind the curves: the picture is drawn again whole
+    }
+}
+
 bool Tgraphique::FixeAttendue(int courbe, const std::vector<float>& valeurs)
 {
     if (courbe < 0 || courbe >= static_cast<int>(courbes.size())) {

@@ -2,6 +2,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <wx/bitmap.h>
@@ -42,6 +43,19 @@ struct Courbe {
 
     const Points& DePopulation(unsigned population) const { return population == 0 ? points : autres[population - 1]; }
     Points& DePopulation(unsigned population) { return population == 0 ? points : autres[population - 1]; }
+};
+
+// A span of generations shaded behind the curves, with a level drawn across it: on the
+// headcount graph, a bottleneck's generations and its cap.
+struct Bande {
+    int debut = 0, fin = 0;  // the first and last generations shaded
+    double niveau = 0.0;
+
+    bool operator==(const Bande& autre) const
+    {
+        return debut == autre.debut && fin == autre.fin && niveau == autre.niveau;
+    }
+    bool operator!=(const Bande& autre) const { return !(*this == autre); }
 };
 
 // Where each part of one drawing of a graph falls, in the device's logical units. The
@@ -115,6 +129,9 @@ public:
     // The expected curve of series `courbe`: valeurs[g] at generation g (none: no curve),
     // drawn dashed in a darker shade of the series' colour over the populations' curves.
     bool FixeAttendue(int courbe, const std::vector<float>& valeurs);
+    // The span shaded behind the curves; none: no span.
+    void FixeBande(const std::optional<Bande>& bande);
+    const std::optional<Bande>& LaBande() const { return bande; }
 
     // The value in the legend box of series i: the mean of the last values of the
     // populations alive; false when no living population has a point.
@@ -189,6 +206,7 @@ private:
     wxString Etiquette(unsigned i) const;
     wxRect InterieurCase(const Plan& plan, unsigned i) const;
     void DessineAttendues(wxDC& dc, const Plan& plan, StyleDessin style) const;
+    void DessineBande(wxDC& dc, const Plan& plan, StyleDessin style) const;
     void DessineExtinctions(wxDC& dc, const Plan& plan, StyleDessin style) const;
     void DessineCourbesEnTraits(wxDC& dc, const Plan& plan, StyleDessin style) const;
     void DessineSegments(wxDC& dc, const Plan& plan, StyleDessin style, std::vector<Parcours>& parcours) const;
@@ -224,6 +242,7 @@ private:
     std::vector<Courbe> courbes;
     unsigned nbPopulations = 1;
     std::vector<bool> vivantes;
+    std::optional<Bande> bande;
     unsigned long revision = 0;  // counts the changes that are not a new last point
     std::unique_ptr<ImageEcran> image;
 

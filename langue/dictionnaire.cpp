@@ -353,6 +353,11 @@ Dictionnaire RemplitDictionnaire()
                  L"desviación significativa al nivel del 5 %");
     AjouteEntree(d, L"écart non significatif au seuil de 5 %", L"no significant departure at the 5 % level",
                  L"desviación no significativa al nivel del 5 %");
+    AjouteEntree(d, L"7. L'avantage de l'hétérozygote", L"7. Heterozygote advantage", L"7. La ventaja del heterocigoto");
+    AjouteEntree(d, L"8. Dominant ou récessif", L"8. Dominant or recessive", L"8. Dominante o recesivo");
+    AjouteEntree(d, L"9. Mutation et sélection", L"9. Mutation and selection", L"9. Mutación y selección");
+    AjouteEntree(d, L"10. Migration et dérive", L"10. Migration and drift", L"10. Migración y deriva");
+    AjouteEntree(d, L"11. Le goulot d'étranglement", L"11. The bottleneck", L"11. El cuello de botella");
     return d;
 }
 

@@ -290,6 +290,19 @@ TEST(ExercicesDesLivres, ChaquePageDitCeQueSonFichierCharge)
                     EXPECT_NEAR(Decimal(texte), p.fecondite, 1e-6);
                 } else if (cle == "populations") {
                     EXPECT_EQ(Entier(texte), p.nbPopulations);
+                } else if (cle == "mutations") {
+                    ExpectMemesFractions(PourCents(texte),
+                                         std::vector<float>(p.mutations.begin(), p.mutations.begin() + p.nbAlleles), cas);
+                } else if (cle == "migration") {
+                    ExpectMemesFractions(PourCents(texte), {p.migration}, cas);
+                } else if (cle == "bottleneck") {
+                    // "G, C, D": the first generation, the headcount, the length.
+                    ASSERT_TRUE(p.goulot);
+                    std::istringstream nombres(texte);
+                    Goulot dit;
+                    char virgule = 0, autre = 0;
+                    nombres >> dit.generation >> virgule >> dit.effectif >> autre >> dit.duree;
+                    EXPECT_EQ(dit, *p.goulot);
                 } else if (cle == "expected") {
                     const std::set<std::string> oui = {"yes", "oui", u8"sí"}, non = {"no", "non"};
                     ASSERT_TRUE(oui.count(texte) + non.count(texte) == 1);

@@ -195,3 +195,16 @@ TEST_F(PanneauDesForces, TientDansLePanneauAToutesLesTailles)
         }
     }
 }
+
+TEST_F(PanneauDesForces, LeGoulotSurLeGraphiqueDeLEffectif)
+{
+    Parametres::Instance().goulot = Goulot{20, 50, 10};
+    f.SignaleModification();
+    f.MiseAJour();
+    ASSERT_TRUE(f.graphEffectif->LaBande());
+    EXPECT_TRUE(*f.graphEffectif->LaBande() == (Bande{20, 29, 50.0}));
+    Parametres::Instance().goulot.reset();
+    f.SignaleModification();
+    f.MiseAJour();
+    EXPECT_FALSE(f.graphEffectif->LaBande());
+}

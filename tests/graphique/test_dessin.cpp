@@ -272,3 +272,33 @@ TEST_F(Dessin, PopulationsEtCourbeAttendue)
     EXPECT_GT(rouges, longueur / 3);
     EXPECT_LT(rouges, longueur - 10);  // dashed
 }
+
+TEST_F(Dessin, BandeDerriereLesCourbes)
+{
+    // Generations 40 to 59 shaded, a level of 30 across them, a curve at 50 over the band.
+    g->AjoutePoint(0, 0, 50.0f);
+    g->AjoutePoint(0, 100, 50.0f);
+    g->FixeBande(Bande{40, 59, 30.0});
+    const wxImage i = Dessine("dessin-bande");
+    const auto x = [this](double generation) {
+        return static_cast<int>(plan.origine.x + (plan.finAxeX.x - plan.origine.x) * generation / 100.0);
+    };
+    const wxColour bande = En(i, x(50), Ligne(70));
+    EXPECT_NE(bande, kArgent);  // shaded
+    EXPECT_EQ(En(i, x(30), Ligne(70)), kArgent);
+    EXPECT_EQ(En(i, x(70), Ligne(70)), kArgent);
+    EXPECT_EQ(En(i, x(45), Ligne(80)), bande);
+    EXPECT_TRUE(Autour(i, x(50), Ligne(50), kRouge, 0));  // the curve over it
+    // The level across the band only, dashed: some of its pixels are not the band's colour.
+    int marques = 0;
+    for (int px = x(41); px < x(58); ++px) {
+        marques += En(i, px, Ligne(30)) != bande ? 1 : 0;
+    }
+    EXPECT_GT(marques, 0);
+    EXPECT_EQ(En(i, x(30), Ligne(30)), kArgent);
+    // A band of one generation is seen; none is drawn once it is taken away.
+    g->FixeBande(Bande{50, 50, 30.0});
+    EXPECT_NE(En(Dessine(), x(50), Ligne(70)), kArgent);
+    g->FixeBande(std::nullopt);
+    EXPECT_EQ(En(Dessine(), x(50), Ligne(70)), kArgent);
+}
