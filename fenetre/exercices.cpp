@@ -74,8 +74,11 @@ wxMenu* MainFrame::CreeMenuExercices()
 void MainFrame::RelabelleExercices()
 {
     for (std::size_t k = 0; k < Exercices().size(); ++k) {
-        // Underlined, the number that begins each title.
-        GetMenuBar()->SetLabel(idExercice[k], "&" + wxString(Traduit(Exercices()[k].titre)));
+        // Underlined, the number that begins each title while it is one digit; past nine, the
+        // title's first letter, a digit being taken by then.
+        const wxString titre = Traduit(Exercices()[k].titre);
+        const std::size_t apresNumero = k < 9 ? 0 : titre.find(' ') + 1;
+        GetMenuBar()->SetLabel(idExercice[k], titre.Left(apresNumero) + "&" + titre.Mid(apresNumero));
     }
 }
 

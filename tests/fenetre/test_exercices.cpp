@@ -115,6 +115,7 @@ TEST_F(Exercices_, LeMenuDonneLesTitresDesLivres)
         SCOPED_TRACE(testing::Message() << "language " << langue);
         wxMenuBar* barre = f.GetMenuBar();
         wxMenuItem* sousMenu = barre->FindItem(idExercices);
+        std::set<wxChar> soulignees;
         EXPECT_EQ(sousMenu->GetItemLabelText(), Traduit(L"Exercices"));
         EXPECT_NE(sousMenu->GetItemLabel().Find('&'), wxNOT_FOUND);
         for (std::size_t k = 0; k < Exercices().size(); ++k) {
@@ -122,8 +123,14 @@ TEST_F(Exercices_, LeMenuDonneLesTitresDesLivres)
             ASSERT_EQ(article->GetMenu(), sousMenu->GetSubMenu());
             const std::string page = Exercices()[k].nom + std::string(".html");
             EXPECT_EQ(article->GetItemLabelText(), TitreDansLeSommaire(langue, page));
-            // Each is underlined at its number.
-            EXPECT_EQ(article->GetItemLabel().Left(2), wxString::Format("&%d", static_cast<int>(k + 1)));
+            // Each is underlined at its number while it is one digit, and at a key of its own.
+            const wxString marque = article->GetItemLabel();
+            const int esperluette = marque.Find('&');
+            ASSERT_NE(esperluette, wxNOT_FOUND) << marque;
+            if (k < 9) {
+                EXPECT_EQ(marque.Left(2), wxString::Format("&%d", static_cast<int>(k + 1)));
+            }
+            EXPECT_TRUE(soulignees.insert(wxToupper(marque[esperluette + 1])).second) << marque;
         }
     }
 }
