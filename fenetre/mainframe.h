@@ -156,6 +156,8 @@ public:
     // The summary of the last run, and the tally of the runs with its settings, a line each;
     // the panel shows as many as there is room for.
     std::vector<wxString> lignesBilan;
+    // The forces that were on in the last run, named at the head of its summary.
+    std::vector<wxString> forcesDuBilan;
     Cumul cumul;
 
     // During a run, the graphs are repainted at most once in this time: about the rate of a

@@ -15,6 +15,7 @@
 #include "langue/texte.h"
 #include "langue/traduitfenetre.h"
 #include "bilan.h"
+#include "forces.h"
 #include "mainframe.h"
 #include "tablecommandes.h"
 #include "modele/replicats.h"
@@ -192,6 +193,7 @@ void MainFrame::OublieMesure()
     texteGraine->Hide();
     valeurGraine->Hide();
     lignesBilan.clear();
+    forcesDuBilan.clear();
     cumul = Cumul();
     AfficheJauge(0);
     AccordeCommandes();
@@ -225,8 +227,10 @@ void MainFrame::EcritBilan()
 {
     // Written at the end of a run, and again in a new language; placed by PlaceBilan.
     lignesBilan.clear();
+    forcesDuBilan.clear();
     if (mesure && !dansSimule) {
         lignesBilan = LignesDuBilan(mesure->Etat(), mesure->NbPopulations());
+        forcesDuBilan = ForcesActives(mesure->ParametresDuRun(), SeparateurDecimal());
         for (const wxString& ligne : LignesDuCumul(cumul)) {
             lignesBilan.push_back(ligne);
         }

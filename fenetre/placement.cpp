@@ -54,8 +54,8 @@ void MainFrame::Place()
     const wxRect echap = PlaceLibelle(texteEchap, milliemes(10, 600, 200, 50), bornePanneau);
     Pose(texteEchap, echap);
 
-    // Under the hint, as the room above the views' selector allows: the forces that are on,
-    // the seed of the last run, then its summary.
+    // Under the hint, as the room above the views' selector allows: the forces that are on
+    // until a run has ended, the seed of the last run, then its summary.
     const int hautVues = PlaceVues(echap.x, bornePanneau);
     const int yForces = std::max(milliemes(0, 650, 0, 0).y, echap.GetBottom() + 1);
     const int basForces = PlaceForces(wxRect(echap.x, yForces, bornePanneau - echap.x, hautVues - kEcart - yForces));
@@ -67,11 +67,19 @@ void MainFrame::Place()
 
 void MainFrame::PlaceBilan(wxRect place)
 {
+    // The run's forces first, under its seed as they were above it during the run, in as few
+    // lines as the width allows; then what became of its populations.
+    std::vector<wxString> lignes;
+    if (!lignesBilan.empty()) {
+        lignes = LignesJointes(forcesDuBilan, place.width,
+                               [this](const wxString& texte) { return texteBilan->GetTextExtent(texte).x; });
+        lignes.insert(lignes.end(), lignesBilan.begin(), lignesBilan.end());
+    }
     const int hauteurDeLigne = texteBilan->GetTextExtent("Ag").y;
     std::size_t tiennent = 0;
     wxString texte;
-    while (tiennent < lignesBilan.size() && static_cast<int>(tiennent + 1) * hauteurDeLigne <= place.height) {
-        texte += (tiennent == 0 ? "" : "\n") + lignesBilan[tiennent];
+    while (tiennent < lignes.size() && static_cast<int>(tiennent + 1) * hauteurDeLigne <= place.height) {
+        texte += (tiennent == 0 ? "" : "\n") + lignes[tiennent];
         ++tiennent;
     }
     texteBilan->Show(tiennent > 0);
@@ -87,9 +95,13 @@ void MainFrame::PlaceBilan(wxRect place)
 
 int MainFrame::PlaceForces(wxRect place)
 {
+    // Once a run has ended its summary names them: they are the settings' own, which a
+    // setting changed would have cleared.
     const std::vector<wxString> lignes =
-        LignesJointes(ForcesActives(Parametres::Instance(), SeparateurDecimal()), place.width,
-                      [this](const wxString& texte) { return texteForces->GetTextExtent(texte).x; });
+        lignesBilan.empty()
+            ? LignesJointes(ForcesActives(Parametres::Instance(), SeparateurDecimal()), place.width,
+                            [this](const wxString& texte) { return texteForces->GetTextExtent(texte).x; })
+            : std::vector<wxString>();
     const int hauteurDeLigne = texteForces->GetTextExtent("Ag").y;
     wxString texte;
     int tiennent = 0;

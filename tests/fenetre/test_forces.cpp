@@ -13,6 +13,7 @@
 #include "fenetre/mainframe.h"
 #include "graphique/tgraphique.h"
 #include "langue/dictionnaire.h"
+#include "langue/texte.h"
 #include "modele/parametres.h"
 #include "reglages/reglages.h"
 
@@ -145,55 +146,112 @@ TEST_F(PanneauDesForces, RienQuandAucuneNEstActive)
 
 TEST_F(PanneauDesForces, TientDansLePanneauAToutesLesTailles)
 {
-    // After a run of a few generations: the seed and the summary are shown below the forces.
+    // Named above the seed until a run ends, then at the head of the run's summary, under
+    // the seed; each whole, in every language, at every size but the minimum.
     Parametres::Instance() = ToutesLesForces();
     Parametres::Instance().effectifMini = Parametres::Instance().effectifMaxi = 100;
     Parametres::Instance().nbGenerations = 10;
     f.reglages->Recharge();
-    Commande(idMesure);
-    ASSERT_TRUE(Attend([this] { return !f.enCours && f.valeurGraine->IsShown(); }));
     const wxSize tailles[] = {RectangleFenetres().GetSize(), wxSize(1200, 900), wxSize(1, 1)};
-    for (int langue = 0; langue < 3; ++langue) {
-        Langue(langue);
-        for (const wxSize& taille : tailles) {
-            f.SetSize(taille);
-            f.MiseAJour();
-            SCOPED_TRACE(testing::Message() << "language " << langue << " at " << f.GetSize().x << " x "
-                                            << f.GetSize().y);
-            const bool minimale = taille.x == 1;
-            const wxRect forces = f.texteForces->GetRect();
-            // At the minimum, as many lines as there is room for; else every force.
-            ASSERT_TRUE(f.texteForces->IsShown() || minimale);
-            if (!f.texteForces->IsShown()) {
-                continue;
-            }
-            EXPECT_LT(forces.GetRight(), f.graphFrequences->GetRect().GetLeft());
-            EXPECT_LE(forces.GetBottom(), f.GetClientSize().y);
-            EXPECT_GT(forces.GetTop(), f.texteEchap->GetRect().GetBottom());
-            EXPECT_LT(forces.GetBottom(), f.choixVue->GetRect().GetTop());
-            for (const wxStaticText* dessous : {f.texteGraine, f.valeurGraine, f.texteBilan}) {
-                if (dessous->IsShown()) {
-                    EXPECT_LT(forces.GetBottom(), dessous->GetRect().GetTop()) << dessous->GetLabel();
+    for (const bool apresLaMesure : {false, true}) {
+        if (apresLaMesure) {
+            Commande(idMesure);
+            ASSERT_TRUE(Attend([this] { return !f.enCours && f.valeurGraine->IsShown(); }));
+        }
+        wxStaticText* texte = apresLaMesure ? f.texteBilan : f.texteForces;
+        for (int langue = 0; langue < 3; ++langue) {
+            Langue(langue);
+            const std::vector<wxString> forces = ForcesActives(Parametres::Instance(), SeparateurDecimal());
+            ASSERT_EQ(forces.size(), 5u);
+            for (const wxSize& taille : tailles) {
+                f.SetSize(taille);
+                f.MiseAJour();
+                SCOPED_TRACE(testing::Message() << "language " << langue << " at " << f.GetSize().x << " x "
+                                                << f.GetSize().y << (apresLaMesure ? ", after the run" : ""));
+                const bool minimale = taille.x == 1;
+                EXPECT_FALSE(apresLaMesure && f.texteForces->IsShown()) << "named twice";
+                // At the minimum, as many lines as there is room for; else every force.
+                ASSERT_TRUE(texte->IsShown() || minimale);
+                if (!texte->IsShown()) {
+                    continue;
                 }
-            }
-            // Each line whole in its place; all five forces there, but at the minimum.
-            wxStringTokenizer lignes(f.texteForces->GetLabel(), "\n");
-            int nombre = 0;
-            while (lignes.HasMoreTokens()) {
-                const wxString ligne = lignes.GetNextToken();
-                nombre += 1 + static_cast<int>(ligne.Freq(L'\u00B7'));
-                if (!minimale) {
-                    EXPECT_LE(f.texteForces->GetTextExtent(ligne).x, forces.width) << ligne;
+                const wxRect place = texte->GetRect();
+                EXPECT_LT(place.GetRight(), f.graphFrequences->GetRect().GetLeft());
+                EXPECT_LE(place.GetBottom(), f.GetClientSize().y);
+                EXPECT_GT(place.GetTop(), f.texteEchap->GetRect().GetBottom());
+                EXPECT_LT(place.GetBottom(), f.choixVue->GetRect().GetTop());
+                if (!apresLaMesure && f.valeurGraine->IsShown()) {
+                    EXPECT_LT(place.GetBottom(), f.valeurGraine->GetRect().GetTop());
                 }
-            }
-            if (!minimale) {
-                EXPECT_EQ(nombre, 5);
+                if (minimale) {
+                    continue;
+                }
+                // Each line whole in its place; every force on one line, in their order, and
+                // in the summary before its count of populations and its outcomes.
+                std::vector<wxString> lignes;
+                wxStringTokenizer decoupe(texte->GetLabel(), "\n");
+                while (decoupe.HasMoreTokens()) {
+                    lignes.push_back(decoupe.GetNextToken());
+                    EXPECT_LE(texte->GetTextExtent(lignes.back()).x, place.width) << lignes.back();
+                }
+                wxString nommees;
+                std::size_t l = 0;
+                for (; l < lignes.size() && !nommees.EndsWith(forces.back()); ++l) {
+                    nommees += (l == 0 ? L"" : L" \u00B7 ") + lignes[l];
+                }
+                if (apresLaMesure && l < lignes.size()) {
+                    EXPECT_TRUE(lignes[l].StartsWith(TexteDe(L"Populations : %u").BeforeFirst('%'))) << lignes[l];
+                }
+                wxString attendues;
+                for (const wxString& force : forces) {
+                    attendues += (attendues.empty() ? L"" : L" \u00B7 ") + force;
+                }
+                EXPECT_EQ(nommees, attendues);
                 f.Refresh();
                 LaisseAuRepos(40, 400);
-                CaptureEcran(&f, wxString::Format("forces-%d-%d", langue, taille.x).c_str());
+                CaptureEcran(&f, wxString::Format("forces-%s%d-%d", apresLaMesure ? "bilan-" : "", langue, taille.x)
+                                     .c_str());
             }
         }
     }
+    // A setting changed takes the run away, and its summary: the forces are named above again.
+    f.SetSize(RectangleFenetres());
+    Parametres::Instance().migration = 0.03f;
+    f.SignaleModification();
+    ASSERT_TRUE(Attend([this] { return !f.mesure; }));
+    f.MiseAJour();
+    EXPECT_FALSE(f.texteBilan->IsShown());
+    ASSERT_TRUE(f.texteForces->IsShown());
+    EXPECT_TRUE(f.texteForces->GetLabel().Contains(wxString::Format(TexteDe(L"Migration %s"), "3 %")))
+        << f.texteForces->GetLabel();
+}
+
+TEST_F(PanneauDesForces, LeBilanNommeLesForcesDuRun)
+{
+    // The summary's forces are the run's, in the language of the moment; none with every
+    // force off, when the summary is what it was.
+    Parametres::Instance() = ToutesLesForces();
+    Parametres::Instance().effectifMini = Parametres::Instance().effectifMaxi = 50;
+    Parametres::Instance().nbGenerations = 5;
+    f.reglages->Recharge();
+    Commande(idMesure);
+    ASSERT_TRUE(Attend([this] { return !f.enCours && f.valeurGraine->IsShown(); }));
+    for (int langue = 0; langue < 3; ++langue) {
+        Langue(langue);
+        EXPECT_EQ(f.forcesDuBilan, ForcesActives(ToutesLesForces(), SeparateurDecimal())) << langue;
+    }
+    Langue(0);
+    Parametres::Instance() = Parametres();
+    Parametres::Instance().nbGenerations = 5;
+    f.reglages->Recharge();
+    Commande(idMesure);
+    ASSERT_TRUE(Attend([this] { return !f.enCours && f.valeurGraine->IsShown(); }));
+    EXPECT_TRUE(f.forcesDuBilan.empty());
+    wxString seul;
+    for (const wxString& ligne : f.lignesBilan) {
+        seul += (seul.empty() ? "" : "\n") + ligne;
+    }
+    EXPECT_EQ(f.texteBilan->GetLabel(), seul);
 }
 
 TEST_F(PanneauDesForces, LeGoulotSurLeGraphiqueDeLEffectif)
