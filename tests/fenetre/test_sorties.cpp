@@ -16,6 +16,8 @@
 #include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/msgdlg.h>
+#include <wx/notebook.h>
+#include <wx/panel.h>
 #include <wx/strconv.h>
 #include <wx/testing.h>
 #include <wx/timer.h>
@@ -30,7 +32,9 @@
 #include "graphique/exporte.h"
 #include "graphique/tgraphique.h"
 #include "langue/dictionnaire.h"
+#include "memesreglages.h"
 #include "modele/parametres.h"
+#include "reglages/fenetrereglages.h"
 
 namespace {
 
@@ -119,24 +123,55 @@ TEST_F(Sorties, LesDonneesSontCellesDuRunnerOctetPourOctet)
 
 TEST_F(Sorties, LesForcesDonnentLesMemesDonneesQueLeRunner)
 {
-    // Each force of evolution, set in the settings as the settings window sets them: the
-    // export and the command of its note give the same bytes.
+    // Each force of evolution typed in the settings window's forces page as a user types it
+    // (French: decimal commas): the settings are those meant, and the export and the command
+    // of its note give the same bytes.
+    using Geste = FenetreReglages;
     struct Cas {
         const char* nom;
-        void (*fixe)(Parametres&);
+        void (*tape)(Reglages&);
+        void (*attendu)(Parametres&);
     };
     const Cas cas[] = {
-        {"heterozygotes", [](Parametres& p) { p.letalitesHeterozygotes = {0.2f, 0.0f, 0.5f}; }},
-        {"mutation", [](Parametres& p) { p.mutations = {0.01f, 0.0f, 0.003f}; }},
-        {"migration", [](Parametres& p) { p.migration = 0.05f; }},
-        {"bottleneck", [](Parametres& p) { p.goulot = Goulot{10, 30, 5}; }},
+        {"heterozygotes",
+         [](Reglages& r) {
+             Geste::Tape(r.champsHeterozygotes[0].saisie, "20");  // 1-2
+             Geste::Tape(r.champsHeterozygotes[3].saisie, "50");  // 2-3
+         },
+         [](Parametres& p) {
+             p.letalitesHeterozygotes[RangDePaire(0, 1, 3)] = 0.2f;
+             p.letalitesHeterozygotes[RangDePaire(1, 2, 3)] = 0.5f;
+         }},
+        {"mutation",
+         [](Reglages& r) {
+             Geste::Tape(r.champsMutation[0].saisie, "1");
+             Geste::Tape(r.champsMutation[2].saisie, "0,3");
+         },
+         [](Parametres& p) { p.mutations = {0.01f, 0.0f, 0.003f}; }},
+        {"migration", [](Reglages& r) { Geste::Tape(r.champMigration.saisie, "5"); },
+         [](Parametres& p) { p.migration = 0.05f; }},
+        {"bottleneck",
+         [](Reglages& r) {
+             Geste::Coche(r.caseGoulot, true);
+             Geste::Tape(r.champGoulotGeneration.saisie, "10");
+             Geste::Tape(r.champGoulotEffectif.saisie, "30");
+             Geste::Tape(r.champGoulotDuree.saisie, "4");
+         },
+         [](Parametres& p) { p.goulot = Goulot{10, 30, 4}; }},
     };
+    Reglages& r = *f.reglages;
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
         Retablit();
         ReglagesPeuCommuns(3);
-        c.fixe(Parametres::Instance());
-        f.MiseAJour();
+        Parametres attendus = Parametres::Instance();
+        c.attendu(attendus);
+        r.Recharge();
+        MontreEtAttend(&r, &r);
+        r.onglets->ChangeSelection(r.onglets->FindPage(r.pageForces));
+        c.tape(r);
+        r.Hide();
+        ExpectMemesReglages(Parametres::Instance(), attendus, c.nom);
         Commande(idMesure);
         const wxString nom = wxString::Format(L"forces-%s.csv", c.nom);
         const wxString csv = dossier + "/" + nom;

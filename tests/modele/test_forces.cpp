@@ -6,12 +6,14 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <numeric>
 #include <optional>
 #include <random>
 
 #include "aleatoire.h"
 #include "modele/atelier.h"
 #include "modele/attendue.h"
+#include "modele/diversite.h"
 #include "modele/graine.h"
 #include "modele/migration.h"
 #include "modele/mutation.h"
@@ -422,4 +424,55 @@ TEST(Forces, UnGoulotPlusLargeQueLePlafondNeLElargitPas)
         ASSERT_EQ(avec.population.size(), sans.population.size()) << g;
         ASSERT_EQ(avec.alea.etat, sans.alea.etat) << g;
     }
+}
+
+TEST(Forces, LHeterozygotiePerdueDansLeGoulotNeRevientPas)
+{
+    // 100 populations of 400, four alleles at 25 %, through 5 generations at 30 at most
+    // (20 ... 24): heterozygosity falls at least as it would with Ne = 30, by
+    // (1 - 1/60)^5, Ne being below the headcount. Some die out while small; of the others,
+    // 75 generations later, most are back near the cap, but their heterozygosity, which drift
+    // without mutation only lowers, has not come back to what it was at the bottleneck's
+    // end. The tolerances are four standard errors of the means over the populations.
+    constexpr std::uint32_t kAvant = 19, kFin = 24, kApres = 99, kGoulot = 30;
+    Parametres p = Regle(400, {0.25f, 0.25f, 0.25f, 0.25f});
+    p.nbPopulations = 100;
+    p.goulot = Goulot{20, kGoulot, 5};
+    Atelier atelier(2);
+    Replicats run(p, 1956);
+    for (std::uint32_t g = 0; g <= kApres; ++g) {
+        run.Avance(atelier);
+    }
+    const auto moyenneEtErreur = [](const std::vector<double>& x) {
+        const double n = static_cast<double>(x.size());
+        const double moyenne = std::accumulate(x.begin(), x.end(), 0.0) / n;
+        double carres = 0.0;
+        for (const double v : x) {
+            carres += (v - moyenne) * (v - moyenne);
+        }
+        return std::pair{moyenne, std::sqrt(carres / (n - 1.0) / n)};
+    };
+    std::vector<double> avant, fin, ecarts;
+    unsigned auPlafond = 0;
+    for (unsigned i = 0; i < run.NbPopulations(); ++i) {
+        const std::vector<Releve>& r = run.Releves(i);
+        EXPECT_LE(r[kFin].effectif, kGoulot) << i;
+        avant.push_back(HeterozygotieAttendue(r[kAvant]));
+        if (r[kFin].effectif > 0) {
+            fin.push_back(HeterozygotieAttendue(r[kFin]));
+        }
+        if (r[kApres].effectif > 0) {
+            ecarts.push_back(HeterozygotieAttendue(r[kApres]) - HeterozygotieAttendue(r[kFin]));
+            auPlafond += r[kApres].effectif >= 360u ? 1 : 0;
+        }
+    }
+    ASSERT_GE(ecarts.size(), 30u);
+    EXPECT_GE(2 * auPlafond, ecarts.size());
+    const auto [hAvant, erreurAvant] = moyenneEtErreur(avant);
+    const auto [hFin, erreurFin] = moyenneEtErreur(fin);
+    const auto [ecart, erreurEcart] = moyenneEtErreur(ecarts);
+    EXPECT_NEAR(hAvant, 0.75 * std::pow(1.0 - 1.0 / 800.0, kAvant + 1), 4.0 * erreurAvant + 0.005);
+    EXPECT_LE(hFin, hAvant * std::pow(1.0 - 1.0 / (2.0 * kGoulot), 5) + 4.0 * erreurFin) << hFin << " from " << hAvant;
+    EXPECT_LE(ecart, 4.0 * erreurEcart) << "regained " << ecart << " after " << hFin;
+    EXPECT_LT(ecart, 0.0);
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <wx/button.h>
+#include <wx/checkbox.h>
 #include <wx/slider.h>
 #include <wx/textctrl.h>
 
@@ -25,6 +26,7 @@ protected:
         Retablit();
     }
 
+public:  // the user's gestures, for the main window's tests too
     // A drag of the thumb by the user: the slider at its new place sends a scroll event.
     static void Bouge(wxSlider* curseur, int position)
     {
@@ -40,6 +42,15 @@ protected:
         wxScrollEvent evenement(type, curseur->GetId(), curseur->GetValue(),
                                 curseur->HasFlag(wxSL_VERTICAL) ? wxVERTICAL : wxHORIZONTAL);
         Envoie(curseur, evenement);
+    }
+
+    // A click on a check box, as the toolkit sends it.
+    static void Coche(wxCheckBox* cases, bool cochee)
+    {
+        cases->SetValue(cochee);
+        wxCommandEvent clic(wxEVT_CHECKBOX, cases->GetId());
+        clic.SetInt(cochee);
+        Envoie(cases, clic);
     }
 
     static void Clique(wxButton* bouton)
@@ -77,6 +88,7 @@ protected:
         controle->GetEventHandler()->ProcessEvent(evenement);
     }
 
+protected:
     // A language command of the main window, carried out at its next paint.
     void ChoisitLangue(wxWindowID commande)
     {

@@ -8,21 +8,7 @@
 #include "fenetrereglages.h"
 #include "modele/tablereglages.h"
 
-namespace {
-
 using Forces = FenetreReglages;  // in French: decimal commas
-
-// A click on a check box, as the toolkit sends it.
-void Coche(wxCheckBox* cases, bool cochee)
-{
-    cases->SetValue(cochee);
-    wxCommandEvent clic(wxEVT_CHECKBOX, cases->GetId());
-    clic.SetEventObject(cases);
-    clic.SetInt(cochee);
-    cases->GetEventHandler()->ProcessEvent(clic);
-}
-
-}  // namespace
 
 TEST_F(Forces, ValeursTapeesEtBornees)
 {
