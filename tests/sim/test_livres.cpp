@@ -11,22 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "pages.h"
+
 namespace {
-
-std::string Lit(const std::string& chemin)
-{
-    std::ifstream fichier(chemin);
-    std::stringstream texte;
-    texte << fichier.rdbuf();
-    return texte.str();
-}
-
-void Remplace(std::string& texte, const std::string& de, const std::string& par)
-{
-    for (std::size_t i = texte.find(de); i != std::string::npos; i = texte.find(de, i + par.size())) {
-        texte.replace(i, de.size(), par);
-    }
-}
 
 // The command of the <tt class="commande">...</tt> that starts at `debut`, as typed: the
 // line breaks and their backslashes gone, what follows a redirection left out, without the

@@ -13,25 +13,12 @@
 #include <string>
 #include <vector>
 
+#include "pages.h"
+
 namespace {
 
 const char* const kLivres[] = {"fra", "eng", "esp"};
 const char* const kPages[] = {"ex_avantage", "ex_dominance", "ex_mutation", "ex_migration", "ex_goulot"};
-
-std::string Lit(const std::string& chemin)
-{
-    std::ifstream f(chemin);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
-void Remplace(std::string& texte, const std::string& quoi, const std::string& par)
-{
-    for (std::size_t i = texte.find(quoi); i != std::string::npos; i = texte.find(quoi, i + par.size())) {
-        texte.replace(i, quoi.size(), par);
-    }
-}
 
 // The text that a reader copies from the page: the tags gone (a line break stays a line
 // break), the entities read.
