@@ -1,6 +1,8 @@
 // A whole run in the main window, from the Run command to the idle state, in the heavy
 // case: 10000 founders, cap 10000, fertility 2.5, 4 alleles at 0.25, 1000 generations; and
-// a run of 20 populations of the default settings.
+// a run of 20 populations of the default settings; 1000 populations of 100 over 1000
+// generations (fertility 2.5, 2 alleles), with the time of each repaint of the graphs
+// measured inside their windows.
 // Prints the times of five runs, and the cost per generation over 1000 and over 100
 // generations, with the graphs repainted at the screen's rate (as the program does) and
 // after every generation. Run on a display; bench/fenetre_contre_runner.sh compares it with
@@ -8,14 +10,19 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
 #include <vector>
 
 #include <wx/app.h>
 #include <wx/log.h>
+#include <wx/window.h>
 
 #include "app/projetdebaseapp.h"
 #include "fenetre/identifiants.h"
 #include "fenetre/mainframe.h"
+#include "graphique/tgraphique.h"
 #include "modele/parametres.h"
 
 wxIMPLEMENT_APP_NO_MAIN(ProjetdeBaseApp);
@@ -25,6 +32,44 @@ namespace {
 double Ms(std::chrono::steady_clock::duration d)
 {
     return std::chrono::duration<double, std::milli>(d).count();
+}
+
+// Placed in front of a window's own handlers: the time that each paint event takes there.
+class ChronoPeinture : public wxEvtHandler {
+public:
+    explicit ChronoPeinture(wxWindow* fenetre) : fenetre(fenetre) { fenetre->PushEventHandler(this); }
+    ~ChronoPeinture() override { fenetre->RemoveEventHandler(this); }
+
+    bool ProcessEvent(wxEvent& evenement) override
+    {
+        if (evenement.GetEventType() != wxEVT_PAINT) {
+            return wxEvtHandler::ProcessEvent(evenement);
+        }
+        const auto debut = std::chrono::steady_clock::now();
+        const bool traite = wxEvtHandler::ProcessEvent(evenement);
+        durees.push_back(Ms(std::chrono::steady_clock::now() - debut));
+        return traite;
+    }
+
+    std::vector<double> durees;
+
+private:
+    wxWindow* fenetre;
+};
+
+// Whether to run the case named: all of them, unless MORVANE_BENCH names one (lourd, vingt,
+// mille).
+bool Cas(const char* nom)
+{
+    const char* choisi = std::getenv("MORVANE_BENCH");
+    return choisi == nullptr || std::strcmp(choisi, nom) == 0;
+}
+
+void Imprime(const char* quoi, std::vector<double> v, const char* unite)
+{
+    std::sort(v.begin(), v.end());
+    std::printf("%s: min %.3f%s  median %.3f%s  max %.3f%s (%zu)\n", quoi, v.front(), unite, v[v.size() / 2], unite,
+                v.back(), unite, v.size());
 }
 
 }  // namespace
@@ -65,6 +110,9 @@ int main(int argc, char** argv)
     };
     for (const auto& [nom, delai] : {std::pair{"screen rate", f.delaiAffichage},
                                       std::pair{"every generation", Horloge::duration::zero()}}) {
+        if (!Cas("lourd")) {
+            break;
+        }
         f.delaiAffichage = delai;
         std::vector<double> longs;
         std::vector<double> courts;
@@ -89,12 +137,44 @@ int main(int argc, char** argv)
     f.Refresh();
     f.Update();
     std::vector<double> vingt;
-    for (int repetition = 0; repetition < 9; ++repetition) {
+    for (int repetition = 0; Cas("vingt") && repetition < 9; ++repetition) {
         vingt.push_back(run(p.nbGenerations));
     }
-    std::sort(vingt.begin(), vingt.end());
-    std::printf("window run of 20 default populations: min %.0f ms  median %.0f ms  max %.0f ms\n", vingt.front(),
-                vingt[4], vingt.back());
+    if (!vingt.empty()) {
+        Imprime("window run of 20 default populations", vingt, " ms");
+    }
+
+    // A thousand small populations, as fast as possible, repainted at the screen's rate; the
+    // repaints of both graphs timed in their windows.
+    p = Parametres();
+    p.nbPopulations = 1000;
+    p.effectifMini = 100;
+    p.effectifMaxi = 100;
+    p.fecondite = 2.5f;
+    p.nbAlleles = 2;
+    p.Ajuste();
+    p.graine = 2026;
+    f.parametresModifies = true;
+    f.Refresh();
+    f.Update();
+    std::vector<double> mille;
+    std::vector<double> processeur;
+    std::vector<double> peintures;
+    for (int repetition = 0; Cas("mille") && repetition < 3; ++repetition) {
+        ChronoPeinture frequences(f.graphFrequences);
+        ChronoPeinture effectif(f.graphEffectif);
+        const std::clock_t debut = std::clock();
+        mille.push_back(run(1000));
+        processeur.push_back(1000.0 * static_cast<double>(std::clock() - debut) / CLOCKS_PER_SEC);
+        for (const ChronoPeinture* c : {&frequences, &effectif}) {
+            peintures.insert(peintures.end(), c->durees.begin(), c->durees.end());
+        }
+    }
+    if (!mille.empty()) {
+        Imprime("window run of 1000 populations of 100 over 1000 generations", mille, " ms");
+        Imprime("  its processor time (every thread)", processeur, " ms");
+        Imprime("  its repaints of a graph", peintures, " ms");
+    }
     f.Destroy();
     wxTheApp->OnExit();
     wxEntryCleanup();

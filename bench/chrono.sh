@@ -16,3 +16,11 @@ resume() {
     { v[NR] = $1 }
     END { printf "%s: min %s%s  median %s%s  max %s%s\n", nom, v[1], unite, v[int((NR + 1) / 2)], unite, v[NR], unite }'
 }
+
+# Processor milliseconds (user and system, every thread) of one run of the command, its
+# output thrown away: steadier than the wall clock on a shared machine.
+processeur_ms() {
+  local TIMEFORMAT='%3U %3S' mesure
+  mesure=$( { time "$@" >/dev/null; } 2>&1 | tail -1)
+  awk -v m="$mesure" 'BEGIN { split(m, t, " "); printf "%d\n", (t[1] + t[2]) * 1000 }'
+}

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <wx/dc.h>
+#include <wx/graphics.h>
 
 #include "palette.h"
 #include "tgraphique.h"
@@ -15,6 +16,43 @@ bool SurPapier(StyleDessin style)
 {
     return style == StyleDessin::Papier;
 }
+
+// Segments that share a pen, stroked together: one path for a thousand curves' steps costs
+// about what one segment does, where the device can take a path.
+class Segments {
+public:
+    void Ajoute(wxPoint a, wxPoint b)
+    {
+        debuts.emplace_back(a.x, a.y);
+        fins.emplace_back(b.x, b.y);
+    }
+
+    // Smoothed (anti-aliased) where the device can, or not: hard-edged steps cost a third.
+    void Trace(wxDC& dc, const wxPen& stylo, bool lisses = true)
+    {
+        if (debuts.empty()) {
+            return;
+        }
+        dc.SetPen(stylo);
+        if (wxGraphicsContext* gc = dc.GetGraphicsContext()) {
+            const wxAntialiasMode mode = gc->GetAntialiasMode();
+            gc->SetAntialiasMode(lisses ? wxANTIALIAS_DEFAULT : wxANTIALIAS_NONE);
+            gc->StrokeLines(debuts.size(), debuts.data(), fins.data());
+            gc->SetAntialiasMode(mode);
+        } else {
+            for (std::size_t k = 0; k < debuts.size(); ++k) {
+                dc.DrawLine(Entier(debuts[k]), Entier(fins[k]));
+            }
+        }
+        debuts.clear();
+        fins.clear();
+    }
+
+private:
+    static wxPoint Entier(const wxPoint2DDouble& p) { return wxPoint(static_cast<int>(p.m_x), static_cast<int>(p.m_y)); }
+
+    std::vector<wxPoint2DDouble> debuts, fins;
+};
 
 }  // namespace
 
@@ -49,6 +87,12 @@ wxRect Tgraphique::Rectangle(const wxDC& dc, StyleDessin style) const
 
 void Tgraphique::DessineTout(wxDC& dc, const Plan& plan, StyleDessin style, bool avecFond) const
 {
+    DessineBase(dc, plan, style, avecFond);
+    DessineDessus(dc, plan, style);
+}
+
+void Tgraphique::DessineBase(wxDC& dc, const Plan& plan, StyleDessin style, bool avecFond) const
+{
     if (avecFond) {
         RemplitFond(dc, plan.zone, style);
     }
@@ -82,6 +126,13 @@ void Tgraphique::DessineTout(wxDC& dc, const Plan& plan, StyleDessin style, bool
     } else {
         std::vector<Parcours> parcours = ParcoursDepuis(nullptr);
         DessineSegments(dc, plan, style, parcours);
+    }
+}
+
+void Tgraphique::DessineDessus(wxDC& dc, const Plan& plan, StyleDessin style) const
+{
+    if (autreDessin || !CourbesTracables()) {
+        return;
     }
     DessineExtinctions(dc, plan, style);
     DessineAttendues(dc, plan, style);
@@ -125,11 +176,6 @@ bool Tgraphique::CourbesTracables() const
 {
     // An empty or reversed range has no scale: the axes are drawn, the curves are not.
     return axeX.max > axeX.min && axeY.max > axeY.min;
-}
-
-bool Tgraphique::AvecAttendues() const
-{
-    return std::any_of(courbes.begin(), courbes.end(), [](const Courbe& c) { return c.attendue.size() > 1; });
 }
 
 wxRealPoint Tgraphique::Borne(int generation, float valeur) const
@@ -309,21 +355,30 @@ void Tgraphique::DessineAttendues(wxDC& dc, const Plan& plan, StyleDessin style)
     }
 }
 
+bool Tgraphique::MarqueExtinction(const Plan& plan, unsigned i, unsigned p, wxRect& zone) const
+{
+    const Points& points = courbes[i].DePopulation(p);
+    if (Vivante(p) || points.empty()) {
+        return false;
+    }
+    const wxPoint fin = VersPixel(plan, points.rbegin()->first, points.rbegin()->second);
+    zone = wxRect(fin, fin).Inflate(plan.longueurMarque / 2 + plan.unite);
+    return true;
+}
+
 void Tgraphique::DessineExtinctions(wxDC& dc, const Plan& plan, StyleDessin style) const
 {
     // A population that died out: its curves end where it died, with a cross.
-    const int bras = plan.longueurMarque / 2 + plan.unite;
+    Segments croix;
     for (unsigned i = 0; i < courbes.size(); ++i) {
-        dc.SetPen(StyloCourbe(plan, style, i));
         for (unsigned p = 0; p < nbPopulations; ++p) {
-            const Points& points = courbes[i].DePopulation(p);
-            if (Vivante(p) || points.empty()) {
-                continue;
+            wxRect r;
+            if (MarqueExtinction(plan, i, p, r)) {
+                croix.Ajoute(r.GetTopLeft(), r.GetBottomRight() + wxPoint(1, 1));
+                croix.Ajoute(r.GetBottomLeft(), r.GetTopRight() + wxPoint(1, -1));
             }
-            const wxPoint fin = VersPixel(plan, points.rbegin()->first, points.rbegin()->second);
-            dc.DrawLine(fin + wxPoint(-bras, -bras), fin + wxPoint(bras + 1, bras + 1));
-            dc.DrawLine(fin + wxPoint(-bras, bras), fin + wxPoint(bras + 1, -bras - 1));
         }
+        croix.Trace(dc, StyloCourbe(plan, style, i));
     }
 }
 
@@ -354,7 +409,11 @@ std::vector<Tgraphique::Parcours> Tgraphique::ParcoursDepuis(const Traces* dejaT
             Points::const_iterator suivant = points.begin();
             const bool dejaTrace = dejaTraces != nullptr && i < dejaTraces->size() && (*dejaTraces)[i][p].first;
             if (dejaTrace) {
-                suivant = points.upper_bound((*dejaTraces)[i][p].second);
+                // The points not drawn yet are the last few: found from the end.
+                suivant = points.end();
+                while (suivant != points.begin() && std::prev(suivant)->first > (*dejaTraces)[i][p].second) {
+                    --suivant;
+                }
             } else if (suivant != points.end()) {
                 ++suivant;
             }
@@ -366,10 +425,13 @@ std::vector<Tgraphique::Parcours> Tgraphique::ParcoursDepuis(const Traces* dejaT
 
 void Tgraphique::DessineSegments(wxDC& dc, const Plan& plan, StyleDessin style, std::vector<Parcours>& parcours) const
 {
-    // Generation after generation, each series' populations in turn: where curves cross,
-    // the one drawn last lies on top, and that order does not depend on how many
-    // generations each repaint draws, so the kept picture is the whole drawing exactly.
-    unsigned couleur = UINT_MAX;
+    // Generation after generation, each series' populations in turn, a series' new steps
+    // stroked together: where curves cross, the one drawn last lies on top, and that order
+    // does not depend on how many generations each repaint draws, so the kept picture is the
+    // whole drawing exactly. The walks come series by series. A bundle of more curves than
+    // the eye follows one by one is drawn hard-edged: a thousand of them then repaint in a
+    // few milliseconds.
+    Segments pas;
     for (;;) {
         int generation = INT_MAX;
         for (const Parcours& t : parcours) {
@@ -380,17 +442,18 @@ void Tgraphique::DessineSegments(wxDC& dc, const Plan& plan, StyleDessin style, 
         if (generation == INT_MAX) {
             return;
         }
-        for (Parcours& t : parcours) {
-            if (t.suivant == t.points->end() || t.suivant->first != generation) {
-                continue;
+        for (std::size_t k = 0; k < parcours.size();) {
+            const unsigned courbe = parcours[k].courbe;
+            for (; k < parcours.size() && parcours[k].courbe == courbe; ++k) {
+                Parcours& t = parcours[k];
+                if (t.suivant == t.points->end() || t.suivant->first != generation) {
+                    continue;
+                }
+                const auto avant = std::prev(t.suivant);
+                pas.Ajoute(VersPixel(plan, avant->first, avant->second), VersPixel(plan, t.suivant->first, t.suivant->second));
+                ++t.suivant;
             }
-            if (t.courbe != couleur) {
-                couleur = t.courbe;
-                dc.SetPen(StyloCourbe(plan, style, couleur));
-            }
-            const auto avant = std::prev(t.suivant);
-            dc.DrawLine(VersPixel(plan, avant->first, avant->second), VersPixel(plan, t.suivant->first, t.suivant->second));
-            ++t.suivant;
+            pas.Trace(dc, StyloCourbe(plan, style, courbe), nbPopulations <= kPopulationsLissees);
         }
     }
 }

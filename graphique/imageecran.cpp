@@ -3,6 +3,7 @@
 #include "imageecran.h"
 
 #include <algorithm>
+#include <climits>
 
 #include <wx/dcmemory.h>
 
@@ -59,11 +60,23 @@ void ImageEcran::NoteTrace()
     }
 }
 
+std::vector<std::vector<wxRect>> ImageEcran::Marques() const
+{
+    const Tgraphique& g = graphe;
+    std::vector<std::vector<wxRect>> marques(g.courbes.size(), std::vector<wxRect>(g.nbPopulations));
+    for (unsigned i = 0; i < g.courbes.size(); ++i) {
+        for (unsigned p = 0; p < g.nbPopulations; ++p) {
+            g.MarqueExtinction(image.plan, i, p, marques[i][p]);
+        }
+    }
+    return marques;
+}
+
 void ImageEcran::Redessine(wxDC& dc)
 {
     const Tgraphique& g = graphe;
     image.plan = g.CalculePlan(dc, wxRect(image.taille), 1.0f);
-    g.DessineTout(dc, image.plan, StyleDessin::Ecran, true);
+    g.DessineBase(dc, image.plan, StyleDessin::Ecran, true);
     image.complete = true;
     image.axeX = g.axeX;
     image.axeY = g.axeY;
@@ -74,6 +87,7 @@ void ImageEcran::Redessine(wxDC& dc)
         image.courbes.emplace_back(c.nom, c.couleur);
     }
     NoteTrace();
+    image.marques = Marques();
 }
 
 bool ImageEcran::ValeursTiennent() const
@@ -104,10 +118,8 @@ bool ImageEcran::ValeursTiennent() const
 
 bool ImageEcran::Complete(wxDC& dc)
 {
-    // The expected curves lie over the populations' curves: new segments cannot be added
-    // under them, the picture is drawn again whole.
     const Tgraphique& g = graphe;
-    if (!ValeursTiennent() || g.AvecAttendues()) {
+    if (!ValeursTiennent()) {
         Redessine(dc);
         return true;
     }
@@ -146,8 +158,8 @@ bool ImageEcran::MetAJour(wxSize taille, double facteur, bool& entiere)
 bool ImageEcran::Nouveautes(wxSize taille, double facteur, wxRect& zone)
 {
     const Tgraphique& g = graphe;
-    if (graphe.autreDessin || !image.bitmap.IsOk() || !AJour() || image.taille != taille || image.facteur != facteur || !ValeursTiennent() ||
-        g.AvecAttendues()) {
+    if (graphe.autreDessin || !image.bitmap.IsOk() || !AJour() || image.taille != taille || image.facteur != facteur ||
+        !ValeursTiennent()) {
         return false;
     }
     // What Complete will draw: the new segments and the changed legend values.
@@ -157,6 +169,12 @@ bool ImageEcran::Nouveautes(wxSize taille, double facteur, wxRect& zone)
             zone.Union(image.plan.legendes[i].caseValeur);
         }
     }
+    // The new segments lie between the generations of the first and the last of them, in
+    // the height of the axes: that band, found without walking through the points, so that
+    // its cost does not grow with the history.
+    const Plan& plan = image.plan;
+    int gauche = INT_MAX;
+    int droite = INT_MIN;
     for (unsigned i = 0; g.CourbesTracables() && i < g.courbes.size(); ++i) {
         for (unsigned p = 0; p < g.nbPopulations; ++p) {
             const Points& points = g.courbes[i].DePopulation(p);
@@ -165,15 +183,49 @@ bool ImageEcran::Nouveautes(wxSize taille, double facteur, wxRect& zone)
                 continue;
             }
             // From the point that the last segment asked for ends at, where the next starts.
-            auto it = signalee.first ? points.lower_bound(signalee.second) : points.begin();
-            for (; it != points.end(); ++it) {
-                zone.Union(wxRect(g.VersPixel(image.plan, it->first, it->second), wxSize(1, 1)));
-            }
+            gauche = std::min(gauche, signalee.first ? signalee.second : points.begin()->first);
+            droite = std::max(droite, points.rbegin()->first);
             signalee = {true, points.rbegin()->first};
         }
     }
+    if (gauche <= droite) {
+        zone.Union(wxRect(wxPoint(g.VersPixel(plan, gauche, 0.0).x, plan.hautAxeY.y),
+                          wxPoint(g.VersPixel(plan, droite, 0.0).x, plan.origine.y)));
+    }
     if (!zone.IsEmpty()) {
-        zone.Inflate(image.plan.unite + 2);
+        zone.Inflate(plan.unite + 2);
+    }
+    // A mark that comes, goes or moves: where it was and where it is. Only the populations
+    // that died out, or had a mark, can have one that changed.
+    for (unsigned i = 0; i < image.marques.size(); ++i) {
+        for (unsigned p = 0; p < image.marques[i].size(); ++p) {
+            wxRect& avant = image.marques[i][p];
+            if (g.Vivante(p) && avant.IsEmpty()) {
+                continue;
+            }
+            wxRect maintenant;
+            g.MarqueExtinction(plan, i, p, maintenant);
+            if (maintenant != avant) {
+                for (const wxRect& r : {maintenant, avant}) {
+                    if (!r.IsEmpty()) {
+                        zone.Union(wxRect(r).Inflate(plan.unite + 2));
+                    }
+                }
+                avant = maintenant;
+            }
+        }
     }
     return true;
+}
+
+wxBitmap ImageEcran::Composee() const
+{
+    wxBitmap composee;
+    if (!image.bitmap.IsOk() || !composee.CreateWithDIPSize(image.taille, image.facteur)) {
+        return wxBitmap();
+    }
+    wxMemoryDC dc(composee);
+    dc.DrawBitmap(image.bitmap, 0, 0);
+    graphe.DessineDessus(dc, image.plan, StyleDessin::Ecran);
+    return composee;
 }

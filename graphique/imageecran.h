@@ -7,8 +7,9 @@
 #include "tgraphique.h"
 
 // The picture of a graph on screen, kept in a bitmap between repaints: a repaint draws
-// only what changed since the last one (new segments, legend values) and copies the
-// bitmap to the window, so its cost does not grow with the number of points already drawn.
+// only what changed since the last one (new segments, legend values), copies the bitmap to
+// the window and draws what lies over the curves (marks of extinction, expected curves)
+// there, so its cost does not grow with the number of points already drawn.
 class ImageEcran {
 public:
     explicit ImageEcran(const Tgraphique& graphe) : graphe(graphe) {}
@@ -18,6 +19,8 @@ public:
     static constexpr int coteMax = 16384;
 
     const wxBitmap& Bitmap() const { return image.bitmap; }
+    // The layout of the kept picture, for what is drawn over it.
+    const Plan& PlanGarde() const { return image.plan; }
 
     // Brings the picture up to date for a window of `taille` at the content scale
     // `facteur`: only what changed, or whole (then `entiere`). False when the window is
@@ -25,9 +28,12 @@ public:
     // drawn directly.
     bool MetAJour(wxSize taille, double facteur, bool& entiere);
 
-    // What the next MetAJour will change, in the window's units, into `zone`: the new
-    // segments and the changed legend values, which then count as asked for. False when
-    // it will draw the picture again whole.
+    // The kept picture with what a repaint draws over it: the picture the window shows.
+    wxBitmap Composee() const;
+
+    // What the next repaint will change, in the window's units, into `zone`: the new
+    // segments, the changed legend values and marks, which then count as asked for. False
+    // when it will draw the picture again whole.
     bool Nouveautes(wxSize taille, double facteur, wxRect& zone);
 
 private:
@@ -38,6 +44,7 @@ private:
     void Redessine(wxDC& dc);
     bool Complete(wxDC& dc);  // true: drawn again whole
     void NoteTrace();
+    std::vector<std::vector<wxRect>> Marques() const;
     bool ValeursTiennent() const;
 
     // What the picture shows: its layout and what, changed, asks for it to be drawn again.
@@ -56,6 +63,9 @@ private:
         // repainted: generations added between two repaints are each looked at once.
         Traces signalees;
         std::vector<wxString> etiquettes;  // legend values drawn
+        // Per series and population: where the mark of its extinction was last asked to be
+        // shown (an empty rectangle: none).
+        std::vector<std::vector<wxRect>> marques;
     };
 
     const Tgraphique& graphe;

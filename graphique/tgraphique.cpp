@@ -49,9 +49,9 @@ Tgraphique::Tgraphique(wxWindow* parent, wxWindowID id, wxPoint position, wxSize
 
 Tgraphique::~Tgraphique() = default;
 
-const wxBitmap& Tgraphique::ImageAffichee() const
+wxBitmap Tgraphique::ImageAffichee() const
 {
-    return image->Bitmap();
+    return image->Composee();
 }
 
 void Tgraphique::RafraichitNouveautes()
@@ -77,6 +77,7 @@ void Tgraphique::OnPaint(wxPaintEvent&)
         return;
     }
     ecran.DrawBitmap(image->Bitmap(), 0, 0);
+    DessineDessus(ecran, image->PlanGarde(), StyleDessin::Ecran);
     // A picture drawn again whole shows whole, whatever part of the window this repaint
     // was asked for.
     if (entiere && GetUpdateRegion().Contains(wxRect(taille)) != wxInRegion) {
@@ -178,10 +179,8 @@ bool Tgraphique::FixeNbPopulations(unsigned nombre)
 
 void Tgraphique::FixeVivantes(const std::vector<bool>& vivantes_)
 {
-    if (vivantes_ != vivantes) {
-        vivantes = vivantes_;
-        ++revision;  // a population that died out gets its mark
-    }
+    // A population that died out gets its mark, drawn over the kept picture.
+    vivantes = vivantes_;
 }
 
 bool Tgraphique::Vivante(unsigned population) const

@@ -137,9 +137,9 @@ public:
     // populations alive; false when no living population has a point.
     bool ValeurLegende(unsigned i, float& valeur) const;
 
-    // The picture as last shown in the window; not valid while the window is too large
-    // for one and is drawn directly.
-    const wxBitmap& ImageAffichee() const;
+    // The picture as last shown in the window: the kept picture with what is drawn over it
+    // at each repaint; not valid while the window is too large for one and is drawn directly.
+    wxBitmap ImageAffichee() const;
 
     // Asks for a repaint of what changed since the last one: the new segments and legend
     // values when only points were added at the end of the series, else the whole window.
@@ -178,6 +178,7 @@ public:
     int nbCourbesMax = 4;
     int generationMax = 10000;
     static constexpr unsigned nbPopulationsMax = 1000;  // the settings' most populations
+    static constexpr unsigned kPopulationsLissees = 20;  // the most whose curves are anti-aliased
 
 private:
     friend class ImageEcran;  // draws the parts of the picture that changed
@@ -192,8 +193,13 @@ private:
         Points::const_iterator suivant;  // the next point to join to the one before it
     };
 
-    // Drawing steps.
+    // Drawing steps. The whole drawing is the base (what the screen's kept picture holds:
+    // background, axes, legend, the populations' curves) with what lies over it (the marks
+    // of the populations that died out, the expected curves), which a repaint draws again
+    // over the kept picture.
     void DessineTout(wxDC& dc, const Plan& plan, StyleDessin style, bool avecFond) const;
+    void DessineBase(wxDC& dc, const Plan& plan, StyleDessin style, bool avecFond) const;
+    void DessineDessus(wxDC& dc, const Plan& plan, StyleDessin style) const;
     wxFont ChoisitPolice(wxDC& dc, const wxRect& zone, float echelle) const;
     void RemplitFond(wxDC& dc, const wxRect& zone, StyleDessin style) const;
     void DessineAxe(wxDC& dc, const Plan& plan, StyleDessin style, bool ombre, bool horizontal) const;
@@ -208,6 +214,8 @@ private:
     void DessineAttendues(wxDC& dc, const Plan& plan, StyleDessin style) const;
     void DessineBande(wxDC& dc, const Plan& plan, StyleDessin style) const;
     void DessineExtinctions(wxDC& dc, const Plan& plan, StyleDessin style) const;
+    // Where the mark of population p's curve of series i is, when that population died out.
+    bool MarqueExtinction(const Plan& plan, unsigned i, unsigned p, wxRect& zone) const;
     void DessineCourbesEnTraits(wxDC& dc, const Plan& plan, StyleDessin style) const;
     void DessineSegments(wxDC& dc, const Plan& plan, StyleDessin style, std::vector<Parcours>& parcours) const;
     // Every curve from its first segment, or from the one after the last generation of
@@ -215,7 +223,6 @@ private:
     std::vector<Parcours> ParcoursDepuis(const Traces* dejaTraces) const;
     wxPen StyloCourbe(const Plan& plan, StyleDessin style, unsigned i) const;
     bool CourbesTracables() const;
-    bool AvecAttendues() const;
     wxRealPoint Borne(int generation, float valeur) const;
     int PixelX(const Plan& plan, double x) const;
     int PixelY(const Plan& plan, double y) const;

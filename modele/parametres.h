@@ -100,7 +100,7 @@ public:
     std::optional<Goulot> goulot;
 
     // How a run of the window is made, beside the model's own settings.
-    std::uint32_t nbPopulations = 1;      // replicate populations run side by side, 1 ... 20
+    std::uint32_t nbPopulations = 1;      // replicate populations run side by side, 1 ... 1000
     std::optional<std::uint32_t> graine;  // the seed of every run; none: a new one for each run
     bool courbeAttendue = false;          // draw the expectation of an infinite population
 

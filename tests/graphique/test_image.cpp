@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include <wx/dcmemory.h>
 #include <wx/frame.h>
@@ -37,12 +38,15 @@ protected:
         g->Update();
     }
 
-    // Four series of three populations whose curves cross each other all the time.
-    void Generation(int n)
+    // Four series of three populations (or as many as flags) whose curves cross each other
+    // all the time; the populations not alive get no point.
+    void Generation(int n, const std::vector<bool>& vivantes = std::vector<bool>(3, true))
     {
         for (int s = 0; s < 4; ++s) {
-            for (int p = 0; p < 3; ++p) {
-                g->AjoutePointPopulation(s, p, n, static_cast<float>(50 + 40 * std::sin(n * (0.05 + 0.03 * s) + p + s)));
+            for (int p = 0; p < static_cast<int>(vivantes.size()); ++p) {
+                if (vivantes[p]) {
+                    g->AjoutePointPopulation(s, p, n, static_cast<float>(50 + 40 * std::sin(n * (0.05 + 0.03 * s) + p + s)));
+                }
             }
         }
     }
@@ -82,44 +86,80 @@ protected:
 TEST_F(Image, PointParPointCommeDUnCoup)
 {
     // However many generations each repaint brings, where anti-aliased curves cross the
-    // kept picture is the whole drawing, pixel for pixel.
-    ASSERT_TRUE(g->FixeNbPopulations(3));
-    g->enMesure = true;
-    // What reaches the screen is what each repaint was asked for: every pixel of the kept
-    // picture that a repaint changes lies in the part of the window it repainted.
-    wxRegion repeinte;
-    const auto auPaint = [this, &repeinte](wxPaintEvent& e) {
-        repeinte.Union(g->GetUpdateRegion());
-        e.Skip();
+    // kept picture is the whole drawing, pixel for pixel: with the expected curves over
+    // the populations, and with populations dying out (their curves end, with a mark),
+    // which are drawn over the kept picture, not drawn again whole; and a bundle of more
+    // curves than are anti-aliased.
+    struct Cas {
+        const char* nom;
+        unsigned populations;
+        bool attendues;
+        int mortes[3];  // the generation of each of the first three's last point; -1: none
     };
-    g->Bind(wxEVT_PAINT, auPaint);
-    const int paquets[] = {1, 1, 3, 1, 7, 2, 1, 5, 1, 1, 4};
-    int n = 0;
-    for (int k = 0; n < 150; ++k) {
-        for (int fin = n + paquets[k % 11]; n < fin; ++n) {
-            Generation(n);
-        }
-        const wxImage avant = g->ImageAffichee().ConvertToImage();
-        repeinte.Clear();
-        g->RafraichitNouveautes();
-        g->Update();
-        const wxImage apres = g->ImageAffichee().ConvertToImage();
-        int horsDeLaZone = 0;
-        for (int y = 0; y < apres.GetHeight(); ++y) {
-            for (int x = 0; x < apres.GetWidth(); ++x) {
-                const bool change = avant.GetRed(x, y) != apres.GetRed(x, y) || avant.GetGreen(x, y) != apres.GetGreen(x, y) ||
-                                    avant.GetBlue(x, y) != apres.GetBlue(x, y);
-                horsDeLaZone += change && repeinte.Contains(x, y) != wxInRegion;
+    for (const Cas& c : {Cas{"curves alone", 3, false, {-1, -1, -1}}, Cas{"expected curves", 3, true, {-1, -1, -1}},
+                         Cas{"deaths", 3, false, {-1, 60, 101}}, Cas{"expected curves and deaths", 3, true, {37, -1, 90}},
+                         Cas{"a bundle", 40, true, {-1, 75, -1}}}) {
+        SCOPED_TRACE(c.nom);
+        ASSERT_TRUE(g->FixeNbPopulations(c.populations));
+        g->EffacePoints();
+        for (int s = 0; s < 4; ++s) {
+            std::vector<float> attendue;
+            for (int n = 0; c.attendues && n < 150; ++n) {
+                attendue.push_back(static_cast<float>(50 + 30 * std::cos(n * 0.04 + s)));
             }
+            g->FixeAttendue(s, attendue);
         }
-        ASSERT_EQ(horsDeLaZone, 0) << "after generation " << n;
+        Repeint();
+        g->enMesure = true;
+        // What reaches the screen is what each repaint was asked for: every pixel of the
+        // picture that a repaint changes lies in the part of the window it repainted, and no
+        // repaint is of the whole window.
+        wxRegion repeinte;
+        const auto auPaint = [this, &repeinte](wxPaintEvent& e) {
+            repeinte.Union(g->GetUpdateRegion());
+            e.Skip();
+        };
+        g->Bind(wxEVT_PAINT, auPaint);
+        const int paquets[] = {1, 1, 3, 1, 7, 2, 1, 5, 1, 1, 4};
+        // A population is known to have died out some generations after its last point, as
+        // the frequencies of one whose last generation had no one: its mark then comes to a
+        // part of the picture that no new segment repaints.
+        std::vector<bool> vivantes(c.populations, true);
+        std::vector<bool> avecPoints(c.populations, true);
+        int n = 0;
+        for (int k = 0; n < 150; ++k) {
+            const wxImage avant = g->ImageAffichee().ConvertToImage();
+            for (int fin = n + paquets[k % 11]; n < fin; ++n) {
+                for (int p = 0; p < 3; ++p) {
+                    avecPoints[p] = avecPoints[p] && n <= c.mortes[p];
+                    vivantes[p] = vivantes[p] && n != c.mortes[p] + 12;
+                }
+                Generation(n, avecPoints);
+            }
+            g->FixeVivantes(vivantes);
+            repeinte.Clear();
+            g->RafraichitNouveautes();
+            g->Update();
+            const wxImage apres = g->ImageAffichee().ConvertToImage();
+            int horsDeLaZone = 0;
+            for (int y = 0; y < apres.GetHeight(); ++y) {
+                for (int x = 0; x < apres.GetWidth(); ++x) {
+                    const bool change = avant.GetRed(x, y) != apres.GetRed(x, y) ||
+                                        avant.GetGreen(x, y) != apres.GetGreen(x, y) ||
+                                        avant.GetBlue(x, y) != apres.GetBlue(x, y);
+                    horsDeLaZone += change && repeinte.Contains(x, y) != wxInRegion;
+                }
+            }
+            ASSERT_EQ(horsDeLaZone, 0) << "after generation " << n;
+            ASSERT_NE(repeinte.Contains(wxRect(g->GetClientSize())), wxInRegion) << "after generation " << n;
+        }
+        g->Unbind(wxEVT_PAINT, auPaint);
+        g->enMesure = false;
+        Capture(g->ImageAffichee(), "image-incrementale");
+        const wxBitmap entier = Entier();
+        Capture(entier, "image-entiere");
+        EXPECT_EQ(Ecarts(g->ImageAffichee(), entier), 0);
     }
-    g->Unbind(wxEVT_PAINT, auPaint);
-    g->enMesure = false;
-    Capture(g->ImageAffichee(), "image-incrementale");
-    const wxBitmap entier = Entier();
-    Capture(entier, "image-entiere");
-    EXPECT_EQ(Ecarts(g->ImageAffichee(), entier), 0);
 }
 
 TEST_F(Image, ChangementsQuiRedessinentTout)
