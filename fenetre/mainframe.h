@@ -198,6 +198,7 @@ private:
     int PlaceVues(int gauche, int droite);
     void RelabelleVues();
     void MontreVue();
+    void LieAxeDesGenerations();
     void AccordeChoixDeVue();
     // The view made again whole from the last run's record (or from the settings alone).
     void RemplitVue();

@@ -62,6 +62,7 @@ void MainFrame::CreeVues()
     choixAllele->Hide();
     choixPopulation = new wxSpinCtrl(this, wxID_ANY, "1", wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS, 1, 1, 1);
     choixPopulation->Hide();
+    LieAxeDesGenerations();
     choixVue->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { MontreVue(); });
     choixAllele->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { RemplitVue(); });
     choixPopulation->Bind(wxEVT_SPINCTRL, [this](wxSpinEvent&) { RemplitVue(); });
@@ -78,11 +79,23 @@ void MainFrame::ChoisitVue(int vue)
     MontreVue();
 }
 
+void MainFrame::LieAxeDesGenerations()
+{
+    // The upper graph lines its generations up with the lower one's, whose view has them
+    // on its horizontal axis when that spans the same range.
+    Tgraphique* bas = GrapheDuBas();
+    graphFrequences->axeXCommun = bas;
+    graphEffectif->axeXCommun = bas == graphEffectif ? graphFrequences : nullptr;
+    graphVue->axeXCommun = bas == graphVue ? graphFrequences : nullptr;
+}
+
 void MainFrame::MontreVue()
 {
     const int vue = choixVue->GetSelection();
     graphEffectif->Show(vue == kVueEffectif);
     graphVue->Show(vue != kVueEffectif);
+    LieAxeDesGenerations();
+    graphFrequences->Refresh(false);
     choixAllele->Show(vue == kVueDistribution);
     choixPopulation->Show(vue == kVueGenotypes);
     RemplitVue();

@@ -64,12 +64,13 @@ void Tgraphique::Dessine(wxDC& dc, float echelle) const
         dc.SetBackground(wxBrush(Fond(style), wxBRUSHSTYLE_SOLID));
         dc.Clear();
     }
-    DessineTout(dc, CalculePlan(dc, Rectangle(dc, style), echelle), style, false);
+    const wxRect zone = Rectangle(dc, style);
+    DessineTout(dc, enImpression ? CalculePlan(dc, zone, echelle, Voisin{}) : CalculePlan(dc, zone, echelle), style, false);
 }
 
-void Tgraphique::Dessine(wxDC& dc, const wxRect& zone, float echelle, StyleDessin style) const
+void Tgraphique::Dessine(wxDC& dc, const wxRect& zone, float echelle, StyleDessin style, const Voisin& voisin) const
 {
-    DessineTout(dc, CalculePlan(dc, zone, echelle), style, true);
+    DessineTout(dc, CalculePlan(dc, zone, echelle, voisin), style, true);
 }
 
 wxRect Tgraphique::Rectangle(const wxDC& dc, StyleDessin style) const

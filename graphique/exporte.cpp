@@ -32,32 +32,47 @@ wxSize TailleImage(const Tgraphique& frequences, const Tgraphique& effectif)
 
 }  // namespace
 
-void DessineGraphiques(wxDC& dc, const wxRect& zone, const Tgraphique& frequences, const Tgraphique& effectif,
-                       const wxString& legende, float echelle, StyleDessin style)
+DispositionImage DisposeGraphiques(wxDC& dc, const wxRect& zone, const Tgraphique& frequences, const wxString& legende,
+                                   float echelle)
 {
     // The caption in the frequency graph's font, smaller where the line would not fit.
-    wxFont police = frequences.CalculePlan(dc, wxRect(zone.x, zone.y, zone.width, zone.height * kPartFrequences / 1000), echelle).police;
-    dc.SetFont(police);
-    while (dc.GetTextExtent(legende).x > zone.width * 19 / 20 && police.GetPointSize() > 3) {
-        police.SetPointSize(police.GetPointSize() - 1);
-        dc.SetFont(police);
+    DispositionImage d;
+    d.police = frequences.CalculePlan(dc, wxRect(zone.x, zone.y, zone.width, zone.height * kPartFrequences / 1000), echelle, Voisin{})
+                   .police;
+    dc.SetFont(d.police);
+    while (dc.GetTextExtent(legende).x > zone.width * 19 / 20 && d.police.GetPointSize() > 3) {
+        d.police.SetPointSize(d.police.GetPointSize() - 1);
+        dc.SetFont(d.police);
     }
     const int hauteurTexte = dc.GetTextExtent("0").y;
     const int ligne = legende.empty() ? 0 : hauteurTexte * 3 / 2;
     const int hauteurGraphes = zone.height - ligne;
     const int hauteurFrequences = hauteurGraphes * kPartFrequences / (kPartFrequences + kPartEffectif);
-    const wxRect zoneFrequences(zone.x, zone.y, zone.width, hauteurFrequences);
-    const wxRect zoneEffectif(zone.x, zone.y + hauteurFrequences, zone.width, hauteurGraphes - hauteurFrequences);
+    d.frequences = wxRect(zone.x, zone.y, zone.width, hauteurFrequences);
+    d.effectif = wxRect(zone.x, zone.y + hauteurFrequences, zone.width, hauteurGraphes - hauteurFrequences);
+    d.legende = wxPoint(zone.x + zone.width / 40, zone.y + hauteurGraphes + (ligne - hauteurTexte) / 2);
+    return d;
+}
 
+Voisin VoisinDansLImage(const Tgraphique& graphe, const Tgraphique& autre, const wxRect& zoneAutre)
+{
+    // Lined up as in the window, where the window lines them up.
+    return graphe.axeXCommun == &autre ? Voisin{&autre, zoneAutre} : Voisin{};
+}
+
+void DessineGraphiques(wxDC& dc, const wxRect& zone, const Tgraphique& frequences, const Tgraphique& effectif,
+                       const wxString& legende, float echelle, StyleDessin style)
+{
+    const DispositionImage d = DisposeGraphiques(dc, zone, frequences, legende, echelle);
     // One background under both, with no seam where their rectangles meet on the device.
     dc.SetPen(*wxTRANSPARENT_PEN);
     dc.SetBrush(wxBrush(frequences.Fond(style)));
     dc.DrawRectangle(zone);
-    frequences.Dessine(dc, zoneFrequences, echelle, style);
-    effectif.Dessine(dc, zoneEffectif, echelle, style);
-    if (ligne > 0) {
-        dc.SetFont(police);
-        dc.DrawText(legende, zone.x + zone.width / 40, zone.y + hauteurGraphes + (ligne - hauteurTexte) / 2);
+    frequences.Dessine(dc, d.frequences, echelle, style, VoisinDansLImage(frequences, effectif, d.effectif));
+    effectif.Dessine(dc, d.effectif, echelle, style, VoisinDansLImage(effectif, frequences, d.frequences));
+    if (!legende.empty()) {
+        dc.SetFont(d.police);
+        dc.DrawText(legende, d.legende);
     }
 }
 

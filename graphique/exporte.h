@@ -6,6 +6,18 @@
 
 #include "tgraphique.h"
 
+// Where a picture puts its parts: the two graphs one above the other, then the caption
+// line in its font.
+struct DispositionImage {
+    wxRect frequences, effectif;
+    wxFont police;
+    wxPoint legende;
+};
+DispositionImage DisposeGraphiques(wxDC& dc, const wxRect& zone, const Tgraphique& frequences, const wxString& legende,
+                                   float echelle);
+// How the graphs of a picture line up: the lower graph's neighbour, the upper graph's.
+Voisin VoisinDansLImage(const Tgraphique& graphe, const Tgraphique& autre, const wxRect& zoneAutre);
+
 // Both graphs as one picture in the look of `style`: the allele frequencies above the
 // headcount, and a caption line under them.
 void DessineGraphiques(wxDC& dc, const wxRect& zone, const Tgraphique& frequences, const Tgraphique& effectif,

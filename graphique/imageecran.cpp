@@ -7,11 +7,33 @@
 
 #include <wx/dcmemory.h>
 
+bool ImageEcran::Voisinage::operator==(const Voisinage& autre) const
+{
+    return graphe == autre.graphe && taille == autre.taille && axeX == autre.axeX && axeY == autre.axeY &&
+           avecAxes == autre.avecAxes && avecLegende == autre.avecLegende && noms == autre.noms;
+}
+
+ImageEcran::Voisinage ImageEcran::VoisinageActuel() const
+{
+    const Voisin voisin = graphe.VoisinALEcran();
+    Voisinage v;
+    if (voisin.graphe == nullptr) {
+        return v;
+    }
+    const Tgraphique& g = *voisin.graphe;
+    v = Voisinage{&g, voisin.zone.GetSize(), g.axeX, g.axeY, g.avecAxes, g.avecLegende, {}};
+    for (const Courbe& c : g.courbes) {
+        v.noms.push_back(c.nom);
+    }
+    return v;
+}
+
 bool ImageEcran::AJour() const
 {
     const Tgraphique& g = graphe;
     if (!image.complete || image.revision != g.revision || !(image.axeX == g.axeX) || !(image.axeY == g.axeY) ||
-        image.nbPopulations != g.nbPopulations || image.courbes.size() != g.courbes.size()) {
+        image.nbPopulations != g.nbPopulations || image.courbes.size() != g.courbes.size() ||
+        !(image.voisinage == VoisinageActuel())) {
         return false;
     }
     for (std::size_t i = 0; i < g.courbes.size(); ++i) {
@@ -82,6 +104,7 @@ void ImageEcran::Redessine(wxDC& dc)
     image.axeY = g.axeY;
     image.revision = g.revision;
     image.nbPopulations = g.nbPopulations;
+    image.voisinage = VoisinageActuel();
     image.courbes.clear();
     for (const Courbe& c : g.courbes) {
         image.courbes.emplace_back(c.nom, c.couleur);

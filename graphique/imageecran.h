@@ -47,6 +47,19 @@ private:
     std::vector<std::vector<wxRect>> Marques() const;
     bool ValeursTiennent() const;
 
+    // What the layout takes from the graph whose horizontal axis it shares: its size, axes
+    // and legend names.
+    struct Voisinage {
+        const Tgraphique* graphe = nullptr;
+        wxSize taille;
+        Axe axeX, axeY;
+        bool avecAxes = false, avecLegende = false;
+        std::vector<wxString> noms;
+
+        bool operator==(const Voisinage& autre) const;
+    };
+    Voisinage VoisinageActuel() const;
+
     // What the picture shows: its layout and what, changed, asks for it to be drawn again.
     struct Contenu {
         wxBitmap bitmap;
@@ -56,6 +69,7 @@ private:
         Plan plan;
         Axe axeX, axeY;
         unsigned nbPopulations = 1;
+        Voisinage voisinage;
         std::vector<std::pair<wxString, wxColour>> courbes;
         unsigned long revision = 0;
         Traces dernieres;

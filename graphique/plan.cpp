@@ -75,12 +75,59 @@ wxString Tgraphique::TitreAxe(const Axe& axe, int pas) const
 
 Plan Tgraphique::CalculePlan(wxDC& dc, const wxRect& zone, float echelle) const
 {
+    return CalculePlan(dc, zone, echelle, VoisinALEcran());
+}
+
+Voisin Tgraphique::VoisinALEcran() const
+{
+    if (axeXCommun == nullptr || !axeXCommun->IsShown()) {
+        return Voisin{};
+    }
+    return Voisin{axeXCommun, wxRect(axeXCommun->GetClientSize())};
+}
+
+Plan Tgraphique::CalculePlan(wxDC& dc, const wxRect& zone, float echelle, const Voisin& voisin) const
+{
     Plan plan;
     const Rangees rangees = PlaceRangees(dc, plan, zone, echelle);
     PlaceAxes(dc, plan, rangees, PlaceLegendes(dc, plan, rangees));
+    if (PartageAxeX(voisin)) {
+        AligneAxeX(dc, plan, voisin.graphe->PlanSeul(dc, voisin.zone, echelle));
+    }
     PlaceTitres(dc, plan, rangees);
     dc.SetFont(plan.police);
     return plan;
+}
+
+Plan Tgraphique::PlanSeul(wxDC& dc, const wxRect& zone, float echelle) const
+{
+    return CalculePlan(dc, zone, echelle, Voisin{});
+}
+
+bool Tgraphique::PartageAxeX(const Voisin& voisin) const
+{
+    const Tgraphique* g = voisin.graphe;
+    return g != nullptr && g != this && avecAxes && g->avecAxes && axeX.max > axeX.min && g->axeX.min == axeX.min &&
+           g->axeX.max == axeX.max && !voisin.zone.IsEmpty();
+}
+
+void Tgraphique::AligneAxeX(wxDC& dc, Plan& plan, Plan autre) const
+{
+    // Both axes between the inner of the two left ends and the inner of the two right
+    // ends, measured from each graph's left side, with the step and the numbered marks
+    // that suit both: the same computation from either graph gives the same axis.
+    const int gauche = std::max(plan.origine.x - plan.zone.x, autre.origine.x - autre.zone.x);
+    const int droite = std::max(gauche + 1, std::min(plan.finAxeX.x - plan.zone.x, autre.finAxeX.x - autre.zone.x));
+    for (Plan* p : {&plan, &autre}) {
+        p->origine.x = p->hautAxeY.x = p->zone.x + gauche;
+        p->finAxeX.x = p->zone.x + droite;
+    }
+    plan.pasX = autre.pasX = ChoisitPas(axeX.max - axeX.min, droite - gauche, 6 * std::max(plan.unite, autre.unite));
+    plan.marquesX = Graduations(plan, true);
+    autre.marquesX = Graduations(autre, true);
+    NumeroteMarques(dc, plan, true, &autre);
+    dc.SetFont(plan.police);
+    NumeroteMarques(dc, plan, false);  // they stand left of the axis, which may have moved
 }
 
 Tgraphique::Rangees Tgraphique::PlaceRangees(wxDC& dc, Plan& plan, const wxRect& zone, float echelle) const
@@ -206,48 +253,66 @@ std::vector<Plan::Graduation> Tgraphique::Graduations(const Plan& plan, bool hor
     return marques;
 }
 
-void Tgraphique::NumeroteMarques(wxDC& dc, Plan& plan, bool horizontal) const
+void Tgraphique::NumeroteMarques(wxDC& dc, Plan& plan, bool horizontal, const Plan* autre) const
 {
     const std::vector<Plan::Graduation>& marques = horizontal ? plan.marquesX : plan.marquesY;
-    std::vector<Plan::Texte>& nombres = horizontal ? plan.nombresX : plan.nombresY;
     if (marques.empty()) {
         return;
     }
-    // Clear of the marks by a gap and the pen's round end.
-    const int ecart = std::max(2, dc.GetTextExtent("0").y / 4);
-    const int distance = plan.longueurMarque + ecart + plan.unite;
-    const auto etiquette = [&](const Plan::Graduation& m) {
-        const wxString texte = wxString::Format("%d", m.valeur);
-        const wxSize t = dc.GetTextExtent(texte);
-        const wxPoint coin = horizontal ? wxPoint(m.position - t.x / 2, plan.origine.y + distance)
-                                        : wxPoint(plan.origine.x - distance - t.x, m.position - t.y / 2);
-        return Plan::Texte{texte, wxRect(coin, t)};
+    // The numbers of some marks, each in its plan's font, clear of the marks by a gap and
+    // the pen's round end.
+    const auto etiquettes = [&](const Plan& p, const std::vector<std::size_t>& indices) {
+        dc.SetFont(p.police);
+        const int distance = p.longueurMarque + std::max(2, dc.GetTextExtent("0").y / 4) + p.unite;
+        const std::vector<Plan::Graduation>& m = horizontal ? p.marquesX : p.marquesY;
+        std::vector<Plan::Texte> textes;
+        for (std::size_t k : indices) {
+            const wxString texte = wxString::Format("%d", m[k].valeur);
+            const wxSize t = dc.GetTextExtent(texte);
+            const wxPoint coin = horizontal ? wxPoint(m[k].position - t.x / 2, p.origine.y + distance)
+                                            : wxPoint(p.origine.x - distance - t.x, m[k].position - t.y / 2);
+            textes.push_back(Plan::Texte{texte, wxRect(coin, t)});
+        }
+        return textes;
+    };
+    std::vector<const Plan*> plans = {&plan};
+    if (autre != nullptr) {
+        plans.push_back(autre);
+    }
+    // Whether the numbers of two marks touch, or of any two in a row, in any of the plans.
+    const auto touchent = [&](const std::vector<std::size_t>& indices) {
+        for (const Plan* p : plans) {
+            const std::vector<Plan::Texte> textes = etiquettes(*p, indices);
+            const int ecart = std::max(2, dc.GetTextExtent("0").y / 4);
+            for (std::size_t k = 1; k < textes.size(); ++k) {
+                if (SeTouchent(textes[k - 1].rect, textes[k].rect, ecart)) {
+                    return true;
+                }
+            }
+        }
+        return false;
     };
     // Every mark, every other one, every fifth, every tenth...: the first stride whose
     // numbers do not touch, always with the first mark and the last.
     const std::size_t derniere = marques.size() - 1;
     for (std::size_t saut = 1;; saut = static_cast<std::size_t>(Suivant125(static_cast<int>(saut)))) {
-        std::vector<Plan::Texte> choisies;
+        std::vector<std::size_t> choisies;
         for (std::size_t k = 0; k <= derniere; k += saut) {
-            choisies.push_back(etiquette(marques[k]));
+            choisies.push_back(k);
         }
         if (derniere % saut != 0) {
-            const Plan::Texte fin = etiquette(marques[derniere]);
-            if (choisies.size() > 1 && SeTouchent(choisies.back().rect, fin.rect, ecart)) {
+            if (choisies.size() > 1 && touchent({choisies.back(), derniere})) {
                 choisies.pop_back();
             }
-            choisies.push_back(fin);
+            choisies.push_back(derniere);
         }
-        bool separees = true;
-        for (std::size_t k = 1; k < choisies.size(); ++k) {
-            separees = separees && !SeTouchent(choisies[k - 1].rect, choisies[k].rect, ecart);
-        }
-        if (separees) {
-            nombres = choisies;
+        if (!touchent(choisies)) {
+            (horizontal ? plan.nombresX : plan.nombresY) = etiquettes(plan, choisies);
             return;
         }
         if (saut >= derniere) {
-            nombres = {choisies.front()};  // an axis shorter than two numbers: only the first
+            // an axis shorter than two numbers: only the first
+            (horizontal ? plan.nombresX : plan.nombresY) = etiquettes(plan, {0});
             return;
         }
     }

@@ -94,6 +94,16 @@ struct Plan {
 // black lines told apart by their dashes on white, the legend boxes keeping their colours.
 enum class StyleDessin { Ecran, Papier, Image };
 
+class Tgraphique;
+
+// A graph drawn beside another, above or below it, and its rectangle on the same device:
+// when the two horizontal axes span the same range, they share their left and right ends,
+// their marks and the marks numbered, so that a generation falls at the same x on both.
+struct Voisin {
+    const Tgraphique* graphe = nullptr;
+    wxRect zone;
+};
+
 // A graph window: up to four series of points per generation, each for 1 to 1000
 // populations, drawn as polylines over two numbered axes, with one legend box per series.
 // Nothing here repaints: the caller refreshes the window after changing its data.
@@ -151,10 +161,14 @@ public:
     // screen).
     void Dessine(wxDC& dc, float echelle) const;
     // Draws the whole graph on its background inside a rectangle of any device, in logical
-    // units, in the look of `style`; the flags play no part.
-    void Dessine(wxDC& dc, const wxRect& zone, float echelle, StyleDessin style) const;
+    // units, in the look of `style`, lined up with `voisin` where there is one; the flags
+    // play no part.
+    void Dessine(wxDC& dc, const wxRect& zone, float echelle, StyleDessin style, const Voisin& voisin = {}) const;
     // Where the parts of that drawing fall.
+    Plan CalculePlan(wxDC& dc, const wxRect& zone, float echelle, const Voisin& voisin) const;
+    // The same on screen: lined up with the graph of `axeXCommun` at its size in the window.
     Plan CalculePlan(wxDC& dc, const wxRect& zone, float echelle) const;
+    Voisin VoisinALEcran() const;
     // Where a point of the axes falls in that drawing, held within the axes.
     wxPoint VersPixel(const Plan& plan, int x, double y) const;
     // The background in the look of `style`.
@@ -165,6 +179,9 @@ public:
     // window then keeps no picture between repaints, and redraws whole.
     std::function<void(wxDC& dc, const Plan& plan, StyleDessin style)> autreDessin;
     bool avecAxes = true;
+    // The graph above or below this one in the window, at the same width, whose horizontal
+    // axis this one shares; none: the axis is laid out for this graph alone.
+    const Tgraphique* axeXCommun = nullptr;
 
     bool enMesure = false;      // a run is in progress: Dessine(dc, echelle) draws over the device
     bool avecLegende = true;
@@ -235,12 +252,17 @@ private:
         int hautTitreX;  // the horizontal axis's title, along the bottom
         int haut, bas;   // the vertical axis's ends
     };
+    Plan PlanSeul(wxDC& dc, const wxRect& zone, float echelle) const;
+    bool PartageAxeX(const Voisin& voisin) const;
+    void AligneAxeX(wxDC& dc, Plan& plan, Plan autre) const;
     Rangees PlaceRangees(wxDC& dc, Plan& plan, const wxRect& zone, float echelle) const;
     int PlaceLegendes(wxDC& dc, Plan& plan, const Rangees& r) const;  // the legend's right edge
     int LargeurNombresY(wxDC& dc) const;
     void PlaceAxes(wxDC& dc, Plan& plan, const Rangees& r, int droiteLegende) const;
     std::vector<Plan::Graduation> Graduations(const Plan& plan, bool horizontal) const;
-    void NumeroteMarques(wxDC& dc, Plan& plan, bool horizontal) const;
+    // Numbers the marks of `plan`, and the same marks of `autre` where it is given, whose
+    // numbers must not touch either in its font.
+    void NumeroteMarques(wxDC& dc, Plan& plan, bool horizontal, const Plan* autre = nullptr) const;
     void PlaceTitres(wxDC& dc, Plan& plan, const Rangees& r) const;
     wxString TitreAxe(const Axe& axe, int pas) const;
 

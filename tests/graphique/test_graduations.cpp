@@ -5,14 +5,20 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
+#include <tuple>
+#include <vector>
 
 #include <wx/dcmemory.h>
 
 #include "ecran/harnais.h"
+#include "fenetre/identifiants.h"
 #include "fenetre/mainframe.h"
+#include "graphique/exporte.h"
 #include "graphique/tgraphique.h"
 #include "langue/dictionnaire.h"
 #include "modele/parametres.h"
+#include "modele/replicats.h"
 
 namespace {
 
@@ -57,6 +63,23 @@ protected:
     MainFrame& f = Principale();
     const wxSize taille = f.GetSize();
 };
+
+// What of a generation axis two graphs share: its ends from the drawing's left side, its
+// marks (value and x from that side) and the marks numbered.
+using AxeDesGenerations = std::tuple<int, int, std::vector<std::pair<int, int>>, std::vector<std::string>>;
+
+AxeDesGenerations AxeDe(const Plan& plan)
+{
+    std::vector<std::pair<int, int>> marques;
+    for (const Plan::Graduation& m : plan.marquesX) {
+        marques.emplace_back(m.valeur, m.position - plan.zone.x);
+    }
+    std::vector<std::string> nombres;
+    for (const Plan::Texte& n : plan.nombresX) {
+        nombres.push_back(n.texte.ToStdString());
+    }
+    return {plan.origine.x - plan.zone.x, plan.finAxeX.x - plan.zone.x, marques, nombres};
+}
 
 // Whether some pixel inside the rectangle is darker than the graph's silver, as text is,
 // even in the smallest font, whose strokes are thinner than a pixel.
@@ -176,4 +199,89 @@ TEST_F(Graduations, NombresAuxMarquesSansRienCouvrir)
             }
         }
     }
+}
+
+TEST_F(Graduations, LesDeuxGraphesPartagentLAxeDesGenerations)
+{
+    // The headcount and the heterozygosity against the allele frequencies above them, whose
+    // own layouts differ (the numbers of the vertical axes, the legends, the fonts of two
+    // heights): on screen, in the kept picture and in a saved picture, at every size, and
+    // as the generations grow.
+    struct Echelle {
+        int generations, maximum, alleles;
+    };
+    for (const wxSize& fenetre : {taille, wxSize(1600, 1000), wxSize(1024, 768), wxSize(300, 200)}) {
+        for (const Echelle& e : {Echelle{100, 2000, 2}, Echelle{1000, 10000, 4}, Echelle{10, 50, 3}, Echelle{537, 1234, 4},
+                                 Echelle{2000, 1234, 4}}) {
+            for (int vue : {0, 1}) {
+                Regle(fenetre, 1, e.generations, e.maximum, e.alleles);
+                f.ChoisitVue(vue);
+                f.MiseAJour();
+                f.Refresh();
+                f.Update();
+                Tgraphique* haut = f.graphFrequences;
+                Tgraphique* bas = f.GrapheDuBas();
+                SCOPED_TRACE(::testing::Message() << "view " << vue << " in a window of " << f.GetSize().x << " x "
+                                                  << f.GetSize().y << ", " << e.generations << " generations, cap "
+                                                  << e.maximum);
+                ASSERT_EQ(haut->GetScreenPosition().x, bas->GetScreenPosition().x);
+                ASSERT_EQ(haut->GetClientSize().x, bas->GetClientSize().x);
+                Plan planHaut;
+                Plan planBas;
+                const wxImage imageHaut = Dessine(haut, planHaut);
+                const wxImage imageBas = Dessine(bas, planBas);
+                EXPECT_EQ(AxeDe(planHaut), AxeDe(planBas));
+                EXPECT_EQ(planHaut.pasX, planBas.pasX);
+                EXPECT_EQ(planHaut.marquesX.back().valeur + planHaut.pasX > e.generations, true);
+                // The window shows that drawing, not a picture kept from before the other
+                // graph changed.
+                for (const auto& [g, image] : {std::make_pair(haut, &imageHaut), std::make_pair(bas, &imageBas)}) {
+                    EXPECT_TRUE(Attend([g = g] { return g->ImageAffichee().IsOk() && g->ImageAffichee().GetSize() == g->GetClientSize(); }));
+                    Pompe();
+                    {
+                        const wxImage affichee = g->ImageAffichee().ConvertToImage();
+                        ASSERT_EQ(affichee.GetSize(), image->GetSize());
+                        EXPECT_TRUE(std::equal(affichee.GetData(), affichee.GetData() + 3 * affichee.GetWidth() * affichee.GetHeight(),
+                                               image->GetData()))
+                            << g->titre;
+                    }
+                }
+                // A saved picture lines them up in its own layout.
+                wxBitmap bitmap(800, 700);
+                wxMemoryDC dc(bitmap);
+                const DispositionImage d = DisposeGraphiques(dc, wxRect(0, 0, 800, 700), *haut, "legende", 1.0f);
+                EXPECT_EQ(AxeDe(haut->CalculePlan(dc, d.frequences, 1.0f, VoisinDansLImage(*haut, *bas, d.effectif))),
+                          AxeDe(bas->CalculePlan(dc, d.effectif, 1.0f, VoisinDansLImage(*bas, *haut, d.frequences))));
+            }
+        }
+    }
+    f.ChoisitVue(0);
+}
+
+TEST_F(Graduations, UneMesureContinueeEtendLAxeDesDeuxGraphes)
+{
+    Parametres& p = Parametres::Instance();
+    p.nbGenerations = 40;
+    p.effectifMini = 20;
+    p.effectifMaxi = 3000;
+    p.nbPopulations = 5;
+    f.SignaleModification();
+    for (int vue : {0, 1}) {
+        f.ChoisitVue(vue);
+        Commande(idMesure);
+        Commande(idContinue);
+        Commande(idContinue);
+        ASSERT_EQ(f.mesure->NbGenerations(), 120u);
+        f.Refresh();
+        f.Update();
+        Tgraphique* bas = f.GrapheDuBas();
+        ASSERT_EQ(bas->axeX.max, 120);
+        Plan planHaut;
+        Plan planBas;
+        Dessine(f.graphFrequences, planHaut);
+        Dessine(bas, planBas);
+        EXPECT_EQ(AxeDe(planHaut), AxeDe(planBas)) << "view " << vue;
+        EXPECT_EQ(planBas.nombresX.back().texte, "120");
+    }
+    f.ChoisitVue(0);
 }
