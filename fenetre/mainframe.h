@@ -118,6 +118,10 @@ public:
     wxChoice* choixVue = nullptr;
     wxChoice* choixAllele = nullptr;         // the distribution's allele
     wxSpinCtrl* choixPopulation = nullptr;   // the population of the genotype table, from 1
+    // The generation that the distribution and the genotypes show: the last one recorded
+    // while the field stands at its maximum, which then follows the run.
+    wxSpinCtrl* choixGeneration = nullptr;
+    wxStaticText* texteGeneration = nullptr;
     // What the distribution and genotype views draw, at the last generation recorded.
     Histogramme histogramme;
     Tableau tableau;
@@ -199,6 +203,7 @@ private:
     void RelabelleVues();
     void MontreVue();
     void LieAxeDesGenerations();
+    std::uint32_t GenerationDeLaVue();
     void AccordeChoixDeVue();
     // The view made again whole from the last run's record (or from the settings alone).
     void RemplitVue();

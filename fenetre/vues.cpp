@@ -7,6 +7,7 @@
 
 #include <wx/choice.h>
 #include <wx/spinctrl.h>
+#include <wx/stattext.h>
 
 #include "graphique/palette.h"
 #include "graphique/tgraphique.h"
@@ -62,10 +63,15 @@ void MainFrame::CreeVues()
     choixAllele->Hide();
     choixPopulation = new wxSpinCtrl(this, wxID_ANY, "1", wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS, 1, 1, 1);
     choixPopulation->Hide();
+    texteGeneration = new wxStaticText(this, wxID_ANY, L"Génération");
+    texteGeneration->Hide();
+    choixGeneration = new wxSpinCtrl(this, wxID_ANY, "0", wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS, 0, 0, 0);
+    choixGeneration->Hide();
     LieAxeDesGenerations();
     choixVue->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { MontreVue(); });
     choixAllele->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { RemplitVue(); });
     choixPopulation->Bind(wxEVT_SPINCTRL, [this](wxSpinEvent&) { RemplitVue(); });
+    choixGeneration->Bind(wxEVT_SPINCTRL, [this](wxSpinEvent&) { RemplitVue(); });
 }
 
 Tgraphique* MainFrame::GrapheDuBas() const
@@ -98,6 +104,8 @@ void MainFrame::MontreVue()
     graphFrequences->Refresh(false);
     choixAllele->Show(vue == kVueDistribution);
     choixPopulation->Show(vue == kVueGenotypes);
+    choixGeneration->Show(vue == kVueDistribution || vue == kVueGenotypes);
+    texteGeneration->Show(choixGeneration->IsShown());
     RemplitVue();
     Place();
     Refresh(false);
@@ -112,12 +120,21 @@ int MainFrame::PlaceVues(int gauche, int droite)
     const wxSize tailleVue = choixVue->GetBestSize();
     int haut = graphEffectif->GetRect().GetBottom() + 1 - tailleVue.y;
     choixVue->SetSize(gauche, haut, largeur, tailleVue.y);
-    for (wxWindow* detail : {static_cast<wxWindow*>(choixAllele), static_cast<wxWindow*>(choixPopulation)}) {
+    for (wxWindow* detail : {static_cast<wxWindow*>(choixAllele), static_cast<wxWindow*>(choixPopulation),
+                             static_cast<wxWindow*>(choixGeneration)}) {
         if (detail->IsShown()) {
             const wxSize taille = detail->GetBestSize();
             haut -= taille.y + 4;
             detail->SetSize(gauche, haut, std::min(largeur, std::max(taille.x, largeur / 2)), taille.y);
         }
+    }
+    if (choixGeneration->IsShown()) {
+        // Its name on its left, whole, and the field in the rest of the row.
+        const wxRect champ = choixGeneration->GetRect();
+        const wxSize texte = texteGeneration->GetBestSize();
+        const int largeurTexte = std::min(texte.x, largeur / 2);
+        texteGeneration->SetSize(gauche, champ.y + (champ.height - texte.y) / 2, largeurTexte, texte.y);
+        choixGeneration->SetSize(gauche + largeurTexte + 4, champ.y, std::max(0, largeur - largeurTexte - 4), champ.height);
     }
     return haut;
 }
@@ -130,6 +147,8 @@ void MainFrame::RelabelleVues()
     choixVue->SetToolTip(TexteDe(L"Ce que montre le graphique du bas"));
     choixAllele->SetToolTip(TexteDe(L"L'allèle dont la distribution est montrée"));
     choixPopulation->SetToolTip(TexteDe(L"La population dont les génotypes sont montrés"));
+    texteGeneration->SetLabel(TexteDe(L"Génération"));
+    choixGeneration->SetToolTip(TexteDe(L"La génération montrée : à son maximum, la dernière, qui suit la mesure"));
     RemplitVue();
 }
 
@@ -153,6 +172,20 @@ void MainFrame::AccordeChoixDeVue()
     }
     choixAllele->SetSelection(std::min(allele, static_cast<int>(alleles) - 1));
     choixPopulation->SetRange(1, mesure ? static_cast<int>(mesure->NbPopulations()) : 1);
+}
+
+std::uint32_t MainFrame::GenerationDeLaVue()
+{
+    // The field follows the run while it stands at its maximum, the last generation.
+    const int derniere = mesure && mesure->NbGenerations() > 0 ? static_cast<int>(mesure->NbGenerations()) - 1 : 0;
+    const bool suit = choixGeneration->GetValue() >= choixGeneration->GetMax();
+    if (choixGeneration->GetMax() != derniere) {
+        choixGeneration->SetRange(0, derniere);
+    }
+    if (suit && choixGeneration->GetValue() != derniere) {
+        choixGeneration->SetValue(derniere);
+    }
+    return static_cast<std::uint32_t>(std::clamp(choixGeneration->GetValue(), 0, derniere));
 }
 
 void MainFrame::RemplitVue()
@@ -220,7 +253,7 @@ void MainFrame::RemplitDistribution()
     const unsigned allele = static_cast<unsigned>(std::max(0, choixAllele->GetSelection()));
     Distribution d(allele, kClasses);
     const bool avecMesure = mesure && mesure->NbGenerations() > 0;
-    const std::uint32_t generation = avecMesure ? mesure->NbGenerations() - 1 : 0;
+    const std::uint32_t generation = GenerationDeLaVue();
     for (unsigned p = 0; avecMesure && p < mesure->NbPopulations(); ++p) {
         d.Ajoute(mesure->Releves(p)[generation]);
     }
@@ -231,7 +264,7 @@ void MainFrame::RemplitDistribution()
                                         : wxString::Format(TexteDe(L"Fréquence de l'allèle %u"), allele + 1),
                          TexteDe(L"%"), 100 + pas, -pas, false};
     // Whole tens of populations, so that the scale changes seldom as the run goes.
-    graphVue->axeY = Axe{10, TexteDe(L"Populations"), TexteDe(L"nombre"), std::max(10, (static_cast<int>(plusHaute) + 9) / 10 * 10), 0, false};
+    graphVue->axeY = Axe{10, TexteDe(L"Populations"), TexteDe(L"nombre"), std::max(10, (static_cast<int>(plusHaute) + 9) / 10 * 10), 0, false, true};
     const std::vector<wxColour> palette = Palette();
     Histogramme& h = histogramme;
     h.debut = 0;
@@ -259,7 +292,7 @@ void MainFrame::RemplitGenotypes()
     if (!mesure || mesure->NbGenerations() == 0 || population >= mesure->NbPopulations()) {
         t.titre = TexteDe(L"Les génotypes d'une population, après une mesure");
     } else {
-        const std::uint32_t generation = mesure->NbGenerations() - 1;
+        const std::uint32_t generation = GenerationDeLaVue();
         const Releve& releve = mesure->Releves(population)[generation];
         const TestHardyWeinberg test = TesteHardyWeinberg(releve);
         t.titre = wxString::Format(TexteDe(L"Population %u à la génération %u : %u individus"), population + 1, generation,

@@ -19,11 +19,12 @@ int Suivant125(int x)
     return x / puissance == 2 ? 5 * puissance : 2 * x;
 }
 
-// The graduation step: the smallest of 10, 20, 50, 100, 200... that keeps marks at least
-// `ecart` apart over an axis `longueur` long spanning `etendue` data units.
-int ChoisitPas(int etendue, int longueur, int ecart)
+// The graduation step: the smallest of 10, 20, 50, 100, 200... (from 1, 2, 5 with
+// `fins`) that keeps marks at least `ecart` apart over an axis `longueur` long spanning
+// `etendue` data units.
+int ChoisitPas(int etendue, int longueur, int ecart, bool fins)
 {
-    int pas = 10;
+    int pas = fins ? 1 : 10;
     while (static_cast<double>(longueur) * pas < static_cast<double>(ecart) * etendue && pas < etendue) {
         pas = Suivant125(pas);
     }
@@ -122,7 +123,7 @@ void Tgraphique::AligneAxeX(wxDC& dc, Plan& plan, Plan autre) const
         p->origine.x = p->hautAxeY.x = p->zone.x + gauche;
         p->finAxeX.x = p->zone.x + droite;
     }
-    plan.pasX = autre.pasX = ChoisitPas(axeX.max - axeX.min, droite - gauche, 6 * std::max(plan.unite, autre.unite));
+    plan.pasX = autre.pasX = ChoisitPas(axeX.max - axeX.min, droite - gauche, 6 * std::max(plan.unite, autre.unite), axeX.pasFins);
     plan.marquesX = Graduations(plan, true);
     autre.marquesX = Graduations(autre, true);
     NumeroteMarques(dc, plan, true, &autre);
@@ -205,8 +206,8 @@ void Tgraphique::PlaceAxes(wxDC& dc, Plan& plan, const Rangees& r, int droiteLeg
     plan.finAxeX = wxPoint(std::max(droiteAxes, gaucheAxes + 1), r.bas);
     plan.hautAxeY = wxPoint(gaucheAxes, std::min(r.haut, r.bas - 1));
 
-    plan.pasX = ChoisitPas(axeX.max - axeX.min, plan.finAxeX.x - plan.origine.x, 6 * u);
-    plan.pasY = ChoisitPas(axeY.max - axeY.min, plan.origine.y - plan.hautAxeY.y, 6 * u);
+    plan.pasX = ChoisitPas(axeX.max - axeX.min, plan.finAxeX.x - plan.origine.x, 6 * u, axeX.pasFins);
+    plan.pasY = ChoisitPas(axeY.max - axeY.min, plan.origine.y - plan.hautAxeY.y, 6 * u, axeY.pasFins);
     plan.marquesX = Graduations(plan, true);
     plan.marquesY = Graduations(plan, false);
     NumeroteMarques(dc, plan, true);

@@ -23,7 +23,7 @@ int Axe::NbGraduations() const
 bool Axe::operator==(const Axe& autre) const
 {
     return pas == autre.pas && nom == autre.nom && unite == autre.unite && max == autre.max && min == autre.min &&
-           pasDansLeTitre == autre.pasDansLeTitre;
+           pasDansLeTitre == autre.pasDansLeTitre && pasFins == autre.pasFins;
 }
 
 wxBEGIN_EVENT_TABLE(Tgraphique, wxWindow)

@@ -21,6 +21,8 @@ struct Axe {
     int min = 0;
     // The title states the step drawn before the unit: "name(10 per graduation)".
     bool pasDansLeTitre = false;
+    // Steps of 1, 2 and 5 may be drawn, where the axis is short: counts of a few.
+    bool pasFins = false;
 
     // The step, raised to 10 when below; the caller may assign a new step through it.
     int& PasValide();

@@ -325,6 +325,10 @@ Dictionnaire RemplitDictionnaire()
     AjouteEntree(d, L"La population dont les génotypes sont montrés", L"The population whose genotypes are shown",
                  L"La población cuyos genotipos se muestran");
     AjouteEntree(d, L"Allèle %u", L"Allele %u", L"Alelo %u");
+    AjouteEntree(d, L"Génération", L"Generation", L"Generación");
+    AjouteEntree(d, L"La génération montrée : à son maximum, la dernière, qui suit la mesure",
+                 L"The generation shown: at its maximum, the last one, following the run",
+                 L"La generación mostrada: en su máximo, la última, que sigue la medida");
     AjouteEntree(d, L"Observée", L"Observed", L"Observada");
     AjouteEntree(d, L"Attendue 1 − Σp²", L"Expected 1 − Σp²", L"Esperada 1 − Σp²");
     AjouteEntree(d, L"Dérive seule", L"Drift alone", L"Deriva sola");

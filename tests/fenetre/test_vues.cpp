@@ -7,7 +7,9 @@
 #include <numeric>
 
 #include <wx/choice.h>
+#include <wx/dcmemory.h>
 #include <wx/spinctrl.h>
+#include <wx/stattext.h>
 
 #include "ecran/harnais.h"
 #include "fenetre/identifiants.h"
@@ -80,6 +82,15 @@ protected:
         }
     }
 
+    // The generation picked in the view's field, as a user would.
+    void ChoisitGeneration(std::uint32_t generation)
+    {
+        f.choixGeneration->SetValue(static_cast<int>(generation));
+        wxSpinEvent choix(wxEVT_SPINCTRL, f.choixGeneration->GetId());
+        choix.SetEventObject(f.choixGeneration);
+        f.choixGeneration->GetEventHandler()->ProcessEvent(choix);
+    }
+
     MainFrame& f = Principale();
     std::vector<std::vector<Compte>> comptes;  // per population, per generation
 };
@@ -124,43 +135,69 @@ TEST_F(Vues, HeterozygotieMoyenneDesPopulationsVivantes)
     EXPECT_EQ(f.graphVue->axeX, f.graphEffectif->axeX);  // the same generations
 }
 
-TEST_F(Vues, DistributionDeChaqueAlleleALaDerniereGeneration)
+TEST_F(Vues, DistributionDeChaqueAlleleALaGenerationChoisie)
 {
     f.ChoisitVue(2);
     ASSERT_TRUE(f.choixAllele->IsShown());
+    ASSERT_TRUE(f.choixGeneration->IsShown());
     ASSERT_EQ(f.choixAllele->GetCount(), 3u);
-    for (unsigned allele = 0; allele < 3; ++allele) {
-        f.choixAllele->SetSelection(static_cast<int>(allele));
-        wxCommandEvent choix(wxEVT_CHOICE, f.choixAllele->GetId());
-        choix.SetEventObject(f.choixAllele);
-        f.choixAllele->GetEventHandler()->ProcessEvent(choix);
-        std::vector<unsigned> classes(20, 0);
-        unsigned perdues = 0;
-        unsigned fixees = 0;
-        unsigned vivantes = 0;
-        for (const std::vector<Compte>& population : comptes) {
-            const Compte& c = population.back();
-            if (c.individus == 0) {
-                continue;
+    // The last generation by default, then generations picked in the field.
+    EXPECT_EQ(f.choixGeneration->GetValue(), static_cast<int>(kGenerations - 1));
+    EXPECT_EQ(f.choixGeneration->GetMax(), static_cast<int>(kGenerations - 1));
+    for (std::uint32_t generation : {kGenerations - 1, 20u, 0u}) {
+        ChoisitGeneration(generation);
+        for (unsigned allele = 0; allele < 3; ++allele) {
+            SCOPED_TRACE(::testing::Message() << "allele " << allele + 1 << " at generation " << generation);
+            f.choixAllele->SetSelection(static_cast<int>(allele));
+            wxCommandEvent choix(wxEVT_CHOICE, f.choixAllele->GetId());
+            choix.SetEventObject(f.choixAllele);
+            f.choixAllele->GetEventHandler()->ProcessEvent(choix);
+            std::vector<unsigned> classes(20, 0);
+            unsigned perdues = 0;
+            unsigned fixees = 0;
+            unsigned vivantes = 0;
+            for (const std::vector<Compte>& population : comptes) {
+                const Compte& c = population[generation];
+                if (c.individus == 0) {
+                    continue;
+                }
+                ++vivantes;
+                const double p = c.copies[allele] / (2.0 * c.individus);
+                if (p == 0.0) {
+                    ++perdues;
+                } else if (p == 1.0) {
+                    ++fixees;
+                } else {
+                    ++classes[static_cast<std::size_t>(std::floor(p * 20.0 + 1e-12))];
+                }
             }
-            ++vivantes;
-            const double p = c.copies[allele] / (2.0 * c.individus);
-            if (p == 0.0) {
-                ++perdues;
-            } else if (p == 1.0) {
-                ++fixees;
-            } else {
-                ++classes[static_cast<std::size_t>(std::floor(p * 20.0 + 1e-12))];
-            }
+            const Histogramme& h = f.histogramme;
+            EXPECT_EQ(h.classes, classes);
+            EXPECT_EQ(h.gauche, perdues);
+            EXPECT_EQ(h.droite, fixees);
+            EXPECT_EQ(std::accumulate(h.classes.begin(), h.classes.end(), h.gauche + h.droite), vivantes);
+            EXPECT_TRUE(f.graphVue->axeX.nom.Contains(wxString::Format("%u", allele + 1)));
+            EXPECT_TRUE(f.graphVue->axeX.nom.EndsWith(wxString::Format(" %u", generation))) << f.graphVue->axeX.nom;
         }
-        const Histogramme& h = f.histogramme;
-        EXPECT_EQ(h.classes, classes) << allele;
-        EXPECT_EQ(h.gauche, perdues) << allele;
-        EXPECT_EQ(h.droite, fixees) << allele;
-        EXPECT_EQ(std::accumulate(h.classes.begin(), h.classes.end(), h.gauche + h.droite), vivantes);
-        EXPECT_TRUE(f.graphVue->axeX.nom.Contains(wxString::Format("%u", allele + 1)));
-        EXPECT_TRUE(f.graphVue->axeX.nom.Contains(wxString::Format("%u", kGenerations - 1)));
     }
+    // A dozen populations: the count axis is numbered in steps below ten, not 0 and 10 alone.
+    {
+        const wxSize taille = f.graphVue->GetClientSize();
+        wxBitmap bitmap(taille);
+        wxMemoryDC dc(bitmap);
+        const Plan plan = f.graphVue->CalculePlan(dc, wxRect(taille), 1.0f);
+        EXPECT_LE(f.graphVue->axeY.max, 20);
+        EXPECT_LT(plan.pasY, 10);
+        EXPECT_GE(plan.nombresY.size(), 3u);
+    }
+    // Back at its maximum, the field follows the next run.
+    ChoisitGeneration(kGenerations - 1);
+    Parametres::Instance().nbGenerations = 30;
+    f.SignaleModification();
+    Commande(idMesure);
+    ASSERT_EQ(f.mesure->NbGenerations(), 30u);
+    EXPECT_EQ(f.choixGeneration->GetValue(), 29);
+    EXPECT_TRUE(f.graphVue->axeX.nom.EndsWith(" 29")) << f.graphVue->axeX.nom;
 }
 
 TEST_F(Vues, GenotypesEtKhiDeuxDUnePopulation)
@@ -168,17 +205,25 @@ TEST_F(Vues, GenotypesEtKhiDeuxDUnePopulation)
     f.ChoisitVue(3);
     ASSERT_TRUE(f.choixPopulation->IsShown());
     EXPECT_EQ(f.choixPopulation->GetMax(), static_cast<int>(kPopulations));
-    for (unsigned population : {0u, 7u}) {
+    struct Cas {
+        unsigned population;
+        std::uint32_t generation;
+    };
+    for (const Cas& cas : {Cas{0, kGenerations - 1}, Cas{7, kGenerations - 1}, Cas{7, 12}, Cas{3, 0}}) {
+        const unsigned population = cas.population;
+        SCOPED_TRACE(::testing::Message() << "population " << population + 1 << " at generation " << cas.generation);
+        ChoisitGeneration(cas.generation);
         f.choixPopulation->SetValue(static_cast<int>(population + 1));
         wxSpinEvent choix(wxEVT_SPINCTRL, f.choixPopulation->GetId());
         choix.SetEventObject(f.choixPopulation);
         f.choixPopulation->GetEventHandler()->ProcessEvent(choix);
-        const Compte& c = comptes[population].back();
+        const Compte& c = comptes[population][cas.generation];
         if (c.individus == 0) {
             continue;
         }
         const Tableau& t = f.tableau;
         EXPECT_TRUE(t.titre.StartsWith(wxString::Format("Population %u ", population + 1))) << t.titre;
+        EXPECT_NE(t.titre.Find(wxString::Format(L"génération %u :", cas.generation)), wxNOT_FOUND) << t.titre;
         double khiDeux = 0.0;
         unsigned presents = 0;
         std::size_t ligne = 1;
@@ -236,6 +281,22 @@ TEST_F(Vues, ChaqueVueALEcranEnImageEtSurPapierDansLesTroisLangues)
                 // Nothing of the panel runs into the view's controls, which stay in the panel.
                 EXPECT_LT(f.choixVue->GetRect().GetRight(), f.graphFrequences->GetRect().GetLeft());
                 EXPECT_LE(f.choixVue->GetRect().GetBottom(), f.GetClientSize().y);
+                EXPECT_EQ(f.choixGeneration->IsShown(), vue >= 2);
+                EXPECT_EQ(f.texteGeneration->IsShown(), vue >= 2);
+                const wxWindow* controles[] = {f.choixVue, f.choixAllele, f.choixPopulation, f.choixGeneration, f.texteGeneration};
+                for (const wxWindow* a : controles) {
+                    if (!a->IsShown()) {
+                        continue;
+                    }
+                    EXPECT_LT(a->GetRect().GetRight(), f.graphFrequences->GetRect().GetLeft()) << a->GetName();
+                    EXPECT_GE(a->GetRect().GetLeft(), 0) << a->GetName();
+                    for (const wxWindow* b : controles) {
+                        EXPECT_TRUE(a == b || !b->IsShown() || !a->GetRect().Intersects(b->GetRect())) << a->GetName() << " / " << b->GetName();
+                    }
+                }
+                if (vue >= 2) {
+                    EXPECT_GE(f.texteGeneration->GetRect().width, f.texteGeneration->GetBestSize().x) << "cut";
+                }
                 const std::string nom = std::string(vues[vue]) + "-" + langues[langue] + "-" + std::to_string(taille.x);
                 const wxBitmap image = ImageDesGraphiques(*f.graphFrequences, *bas, f.LegendeActuelle());
                 ASSERT_TRUE(image.IsOk());
