@@ -193,6 +193,15 @@ void MainFrame::OnRemiseACumul(wxCommandEvent&)
     Refresh(true);
 }
 
+void MainFrame::OnContraste(wxCommandEvent&)
+{
+    // A setting of the window, saved with the others; it changes no number of the run.
+    // Toggled from the setting, which the menu's mark then follows.
+    Parametres::Instance().contraste = !Parametres::Instance().contraste;
+    AccordeAffichage();
+    Refresh(true);
+}
+
 bool MainFrame::Prolongeable() const
 {
     return mesure && !fermetureDemandee && mesure->NbGenerations() > 0 &&
@@ -236,6 +245,7 @@ void MainFrame::Deroule(bool suite)
     if (mesure->NbGenerations() == mesure->ParametresDuRun().nbGenerations) {
         Parametres reglagesDuRun = mesure->ParametresDuRun();
         reglagesDuRun.courbeAttendue = false;
+        reglagesDuRun.contraste = false;
         cumul.Compte(mesure->Etat(), mesure->NbPopulations(), TexteReglages(reglagesDuRun.Ajuste()));
     }
     enPause = false;

@@ -16,6 +16,7 @@ const wxWindowID idPause = wxNewId();
 const wxWindowID idPas = wxNewId();
 const wxWindowID idContinue = wxNewId();
 const wxWindowID idRemiseACumul = wxNewId();
+const wxWindowID idContraste = wxNewId();
 const wxWindowID idRythme = wxNewId();
 const wxWindowID idAvertissement = wxNewId();
 const wxWindowID idAPropos = wxNewId();
@@ -54,6 +55,7 @@ wxBEGIN_EVENT_TABLE(MainFrame, wxFrame)
     EVT_MENU(idPas, MainFrame::OnPas)
     EVT_MENU(idContinue, MainFrame::OnContinue)
     EVT_MENU(idRemiseACumul, MainFrame::OnRemiseACumul)
+    EVT_MENU(idContraste, MainFrame::OnContraste)
     EVT_CHOICE(idRythme, MainFrame::OnRythme)
     EVT_MENU(idFrancais, MainFrame::OnFrancais)
     EVT_MENU(idEnglish, MainFrame::OnEnglish)

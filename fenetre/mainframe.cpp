@@ -49,6 +49,7 @@ MainFrame::MainFrame()
     PetitePolice(this);
     SetIcon(wxIcon(icone_xpm));
     repertoire = wxStandardPaths::Get().GetDataDir();
+    ChoisitContraste(false);  // the graphs start in the normal colours, the settings' display follows
     CreeGraphiques();
     CreeVues();
     aPropos = new APropos(this, idFenetreAPropos);

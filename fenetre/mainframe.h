@@ -60,6 +60,7 @@ public:
     void OnRythme(wxCommandEvent& evenement);
     // The tally starts again from the next run.
     void OnRemiseACumul(wxCommandEvent& evenement);
+    void OnContraste(wxCommandEvent& evenement);
     void OnFrancais(wxCommandEvent& evenement);
     void OnEnglish(wxCommandEvent& evenement);
     void OnCastellano(wxCommandEvent& evenement);
@@ -241,6 +242,8 @@ private:
     void AccordeCourbesAttendues();
     // Brings the graphs in line with the settings when they changed since they were drawn.
     void SuitLesReglages();
+    // The graphs' colours and pens follow the settings' display, normal or high contrast.
+    void AccordeAffichage();
     // The last run goes from the window: its curves, seed, summary and gauge reading.
     void OublieMesure();
     // The settings that the graphs show: those of the last run, until a setting changes.

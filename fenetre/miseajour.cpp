@@ -44,6 +44,7 @@ const std::vector<Allele>& ListeAlleles()
 
 void MainFrame::MiseAJour()
 {
+    AccordeAffichage();
     if (aRetraduire) {
         aRetraduire = false;
         Relabelle();
@@ -147,11 +148,12 @@ void MainFrame::EcritValeurs()
 
 namespace {
 
-// Whether two records make the same run: every setting but the expected curve, which is
-// only drawn.
+// Whether two records make the same run: every setting but the expected curve and the
+// display, which are only drawn.
 bool MemeMesure(Parametres a, Parametres b)
 {
     a.courbeAttendue = b.courbeAttendue = false;
+    a.contraste = b.contraste = false;
     return TexteReglages(a.Ajuste()) == TexteReglages(b.Ajuste());
 }
 
@@ -179,6 +181,25 @@ void MainFrame::SuitLesReglages()
                                                                   static_cast<int>(goulot->generation + goulot->duree - 1),
                                                                   1.0 * goulot->effectif})
                                     : std::nullopt);
+}
+
+void MainFrame::AccordeAffichage()
+{
+    const bool contraste = Parametres::Instance().contraste;
+    GetMenuBar()->Check(idContraste, contraste);
+    if (contraste == EnContraste()) {
+        return;
+    }
+    ChoisitContraste(contraste);
+    const std::vector<wxColour> palette = Palette();
+    // The axes' shadow would blur black axes on white: it is drawn in their colour there.
+    for (Tgraphique* graphe : {graphFrequences, graphEffectif, graphVue}) {
+        graphe->Colore(palette[kCouleurFond], palette[kCouleurAxes], palette[contraste ? kCouleurAxes : kCouleurOmbre]);
+    }
+    AccordeSeries();
+    RemplitVue();
+    aRetraduire = true;  // the headcount's curve takes its colour as it is relabelled
+    Refresh(true);
 }
 
 void MainFrame::OublieMesure()

@@ -62,6 +62,7 @@ bool RefuseLaValeur(const Reglage& reglage, const ValeurRefusee& refus, ErreurRe
         erreur.min = std::to_string(LesPlagesDuGoulot().effectif.min);
         return Refuse(erreur, Genre::PasUnGoulot);
     case Sorte::OuiNon: return Refuse(erreur, Genre::PasOuiNon);
+    case Sorte::Affichage: return Refuse(erreur, Genre::PasUnAffichage);
     }
     return false;
 }
@@ -260,7 +261,8 @@ std::string TexteReglages(const Parametres& parametres)
     std::string texte = "# Morvane settings: one \"key = value\" a line; a key left out keeps its default\n";
     for (const Reglage& reglage : TableDesReglages()) {
         if (const std::optional<Valeur> valeur = reglage.lit(p)) {
-            texte += std::string(reglage.cle) + " = " + TexteDeValeur(*valeur, ", ") + "\n";
+            const std::string ecrite = reglage.sorte == Sorte::Affichage ? "contrast" : TexteDeValeur(*valeur, ", ");
+            texte += std::string(reglage.cle) + " = " + ecrite + "\n";
         } else if (reglage.cle == "frequencies") {
             // Three equal shares are no whole thousandths; left out, the key gives them back.
             texte += "# frequencies: equal shares, the default\n";
@@ -293,6 +295,7 @@ const std::vector<std::string>& PhrasesReglages()
         "{file}, line {line}: the bottleneck starts at generation {value}, after the last generation of the run "
         "({max})",
         "{file}, line {line}: the bottleneck's headcount {value} is above the cap ({max})",
+        "{file}, line {line}: {key}: expected normal or contrast, got {value}",
     };
     return phrases;
 }

@@ -22,6 +22,8 @@
 //   seed = 1234
 //   expected = no
 //
+// and, only when it is on, the high-contrast display: "display = contrast" (or "normal").
+//
 // and, only when they are on, the forces (left out, each is off):
 //
 //   heterozygote_lethalities = 0.1     # per pair of alleles: 1-2, 1-3, 1-4, 2-3, 2-4, 3-4
@@ -60,6 +62,7 @@ struct ErreurReglages {
         PasUnGoulot,        // not three whole numbers G, C, D in their ranges
         GoulotTardif,       // a bottleneck that starts after the last generation
         GoulotTropGrand,    // a bottleneck's headcount above the cap
+        PasUnAffichage,     // a display that is neither normal nor contrast
     };
     Genre genre = Absent;
     std::size_t ligne = 0;   // from 1; 0 for the file as a whole

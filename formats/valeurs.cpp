@@ -138,6 +138,12 @@ std::optional<Valeur> LitValeur(const Reglage& reglage, std::string_view texte, 
         }
         refus.morceau = std::string(texte);
         return std::nullopt;
+    case Sorte::Affichage:
+        if (texte == "contrast" || texte == "normal") {
+            return texte == "contrast";
+        }
+        refus.morceau = std::string(texte);
+        return std::nullopt;
     }
     return std::nullopt;
 }

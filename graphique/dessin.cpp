@@ -321,7 +321,8 @@ void Tgraphique::DessineStyleLegende(wxDC& dc, const Plan& plan, StyleDessin sty
 wxPen Tgraphique::StyloCourbe(const Plan& plan, StyleDessin style, unsigned i) const
 {
     if (!SurPapier(style)) {
-        return wxPen(courbes[i].couleur, plan.unite, wxPENSTYLE_SOLID);
+        // Twice as thick in the high-contrast display, to be seen from the back of a room.
+        return wxPen(courbes[i].couleur, (EnContraste() ? 2 : 1) * plan.unite, wxPENSTYLE_SOLID);
     }
     static const wxPenStyle styles[] = {wxPENSTYLE_SOLID, wxPENSTYLE_LONG_DASH, wxPENSTYLE_SHORT_DASH, wxPENSTYLE_DOT_DASH};
     return wxPen(Palette()[5], plan.unite + 1, styles[i % 4]);
@@ -344,7 +345,7 @@ void Tgraphique::DessineAttendues(wxDC& dc, const Plan& plan, StyleDessin style)
             const wxColour& c = courbes[i].couleur;
             stylo.SetColour(wxColour(c.Red() / 2, c.Green() / 2, c.Blue() / 2));
             stylo.SetStyle(wxPENSTYLE_LONG_DASH);
-            stylo.SetWidth(2 * plan.unite + 1);
+            stylo.SetWidth(stylo.GetWidth() + plan.unite + 1);
         }
         dc.SetPen(stylo);
         std::vector<wxPoint> ligne;

@@ -118,6 +118,15 @@ bool Tgraphique::AjouteCourbe(wxString& nom, const wxColour& couleur)
     return true;
 }
 
+void Tgraphique::Colore(const wxColour& fond, const wxColour& axes, const wxColour& ombre)
+{
+    couleurFond = fond;
+    couleurAxes = axes;
+    couleurOmbre = ombre;
+    ++revision;
+    Refresh(true);
+}
+
 bool Tgraphique::ModifieCourbe(const wxString& nom, const wxColour& couleur, unsigned index)
 {
     if (index >= courbes.size()) {

@@ -123,6 +123,8 @@ public:
     // Appends a series; an empty name becomes "sans titre" in the caller's string.
     bool AjouteCourbe(wxString& nom, const wxColour& couleur);
     bool ModifieCourbe(const wxString& nom, const wxColour& couleur, unsigned index);
+    // The colours of the background, of the axes and of their shadow, as the display asks.
+    void Colore(const wxColour& fond, const wxColour& axes, const wxColour& ombre);
     bool EnleveCourbe(unsigned index);
     bool EnleveCourbes();
     // Empties every population's points and the expected curves of every series.

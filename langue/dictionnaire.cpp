@@ -100,6 +100,10 @@ Dictionnaire RemplitDictionnaire()
     AjouteEntree(d, L"Remettre le cumul à zéro", L"Reset the tally", L"Poner el recuento a cero");
     AjouteEntree(d, L"Le bilan recommence à la prochaine mesure", L"The tally starts again with the next run",
                  L"El recuento empieza de nuevo con la próxima medida");
+    AjouteEntree(d, L"Contraste élevé", L"High contrast", L"Alto contraste");
+    AjouteEntree(d, L"Fond blanc, axes noirs, couleurs lisibles par tous et courbes épaisses, pour un projecteur",
+                 L"White background, black axes, colours everyone can tell apart and thick curves, for a projector",
+                 L"Fondo blanco, ejes negros, colores que todos distinguen y curvas gruesas, para un proyector");
     AjouteEntree(d, L"Attendue", L"Expected", L"Esperada");
     AjouteEntree(d, L"Courbe attendue d'une population infinie", L"Expected curve of an infinite population",
                  L"Curva esperada de una población infinita");
@@ -256,6 +260,9 @@ Dictionnaire RemplitDictionnaire()
     AjouteEntree(d, L"{file}, ligne {line} : {key} : yes ou no était attendu, lu {value}",
                  L"{file}, line {line}: {key}: expected yes or no, got {value}",
                  L"{file}, línea {line}: {key}: se esperaba yes o no, se leyó {value}");
+    AjouteEntree(d, L"{file}, ligne {line} : {key} : normal ou contrast était attendu, lu {value}",
+                 L"{file}, line {line}: {key}: expected normal or contrast, got {value}",
+                 L"{file}, línea {line}: {key}: se esperaba normal o contrast, se leyó {value}");
     AjouteEntree(d,
                  L"{file}, ligne {line} : {key} : {min} valeurs étaient attendues, une par paire d'allèles en jeu "
                  L"(1-2, 1-3, 1-4, 2-3, 2-4, 3-4 selon le nombre d'allèles), il y en a {value}",

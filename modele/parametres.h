@@ -103,6 +103,7 @@ public:
     std::uint32_t nbPopulations = 1;      // replicate populations run side by side, 1 ... 1000
     std::optional<std::uint32_t> graine;  // the seed of every run; none: a new one for each run
     bool courbeAttendue = false;          // draw the expectation of an infinite population
+    bool contraste = false;               // the high-contrast display, for a projector
 
 private:
     void Reinitialise();

@@ -143,6 +143,16 @@ const std::vector<Reglage>& TableDesReglages()
         {"expected", "", S::OuiNon, 0, 1,
          [](const P& p) -> std::optional<V> { return p.courbeAttendue; },
          [](P& p, const V& v) { p.courbeAttendue = std::get<bool>(v); }},
+        // The window's high-contrast display, written only when it is on: a file of the
+        // normal display reads as it did before there was a choice.
+        {"display", "", S::Affichage, 0, 1,
+         [](const P& p) -> std::optional<V> {
+             if (!p.contraste) {
+                 return std::nullopt;
+             }
+             return true;
+         },
+         [](P& p, const V& v) { p.contraste = std::get<bool>(v); }},
     };
     return table;
 }

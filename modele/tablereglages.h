@@ -22,10 +22,11 @@ enum class Sorte {
                 // RangDePaire: 1-2, 1-3, 1-4, 2-3, 2-4, 3-4
     Goulot,     // three whole numbers G, C, D: a bottleneck (see Goulot and kPlagesDuGoulot)
     OuiNon,     // yes or no
+    Affichage,  // normal or contrast: the display, true for contrast
 };
 
 // A value of each kind, in the same order: the whole number, the decimal number, the list
-// (of numbers per allele, per pair, or G, C, D), yes or no.
+// (of numbers per allele, per pair, or G, C, D), yes or no (and normal or contrast).
 using Valeur = std::variant<std::uint64_t, double, std::vector<double>, bool>;
 
 struct Reglage {

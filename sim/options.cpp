@@ -45,6 +45,7 @@ std::string Attendu(const Reglage& reglage)
     case Sorte::ParPaire: return "expected numbers from " + plage + " separated by commas";
     case Sorte::Goulot: return "expected " + TexteDuGoulot();
     case Sorte::OuiNon: return "expected yes or no";
+    case Sorte::Affichage: return "expected normal or contrast";
     }
     return {};
 }
@@ -401,7 +402,8 @@ std::string TexteAide()
          "they stand, and the settings that neither gives take their\n"
          "defaults. Its populations are the runs (population p of the\n"
          "program is run p), its seed the seed; expected (the program's\n"
-         "expected curve) is read and ignored"},
+         "expected curve) and display (its high contrast) are read and\n"
+         "ignored"},
         {kFrequencesBrutes, "f1,...,fK",
          "starting frequencies used exactly as written, adding up to 1\n"
          "(within 1e-6), each one's single-precision value filling the\n"

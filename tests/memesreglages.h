@@ -18,6 +18,7 @@ inline void ExpectMemesReglages(const Parametres& a, const Parametres& b, const 
     EXPECT_EQ(a.nbPopulations, b.nbPopulations) << cas;
     EXPECT_EQ(a.graine, b.graine) << cas;
     EXPECT_EQ(a.courbeAttendue, b.courbeAttendue) << cas;
+    EXPECT_EQ(a.contraste, b.contraste) << cas;
     EXPECT_EQ(a.letalitesHeterozygotes, b.letalitesHeterozygotes) << cas;
     EXPECT_EQ(a.mutations, b.mutations) << cas;
     EXPECT_EQ(a.migration, b.migration) << cas;

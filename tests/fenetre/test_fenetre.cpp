@@ -17,9 +17,12 @@
 #include "fenetre/mainframe.h"
 #include "fenetre/menus.h"
 #include "fenetre/pressepapiers.h"
+#include "graphique/exporte.h"
+#include "graphique/palette.h"
 #include "graphique/tgraphique.h"
 #include "langue/dictionnaire.h"
 #include "modele/parametres.h"
+#include "modele/replicats.h"
 #include "reglages/reglages.h"
 
 namespace {
@@ -258,6 +261,61 @@ TEST_F(Fenetre, MenusSoulignesEtRaccourcisDansLesTroisLangues)
     EXPECT_EQ(f.GetMenuBar()->GetMenuLabel(3), "A&yuda");  // A is taken by Archivos
 }
 
+TEST_F(Fenetre, ContrasteEleveDepuisLeMenuSansToucherALaMesure)
+{
+    const wchar_t* noms[] = {L"Contraste élevé", L"High contrast", L"Alto contraste"};
+    for (int langue : {0, 1, 2}) {
+        Langue(langue);
+        EXPECT_EQ(Article(idContraste), wxString(noms[langue]));
+    }
+    Langue(0);
+    Parametres& p = Parametres::Instance();
+    p.nbAlleles = 3;
+    p.Ajuste();
+    p.nbGenerations = 40;
+    p.graine = 77;
+    f.parametresModifies = true;
+    f.MiseAJour();
+    Commande(idMesure);
+    ASSERT_TRUE(Attend([this] { return !f.enCours && f.mesure && f.mesure->NbGenerations() == 40; }, 60000));
+    const auto points = [this] { return f.graphFrequences->Courbes()[0].points; };
+    const auto avant = points();
+    EXPECT_FALSE(Coche(idContraste));
+
+    Commande(idContraste);
+    f.MiseAJour();
+    EXPECT_TRUE(p.contraste);
+    EXPECT_TRUE(Coche(idContraste));
+    // White background, black axes, the curves in the high-contrast palette: on every graph.
+    for (const Tgraphique* g : {f.graphFrequences, f.graphEffectif, f.graphVue}) {
+        EXPECT_EQ(g->couleurFond, wxColour(255, 255, 255));
+        EXPECT_EQ(g->couleurAxes, wxColour(0, 0, 0));
+    }
+    const std::vector<wxColour> palette = Palette();
+    const unsigned couleursDesAlleles[] = {4, 9, 8};
+    for (unsigned a = 0; a < 3; ++a) {
+        EXPECT_EQ(f.graphFrequences->Courbes()[a].couleur, palette[couleursDesAlleles[a]]) << a;
+    }
+    EXPECT_EQ(f.graphEffectif->Courbes()[0].couleur, palette[8]);
+    // A display setting: the run stays, with its numbers.
+    ASSERT_TRUE(f.mesure);
+    EXPECT_EQ(points(), avant);
+    f.Refresh();
+    LaisseAuRepos(40, 400);
+    CaptureEcran(&f, "contraste-eleve");
+    // The picture saved follows the display: white where the normal one is silver.
+    const wxImage image = ImageDesGraphiques(*f.graphFrequences, *f.graphEffectif, wxEmptyString).ConvertToImage();
+    EXPECT_EQ(wxColour(image.GetRed(2, 2), image.GetGreen(2, 2), image.GetBlue(2, 2)), wxColour(255, 255, 255));
+
+    Commande(idContraste);
+    f.MiseAJour();
+    EXPECT_FALSE(p.contraste);
+    EXPECT_FALSE(Coche(idContraste));
+    EXPECT_EQ(f.graphFrequences->couleurFond, wxColour(192, 192, 192));
+    EXPECT_EQ(f.graphEffectif->Courbes()[0].couleur, Palette()[8]);
+    EXPECT_EQ(points(), avant);
+}
+
 TEST_F(Fenetre, MenusDansLOrdreAvecQuitterEnDernier)
 {
     // The items of the original menus in their order, the later ones before Quit, and
@@ -265,7 +323,7 @@ TEST_F(Fenetre, MenusDansLOrdreAvecQuitterEnDernier)
     const std::vector<std::vector<wxWindowID>> attendus = {
         {idImpression, idOuvrirReglages, idEnregistrerReglages, idExporteDonnees, idEnregistreImage, idCopieImage,
          idQuitter},
-        {idMesure, idArret, idPause, idPas, idContinue, idRemiseACumul, idParametres, idExercices},
+        {idMesure, idArret, idPause, idPas, idContinue, idRemiseACumul, idParametres, idContraste, idExercices},
         {idFrancais, idEnglish, idCastellano},
         {idAvertissement, idAPropos, idAide}};
     wxMenuBar* barre = f.GetMenuBar();

@@ -48,6 +48,7 @@ Parametres AuHasard(std::mt19937& alea)
         p.graine = static_cast<std::uint32_t>(alea());
     }
     p.courbeAttendue = alea() % 2 == 0;
+    p.contraste = alea() % 2 == 0;
     return p;
 }
 
@@ -94,6 +95,7 @@ TEST(FichierReglages, CeQuiEstEcritSeRelitALIdentique)
              p.nbPopulations = 20;
              p.graine = 4294967295u;
              p.courbeAttendue = true;
+             p.contraste = true;
          }},
         {"every force on",
          [](Parametres& p) {
@@ -139,6 +141,20 @@ TEST(FichierReglages, CeQuiEstEcritSeRelitALIdentique)
     for (int essai = 0; essai < 2000; ++essai) {
         const Parametres p = AuHasard(alea);
         ExpectMemesReglages(Lit(TexteReglages(p)), p, TexteReglages(p));
+    }
+}
+
+TEST(FichierReglages, LAffichageContrasteSEcritSeulQuandIlEstChoisi)
+{
+    // The normal display writes the file it wrote before there was a choice: no line.
+    Parametres p;
+    const std::string normal = TexteReglages(p);
+    EXPECT_EQ(normal.find("display"), std::string::npos);
+    p.contraste = true;
+    EXPECT_EQ(TexteReglages(p), normal + "display = contrast\n");
+    for (const auto& [texte, contraste] : {std::pair{"display = contrast\n", true}, std::pair{"display = normal\n", false},
+                                           std::pair{"display =   contrast   # projector\n", true}, std::pair{"", false}}) {
+        EXPECT_EQ(Lit(texte).contraste, contraste) << texte;
     }
 }
 
@@ -257,7 +273,7 @@ TEST(FichierReglages, LesMauvaisFichiersSontRefusesAvecLeurLigne)
     const Cas cas[] = {
         {"colour = red\n", G::CleInconnue,
          "1: unknown key 'colour' (the keys are alleles, frequencies, lethalities, founders, cap, generations, "
-         "fertility, heterozygote_lethalities, mutations, migration, bottleneck, populations, seed, expected)"},
+         "fertility, heterozygote_lethalities, mutations, migration, bottleneck, populations, seed, expected, display)"},
         {"Cap = 100\n", G::CleInconnue, "1: unknown key 'Cap'"},
         {"= 3\n", G::CleInconnue, "1: unknown key ''"},
         {"cap = 100\n# again\ncap = 200\n", G::CleRepetee, "3: cap is given a second time (first on line 1)"},
@@ -323,6 +339,10 @@ TEST(FichierReglages, LesMauvaisFichiersSontRefusesAvecLeurLigne)
         {"frequencies = 0.4985, 0.5\n", G::Somme, "1: the frequencies add up to 0.9985, not 1 (within 0.001)"},
         {"expected = oui\n", G::PasOuiNon, "1: expected: expected yes or no, got 'oui'"},
         {"expected = Yes\n", G::PasOuiNon, "1: expected: expected yes or no, got 'Yes'"},
+        {"display = yes\n", G::PasUnAffichage, "1: display: expected normal or contrast, got 'yes'"},
+        {"cap = 100\ndisplay = Contrast\n", G::PasUnAffichage, "2: display: expected normal or contrast, got 'Contrast'"},
+        {"display = \n", G::PasUnAffichage, "1: display: expected normal or contrast, got ''"},
+        {"display = contrast\ndisplay = normal\n", G::CleRepetee, "2: display is given a second time (first on line 1)"},
         // Binary data, control characters.
         {std::string("cap = 100\nPK\x03\x04\x14\x00\x00", 17), G::PasDuTexte,
          "2: this is not a line of text; is it a settings file?"},
@@ -424,5 +444,5 @@ TEST(FichierReglages, LeMessageDansUneAutreLangue)
     EXPECT_EQ(Explique(erreur, "/tmp/{line}.morvane", traduit),
               "/tmp/{line}.morvane, ligne 3 : cap : un entier de 2 à 10000 était attendu, pas '1'");
     // One sentence for each kind of error.
-    EXPECT_EQ(PhrasesReglages().size(), static_cast<std::size_t>(ErreurReglages::GoulotTropGrand) + 1);
+    EXPECT_EQ(PhrasesReglages().size(), static_cast<std::size_t>(ErreurReglages::PasUnAffichage) + 1);
 }
