@@ -129,7 +129,8 @@ TEST_F(Fichiers, UnMauvaisFichierEstSignaleEtNeChangeRien)
         {"cle.morvane", "generations = 300\ncolour = red\n",
          L", ligne 2 : clé inconnue 'colour' (les clés sont alleles, frequencies, lethalities, founders, cap, "
          L"generations, fertility, heterozygote_lethalities, mutations, migration, bottleneck, populations, seed, "
-         L"expected)"},
+         L"expected, display)"},
+        {"affichage.morvane", "display = high\n", L", ligne 1 : display : normal ou contrast était attendu, lu 'high'"},
         {"deux-fois.morvane", "cap = 100\ncap = 200\n",
          L", ligne 2 : cap est donné une seconde fois (d'abord ligne 1)"},
         {"hors.morvane", "\n\ngenerations = 5000\n",
