@@ -202,6 +202,13 @@ void MainFrame::OnContraste(wxCommandEvent&)
     Refresh(true);
 }
 
+void MainFrame::OnAlleleUnSeul(wxCommandEvent&)
+{
+    alleleUnSeul = !alleleUnSeul;
+    AccordeSeries();
+    graphFrequences->Refresh(false);
+}
+
 bool MainFrame::Prolongeable() const
 {
     return mesure && !fermetureDemandee && mesure->NbGenerations() > 0 &&

@@ -61,6 +61,9 @@ public:
     // The tally starts again from the next run.
     void OnRemiseACumul(wxCommandEvent& evenement);
     void OnContraste(wxCommandEvent& evenement);
+    // With two alleles, the frequency graph draws allele 1 alone, or both again: a way of
+    // looking, which changes no number and keeps the run.
+    void OnAlleleUnSeul(wxCommandEvent& evenement);
     void OnFrancais(wxCommandEvent& evenement);
     void OnEnglish(wxCommandEvent& evenement);
     void OnCastellano(wxCommandEvent& evenement);
@@ -164,6 +167,8 @@ public:
     // The forces that were on in the last run, named at the head of its summary.
     std::vector<wxString> forcesDuBilan;
     Cumul cumul;
+    // Allele 1 alone on the frequency graph, when there are two alleles: the other mirrors it.
+    bool alleleUnSeul = false;
 
     // During a run, the graphs are repainted at most once in this time: about the rate of a
     // screen. 0 repaints them after every generation.

@@ -273,4 +273,9 @@ void MainFrame::AccordeSeries()
             graphFrequences->AjouteCourbe(nom, palette[a.couleur]);
         }
     }
+    // Allele 2 mirrors allele 1 when they are two: it may be left out. Not of more alleles.
+    const bool deuxAlleles = p.Ajuste().nbAlleles == 2;
+    graphFrequences->MontreCourbe(1, !(deuxAlleles && alleleUnSeul));
+    GetMenuBar()->Enable(idAlleleUnSeul, deuxAlleles);
+    GetMenuBar()->Check(idAlleleUnSeul, deuxAlleles && alleleUnSeul);
 }

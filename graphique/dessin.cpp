@@ -109,8 +109,8 @@ void Tgraphique::DessineBase(wxDC& dc, const Plan& plan, StyleDessin style, bool
         DessineAxe(dc, plan, style, false, false);
         DessineTextes(dc, plan);
     }
-    if (avecLegende) {
-        for (unsigned i = 0; i < courbes.size(); ++i) {
+    for (unsigned i = 0; i < courbes.size(); ++i) {
+        if (AvecLegende(i)) {
             DessineLegende(dc, plan, style, i);
         }
     }
@@ -332,7 +332,7 @@ void Tgraphique::DessineAttendues(wxDC& dc, const Plan& plan, StyleDessin style)
 {
     for (unsigned i = 0; i < courbes.size(); ++i) {
         const Points& attendue = courbes[i].attendue;
-        if (attendue.size() < 2) {
+        if (attendue.size() < 2 || !courbes[i].montree) {
             continue;
         }
         // Over the populations' curves, and darker than them, so that a bundle of curves of
@@ -360,7 +360,7 @@ void Tgraphique::DessineAttendues(wxDC& dc, const Plan& plan, StyleDessin style)
 bool Tgraphique::MarqueExtinction(const Plan& plan, unsigned i, unsigned p, wxRect& zone) const
 {
     const Points& points = courbes[i].DePopulation(p);
-    if (Vivante(p) || points.empty()) {
+    if (Vivante(p) || points.empty() || !courbes[i].montree) {
         return false;
     }
     const wxPoint fin = VersPixel(plan, points.rbegin()->first, points.rbegin()->second);
@@ -387,6 +387,9 @@ void Tgraphique::DessineExtinctions(wxDC& dc, const Plan& plan, StyleDessin styl
 void Tgraphique::DessineCourbesEnTraits(wxDC& dc, const Plan& plan, StyleDessin style) const
 {
     for (unsigned i = 0; i < courbes.size(); ++i) {
+        if (!courbes[i].montree) {
+            continue;
+        }
         dc.SetPen(StyloCourbe(plan, style, i));
         for (unsigned p = 0; p < nbPopulations; ++p) {
             std::vector<wxPoint> ligne;
@@ -406,7 +409,7 @@ std::vector<Tgraphique::Parcours> Tgraphique::ParcoursDepuis(const Traces* dejaT
 {
     std::vector<Parcours> parcours;
     for (unsigned i = 0; i < courbes.size(); ++i) {
-        for (unsigned p = 0; p < nbPopulations; ++p) {
+        for (unsigned p = 0; p < nbPopulations && courbes[i].montree; ++p) {
             const Points& points = courbes[i].DePopulation(p);
             Points::const_iterator suivant = points.begin();
             const bool dejaTrace = dejaTraces != nullptr && i < dejaTraces->size() && (*dejaTraces)[i][p].first;

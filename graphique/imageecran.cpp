@@ -23,7 +23,9 @@ ImageEcran::Voisinage ImageEcran::VoisinageActuel() const
     const Tgraphique& g = *voisin.graphe;
     v = Voisinage{&g, voisin.zone.GetSize(), g.axeX, g.axeY, g.avecAxes, g.avecLegende, {}};
     for (const Courbe& c : g.courbes) {
-        v.noms.push_back(c.nom);
+        if (c.montree) {
+            v.noms.push_back(c.nom);
+        }
     }
     return v;
 }
@@ -118,10 +120,10 @@ bool ImageEcran::ValeursTiennent() const
     // A legend value is rewritten in its box alone only when the old and the new one both
     // fit inside it; otherwise the picture is drawn again whole.
     const Tgraphique& g = graphe;
-    if (!g.avecLegende) {
-        return true;
-    }
     for (unsigned i = 0; i < g.courbes.size(); ++i) {
+        if (!g.AvecLegende(i)) {
+            continue;
+        }
         const wxString nouvelle = g.Etiquette(i);
         if (nouvelle == image.etiquettes[i]) {
             continue;
@@ -151,8 +153,8 @@ bool ImageEcran::Complete(wxDC& dc)
         std::vector<Tgraphique::Parcours> parcours = g.ParcoursDepuis(&image.dernieres);
         g.DessineSegments(dc, image.plan, StyleDessin::Ecran, parcours);
     }
-    for (unsigned i = 0; g.avecLegende && i < g.courbes.size(); ++i) {
-        if (g.Etiquette(i) != image.etiquettes[i]) {
+    for (unsigned i = 0; i < g.courbes.size(); ++i) {
+        if (g.AvecLegende(i) && g.Etiquette(i) != image.etiquettes[i]) {
             if (image.etiquettes[i].empty()) {
                 g.DoubleBordure(dc, image.plan, i);  // the series' first value
             }
@@ -187,8 +189,8 @@ bool ImageEcran::Nouveautes(wxSize taille, double facteur, wxRect& zone)
     }
     // What Complete will draw: the new segments and the changed legend values.
     zone = wxRect();
-    for (unsigned i = 0; g.avecLegende && i < g.courbes.size(); ++i) {
-        if (g.Etiquette(i) != image.etiquettes[i]) {
+    for (unsigned i = 0; i < g.courbes.size(); ++i) {
+        if (g.AvecLegende(i) && g.Etiquette(i) != image.etiquettes[i]) {
             zone.Union(image.plan.legendes[i].caseValeur);
         }
     }

@@ -48,7 +48,7 @@ private:
     bool ValeursTiennent() const;
 
     // What the layout takes from the graph whose horizontal axis it shares: its size, axes
-    // and legend names.
+    // and the names of its series shown.
     struct Voisinage {
         const Tgraphique* graphe = nullptr;
         wxSize taille;

@@ -45,7 +45,9 @@ std::vector<Plan::Texte> Plan::Textes() const
     textes.push_back(titreX);
     textes.push_back(titreY);
     for (const Legende& l : legendes) {
-        textes.push_back(l.nom);
+        if (!l.nom.texte.empty()) {
+            textes.push_back(l.nom);
+        }
     }
     return textes;
 }
@@ -163,10 +165,10 @@ int Tgraphique::PlaceLegendes(wxDC& dc, Plan& plan, const Rangees& r) const
     // that is not enough.
     const wxRect& zone = plan.zone;
     int droiteLegende = zone.x + r.marge;
-    if (!avecLegende || courbes.empty()) {
+    const int n = static_cast<int>(std::count_if(courbes.begin(), courbes.end(), [](const Courbe& c) { return c.montree; }));
+    if (!avecLegende || n == 0) {
         return droiteLegende;
     }
-    const int n = static_cast<int>(courbes.size());
     const int gauche = zone.x + std::max(r.marge, zone.width / 40);
     const int hauteurCase = std::max(zone.height * 9 / 100, r.hauteurTexte + 2 * r.ecart);
     const int sousCase = r.ecart / 2 + r.hauteurTexte;  // the name
@@ -180,11 +182,18 @@ int Tgraphique::PlaceLegendes(wxDC& dc, Plan& plan, const Rangees& r) const
     const int hautLegende = std::max(zone.y + r.marge, std::min(r.haut, basLegende - hauteurLegende(pasLegende)));
     const int largeurCase =
         std::max(zone.width * 13 / 100, dc.GetTextExtent(wxString::Format("%4d", std::max(axeY.max, 100))).x + 2 * r.ecart);
-    for (std::size_t i = 0; i < courbes.size(); ++i) {
-        const wxRect boite(gauche, hautLegende + static_cast<int>(i) * pasLegende, largeurCase, hauteurCase);
-        const wxRect nom(wxPoint(gauche, boite.GetBottom() + 1 + r.ecart / 2), dc.GetTextExtent(courbes[i].nom));
-        plan.legendes.push_back(Plan::Legende{boite, Plan::Texte{courbes[i].nom, nom}});
+    // A hidden series has an empty place: the boxes of the others close up.
+    int rang = 0;
+    for (const Courbe& c : courbes) {
+        if (!c.montree) {
+            plan.legendes.emplace_back();
+            continue;
+        }
+        const wxRect boite(gauche, hautLegende + rang * pasLegende, largeurCase, hauteurCase);
+        const wxRect nom(wxPoint(gauche, boite.GetBottom() + 1 + r.ecart / 2), dc.GetTextExtent(c.nom));
+        plan.legendes.push_back(Plan::Legende{boite, Plan::Texte{c.nom, nom}});
         droiteLegende = std::max({droiteLegende, boite.GetRight() + 1, nom.GetRight() + 1});
+        ++rang;
     }
     return droiteLegende;
 }

@@ -137,6 +137,18 @@ bool Tgraphique::ModifieCourbe(const wxString& nom, const wxColour& couleur, uns
     return true;
 }
 
+bool Tgraphique::MontreCourbe(unsigned index, bool montree)
+{
+    if (index >= courbes.size()) {
+        return false;
+    }
+    if (courbes[index].montree != montree) {
+        courbes[index].montree = montree;
+        ++revision;
+    }
+    return true;
+}
+
 bool Tgraphique::EnleveCourbe(unsigned index)
 {
     if (index >= courbes.size()) {

@@ -42,6 +42,7 @@ struct Courbe {
     Points points;               // population 0
     std::vector<Points> autres;  // populations 1 ... NbPopulations() - 1
     Points attendue;
+    bool montree = true;  // drawn, with its legend box; hidden, it keeps its points
 
     const Points& DePopulation(unsigned population) const { return population == 0 ? points : autres[population - 1]; }
     Points& DePopulation(unsigned population) { return population == 0 ? points : autres[population - 1]; }
@@ -123,6 +124,9 @@ public:
     // Appends a series; an empty name becomes "sans titre" in the caller's string.
     bool AjouteCourbe(wxString& nom, const wxColour& couleur);
     bool ModifieCourbe(const wxString& nom, const wxColour& couleur, unsigned index);
+    // Whether series `index` is drawn, its curves, expected curve, marks and legend box: a
+    // series hidden keeps its points, and the legend boxes of the others close up.
+    bool MontreCourbe(unsigned index, bool montree);
     // The colours of the background, of the axes and of their shadow, as the display asks.
     void Colore(const wxColour& fond, const wxColour& axes, const wxColour& ombre);
     bool EnleveCourbe(unsigned index);
@@ -231,6 +235,8 @@ private:
     void EcritValeurLegende(wxDC& dc, const Plan& plan, unsigned i) const;
     void DessineStyleLegende(wxDC& dc, const Plan& plan, StyleDessin style, unsigned i) const;
     wxString Etiquette(unsigned i) const;
+    // Whether series i has its legend box drawn.
+    bool AvecLegende(unsigned i) const { return avecLegende && courbes[i].montree; }
     wxRect InterieurCase(const Plan& plan, unsigned i) const;
     void DessineAttendues(wxDC& dc, const Plan& plan, StyleDessin style) const;
     void DessineBande(wxDC& dc, const Plan& plan, StyleDessin style) const;

@@ -104,6 +104,10 @@ Dictionnaire RemplitDictionnaire()
     AjouteEntree(d, L"Fond blanc, axes noirs, couleurs lisibles par tous et courbes épaisses, pour un projecteur",
                  L"White background, black axes, colours everyone can tell apart and thick curves, for a projector",
                  L"Fondo blanco, ejes negros, colores que todos distinguen y curvas gruesas, para un proyector");
+    AjouteEntree(d, L"Allèle 1 seul", L"Allele 1 only", L"Solo el alelo 1");
+    AjouteEntree(d, L"Avec deux allèles, ne trace que l'allèle 1 : l'autre en est le miroir",
+                 L"With two alleles, draws allele 1 alone: the other is its mirror image",
+                 L"Con dos alelos, traza solo el alelo 1: el otro es su reflejo");
     AjouteEntree(d, L"Attendue", L"Expected", L"Esperada");
     AjouteEntree(d, L"Courbe attendue d'une population infinie", L"Expected curve of an infinite population",
                  L"Curva esperada de una población infinita");

@@ -132,6 +132,7 @@ void Retablit()
     f.graphFrequences->EffacePoints();
     f.graphEffectif->EffacePoints();
     f.ChoisitVue(0);
+    f.alleleUnSeul = false;
     f.aRetraduire = true;
     f.parametresModifies = true;
     f.Refresh(true);

@@ -5,6 +5,7 @@
 #include <tuple>
 #include <vector>
 
+#include <wx/dcclient.h>
 #include <wx/gauge.h>
 #include <wx/menu.h>
 #include <wx/stattext.h>
@@ -18,6 +19,7 @@
 #include "fenetre/menus.h"
 #include "fenetre/pressepapiers.h"
 #include "graphique/exporte.h"
+#include "graphique/impression.h"
 #include "graphique/palette.h"
 #include "graphique/tgraphique.h"
 #include "langue/dictionnaire.h"
@@ -316,6 +318,106 @@ TEST_F(Fenetre, ContrasteEleveDepuisLeMenuSansToucherALaMesure)
     EXPECT_EQ(points(), avant);
 }
 
+namespace {
+
+// How many pixels of a picture are of this colour.
+int Pixels(const wxImage& image, const wxColour& couleur)
+{
+    int n = 0;
+    for (int y = 0; y < image.GetHeight(); ++y) {
+        for (int x = 0; x < image.GetWidth(); ++x) {
+            n += wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)) == couleur;
+        }
+    }
+    return n;
+}
+
+}  // namespace
+
+TEST_F(Fenetre, AlleleUnSeulAvecDeuxAllelesSansToucherALaMesure)
+{
+    const wchar_t* noms[] = {L"Allèle 1 seul", L"Allele 1 only", L"Solo el alelo 1"};
+    for (int langue : {0, 1, 2}) {
+        Langue(langue);
+        EXPECT_EQ(Article(idAlleleUnSeul), wxString(noms[langue]));
+    }
+    Langue(0);
+    wxMenuBar* menus = f.GetMenuBar();
+    EXPECT_TRUE(menus->IsEnabled(idAlleleUnSeul));
+    EXPECT_FALSE(Coche(idAlleleUnSeul));  // off at first
+    Parametres& p = Parametres::Instance();
+    p.nbPopulations = 6;
+    p.nbGenerations = 40;
+    p.graine = 31;
+    f.parametresModifies = true;
+    f.MiseAJour();
+    Commande(idMesure);
+    ASSERT_TRUE(Attend([this] { return !f.enCours && f.mesure && f.mesure->NbGenerations() == 40; }, 60000));
+    const std::vector<Courbe> avant = f.graphFrequences->Courbes();
+    const auto image = [this] { return ImageDesGraphiques(*f.graphFrequences, *f.graphEffectif, wxEmptyString).ConvertToImage(); };
+    const auto papier = [this] {
+        GraphPrintout page("test", f.graphFrequences, f.graphEffectif, wxEmptyString);
+        bool imprimee = false;
+        const wxImage i = PageImprimee(page, imprimee).ConvertToImage();
+        EXPECT_TRUE(imprimee);
+        return i;
+    };
+    const wxColour bleu = Palette()[9];  // allele 2, on screen, in pictures and its legend box on paper
+    EXPECT_GT(Pixels(image(), bleu), 0);
+    EXPECT_GT(Pixels(papier(), bleu), 0);
+
+    Commande(idAlleleUnSeul);
+    f.MiseAJour();
+    EXPECT_TRUE(Coche(idAlleleUnSeul));
+    EXPECT_TRUE(f.graphFrequences->Courbes()[0].montree);
+    EXPECT_FALSE(f.graphFrequences->Courbes()[1].montree);
+    // Nothing of allele 2 is drawn, its legend box neither; the run stays as it was.
+    EXPECT_EQ(Pixels(image(), bleu), 0);
+    EXPECT_EQ(Pixels(papier(), bleu), 0);
+    ASSERT_TRUE(f.mesure);
+    EXPECT_EQ(f.mesure->NbGenerations(), 40u);
+    for (unsigned a = 0; a < 2; ++a) {
+        EXPECT_EQ(f.graphFrequences->Courbes()[a].points, avant[a].points) << a;
+        EXPECT_EQ(f.graphFrequences->Courbes()[a].autres, avant[a].autres) << a;
+    }
+    {
+        wxClientDC dc(f.graphFrequences);
+        const Plan plan = f.graphFrequences->CalculePlan(dc, wxRect(f.graphFrequences->GetClientSize()), 1.0f);
+        ASSERT_EQ(plan.legendes.size(), 2u);
+        EXPECT_FALSE(plan.legendes[0].caseValeur.IsEmpty());
+        EXPECT_TRUE(plan.legendes[1].caseValeur.IsEmpty());
+        for (const Plan::Texte& t : plan.Textes()) {
+            EXPECT_NE(t.texte, wxString(L"Allèle 2"));
+        }
+    }
+    f.Refresh();
+    LaisseAuRepos(40, 400);
+    CaptureEcran(&f, "allele-1-seul");
+    EXPECT_EQ(Pixels(f.graphFrequences->ImageAffichee().ConvertToImage(), bleu), 0);
+
+    // Of three alleles, it cannot be chosen, and all are drawn.
+    p.nbAlleles = 3;
+    p.Ajuste();
+    f.parametresModifies = true;
+    f.MiseAJour();
+    EXPECT_FALSE(menus->IsEnabled(idAlleleUnSeul));
+    EXPECT_FALSE(Coche(idAlleleUnSeul));
+    for (const Courbe& c : f.graphFrequences->Courbes()) {
+        EXPECT_TRUE(c.montree) << c.nom;
+    }
+    // Back to two, the choice holds again; taken back, allele 2 is drawn again.
+    p.nbAlleles = 2;
+    p.Ajuste();
+    f.parametresModifies = true;
+    f.MiseAJour();
+    EXPECT_TRUE(Coche(idAlleleUnSeul));
+    EXPECT_FALSE(f.graphFrequences->Courbes()[1].montree);
+    Commande(idAlleleUnSeul);
+    f.MiseAJour();
+    EXPECT_FALSE(Coche(idAlleleUnSeul));
+    EXPECT_TRUE(f.graphFrequences->Courbes()[1].montree);
+}
+
 TEST_F(Fenetre, MenusDansLOrdreAvecQuitterEnDernier)
 {
     // The items of the original menus in their order, the later ones before Quit, and
@@ -323,7 +425,8 @@ TEST_F(Fenetre, MenusDansLOrdreAvecQuitterEnDernier)
     const std::vector<std::vector<wxWindowID>> attendus = {
         {idImpression, idOuvrirReglages, idEnregistrerReglages, idExporteDonnees, idEnregistreImage, idCopieImage,
          idQuitter},
-        {idMesure, idArret, idPause, idPas, idContinue, idRemiseACumul, idParametres, idContraste, idExercices},
+        {idMesure, idArret, idPause, idPas, idContinue, idRemiseACumul, idParametres, idContraste, idAlleleUnSeul,
+         idExercices},
         {idFrancais, idEnglish, idCastellano},
         {idAvertissement, idAPropos, idAide}};
     wxMenuBar* barre = f.GetMenuBar();
