@@ -61,3 +61,15 @@ std::vector<wxString> LignesDuCumul(const Cumul& cumul)
     }
     return lignes;
 }
+
+std::vector<std::vector<wxString>> ParagraphesDuBilan(const Bilan& bilan, unsigned nbPopulations, const Cumul& cumul)
+{
+    std::vector<std::vector<wxString>> paragraphes{LignesDuBilan(bilan, nbPopulations)};
+    std::vector<wxString> tally = LignesDuCumul(cumul);
+    if (tally.size() > 1) {
+        tally[1] = tally[0] + " " + tally[1];
+        tally.erase(tally.begin());
+        paragraphes.push_back(tally);
+    }
+    return paragraphes;
+}

@@ -27,3 +27,8 @@ struct Cumul {
 
 // The tally, a line each, in the current language; nothing until it holds two runs.
 std::vector<wxString> LignesDuCumul(const Cumul& cumul);
+
+// The summary of a finished run as a picture or a page writes it under the graphs, a
+// paragraph of short texts each: the run's outcomes, then the tally when it holds two runs,
+// its heading leading its first item.
+std::vector<std::vector<wxString>> ParagraphesDuBilan(const Bilan& bilan, unsigned nbPopulations, const Cumul& cumul);

@@ -87,10 +87,10 @@ void MainFrame::OnPrevisualisation(wxCommandEvent&)
     // A copy of the settings each time: what a print dialog changes is not kept.
     wxPrintDialogData donnees(*donneesImpression);
     donnees.EnablePageNumbers(false);
-    const wxString legende = LegendeActuelle();
+    const TexteSousGraphes texte = TexteSousLesGraphes();
     auto* apercu =
-        new wxPrintPreview(new GraphPrintout(Traduit(L"Prévisualisation"), graphFrequences, GrapheDuBas(), legende),
-                           new GraphPrintout(Traduit(L"Impression"), graphFrequences, GrapheDuBas(), legende),
+        new wxPrintPreview(new GraphPrintout(Traduit(L"Prévisualisation"), graphFrequences, GrapheDuBas(), texte),
+                           new GraphPrintout(Traduit(L"Impression"), graphFrequences, GrapheDuBas(), texte),
                            &donnees);
     if (!apercu->IsOk()) {
         delete apercu;

@@ -65,18 +65,3 @@ std::vector<wxString> ForcesActives(const Parametres& parametres, wchar_t separa
     }
     return forces;
 }
-
-std::vector<wxString> LignesJointes(const std::vector<wxString>& textes, int largeur,
-                                    const std::function<int(const wxString&)>& largeurDe)
-{
-    const wxString separateur = L" \u00B7 ";
-    std::vector<wxString> lignes;
-    for (const wxString& texte : textes) {
-        if (!lignes.empty() && largeurDe(lignes.back() + separateur + texte) <= largeur) {
-            lignes.back() += separateur + texte;
-        } else {
-            lignes.push_back(texte);
-        }
-    }
-    return lignes;
-}

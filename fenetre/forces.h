@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <vector>
 
 #include <wx/string.h>
@@ -13,7 +12,3 @@
 // bottleneck's generations and headcount ("Goulot 50–54 : 20"). None when every force is off.
 std::vector<wxString> ForcesActives(const Parametres& parametres, wchar_t separateur);
 
-// Texts joined by " · " into as few lines as hold them within `largeur`, as `largeurDe`
-// measures a text; a text wider than that alone has a line of its own.
-std::vector<wxString> LignesJointes(const std::vector<wxString>& textes, int largeur,
-                                    const std::function<int(const wxString&)>& largeurDe);

@@ -8,6 +8,7 @@
 
 #include <wx/frame.h>
 
+#include "graphique/exporte.h"
 #include "graphique/vues.h"
 #include "bilan.h"
 #include "modele/parametres.h"
@@ -78,6 +79,9 @@ public:
     // The caption of the graphs, on paper and in pictures: the settings of the last run and
     // its seed (before any run, the settings).
     wxString LegendeActuelle() const;
+    // What pictures and pages write under the graphs: that caption, then the summary of the
+    // last run once it has ended (nothing before).
+    TexteSousGraphes TexteSousLesGraphes() const;
     // Writes the data of the last run to `chemin`, and beside it (`chemin` + ".txt") a note:
     // the morvane-sim command that computes them again, and what each column holds. Both
     // files or neither: false, after a message that names the file that failed and why.

@@ -10,6 +10,7 @@
 #include "forces.h"
 #include "graphique/tgraphique.h"
 #include "langue/dictionnaire.h"
+#include "langue/texte.h"
 #include "mainframe.h"
 
 namespace {

@@ -80,6 +80,15 @@ wxString MainFrame::LegendeActuelle() const
     return LegendeDesGraphiques(Parametres::Instance(), std::nullopt);
 }
 
+TexteSousGraphes MainFrame::TexteSousLesGraphes() const
+{
+    // The summary is written at a run's end only, and in the language of the moment.
+    if (!mesure || lignesBilan.empty()) {
+        return TexteSousGraphes(LegendeActuelle());
+    }
+    return TexteSousGraphes(LegendeActuelle(), ParagraphesDuBilan(mesure->Etat(), mesure->NbPopulations(), cumul));
+}
+
 void MainFrame::OnExporteDonnees(wxCommandEvent&)
 {
     const wxString titre = TitreDialogue(L"Exporter les données…");
@@ -127,10 +136,10 @@ void MainFrame::OnEnregistreImage(wxCommandEvent&)
 
 bool MainFrame::EnregistreImage(const wxString& chemin)
 {
-    const wxString legende = LegendeActuelle();
+    const TexteSousGraphes texte = TexteSousLesGraphes();
     const std::string image = wxFileName(chemin).GetExt().Lower() == "svg"
-                                  ? SvgDesGraphiques(*graphFrequences, *GrapheDuBas(), legende)
-                                  : PngDesGraphiques(*graphFrequences, *GrapheDuBas(), legende);
+                                  ? SvgDesGraphiques(*graphFrequences, *GrapheDuBas(), texte)
+                                  : PngDesGraphiques(*graphFrequences, *GrapheDuBas(), texte);
     const wchar_t* echec = L"Impossible d'écrire ce fichier :\n{file}";
     if (image.empty()) {
         Signale(this, MessageDEchec(echec, chemin, TexteDe(L"L'image n'a pas pu être produite.")));
@@ -152,7 +161,7 @@ wxString CheminDImage(const wxString& chemin, int filtre)
 void MainFrame::OnCopieImage(wxCommandEvent&)
 {
     wxString raison;
-    if (!CopieDansLePressePapiers(ImageDesGraphiques(*graphFrequences, *GrapheDuBas(), LegendeActuelle()), raison)) {
+    if (!CopieDansLePressePapiers(ImageDesGraphiques(*graphFrequences, *GrapheDuBas(), TexteSousLesGraphes()), raison)) {
         Signale(this, raison);
     }
 }

@@ -10,47 +10,98 @@
 #include <wx/log.h>
 #include <wx/mstream.h>
 
+#include "langue/texte.h"
 #include "tgraphique.h"
 
 namespace {
 
-// The graphs share the height as on screen; the caption's line takes what its font needs.
+// The graphs share the height as on screen; the texts under them take what they need.
 constexpr int kPartFrequences = 550;
 constexpr int kPartEffectif = 380;
 
 // The largest picture made, in logical units: at twice this, 4096 pixels a side.
 constexpr int kCoteMax = 2048;
 
-wxSize TailleImage(const Tgraphique& frequences, const Tgraphique& effectif)
+// The graphs at their size on screen, then the texts under them, measured on a device like
+// the picture's: the picture grows by the texts. The font follows the picture's size, so
+// the room is measured again in the taller picture until it holds the lines written there.
+wxSize TailleImage(const Tgraphique& frequences, const Tgraphique& effectif, const TexteSousGraphes& texte)
 {
     const wxSize f = frequences.GetClientSize();
     const wxSize e = effectif.GetClientSize();
     const int largeur = std::clamp(std::max(f.x, e.x), 100, kCoteMax);
-    const int hauteur = std::clamp(f.y + e.y + std::max(f.y, e.y) / 8, 100, kCoteMax);
-    return wxSize(largeur, hauteur);
+    const int graphes = std::clamp(f.y + e.y, 100, kCoteMax);
+    int textes = 0;
+    wxBitmap mesure;
+    if (mesure.CreateWithDIPSize(wxSize(1, 1), 2.0)) {
+        wxMemoryDC dc(mesure);
+        for (int essai = 0; essai < 4; ++essai) {
+            const wxRect zone(0, 0, largeur, std::min(graphes + textes, kCoteMax));
+            const int mesuree = DisposeGraphiques(dc, zone, frequences, texte, 1.0f).hauteurTexte;
+            if (mesuree <= textes) {
+                break;
+            }
+            textes = mesuree;
+        }
+    }
+    return wxSize(largeur, std::min(graphes + textes, kCoteMax));
+}
+
+// The paragraphs in lines of `largeur` at most, in `police`, made smaller until each text
+// fits within that width.
+std::vector<wxString> LignesSousGraphes(wxDC& dc, const std::vector<std::vector<wxString>>& paragraphes,
+                                        int largeur, wxFont& police)
+{
+    const auto largeurDe = [&dc](const wxString& texte) { return dc.GetTextExtent(texte).x; };
+    while (true) {
+        dc.SetFont(police);
+        std::vector<wxString> lignes;
+        bool tiennent = true;
+        for (const std::vector<wxString>& paragraphe : paragraphes) {
+            for (const wxString& ligne : LignesJointes(paragraphe, largeur, largeurDe)) {
+                tiennent = tiennent && largeurDe(ligne) <= largeur;
+                lignes.push_back(ligne);
+            }
+        }
+        if (tiennent || police.GetPointSize() <= 3) {
+            return lignes;
+        }
+        police.SetPointSize(police.GetPointSize() - 1);
+    }
 }
 
 }  // namespace
 
-DispositionImage DisposeGraphiques(wxDC& dc, const wxRect& zone, const Tgraphique& frequences, const wxString& legende,
-                                   float echelle)
+TexteSousGraphes::TexteSousGraphes(const wxString& legende_, std::vector<std::vector<wxString>> bilan_)
+    : legende(legende_), bilan(std::move(bilan_))
 {
-    // The caption in the frequency graph's font, smaller where the line would not fit.
+}
+
+DispositionImage DisposeGraphiques(wxDC& dc, const wxRect& zone, const Tgraphique& frequences,
+                                   const TexteSousGraphes& texte, float echelle)
+{
+    // The texts in the frequency graph's font, the caption's then the summary's, each joined
+    // into lines of the width; smaller only where a text alone is wider than that.
     DispositionImage d;
-    d.police = frequences.CalculePlan(dc, wxRect(zone.x, zone.y, zone.width, zone.height * kPartFrequences / 1000), echelle, Voisin{})
-                   .police;
-    dc.SetFont(d.police);
-    while (dc.GetTextExtent(legende).x > zone.width * 19 / 20 && d.police.GetPointSize() > 3) {
-        d.police.SetPointSize(d.police.GetPointSize() - 1);
-        dc.SetFont(d.police);
+    d.police =
+        frequences
+            .CalculePlan(dc, wxRect(zone.x, zone.y, zone.width, zone.height * kPartFrequences / 1000), echelle, Voisin{})
+            .police;
+    std::vector<std::vector<wxString>> paragraphes;
+    if (!texte.legende.empty()) {
+        paragraphes.push_back(TextesDeLaLigne(texte.legende));
     }
-    const int hauteurTexte = dc.GetTextExtent("0").y;
-    const int ligne = legende.empty() ? 0 : hauteurTexte * 3 / 2;
-    const int hauteurGraphes = zone.height - ligne;
+    paragraphes.insert(paragraphes.end(), texte.bilan.begin(), texte.bilan.end());
+    d.lignes = LignesSousGraphes(dc, paragraphes, zone.width * 19 / 20, d.police);
+    dc.SetFont(d.police);
+    d.interligne = dc.GetTextExtent("Ag").y;
+    const int nbLignes = static_cast<int>(d.lignes.size());
+    d.hauteurTexte = nbLignes == 0 ? 0 : nbLignes * d.interligne + d.interligne / 2;
+    const int hauteurGraphes = zone.height - d.hauteurTexte;
     const int hauteurFrequences = hauteurGraphes * kPartFrequences / (kPartFrequences + kPartEffectif);
     d.frequences = wxRect(zone.x, zone.y, zone.width, hauteurFrequences);
     d.effectif = wxRect(zone.x, zone.y + hauteurFrequences, zone.width, hauteurGraphes - hauteurFrequences);
-    d.legende = wxPoint(zone.x + zone.width / 40, zone.y + hauteurGraphes + (ligne - hauteurTexte) / 2);
+    d.texte = wxPoint(zone.x + zone.width / 40, zone.y + hauteurGraphes + d.interligne / 4);
     return d;
 }
 
@@ -61,24 +112,25 @@ Voisin VoisinDansLImage(const Tgraphique& graphe, const Tgraphique& autre, const
 }
 
 void DessineGraphiques(wxDC& dc, const wxRect& zone, const Tgraphique& frequences, const Tgraphique& effectif,
-                       const wxString& legende, float echelle, StyleDessin style)
+                       const TexteSousGraphes& texte, float echelle, StyleDessin style)
 {
-    const DispositionImage d = DisposeGraphiques(dc, zone, frequences, legende, echelle);
+    const DispositionImage d = DisposeGraphiques(dc, zone, frequences, texte, echelle);
     // One background under both, with no seam where their rectangles meet on the device.
     dc.SetPen(*wxTRANSPARENT_PEN);
     dc.SetBrush(wxBrush(frequences.Fond(style)));
     dc.DrawRectangle(zone);
     frequences.Dessine(dc, d.frequences, echelle, style, VoisinDansLImage(frequences, effectif, d.effectif));
     effectif.Dessine(dc, d.effectif, echelle, style, VoisinDansLImage(effectif, frequences, d.frequences));
-    if (!legende.empty()) {
-        dc.SetFont(d.police);
-        dc.DrawText(legende, d.legende);
+    dc.SetTextForeground(*wxBLACK);
+    dc.SetFont(d.police);
+    for (std::size_t i = 0; i < d.lignes.size(); ++i) {
+        dc.DrawText(d.lignes[i], d.texte + wxPoint(0, static_cast<int>(i) * d.interligne));
     }
 }
 
-wxBitmap ImageDesGraphiques(const Tgraphique& frequences, const Tgraphique& effectif, const wxString& legende)
+wxBitmap ImageDesGraphiques(const Tgraphique& frequences, const Tgraphique& effectif, const TexteSousGraphes& texte)
 {
-    const wxSize taille = TailleImage(frequences, effectif);
+    const wxSize taille = TailleImage(frequences, effectif, texte);
     wxBitmap image;
     // Drawn in the screen's logical units on twice as many pixels: the same picture as
     // on screen, twice as fine.
@@ -86,15 +138,15 @@ wxBitmap ImageDesGraphiques(const Tgraphique& frequences, const Tgraphique& effe
         return wxNullBitmap;
     }
     wxMemoryDC dc(image);
-    DessineGraphiques(dc, wxRect(taille), frequences, effectif, legende, 1.0f, StyleDessin::Image);
+    DessineGraphiques(dc, wxRect(taille), frequences, effectif, texte, 1.0f, StyleDessin::Image);
     return image;
 }
 
-std::string PngDesGraphiques(const Tgraphique& frequences, const Tgraphique& effectif, const wxString& legende)
+std::string PngDesGraphiques(const Tgraphique& frequences, const Tgraphique& effectif, const TexteSousGraphes& texte)
 {
     // A picture that cannot be made is the caller's to report: no toolkit message box.
     const wxLogNull silence;
-    const wxBitmap image = ImageDesGraphiques(frequences, effectif, legende);
+    const wxBitmap image = ImageDesGraphiques(frequences, effectif, texte);
     wxMemoryOutputStream png;
     if (!image.IsOk() || !image.ConvertToImage().SaveFile(png, wxBITMAP_TYPE_PNG)) {
         return {};
@@ -104,7 +156,7 @@ std::string PngDesGraphiques(const Tgraphique& frequences, const Tgraphique& eff
     return octets;
 }
 
-std::string SvgDesGraphiques(const Tgraphique& frequences, const Tgraphique& effectif, const wxString& legende)
+std::string SvgDesGraphiques(const Tgraphique& frequences, const Tgraphique& effectif, const TexteSousGraphes& texte)
 {
     const wxLogNull silence;
     // The SVG device writes a file of its own as it draws, and says nothing of a failed
@@ -113,12 +165,12 @@ std::string SvgDesGraphiques(const Tgraphique& frequences, const Tgraphique& eff
     if (brouillon.empty()) {
         return {};
     }
-    const wxSize taille = TailleImage(frequences, effectif);
+    const wxSize taille = TailleImage(frequences, effectif, texte);
     bool dessine = false;
     {
-        wxSVGFileDC dc(brouillon, taille.x, taille.y, 96.0, legende);
+        wxSVGFileDC dc(brouillon, taille.x, taille.y, 96.0, texte.legende);
         if (dc.IsOk()) {
-            DessineGraphiques(dc, wxRect(taille), frequences, effectif, legende, 1.0f, StyleDessin::Image);
+            DessineGraphiques(dc, wxRect(taille), frequences, effectif, texte, 1.0f, StyleDessin::Image);
             dessine = true;
         }
     }

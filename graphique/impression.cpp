@@ -28,8 +28,8 @@ void BasePrintout::OnPreparePrinting()
 }
 
 GraphPrintout::GraphPrintout(const wxString& titre, Tgraphique* graphique_, Tgraphique* effectif_,
-                             const wxString& legende_)
-    : BasePrintout(titre), graphique(graphique_), effectif(effectif_), legende(legende_)
+                             const TexteSousGraphes& texte_)
+    : BasePrintout(titre), graphique(graphique_), effectif(effectif_), texte(texte_)
 {
 }
 
@@ -58,7 +58,7 @@ bool GraphPrintout::OnPrintPage(int)
     if (effectif != nullptr) {
         // The whole page, its last row of pixels included.
         const wxRect zone(0, 0, static_cast<int>(std::ceil(page.x / sx)), static_cast<int>(std::ceil(page.y / sy)));
-        DessineGraphiques(*dc, zone, *graphique, *effectif, legende, echelle, StyleDessin::Papier);
+        DessineGraphiques(*dc, zone, *graphique, *effectif, texte, echelle, StyleDessin::Papier);
         return true;
     }
     // The frequency graph alone: the top half of a white page.

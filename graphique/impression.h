@@ -1,6 +1,8 @@
 #pragma once
 #include <wx/print.h>
 
+#include "exporte.h"
+
 class Tgraphique;
 
 // A printout whose logical unit is one screen pixel, on the preview's bitmap as on paper.
@@ -12,12 +14,12 @@ public:
 };
 
 // One page in print colours over the full width: the allele-frequency graph, the headcount
-// graph below it and a caption line; without a headcount graph, the frequency graph alone
-// on the top half.
+// graph below it, a caption line and the summary of the run; without a headcount graph, the
+// frequency graph alone on the top half.
 class GraphPrintout : public BasePrintout {
 public:
     GraphPrintout(const wxString& titre, Tgraphique* graphique, Tgraphique* effectif = nullptr,
-                  const wxString& legende = wxString());
+                  const TexteSousGraphes& texte = TexteSousGraphes());
 
     bool HasPage(int page) override;
     bool OnPrintPage(int page) override;
@@ -25,5 +27,5 @@ public:
 
     Tgraphique* graphique;  // borrowed from the main window
     Tgraphique* effectif;   // the same
-    wxString legende;
+    TexteSousGraphes texte;
 };

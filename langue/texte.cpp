@@ -6,3 +6,33 @@ wxString TexteDe(const wchar_t* cle)
 {
     return Traduit(cle);
 }
+
+std::vector<wxString> LignesJointes(const std::vector<wxString>& textes, int largeur,
+                                    const std::function<int(const wxString&)>& largeurDe)
+{
+    const wxString separateur = kEntreTextes;
+    std::vector<wxString> lignes;
+    for (const wxString& texte : textes) {
+        if (!lignes.empty() && largeurDe(lignes.back() + separateur + texte) <= largeur) {
+            lignes.back() += separateur + texte;
+        } else {
+            lignes.push_back(texte);
+        }
+    }
+    return lignes;
+}
+
+std::vector<wxString> TextesDeLaLigne(const wxString& ligne)
+{
+    const wxString separateur = kEntreTextes;
+    std::vector<wxString> textes;
+    wxString reste = ligne;
+    for (int i = reste.Find(separateur); i != wxNOT_FOUND; i = reste.Find(separateur)) {
+        textes.push_back(reste.Left(static_cast<std::size_t>(i)));
+        reste = reste.Mid(static_cast<std::size_t>(i) + separateur.length());
+    }
+    if (!reste.empty()) {
+        textes.push_back(reste);
+    }
+    return textes;
+}

@@ -1,6 +1,20 @@
 #pragma once
+#include <functional>
+#include <vector>
+
 #include <wx/string.h>
 
 // A French key in the current language, as the toolkit's text (which a format string can
 // be made of).
 wxString TexteDe(const wchar_t* cle);
+
+// What joins short texts on a line.
+constexpr const wchar_t* kEntreTextes = L" \u00B7 ";
+
+// The texts of a line that joined them with kEntreTextes.
+std::vector<wxString> TextesDeLaLigne(const wxString& ligne);
+
+// Texts joined by " · " into as few lines as hold them within `largeur`, as `largeurDe`
+// measures a text; a text wider than that alone has a line of its own.
+std::vector<wxString> LignesJointes(const std::vector<wxString>& textes, int largeur,
+                                    const std::function<int(const wxString&)>& largeurDe);

@@ -7,6 +7,8 @@
 #include <cstdlib>
 
 #include <wx/dcmemory.h>
+#include <wx/dcsvg.h>
+#include <wx/ffile.h>
 #include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/log.h>
@@ -178,12 +180,8 @@ void CaptureEcran(const wxWindow* fenetre, const char* nom)
     wxExecute(commande, sortie, erreurs, wxEXEC_SYNC | wxEXEC_NODISABLE);
 }
 
-wxBitmap PageImprimee(wxPrintout& page, bool& imprimee)
+bool ImprimeSurA4(wxPrintout& page, wxDC& dc)
 {
-    wxBitmap bitmap(827, 1169);
-    wxMemoryDC dc(bitmap);
-    dc.SetBackground(*wxGREY_BRUSH);
-    dc.Clear();
     page.SetDC(&dc);
     page.SetPageSizePixels(827, 1169);
     page.SetPageSizeMM(210, 297);
@@ -191,10 +189,34 @@ wxBitmap PageImprimee(wxPrintout& page, bool& imprimee)
     page.SetPPIPrinter(100, 100);
     page.SetPaperRectPixels(wxRect(0, 0, 827, 1169));
     page.OnPreparePrinting();
-    imprimee = page.OnPrintPage(1);
+    const bool imprimee = page.OnPrintPage(1);
     page.SetDC(nullptr);
+    return imprimee;
+}
+
+wxBitmap PageImprimee(wxPrintout& page, bool& imprimee)
+{
+    wxBitmap bitmap(827, 1169);
+    wxMemoryDC dc(bitmap);
+    dc.SetBackground(*wxGREY_BRUSH);
+    dc.Clear();
+    imprimee = ImprimeSurA4(page, dc);
     dc.SelectObject(wxNullBitmap);
     return bitmap;
+}
+
+std::string PageImprimeeEnSvg(wxPrintout& page)
+{
+    const DossierTemporaire dossier;
+    const wxString chemin = dossier.Chemin("page.svg");
+    {
+        wxSVGFileDC dc(chemin, 827, 1169);
+        EXPECT_TRUE(ImprimeSurA4(page, dc));
+    }
+    wxString texte;
+    wxFFile fichier(chemin);
+    EXPECT_TRUE(fichier.IsOpened() && fichier.ReadAll(&texte, wxConvUTF8));
+    return texte.utf8_string();
 }
 
 int main(int argc, char** argv)

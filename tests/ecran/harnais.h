@@ -2,12 +2,14 @@
 // What the window tests share: the application is started once per test program, with the
 // main window built and shown, as the program does.
 #include <functional>
+#include <string>
 
 #include <wx/bitmap.h>
 #include <wx/event.h>
 #include <wx/string.h>
 #include <wx/window.h>
 
+class wxDC;
 class wxPrintout;
 
 class MainFrame;
@@ -87,6 +89,14 @@ void Capture(const wxBitmap& image, const char* nom);
 // device reads nothing of GTK 3's windows); nothing otherwise.
 void CaptureEcran(const wxWindow* fenetre, const char* nom);
 
+// Page 1 of a printout drawn on `dc` as on an A4 page (827 by 1169 pixels, 100 pixels per
+// inch), as the framework does for a printer; false when the page was refused.
+bool ImprimeSurA4(wxPrintout& page, wxDC& dc);
+
 // Page 1 of a printout on an A4 page at 100 pixels per inch, rendered as the framework
 // does for a printer, on a grey bitmap; false in `imprimee` when the page was refused.
 wxBitmap PageImprimee(wxPrintout& page, bool& imprimee);
+
+// The same page drawn on an SVG device: the SVG file's text, where each text drawn on the
+// page can be read (UTF-8).
+std::string PageImprimeeEnSvg(wxPrintout& page);

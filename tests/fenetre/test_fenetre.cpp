@@ -306,7 +306,7 @@ TEST_F(Fenetre, ContrasteEleveDepuisLeMenuSansToucherALaMesure)
     LaisseAuRepos(40, 400);
     CaptureEcran(&f, "contraste-eleve");
     // The picture saved follows the display: white where the normal one is silver.
-    const wxImage image = ImageDesGraphiques(*f.graphFrequences, *f.graphEffectif, wxEmptyString).ConvertToImage();
+    const wxImage image = ImageDesGraphiques(*f.graphFrequences, *f.graphEffectif, TexteSousGraphes()).ConvertToImage();
     EXPECT_EQ(wxColour(image.GetRed(2, 2), image.GetGreen(2, 2), image.GetBlue(2, 2)), wxColour(255, 255, 255));
 
     Commande(idContraste);

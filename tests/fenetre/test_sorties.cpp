@@ -25,11 +25,14 @@
 #include "contenu.h"
 #include "dialogues.h"
 #include "ecran/harnais.h"
+#include "fenetre/bilan.h"
+#include "fenetre/forces.h"
 #include "fenetre/identifiants.h"
 #include "fenetre/mainframe.h"
 #include "modele/devenir.h"
 #include "modele/replicats.h"
 #include "graphique/exporte.h"
+#include "graphique/impression.h"
 #include "graphique/tgraphique.h"
 #include "langue/dictionnaire.h"
 #include "memesreglages.h"
@@ -412,7 +415,7 @@ TEST_F(Sorties, ImagePngOuSvgSelonLExtensionOuLeFiltre)
     Parametres::Instance().graine = 1234;
     Commande(idMesure);
     wxTEST_DIALOG(Commande(idEnregistreImage), Fichier("morvane-seed-1234.png"));
-    const wxSize taille = ImageDesGraphiques(*f.graphFrequences, *f.graphEffectif, f.LegendeActuelle()).GetSize();
+    const wxSize taille = ImageDesGraphiques(*f.graphFrequences, *f.graphEffectif, f.TexteSousLesGraphes()).GetSize();
     struct Cas {
         const char* nom;
         int filtre;
@@ -436,7 +439,7 @@ TEST_F(Sorties, ImagePngOuSvgSelonLExtensionOuLeFiltre)
 TEST_F(Sorties, CopierLImage)
 {
     Commande(idMesure);
-    const wxSize taille = ImageDesGraphiques(*f.graphFrequences, *f.graphEffectif, f.LegendeActuelle()).GetSize();
+    const wxSize taille = ImageDesGraphiques(*f.graphFrequences, *f.graphEffectif, f.TexteSousLesGraphes()).GetSize();
     Commande(idCopieImage);
     ASSERT_TRUE(wxTheClipboard->Open());
     EXPECT_TRUE(wxTheClipboard->IsSupported(wxDF_BITMAP));
@@ -455,10 +458,68 @@ TEST_F(Sorties, LaLegendeDitLesReglagesEtLaGraine)
     Commande(idMesure);
     // The settings of the run shown, even once the settings have changed since.
     Parametres::Instance().effectifMini = 200;
-    EXPECT_EQ(f.LegendeActuelle().utf8_string(), wxString(L"Fréquences alléliques 25.1 %, 37.5 %, 37.4 % · Létalité 0 %, 0 %, 37 % · "
+    EXPECT_EQ(f.LegendeActuelle().utf8_string(), wxString(L"Fréquences alléliques 25,1 %, 37,5 %, 37,4 % · Létalité 0 %, 0 %, 37 % · "
                                            L"Effectif Mini 120 · Effectif Maxi 450 · Nb générations 40 · "
-                                           L"Fécondité 2.335 · Populations 3 · Graine 4000000123").utf8_string());
+                                           L"Fécondité 2,335 · Populations 3 · Graine 4000000123").utf8_string());
     IndiceLangue() = 1;
     EXPECT_TRUE(f.LegendeActuelle().StartsWith("Incidence 25.1 %")) << f.LegendeActuelle();
     EXPECT_TRUE(f.LegendeActuelle().EndsWith("Populations 3 · Seed 4000000123")) << f.LegendeActuelle();
+}
+
+TEST_F(Sorties, LeBilanDansLImageEtSurLaPageDansLaLangueDuMoment)
+{
+    // What the panel says once runs have ended, the tally and the forces with it, goes under
+    // the graphs of the picture and of the printed page, in the language of the moment;
+    // nothing before a run has ended.
+    Parametres& p = Parametres::Instance();
+    p.nbPopulations = 6;
+    p.effectifMini = 30;
+    p.effectifMaxi = 30;
+    p.nbGenerations = 60;
+    p.mutations = {0.001f, 0.001f};
+    f.parametresModifies = true;
+    f.MiseAJour();
+    f.mesure.reset();
+    EXPECT_TRUE(f.TexteSousLesGraphes().bilan.empty());
+    Commande(idMesure);
+    Commande(idMesure);
+    ASSERT_EQ(f.cumul.mesures, 2u);
+    const wxString sans = dossier + "/sans.png";
+    for (int langue = 0; langue < 3; ++langue) {
+        SCOPED_TRACE(langue);
+        IndiceLangue() = langue;
+        f.aRetraduire = true;
+        f.MiseAJour();
+        std::vector<wxString> attendus = LignesDuBilan(f.mesure->Etat(), 6);
+        const std::vector<wxString> cumul = LignesDuCumul(f.cumul);
+        ASSERT_GE(cumul.size(), 3u);
+        attendus.push_back(cumul[0] + " " + cumul[1]);  // the tally's heading leads its first item
+        attendus.insert(attendus.end(), cumul.begin() + 2, cumul.end());
+        const std::vector<wxString> forces = ForcesActives(f.mesure->ParametresDuRun(), SeparateurDecimal());
+        ASSERT_EQ(forces.size(), 1u);
+        EXPECT_NE(f.LegendeActuelle().Find(forces[0]), wxNOT_FOUND);  // the forces' line, in the caption
+        const wxString svg = dossier + wxString::Format("/bilan-%d.svg", langue);
+        ASSERT_TRUE(f.EnregistreImage(svg));
+        GraphPrintout page("test", f.graphFrequences, f.GrapheDuBas(), f.TexteSousLesGraphes());
+        const std::string papier = PageImprimeeEnSvg(page);
+        for (const std::string& texte : {Lit(svg), papier}) {
+            for (const wxString& attendu : attendus) {
+                EXPECT_NE(texte.find(attendu.utf8_string()), std::string::npos) << attendu;
+            }
+            EXPECT_NE(texte.find(forces[0].utf8_string()), std::string::npos) << forces[0];
+        }
+    }
+    IndiceLangue() = 0;
+    // The PNG picture is taller by the summary than before the runs.
+    const wxSize avec = ImageDesGraphiques(*f.graphFrequences, *f.graphEffectif, f.TexteSousLesGraphes()).GetSize();
+    const wxSize seul = ImageDesGraphiques(*f.graphFrequences, *f.graphEffectif, TexteSousGraphes(f.LegendeActuelle())).GetSize();
+    EXPECT_EQ(avec.x, seul.x);
+    EXPECT_GT(avec.y, seul.y);
+    // A setting changed takes the run and its summary away: the picture says nothing of it.
+    p.nbGenerations = 70;
+    f.SignaleModification();
+    Pompe();
+    EXPECT_TRUE(f.TexteSousLesGraphes().bilan.empty());
+    ASSERT_TRUE(f.EnregistreImage(sans));
+    EXPECT_EQ(wxImage(sans, wxBITMAP_TYPE_PNG).GetSize(), seul);
 }

@@ -298,11 +298,11 @@ TEST_F(Vues, ChaqueVueALEcranEnImageEtSurPapierDansLesTroisLangues)
                     EXPECT_GE(f.texteGeneration->GetRect().width, f.texteGeneration->GetBestSize().x) << "cut";
                 }
                 const std::string nom = std::string(vues[vue]) + "-" + langues[langue] + "-" + std::to_string(taille.x);
-                const wxBitmap image = ImageDesGraphiques(*f.graphFrequences, *bas, f.LegendeActuelle());
+                const wxBitmap image = ImageDesGraphiques(*f.graphFrequences, *bas, f.TexteSousLesGraphes());
                 ASSERT_TRUE(image.IsOk());
                 Capture(image, ("vue-image-" + nom).c_str());
                 if (taille == defaut.GetSize()) {
-                    GraphPrintout page("test", f.graphFrequences, bas, f.LegendeActuelle());
+                    GraphPrintout page("test", f.graphFrequences, bas, f.TexteSousLesGraphes());
                     bool imprimee = false;
                     const wxBitmap papier = PageImprimee(page, imprimee);
                     EXPECT_TRUE(imprimee);

@@ -2,6 +2,7 @@
 // printed page.
 #include <gtest/gtest.h>
 
+#include <wx/dcmemory.h>
 #include <wx/filename.h>
 #include <wx/mstream.h>
 #include <wx/image.h>
@@ -12,6 +13,7 @@
 #include "graphique/exporte.h"
 #include "graphique/impression.h"
 #include "graphique/tgraphique.h"
+#include "langue/texte.h"
 
 namespace {
 
@@ -126,4 +128,111 @@ TEST_F(Exporte, PageImprimeeAvecLesDeuxGraphesEtLaLegende)
     EXPECT_EQ(compte(0, moitie - 20, vert), 0);
     EXPECT_GT(compte(moitie + 20, 1100, noir), 2000);  // axes, numbers and the curve
     EXPECT_GT(compte(1120, 1169, noir), 20);             // the caption
+}
+
+namespace {
+
+// The texts of an SVG file, a line each.
+wxString TextesDuSvg(const std::string& texte)
+{
+    wxMemoryInputStream flux(texte.data(), texte.size());
+    wxXmlDocument svg;
+    wxString textes;
+    if (svg.Load(flux)) {
+        Textes(svg.GetRoot(), textes);
+    }
+    return textes;
+}
+
+const TexteSousGraphes kAvecBilan(kLegende, {{"Populations : 20", L"allèle 1 fixé : 6", L"allèle 2 fixé : 9",
+                                              L"polymorphes : 5, éteintes : 0", L"fixation moyenne : gén. 61,4"},
+                                             {L"Sur 3 mesures, 60 populations : allèle 1 fixé 17 fois",
+                                              L"allèle 2 fixé 31 fois", L"polymorphes : 12, éteintes : 0"}});
+
+}  // namespace
+
+TEST_F(Exporte, LeBilanSousLesGraphesLaPhotoPlusHauteDeSesLignes)
+{
+    // The graphs keep their size: the picture grows by the summary's lines, which are all
+    // in it, each within the picture's width.
+    const wxBitmap sans = ImageDesGraphiques(*f.graphFrequences, *f.graphEffectif, kLegende);
+    const wxBitmap avec = ImageDesGraphiques(*f.graphFrequences, *f.graphEffectif, kAvecBilan);
+    ASSERT_TRUE(sans.IsOk() && avec.IsOk());
+    Capture(avec, "image-avec-bilan");
+    EXPECT_EQ(avec.GetLogicalSize().x, sans.GetLogicalSize().x);
+    wxBitmap mesure;
+    ASSERT_TRUE(mesure.CreateWithDIPSize(wxSize(1, 1), 2.0));  // as fine as the picture
+    wxMemoryDC dc(mesure);
+    const DispositionImage d = DisposeGraphiques(dc, wxRect(avec.GetLogicalSize()), *f.graphFrequences, kAvecBilan, 1.0f);
+    const DispositionImage seule = DisposeGraphiques(dc, wxRect(sans.GetLogicalSize()), *f.graphFrequences, kLegende, 1.0f);
+    ASSERT_EQ(seule.lignes.size(), 1u);
+    ASSERT_GE(d.lignes.size(), 3u);
+    EXPECT_GT(d.interligne, 5);
+    const int plusHaute = avec.GetLogicalSize().y - sans.GetLogicalSize().y;
+    EXPECT_GE(plusHaute, d.hauteurTexte - seule.hauteurTexte);
+    EXPECT_LT(plusHaute, d.hauteurTexte - seule.hauteurTexte + d.interligne);
+    EXPECT_GE(d.hauteurTexte, static_cast<int>(d.lignes.size()) * d.interligne);
+    EXPECT_GE(d.texte.y, d.effectif.GetBottom());
+    EXPECT_LE(d.texte.y + static_cast<int>(d.lignes.size()) * d.interligne, avec.GetLogicalSize().y);
+    const wxString textes = TextesDuSvg(SvgDesGraphiques(*f.graphFrequences, *f.graphEffectif, kAvecBilan));
+    EXPECT_NE(textes.Find(kLegende), wxNOT_FOUND);
+    for (const std::vector<wxString>& paragraphe : kAvecBilan.bilan) {
+        for (const wxString& element : paragraphe) {
+            EXPECT_NE(textes.Find(element), wxNOT_FOUND) << element;
+        }
+    }
+    // Nothing to say, nothing added.
+    EXPECT_EQ(TextesDuSvg(SvgDesGraphiques(*f.graphFrequences, *f.graphEffectif, kLegende)).Find("Populations"),
+              wxNOT_FOUND);
+}
+
+TEST_F(Exporte, LeBilanEnLignesALaLargeurDeLaZone)
+{
+    // The caption's texts, then each paragraph of the summary, joined into as few lines as
+    // hold within the width, a paragraph starting a line of its own; on a zone narrower than
+    // a text, the font is made smaller.
+    wxBitmap bitmap(10, 10);
+    wxMemoryDC dc(bitmap);
+    const TexteSousGraphes longue(L"Fréquences alléliques 33,3 %, 33,3 %, 33,3 % · Létalité 0 %, 0 %, 0 % · Effectif "
+                                  L"Mini 40 · Effectif Maxi 50 · Nb générations 60 · Fécondité 2,5 · Graine 2026",
+                                  kAvecBilan.bilan);
+    std::vector<std::size_t> nbLignes;
+    for (const int largeur : {2000, 700, 300, 120}) {
+        SCOPED_TRACE(largeur);
+        const DispositionImage d = DisposeGraphiques(dc, wxRect(0, 0, largeur, 900), *f.graphFrequences, longue, 1.0f);
+        dc.SetFont(d.police);
+        const auto premiere = [&d](const char* debut) {
+            std::size_t i = 0;
+            while (i < d.lignes.size() && !d.lignes[i].StartsWith(debut)) {
+                ++i;
+            }
+            return i;
+        };
+        EXPECT_TRUE(d.lignes.front().StartsWith(L"Fréquences alléliques"));
+        EXPECT_GE(premiere("Populations"), 1u);
+        EXPECT_GT(premiere("Sur 3"), premiere("Populations"));
+        EXPECT_LT(premiere("Sur 3"), d.lignes.size());
+        wxString tout;
+        for (const wxString& ligne : d.lignes) {
+            EXPECT_LE(dc.GetTextExtent(ligne).x, largeur * 19 / 20) << ligne;
+            tout << ligne << kEntreTextes;
+        }
+        EXPECT_NE(tout.Find(L"Fécondité 2,5 · Graine 2026"), wxNOT_FOUND) << tout;
+        nbLignes.push_back(d.lignes.size());
+    }
+    EXPECT_LT(nbLignes.front(), nbLignes.back());
+}
+
+TEST_F(Exporte, LeBilanSurLaPageImprimee)
+{
+    GraphPrintout page("test", f.graphFrequences, f.graphEffectif, kAvecBilan);
+    bool imprimee = false;
+    Capture(PageImprimee(page, imprimee), "page-avec-bilan");
+    EXPECT_TRUE(imprimee);
+    const std::string svg = PageImprimeeEnSvg(page);
+    for (const std::vector<wxString>& paragraphe : kAvecBilan.bilan) {
+        for (const wxString& element : paragraphe) {
+            EXPECT_NE(svg.find(element.utf8_string()), std::string::npos) << element;
+        }
+    }
 }

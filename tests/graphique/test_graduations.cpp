@@ -249,7 +249,7 @@ TEST_F(Graduations, LesDeuxGraphesPartagentLAxeDesGenerations)
                 // A saved picture lines them up in its own layout.
                 wxBitmap bitmap(800, 700);
                 wxMemoryDC dc(bitmap);
-                const DispositionImage d = DisposeGraphiques(dc, wxRect(0, 0, 800, 700), *haut, "legende", 1.0f);
+                const DispositionImage d = DisposeGraphiques(dc, wxRect(0, 0, 800, 700), *haut, wxString("legende"), 1.0f);
                 EXPECT_EQ(AxeDe(haut->CalculePlan(dc, d.frequences, 1.0f, VoisinDansLImage(*haut, *bas, d.effectif))),
                           AxeDe(bas->CalculePlan(dc, d.effectif, 1.0f, VoisinDansLImage(*bas, *haut, d.frequences))));
             }
