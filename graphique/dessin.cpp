@@ -2,6 +2,7 @@
 // comes from CalculePlan, the data are mapped onto it.
 #include <algorithm>
 #include <climits>
+#include <map>
 #include <vector>
 
 #include <wx/dc.h>
@@ -15,6 +16,14 @@ namespace {
 bool SurPapier(StyleDessin style)
 {
     return style == StyleDessin::Papier;
+}
+
+// On paper, series are told apart by the line of their curve.
+wxPenStyle TraitSurPapier(unsigned serie)
+{
+    static const wxPenStyle traits[] = {wxPENSTYLE_SOLID, wxPENSTYLE_LONG_DASH, wxPENSTYLE_SHORT_DASH,
+                                        wxPENSTYLE_DOT_DASH};
+    return traits[serie % 4];
 }
 
 // Segments that share a pen, stroked together: one path for a thousand curves' steps costs
@@ -124,6 +133,9 @@ void Tgraphique::DessineBase(wxDC& dc, const Plan& plan, StyleDessin style, bool
     }
     if (SurPapier(style)) {
         DessineCourbesEnTraits(dc, plan, style);
+        if (EnFaisceau(style)) {
+            DessineMoyennes(dc, plan);
+        }
     } else {
         std::vector<Parcours> parcours = ParcoursDepuis(nullptr);
         DessineSegments(dc, plan, style, parcours);
@@ -314,7 +326,7 @@ void Tgraphique::DessineStyleLegende(wxDC& dc, const Plan& plan, StyleDessin sty
     const int ecart = std::max(2, interieur.height / 6);
     const int fin = interieur.GetRight() - ecart - dc.GetTextExtent(Etiquette(i)).x;
     const int y = interieur.GetBottom() - dc.GetTextExtent("0").y / 2;
-    dc.SetPen(StyloCourbe(plan, style, i));
+    dc.SetPen(EnFaisceau(style) ? StyloMoyenne(plan, i) : StyloCourbe(plan, style, i));
     dc.DrawLine(interieur.x + ecart, y, std::max(fin, interieur.x + ecart), y);
 }
 
@@ -324,8 +336,48 @@ wxPen Tgraphique::StyloCourbe(const Plan& plan, StyleDessin style, unsigned i) c
         // Twice as thick in the high-contrast display, to be seen from the back of a room.
         return wxPen(courbes[i].couleur, (EnContraste() ? 2 : 1) * plan.unite, wxPENSTYLE_SOLID);
     }
-    static const wxPenStyle styles[] = {wxPENSTYLE_SOLID, wxPENSTYLE_LONG_DASH, wxPENSTYLE_SHORT_DASH, wxPENSTYLE_DOT_DASH};
-    return wxPen(Palette()[5], plan.unite + 1, styles[i % 4]);
+    if (EnFaisceau(style)) {
+        // Light enough that a hundred of them stay grey where they cross.
+        return wxPen(wxColour(170, 170, 170), std::max(1, plan.unite / 2), wxPENSTYLE_SOLID);
+    }
+    return wxPen(Palette()[5], plan.unite + 1, TraitSurPapier(i));
+}
+
+bool Tgraphique::EnFaisceau(StyleDessin style) const
+{
+    return SurPapier(style) && nbPopulations > 1;
+}
+
+wxPen Tgraphique::StyloMoyenne(const Plan& plan, unsigned i) const
+{
+    // The series told apart by their line as a single population's are, twice as bold.
+    return wxPen(*wxBLACK, 2 * (plan.unite + 1), TraitSurPapier(i));
+}
+
+void Tgraphique::DessineMoyennes(wxDC& dc, const Plan& plan) const
+{
+    // At each generation, the mean of the populations that have a point there: those alive.
+    for (unsigned i = 0; i < courbes.size(); ++i) {
+        if (!courbes[i].montree) {
+            continue;
+        }
+        std::map<int, std::pair<double, unsigned>> sommes;
+        for (unsigned p = 0; p < nbPopulations; ++p) {
+            for (const auto& [generation, valeur] : courbes[i].DePopulation(p)) {
+                auto& [somme, nombre] = sommes[generation];
+                somme += valeur;
+                ++nombre;
+            }
+        }
+        std::vector<wxPoint> ligne;
+        for (const auto& [generation, somme] : sommes) {
+            ligne.push_back(VersPixel(plan, generation, somme.first / somme.second));
+        }
+        if (ligne.size() > 1) {
+            dc.SetPen(StyloMoyenne(plan, i));
+            dc.DrawLines(static_cast<int>(ligne.size()), ligne.data());
+        }
+    }
 }
 
 void Tgraphique::DessineAttendues(wxDC& dc, const Plan& plan, StyleDessin style) const
@@ -338,7 +390,9 @@ void Tgraphique::DessineAttendues(wxDC& dc, const Plan& plan, StyleDessin style)
         // Over the populations' curves, and darker than them, so that a bundle of curves of
         // its colour does not hide it.
         wxPen stylo = StyloCourbe(plan, style, i);
-        if (SurPapier(style)) {
+        if (EnFaisceau(style)) {
+            stylo = wxPen(*wxBLACK, StyloMoyenne(plan, i).GetWidth(), wxPENSTYLE_SHORT_DASH);
+        } else if (SurPapier(style)) {
             stylo.SetColour(Palette()[0]);
             stylo.SetWidth(2 * stylo.GetWidth());
         } else {

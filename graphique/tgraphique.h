@@ -244,6 +244,11 @@ private:
     // Where the mark of population p's curve of series i is, when that population died out.
     bool MarqueExtinction(const Plan& plan, unsigned i, unsigned p, wxRect& zone) const;
     void DessineCourbesEnTraits(wxDC& dc, const Plan& plan, StyleDessin style) const;
+    // On paper, several populations are a bundle: thin grey curves under the bold black
+    // curve of their mean, which the legend shows; the expected curve bold, black and dashed.
+    bool EnFaisceau(StyleDessin style) const;
+    wxPen StyloMoyenne(const Plan& plan, unsigned i) const;
+    void DessineMoyennes(wxDC& dc, const Plan& plan) const;
     void DessineSegments(wxDC& dc, const Plan& plan, StyleDessin style, std::vector<Parcours>& parcours) const;
     // Every curve from its first segment, or from the one after the last generation of
     // `dejaTraces` where it has one.

@@ -2,6 +2,10 @@
 // printed page.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+
 #include <wx/dcmemory.h>
 #include <wx/filename.h>
 #include <wx/mstream.h>
@@ -235,4 +239,63 @@ TEST_F(Exporte, LeBilanSurLaPageImprimee)
             EXPECT_NE(svg.find(element.utf8_string()), std::string::npos) << element;
         }
     }
+}
+
+TEST_F(Exporte, SurPapierLesPopulationsEnGrisSousLeurMoyenneEnNoir)
+{
+    // A hundred populations spreading out from 50 %, the expected curve on: on paper, thin
+    // grey curves that stay grey where they cross, the mean bold and black (allele 2's
+    // long-dashed, as its single curve would be), the expected curve bold, black and dashed
+    // over them, and each legend box showing its mean's line.
+    Tgraphique& g = *f.graphFrequences;
+    g.EffacePoints();
+    ASSERT_TRUE(g.FixeNbPopulations(100));
+    for (int p = 0; p < 100; ++p) {
+        for (int n = 0; n < 100; ++n) {
+            const float v = 50.0f + static_cast<float>((p - 50) * n) / 200.0f;
+            g.AjoutePointPopulation(0, p, n, v);
+            g.AjoutePointPopulation(1, p, n, 100.0f - v);
+        }
+    }
+    g.FixeAttendue(0, std::vector<float>(100, 50.0f));
+    g.FixeAttendue(1, std::vector<float>(100, 50.0f));
+    GraphPrintout page("test", &g, f.graphEffectif, kLegende);
+    bool imprimee = false;
+    const wxBitmap bitmap = PageImprimee(page, imprimee);
+    ASSERT_TRUE(imprimee);
+    Capture(bitmap, "page-cent-populations");
+    // The SVG device writes each pen as a group's style: its colour and width (not its
+    // dashes, which the page's picture shows).
+    const std::string svg = PageImprimeeEnSvg(page);
+    std::map<std::string, std::vector<int>> largeurs;  // colour -> the width of each pen
+    const std::string groupe = "<g style=\"stroke-width:";
+    for (std::size_t d = svg.find(groupe); d != std::string::npos; d = svg.find(groupe, d + 1)) {
+        const std::string style = svg.substr(d, svg.find('>', d) - d);
+        const std::size_t couleur = style.find("stroke:#");
+        if (couleur != std::string::npos && style.find("stroke-opacity:1.00") != std::string::npos) {
+            largeurs[style.substr(couleur + 8, 6)].push_back(std::atoi(style.c_str() + groupe.size()));
+        }
+    }
+    ASSERT_EQ(largeurs.count("AAAAAA"), 1u);
+    ASSERT_EQ(largeurs.count("000000"), 1u);
+    const std::vector<int>& noirs = largeurs["000000"];
+    const int gras = *std::max_element(noirs.begin(), noirs.end());
+    EXPECT_EQ(std::count(noirs.begin(), noirs.end(), gras), 6);  // two means, two expected curves, two legend lines
+    for (const int l : largeurs["AAAAAA"]) {
+        EXPECT_LE(4 * l, gras);
+    }
+    // Where only populations run (allele 1 above its mean, late in the run), nothing is
+    // darker than their grey.
+    const wxImage i = bitmap.ConvertToImage();
+    int gris = 0;
+    int sombres = 0;
+    for (int y = 150; y < 250; ++y) {
+        for (int x = 500; x < 780; ++x) {
+            const int clarte = std::min({i.GetRed(x, y), i.GetGreen(x, y), i.GetBlue(x, y)});
+            gris += clarte < 230;
+            sombres += clarte < 150;
+        }
+    }
+    EXPECT_GT(gris, 500);
+    EXPECT_EQ(sombres, 0);
 }
