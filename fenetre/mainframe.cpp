@@ -66,6 +66,8 @@ MainFrame::MainFrame()
 
 MainFrame::~MainFrame()
 {
+    // The populations may have generations being computed on the threads: they go first.
+    mesure.reset();
     delete donneesImpression;
     // The help controller is no window: nothing else would free it. Its help window, if
     // open, is one of this window's children, and tells its controller when it goes: it

@@ -1,5 +1,7 @@
 #include "atelier.h"
 
+#include <utility>
+
 Atelier::Atelier(unsigned nbFils)
 {
     for (unsigned i = 1; i < nbFils; ++i) {
@@ -9,6 +11,11 @@ Atelier::Atelier(unsigned nbFils)
 
 Atelier::~Atelier()
 {
+    try {
+        Attend();  // the tasks of a batch started own their data: they all run
+    } catch (...) {
+        // thrown by a task of a batch that nobody waits for any more
+    }
     {
         std::lock_guard<std::mutex> garde(verrou_);
         arret_ = true;
@@ -21,6 +28,7 @@ Atelier::~Atelier()
 
 void Atelier::Execute(std::size_t n, const std::function<void(std::size_t)>& tache)
 {
+    Attend();
     if (n == 0) {
         return;
     }
@@ -28,16 +36,45 @@ void Atelier::Execute(std::size_t n, const std::function<void(std::size_t)>& tac
         tache(0);  // nothing to share: no thread is woken for it
         return;
     }
+    Acheve(Publie(n, &tache));
+}
+
+void Atelier::Lance(std::size_t n, std::function<void(std::size_t)> tache)
+{
+    Attend();
+    if (n == 0) {
+        return;
+    }
+    tacheLancee_ = std::move(tache);
+    lotLance_ = Publie(n, &tacheLancee_);
+    lance_ = true;
+}
+
+void Atelier::Attend()
+{
+    if (lance_) {
+        lance_ = false;
+        Acheve(lotLance_);
+    }
+}
+
+Atelier::Lot Atelier::Publie(std::size_t n, const std::function<void(std::size_t)>* tache)
+{
     Lot lot;
     {
         std::lock_guard<std::mutex> garde(verrou_);
-        lot = Lot{lot_.numero + 1, &tache, static_cast<std::uint32_t>(n)};
+        lot = Lot{lot_.numero + 1, tache, static_cast<std::uint32_t>(n)};
         lot_ = lot;
         erreur_ = nullptr;
         restantes_ = lot.nbTaches;
         prochaine_ = std::uint64_t{lot.numero} << 32;
     }
     lotPret_.notify_all();
+    return lot;
+}
+
+void Atelier::Acheve(const Lot& lot)
+{
     PrendDesTaches(lot);
     std::unique_lock<std::mutex> verrou(verrou_);
     lotFini_.wait(verrou, [this] { return restantes_ == 0; });

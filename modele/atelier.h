@@ -27,7 +27,15 @@ public:
     // Runs tache(0) ... tache(n - 1) on the threads, in no fixed order, and returns once all
     // have finished. The first exception a task throws is thrown again here, once the
     // others have finished. At most 2^32 - 1 tasks; not to be called from inside a task.
+    // A batch started by Lance is finished first.
     void Execute(std::size_t n, const std::function<void(std::size_t)>& tache);
+
+    // The same batch started on the other threads while the caller goes on with its own
+    // work: the tasks' data is theirs until Attend, which takes part in the tasks not
+    // started yet and returns (or throws) as Execute does. A batch already started is
+    // finished first. With no other thread, the tasks all run in Attend.
+    void Lance(std::size_t n, std::function<void(std::size_t)> tache);
+    void Attend();
 
 private:
     struct Lot {
@@ -37,6 +45,8 @@ private:
     };
 
     void Travaille();
+    Lot Publie(std::size_t n, const std::function<void(std::size_t)>* tache);
+    void Acheve(const Lot& lot);
     void PrendDesTaches(const Lot& lot);
 
     std::mutex verrou_;
@@ -49,5 +59,9 @@ private:
     std::atomic<std::uint32_t> restantes_{0};  // tasks of the batch not finished yet
     bool arret_ = false;
     std::exception_ptr erreur_;
+    // The batch started by Lance and not yet waited for, and its task.
+    bool lance_ = false;
+    Lot lotLance_{0, nullptr, 0};
+    std::function<void(std::size_t)> tacheLancee_;
     std::vector<std::thread> ouvriers_;
 };

@@ -17,15 +17,36 @@ Replicats::Replicats(const Parametres& parametres, std::uint32_t graine)
     }
     releves_.resize(nombre);
     devenirs_.resize(nombre);
+    pretes_.resize(nombre);
+    suivantes_.resize(nombre);
+    devenirsCalcules_.resize(nombre);
+}
+
+Replicats::~Replicats()
+{
+    try {
+        RecueilleLaSuite();
+    } catch (...) {
+        // a task that failed: nothing of it is to be recorded any more
+    }
 }
 
 void Replicats::Avance(Atelier& atelier)
 {
     if (!parametres_.AvecMigration()) {
-        atelier.Execute(simulations_.size(), [this](std::size_t p) {
-            releves_[p].push_back(
-                AvanceEtReleve(simulations_[p], devenirs_[p], static_cast<std::uint32_t>(releves_[p].size())));
-        });
+        if (lues_ == pretes_.front().size()) {
+            if (calcul_ == nullptr) {
+                LanceLaSuite(atelier);
+            }
+            RecueilleLaSuite();
+            LanceLaSuite(atelier);
+        }
+        for (std::size_t p = 0; p < simulations_.size(); ++p) {
+            Calculee& calculee = pretes_[p][lues_];
+            releves_[p].push_back(std::move(calculee.releve));
+            devenirs_[p] = calculee.devenir;
+        }
+        ++lues_;
         return;
     }
     atelier.Execute(simulations_.size(), [this](std::size_t p) { simulations_[p].Reproduit(); });
@@ -38,6 +59,44 @@ void Replicats::Avance(Atelier& atelier)
         releves_[p].push_back(
             Enregistre(simulations_[p], devenirs_[p], static_cast<std::uint32_t>(releves_[p].size())));
     });
+}
+
+void Replicats::LanceLaSuite(Atelier& atelier)
+{
+    // The generations computed so far: those recorded, those ready after them, and those
+    // being computed.
+    const std::uint32_t debut = NbGenerations() + static_cast<std::uint32_t>(pretes_.front().size() - lues_);
+    const std::uint32_t total = parametres_.nbGenerations;
+    if (calcul_ != nullptr || (debut >= total && debut > NbGenerations())) {
+        return;
+    }
+    const std::uint64_t parGeneration =
+        std::uint64_t{simulations_.size()} * std::max<std::uint32_t>(parametres_.effectifMaxi, 1);
+    const std::uint64_t permises = std::max<std::uint64_t>(kIndividusParLot / parGeneration, 1);
+    const std::uint32_t nombre = debut >= total ? 1
+                                                : static_cast<std::uint32_t>(std::min<std::uint64_t>(
+                                                      {permises, kGenerationsParLot, std::uint64_t{total - debut}}));
+    calcul_ = &atelier;
+    atelier.Lance(simulations_.size(), [this, debut, nombre](std::size_t p) {
+        std::vector<Calculee>& suite = suivantes_[p];
+        suite.clear();
+        for (std::uint32_t g = debut; g < debut + nombre; ++g) {
+            Releve releve = AvanceEtReleve(simulations_[p], devenirsCalcules_[p], g);
+            suite.push_back(Calculee{std::move(releve), devenirsCalcules_[p]});
+        }
+    });
+}
+
+void Replicats::RecueilleLaSuite()
+{
+    if (calcul_ == nullptr) {
+        return;
+    }
+    Atelier& atelier = *calcul_;
+    calcul_ = nullptr;
+    atelier.Attend();
+    pretes_.swap(suivantes_);
+    lues_ = 0;
 }
 
 std::vector<bool> Replicats::Vivantes() const

@@ -16,11 +16,20 @@
 // populations are islands: once all have made their generation, migrants are exchanged
 // among them (Migre) on one thread, from the migration generator of the run's seed, before
 // the generation is recorded; the runner computes its runs so too.
+// Without migration the populations are independent: each then computes several
+// generations in one task, and the next generations are computed on the pool's other
+// threads while the caller shows those recorded (the same numbers: each population draws
+// from its own generator, in order). Only the generations recorded by Avance are seen.
 class Replicats {
 public:
     Replicats(const Parametres& parametres, std::uint32_t graine);
+    // Waits for the generations being computed ahead: their tasks use these populations.
+    ~Replicats();
+    Replicats(const Replicats&) = delete;
+    Replicats& operator=(const Replicats&) = delete;
 
-    // One generation of every population, on the pool's threads.
+    // One generation of every population recorded, computed on the pool's threads (or
+    // ahead, on the same pool, which must outlive these populations).
     void Avance(Atelier& atelier);
     // The run is to go on for `generations` more than it has computed (a run stopped early
     // goes on from where it stopped): its settings say that total, and a run continued so
@@ -47,6 +56,25 @@ public:
     Bilan Etat() const;
 
 private:
+    // A generation computed ahead of those recorded: its record, and the outcome so far.
+    struct Calculee {
+        Releve releve;
+        Devenir devenir;
+    };
+    // Starts computing the generations after those computed so far, each population in one
+    // task, as many as the work per batch allows (at least one) and no more than the run's
+    // total, unless nothing is computed ahead: then one.
+    void LanceLaSuite(Atelier& atelier);
+    // Waits for the generations started, which become the next to record.
+    void RecueilleLaSuite();
+
+    // The most generations computed ahead in one batch, and the work of a batch in
+    // individuals to make (at most the cap of each population, for each generation):
+    // enough for each task to stay warm in the cache, little enough for a first batch to
+    // come soon.
+    static constexpr std::uint32_t kGenerationsParLot = 64;
+    static constexpr std::uint64_t kIndividusParLot = std::uint64_t{1} << 22;
+
     Parametres parametres_;
     std::uint32_t graine_;
     unsigned nbAlleles_;
@@ -54,4 +82,12 @@ private:
     std::vector<std::vector<Releve>> releves_;  // per population, per generation
     std::vector<Devenir> devenirs_;
     GenerateurAlea migration_;  // the run's own, for migration alone
+    // Per population, the generations computed ahead and ready, recorded from `lues_` on;
+    // and those being computed after them while `calcul_` names their pool, with the
+    // outcome at the last generation computed.
+    std::vector<std::vector<Calculee>> pretes_;
+    std::size_t lues_ = 0;
+    std::vector<std::vector<Calculee>> suivantes_;
+    std::vector<Devenir> devenirsCalcules_;
+    Atelier* calcul_ = nullptr;
 };
