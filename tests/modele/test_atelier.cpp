@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <mutex>
 #include <set>
 #include <stdexcept>
@@ -57,4 +59,54 @@ TEST(Atelier, UneExceptionRevientAuDemandeurApresLesAutres)
     faites = 0;
     atelier.Execute(4, [&](std::size_t) { ++faites; });
     EXPECT_EQ(faites.load(), 4);
+}
+
+TEST(Atelier, UnLotLanceSeFaitPendantQueLeDemandeurTravaille)
+{
+    for (unsigned fils : {1u, 2u, 3u}) {
+        SCOPED_TRACE(testing::Message() << fils << " threads");
+        Atelier atelier(fils);
+        for (std::size_t n : {1u, 2u, 50u}) {
+            std::vector<std::atomic<int>> faites(n);
+            atelier.Lance(n, [&](std::size_t i) { ++faites[i]; });
+            if (fils > 1) {
+                // Another thread takes up the batch without the caller: it is done even
+                // if the caller only waits.
+                const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+                while (std::chrono::steady_clock::now() < limite &&
+                       std::any_of(faites.begin(), faites.end(), [](const std::atomic<int>& f) { return f == 0; })) {
+                    std::this_thread::yield();
+                }
+            }
+            atelier.Attend();
+            for (std::size_t i = 0; i < n; ++i) {
+                ASSERT_EQ(faites[i].load(), 1) << "task " << i << " of " << n;
+            }
+        }
+        // A batch started and not waited for is finished by the next one, and by the end.
+        std::atomic<int> faites{0};
+        atelier.Lance(10, [&](std::size_t) { ++faites; });
+        atelier.Execute(3, [&](std::size_t) { ++faites; });
+        EXPECT_EQ(faites.load(), 13);
+        atelier.Lance(10, [&](std::size_t) { ++faites; });
+        atelier.Lance(5, [&](std::size_t) { ++faites; });
+        atelier.Attend();
+        EXPECT_EQ(faites.load(), 28);
+        EXPECT_THROW(
+            {
+                atelier.Lance(4, [](std::size_t i) {
+                    if (i == 2) {
+                        throw std::runtime_error("task 2");
+                    }
+                });
+                atelier.Attend();
+            },
+            std::runtime_error);
+    }
+    std::atomic<int> faites{0};
+    {
+        Atelier atelier(2);
+        atelier.Lance(20, [&](std::size_t) { ++faites; });
+    }
+    EXPECT_EQ(faites.load(), 20);
 }

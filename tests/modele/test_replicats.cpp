@@ -125,3 +125,42 @@ TEST(Replicats, UnRunProlongeEstLeRunDeSonTotal)
         EXPECT_EQ(prolonge.Etat().eteintes, total.Etat().eteintes);
     }
 }
+
+TEST(Replicats, SeulesLesGenerationsEnregistreesSeVoient)
+{
+    // Generations are computed ahead in batches: a run that stops between two recordings,
+    // inside a batch, shows the generations recorded and none after, its outcome too.
+    Parametres p;
+    p.effectifMini = 20;
+    p.effectifMaxi = 30;
+    p.fecondite = 2.2f;
+    p.nbPopulations = 5;
+    p.nbGenerations = 500;
+    constexpr std::uint32_t kGraine = 31415;
+    for (const unsigned fils : {1u, 2u}) {
+        Atelier atelier(fils);
+        Replicats replicats(p, kGraine);
+        for (const std::uint32_t arret : {1u, 37u, 64u, 65u, 300u}) {
+            SCOPED_TRACE(testing::Message() << fils << " threads, stopped at " << arret);
+            while (replicats.NbGenerations() < arret) {
+                replicats.Avance(atelier);
+            }
+            Bilan bilan(p.nbAlleles);
+            for (unsigned population = 0; population < 5; ++population) {
+                Devenir devenir;
+                const std::vector<Releve> seule = Seule(p, GraineDuRun(kGraine, population + 1), arret, devenir);
+                bilan.Ajoute(devenir);
+                const std::vector<Releve>& vue = replicats.Releves(population);
+                ASSERT_EQ(vue.size(), arret);
+                EXPECT_EQ(vue.back().effectif, seule.back().effectif) << population;
+                EXPECT_EQ(vue.back().frequences, seule.back().frequences) << population;
+                EXPECT_EQ(replicats.DevenirDe(population).eteinte, devenir.eteinte) << population;
+                EXPECT_EQ(replicats.DevenirDe(population).alleleFixe, devenir.alleleFixe) << population;
+                EXPECT_EQ(replicats.DevenirDe(population).fixeDepuis, devenir.fixeDepuis) << population;
+            }
+            EXPECT_EQ(replicats.Etat().fixations, bilan.fixations);
+            EXPECT_EQ(replicats.Etat().polymorphes, bilan.polymorphes);
+            EXPECT_EQ(replicats.Etat().eteintes, bilan.eteintes);
+        }
+    }
+}
