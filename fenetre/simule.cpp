@@ -132,8 +132,10 @@ void MainFrame::DemandeAffichage(bool& jaugeChangee)
 
 void MainFrame::PrepareGraphiques()
 {
-    graphFrequences->FixeNbPopulations(mesure->NbPopulations());
-    graphEffectif->FixeNbPopulations(mesure->NbPopulations());
+    for (Tgraphique* graphe : {graphFrequences, graphEffectif}) {
+        graphe->FixeNbPopulations(mesure->NbPopulations());
+        graphe->PrevoitGenerations(mesure->ParametresDuRun().nbGenerations);
+    }
     reglagesAffiches = Parametres::Instance();
     AccordeCourbesAttendues();
     RemplitVue();

@@ -1,6 +1,7 @@
 #include "tgraphique.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include <wx/dcclient.h>
 
@@ -24,6 +25,39 @@ bool Axe::operator==(const Axe& autre) const
 {
     return pas == autre.pas && nom == autre.nom && unite == autre.unite && max == autre.max && min == autre.min &&
            pasDansLeTitre == autre.pasDansLeTitre && pasFins == autre.pasFins;
+}
+
+Points::const_iterator Points::Place(int generation) const
+{
+    if (valeurs.empty() || valeurs.back().first < generation) {
+        return valeurs.end();  // the usual case: a new last point
+    }
+    return std::lower_bound(valeurs.begin(), valeurs.end(), generation,
+                            [](const value_type& point, int g) { return point.first < g; });
+}
+
+double& Points::operator[](int generation)
+{
+    const const_iterator place = Place(generation);
+    if (place != valeurs.end() && place->first == generation) {
+        return valeurs[static_cast<std::size_t>(place - valeurs.begin())].second;
+    }
+    return valeurs.insert(place, value_type{generation, 0.0})->second;
+}
+
+double Points::at(int generation) const
+{
+    const const_iterator place = Place(generation);
+    if (place == valeurs.end() || place->first != generation) {
+        throw std::out_of_range("no point at this generation");
+    }
+    return place->second;
+}
+
+std::size_t Points::count(int generation) const
+{
+    const const_iterator place = Place(generation);
+    return place != valeurs.end() && place->first == generation ? 1 : 0;
 }
 
 wxBEGIN_EVENT_TABLE(Tgraphique, wxWindow)
@@ -179,6 +213,16 @@ void Tgraphique::EffacePoints()
     ++revision;
 }
 
+void Tgraphique::PrevoitGenerations(unsigned generations)
+{
+    const auto nombre = static_cast<std::size_t>(std::min(generations, static_cast<unsigned>(generationMax)));
+    for (Courbe& c : courbes) {
+        for (unsigned p = 0; p < nbPopulations; ++p) {
+            c.DePopulation(p).reserve(nombre);
+        }
+    }
+}
+
 unsigned Tgraphique::NbCourbes() const
 {
     return static_cast<unsigned>(courbes.size());
@@ -225,7 +269,7 @@ bool Tgraphique::FixeAttendue(int courbe, const std::vector<float>& valeurs)
     Points attendue;
     const int n = std::min(static_cast<int>(valeurs.size()), generationMax);
     for (int g = 0; g < n; ++g) {
-        attendue.emplace_hint(attendue.end(), g, valeurs[g]);
+        attendue[g] = valeurs[g];
     }
     // The same curve again changes nothing: the picture is kept.
     if (attendue != courbes[courbe].attendue) {

@@ -1,8 +1,9 @@
 #pragma once
+#include <cstddef>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include <wx/bitmap.h>
@@ -32,7 +33,40 @@ struct Axe {
     bool operator==(const Axe& autre) const;
 };
 
-using Points = std::map<int, double>;  // generation -> value
+// A curve's value per generation, in the order of the generations. The points lie side by
+// side in one block, as nearly every point comes after the last one: one allocation for a
+// whole curve, not one per point.
+class Points {
+public:
+    using value_type = std::pair<int, double>;
+    using const_iterator = std::vector<value_type>::const_iterator;
+    using const_reverse_iterator = std::vector<value_type>::const_reverse_iterator;
+
+    bool empty() const { return valeurs.empty(); }
+    std::size_t size() const { return valeurs.size(); }
+    const_iterator begin() const { return valeurs.begin(); }
+    const_iterator end() const { return valeurs.end(); }
+    const_reverse_iterator rbegin() const { return valeurs.rbegin(); }
+    const_reverse_iterator rend() const { return valeurs.rend(); }
+    void clear() { valeurs.clear(); }
+    // Room for this many points without another allocation.
+    void reserve(std::size_t nombre) { valeurs.reserve(nombre); }
+
+    // The value at `generation`, added in its place (0) when there is none.
+    double& operator[](int generation);
+    // The value at `generation`; std::out_of_range when there is none.
+    double at(int generation) const;
+    std::size_t count(int generation) const;
+
+    bool operator==(const Points& autre) const { return valeurs == autre.valeurs; }
+    bool operator!=(const Points& autre) const { return valeurs != autre.valeurs; }
+
+private:
+    // The first point at `generation` or after it.
+    const_iterator Place(int generation) const;
+
+    std::vector<value_type> valeurs;  // by increasing generation
+};
 
 // One series: a value per generation for each population, and the curve expected of an
 // infinite population.
@@ -133,6 +167,8 @@ public:
     bool EnleveCourbes();
     // Empties every population's points and the expected curves of every series.
     void EffacePoints();
+    // Makes room in every population's curves for points up to this many generations.
+    void PrevoitGenerations(unsigned generations);
     unsigned NbCourbes() const;
     const std::vector<Courbe>& Courbes() const { return courbes; }
 

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
 #include <wx/frame.h>
 
 #include "graphique/palette.h"
@@ -62,6 +67,35 @@ TEST_F(Donnees, PointsRemplacesEtRefuses)
     EXPECT_FALSE(g->AjoutePoint(2, 0, 1.0f));
     EXPECT_TRUE(g->AjoutePoint(0, -3, 1.0f));  // kept; drawing clamps it onto the axis
     EXPECT_EQ(g->Courbes()[0].points.begin()->first, -3);
+}
+
+TEST(Points, DansLOrdreDesGenerationsQuelQueSoitLOrdreDAjout)
+{
+    // Against the plain ordered map the points are read as: new points at the end, before
+    // the first, in between, and values replaced, in any order.
+    Points points;
+    std::map<int, double> attendus;
+    for (const auto& [generation, valeur] : std::vector<std::pair<int, double>>{
+             {0, 1.0}, {1, 2.0}, {2, 3.0}, {10, 4.0}, {5, 5.0}, {-2, 6.0}, {2, 7.0}, {10, 8.0}, {7, 9.0}, {11, 10.0}}) {
+        points[generation] = valeur;
+        attendus[generation] = valeur;
+        using Liste = std::vector<std::pair<int, double>>;
+        ASSERT_EQ(Liste(points.begin(), points.end()), Liste(attendus.begin(), attendus.end()));
+    }
+    EXPECT_EQ(points.rbegin()->first, 11);
+    EXPECT_EQ(points.at(2), 7.0);
+    EXPECT_EQ(points.count(5), 1u);
+    EXPECT_EQ(points.count(6), 0u);
+    EXPECT_EQ(points.count(12), 0u);
+    EXPECT_THROW(points.at(3), std::out_of_range);
+    EXPECT_THROW(points.at(-5), std::out_of_range);
+    Points copie = points;
+    EXPECT_EQ(copie, points);
+    copie[7] = 9.5;
+    EXPECT_NE(copie, points);
+    points.clear();
+    EXPECT_TRUE(points.empty());
+    EXPECT_THROW(points.at(0), std::out_of_range);
 }
 
 TEST_F(Donnees, CinquiemeSerieRefuseeMaisNommee)
