@@ -52,6 +52,9 @@ void MainFrame::Simule(bool suite)
         graphEffectif->RafraichitNouveautes();
         graphFrequences->RafraichitNouveautes();
         if (Horloge::now() - dernierAffichage >= delaiAffichage) {
+            // The new segments are drawn here, the repaints then only show them.
+            graphEffectif->PrepareImage();
+            graphFrequences->PrepareImage();
             graphEffectif->Update();
             graphFrequences->Update();
             graphVue->Update();

@@ -98,6 +98,16 @@ void Tgraphique::RafraichitNouveautes()
     }
 }
 
+void Tgraphique::PrepareImage()
+{
+    const wxSize taille = GetClientSize();
+    bool entiere = false;
+    if (taille.x > 0 && taille.y > 0 && IsShownOnScreen() &&
+        image->MetAJour(taille, GetContentScaleFactor(), entiere) && entiere) {
+        Refresh(false);
+    }
+}
+
 void Tgraphique::OnPaint(wxPaintEvent&)
 {
     wxPaintDC ecran(this);

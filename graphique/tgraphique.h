@@ -198,6 +198,10 @@ public:
     // Asks for a repaint of what changed since the last one: the new segments and legend
     // values when only points were added at the end of the series, else the whole window.
     void RafraichitNouveautes();
+    // Draws what changed into the kept picture now, so that the next repaint only copies it
+    // and draws what lies over it; asks for a repaint of the whole window when the picture
+    // had to be drawn again whole.
+    void PrepareImage();
 
     // Draws the whole graph over the whole device in the look the flags give: on paper, in
     // the top half of the page, while `enImpression` is set; over what the device holds,
