@@ -52,6 +52,7 @@ MainFrame::MainFrame()
     ChoisitContraste(false);  // the graphs start in the normal colours, the settings' display follows
     CreeGraphiques();
     CreeVues();
+    CreeSuivie();
     aPropos = new APropos(this, idFenetreAPropos);
     reglages = new Reglages(this, idFenetreReglages, [this] { SignaleModification(); });
     aide = InstalleAide(this, repertoire);

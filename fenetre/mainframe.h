@@ -130,6 +130,9 @@ public:
     // while the field stands at its maximum, which then follows the run.
     wxSpinCtrl* choixGeneration = nullptr;
     wxStaticText* texteGeneration = nullptr;
+    // The population followed on both graphs, from 1; 0: none. Shown with several.
+    wxSpinCtrl* choixSuivie = nullptr;
+    wxStaticText* texteSuivie = nullptr;
     // What the distribution and genotype views draw, at the last generation recorded.
     Histogramme histogramme;
     Tableau tableau;
@@ -205,6 +208,17 @@ private:
     // Reads and puts in place a settings file, `fichier` by the bytes of its name, `nom` as
     // the message names it; false, with the message, if it is refused.
     bool AppliqueReglages(const std::string& fichier, const wxString& nom, wxString& message);
+
+    // The population followed (suivie.cpp).
+    void CreeSuivie();
+    void RelabelleSuivie();
+    // The field's range and whether it is shown follow the run, or the settings; true when
+    // it comes or goes, and the panel is to be placed again.
+    bool AccordeSuivie();
+    // Both graphs draw the population of the field over the others.
+    void AppliqueSuivie();
+    // The population whose curve passes nearest to a click on `graphe`, or none.
+    void SuitLaCourbe(const Tgraphique& graphe, wxPoint clic);
 
     // The views of the lower graph (vues.cpp).
     void CreeVues();

@@ -58,6 +58,9 @@ void MainFrame::MiseAJour()
     }
     AccordeSeries();
     SuitLesReglages();
+    if (AccordeSuivie()) {
+        Place();
+    }
     AccordeAxeDesGenerations();
     if (graphVue->IsShown() && graphVue->avecAxes && graphVue->NbCourbes() > 0 && !(graphVue->axeX == graphEffectif->axeX)) {
         graphVue->axeX = graphEffectif->axeX;  // the heterozygosity's generations
@@ -110,6 +113,7 @@ void MainFrame::Relabelle()
     graphEffectif->Refresh(true);
     graphFrequences->Refresh(true);
     RelabelleVues();
+    RelabelleSuivie();
     graphEffectif->SetFocus();
 
     const int langue = IndiceLangue();

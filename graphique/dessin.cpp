@@ -330,6 +330,28 @@ void Tgraphique::DessineStyleLegende(wxDC& dc, const Plan& plan, StyleDessin sty
     dc.DrawLine(interieur.x + ecart, y, std::max(fin, interieur.x + ecart), y);
 }
 
+wxPen Tgraphique::StyloPopulation(const Plan& plan, StyleDessin style, unsigned i, bool choisie_) const
+{
+    wxPen stylo = StyloCourbe(plan, style, i);
+    if (!AvecChoix()) {
+        return stylo;
+    }
+    if (choisie_) {
+        stylo.SetWidth(2 * stylo.GetWidth() + plan.unite);
+        return stylo;
+    }
+    // A third of the colour over the background: the bundle stays seen behind the one
+    // population followed.
+    const wxColour c = stylo.GetColour();
+    const wxColour f = Fond(style);
+    const auto melange = [](unsigned char couleur, unsigned char fond) {
+        return static_cast<unsigned char>((couleur + 2 * fond) / 3);
+    };
+    stylo.SetColour(wxColour(melange(c.Red(), f.Red()), melange(c.Green(), f.Green()), melange(c.Blue(), f.Blue())));
+    stylo.SetWidth(plan.unite);
+    return stylo;
+}
+
 wxPen Tgraphique::StyloCourbe(const Plan& plan, StyleDessin style, unsigned i) const
 {
     if (!SurPapier(style)) {
@@ -424,36 +446,48 @@ bool Tgraphique::MarqueExtinction(const Plan& plan, unsigned i, unsigned p, wxRe
 
 void Tgraphique::DessineExtinctions(wxDC& dc, const Plan& plan, StyleDessin style) const
 {
-    // A population that died out: its curves end where it died, with a cross.
-    Segments croix;
+    // A population that died out: its curves end where it died, with a cross; the
+    // population followed has its own, over the others'.
+    std::vector<Segments> croix(courbes.size());
+    Segments autres;
     for (unsigned i = 0; i < courbes.size(); ++i) {
         for (unsigned p = 0; p < nbPopulations; ++p) {
             wxRect r;
             if (MarqueExtinction(plan, i, p, r)) {
-                croix.Ajoute(r.GetTopLeft(), r.GetBottomRight() + wxPoint(1, 1));
-                croix.Ajoute(r.GetBottomLeft(), r.GetTopRight() + wxPoint(1, -1));
+                Segments& s = Choisie(p) ? croix[i] : autres;
+                s.Ajoute(r.GetTopLeft(), r.GetBottomRight() + wxPoint(1, 1));
+                s.Ajoute(r.GetBottomLeft(), r.GetTopRight() + wxPoint(1, -1));
             }
         }
-        croix.Trace(dc, StyloCourbe(plan, style, i));
+        autres.Trace(dc, StyloPopulation(plan, style, i, false));
+    }
+    for (unsigned i = 0; i < courbes.size(); ++i) {
+        croix[i].Trace(dc, StyloPopulation(plan, style, i, true));
     }
 }
 
 void Tgraphique::DessineCourbesEnTraits(wxDC& dc, const Plan& plan, StyleDessin style) const
 {
-    for (unsigned i = 0; i < courbes.size(); ++i) {
-        if (!courbes[i].montree) {
-            continue;
-        }
-        dc.SetPen(StyloCourbe(plan, style, i));
-        for (unsigned p = 0; p < nbPopulations; ++p) {
-            std::vector<wxPoint> ligne;
-            for (const auto& [generation, valeur] : courbes[i].DePopulation(p)) {
-                ligne.push_back(VersPixel(plan, generation, valeur));
+    // The population followed last, over all the others.
+    for (const bool choisies : {false, true}) {
+        for (unsigned i = 0; i < courbes.size(); ++i) {
+            if (!courbes[i].montree) {
+                continue;
             }
-            // One polyline, so that the dashes run along the whole curve instead of
-            // starting again at every generation.
-            if (ligne.size() > 1) {
-                dc.DrawLines(static_cast<int>(ligne.size()), ligne.data());
+            dc.SetPen(StyloPopulation(plan, style, i, choisies));
+            for (unsigned p = 0; p < nbPopulations; ++p) {
+                if (Choisie(p) != choisies) {
+                    continue;
+                }
+                std::vector<wxPoint> ligne;
+                for (const auto& [generation, valeur] : courbes[i].DePopulation(p)) {
+                    ligne.push_back(VersPixel(plan, generation, valeur));
+                }
+                // One polyline, so that the dashes run along the whole curve instead of
+                // starting again at every generation.
+                if (ligne.size() > 1) {
+                    dc.DrawLines(static_cast<int>(ligne.size()), ligne.data());
+                }
             }
         }
     }
@@ -476,7 +510,7 @@ std::vector<Tgraphique::Parcours> Tgraphique::ParcoursDepuis(const Traces* dejaT
             } else if (suivant != points.end()) {
                 ++suivant;
             }
-            parcours.push_back(Parcours{i, &points, suivant});
+            parcours.push_back(Parcours{i, p, &points, suivant});
         }
     }
     return parcours;
@@ -489,8 +523,10 @@ void Tgraphique::DessineSegments(wxDC& dc, const Plan& plan, StyleDessin style, 
     // does not depend on how many generations each repaint draws, so the kept picture is the
     // whole drawing exactly. The walks come series by series. A bundle of more curves than
     // the eye follows one by one is drawn hard-edged: a thousand of them then repaint in a
-    // few milliseconds.
+    // few milliseconds. The population followed, if any, comes after all the others at
+    // each generation: it lies over them.
     Segments pas;
+    std::vector<Segments> choisie(courbes.size());
     for (;;) {
         int generation = INT_MAX;
         for (const Parcours& t : parcours) {
@@ -509,10 +545,14 @@ void Tgraphique::DessineSegments(wxDC& dc, const Plan& plan, StyleDessin style, 
                     continue;
                 }
                 const auto avant = std::prev(t.suivant);
-                pas.Ajoute(VersPixel(plan, avant->first, avant->second), VersPixel(plan, t.suivant->first, t.suivant->second));
+                (Choisie(t.population) ? choisie[courbe] : pas)
+                    .Ajoute(VersPixel(plan, avant->first, avant->second), VersPixel(plan, t.suivant->first, t.suivant->second));
                 ++t.suivant;
             }
-            pas.Trace(dc, StyloCourbe(plan, style, courbe), nbPopulations <= kPopulationsLissees);
+            pas.Trace(dc, StyloPopulation(plan, style, courbe, false), nbPopulations <= kPopulationsLissees);
+        }
+        for (unsigned i = 0; i < choisie.size(); ++i) {
+            choisie[i].Trace(dc, StyloPopulation(plan, style, i, true));
         }
     }
 }

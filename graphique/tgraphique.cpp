@@ -1,12 +1,29 @@
 #include "tgraphique.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include <wx/dcclient.h>
 
 #include "imageecran.h"
 #include "langue/dictionnaire.h"
+
+namespace {
+
+// The square of the distance from c to the segment from a to b.
+double Distance2(wxPoint c, wxPoint a, wxPoint b)
+{
+    const double dx = b.x - a.x;
+    const double dy = b.y - a.y;
+    const double longueur2 = dx * dx + dy * dy;
+    const double t = longueur2 > 0.0 ? std::clamp(((c.x - a.x) * dx + (c.y - a.y) * dy) / longueur2, 0.0, 1.0) : 0.0;
+    const double x = a.x + t * dx - c.x;
+    const double y = a.y + t * dy - c.y;
+    return x * x + y * y;
+}
+
+}  // namespace
 
 int& Axe::PasValide()
 {
@@ -261,6 +278,59 @@ void Tgraphique::FixeVivantes(const std::vector<bool>& vivantes_)
 bool Tgraphique::Vivante(unsigned population) const
 {
     return population >= vivantes.size() || vivantes[population];
+}
+
+void Tgraphique::ChoisitPopulation(std::optional<unsigned> population)
+{
+    if (population != choisie) {
+        choisie = population;
+        ++revision;  // every curve changes its pen: the picture is drawn again whole
+    }
+}
+
+std::optional<unsigned> Tgraphique::PopulationPres(wxPoint pixel) const
+{
+    if (autreDessin || !CourbesTracables()) {
+        return std::nullopt;
+    }
+    wxClientDC dc(const_cast<Tgraphique*>(this));
+    const Plan plan = CalculePlan(dc, wxRect(GetClientSize()), 1.0f);
+    const double parGeneration = static_cast<double>(plan.finAxeX.x - plan.origine.x) / (axeX.max - axeX.min);
+    if (!(parGeneration > 0.0)) {
+        return std::nullopt;
+    }
+    // Only the steps within reach of the click are looked at: the generations around it.
+    const int rayon = 4 + 2 * plan.unite;
+    const double generation = axeX.min + (pixel.x - plan.origine.x) / parGeneration;
+    const int debut = static_cast<int>(std::floor(generation - rayon / parGeneration)) - 1;
+    const int fin = static_cast<int>(std::ceil(generation + rayon / parGeneration)) + 1;
+    double plusProche = static_cast<double>(rayon) * rayon;
+    std::optional<unsigned> trouvee;
+    for (const Courbe& c : courbes) {
+        for (unsigned p = 0; p < nbPopulations && c.montree; ++p) {
+            const Points& points = c.DePopulation(p);
+            auto point = std::lower_bound(points.begin(), points.end(), debut,
+                                          [](const Points::value_type& v, int g) { return v.first < g; });
+            if (point != points.begin()) {
+                --point;
+            }
+            if (point == points.end()) {
+                continue;
+            }
+            wxPoint a = VersPixel(plan, point->first, point->second);
+            double distance = Distance2(pixel, a, a);
+            for (++point; point != points.end() && std::prev(point)->first <= fin; ++point) {
+                const wxPoint b = VersPixel(plan, point->first, point->second);
+                distance = std::min(distance, Distance2(pixel, a, b));
+                a = b;
+            }
+            if (distance <= plusProche) {
+                plusProche = distance;
+                trouvee = p;
+            }
+        }
+    }
+    return trouvee;
 }
 
 void Tgraphique::FixeBande(const std::optional<Bande>& nouvelle)

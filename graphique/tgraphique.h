@@ -183,6 +183,13 @@ public:
     // The expected curve of series `courbe`: valeurs[g] at generation g (none: no curve),
     // drawn dashed in a darker shade of the series' colour over the populations' curves.
     bool FixeAttendue(int courbe, const std::vector<float>& valeurs);
+    // The population drawn last, over the others, thicker and in full colour, the others
+    // then lighter and thinner; none (or one beyond NbPopulations()): all alike.
+    void ChoisitPopulation(std::optional<unsigned> population);
+    std::optional<unsigned> PopulationChoisie() const { return choisie; }
+    // The population whose curve, of a series shown, passes nearest to `pixel` in the
+    // window, within a few pixels of it; none when no curve passes so near.
+    std::optional<unsigned> PopulationPres(wxPoint pixel) const;
     // The span shaded behind the curves; none: no span.
     void FixeBande(const std::optional<Bande>& bande);
     const std::optional<Bande>& LaBande() const { return bande; }
@@ -254,6 +261,7 @@ private:
     // One population's curve of one series, as the drawing walks through it.
     struct Parcours {
         unsigned courbe;
+        unsigned population;
         const Points* points;
         Points::const_iterator suivant;  // the next point to join to the one before it
     };
@@ -294,6 +302,12 @@ private:
     // `dejaTraces` where it has one.
     std::vector<Parcours> ParcoursDepuis(const Traces* dejaTraces) const;
     wxPen StyloCourbe(const Plan& plan, StyleDessin style, unsigned i) const;
+    // Whether one population is drawn over the others, and whether it is population p.
+    bool AvecChoix() const { return choisie && *choisie < nbPopulations && nbPopulations > 1; }
+    bool Choisie(unsigned p) const { return AvecChoix() && p == *choisie; }
+    // The pen of the curves of series i: of the population chosen (`choisie`), or of the
+    // others; the series' own when none is chosen.
+    wxPen StyloPopulation(const Plan& plan, StyleDessin style, unsigned i, bool choisie) const;
     bool CourbesTracables() const;
     wxRealPoint Borne(int generation, float valeur) const;
     int PixelX(const Plan& plan, double x) const;
@@ -327,6 +341,7 @@ private:
     unsigned nbPopulations = 1;
     std::vector<bool> vivantes;
     std::optional<Bande> bande;
+    std::optional<unsigned> choisie;
     unsigned long revision = 0;  // counts the changes that are not a new last point
     std::unique_ptr<ImageEcran> image;
 

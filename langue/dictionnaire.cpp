@@ -108,6 +108,11 @@ Dictionnaire RemplitDictionnaire()
     AjouteEntree(d, L"Avec deux allèles, ne trace que l'allèle 1 : l'autre en est le miroir",
                  L"With two alleles, draws allele 1 alone: the other is its mirror image",
                  L"Con dos alelos, traza solo el alelo 1: el otro es su reflejo");
+    AjouteEntree(d, L"Suivre", L"Follow", L"Seguir");
+    AjouteEntree(d,
+                 L"La population suivie, tracée en gras par-dessus les autres (0 : aucune) ; un clic sur une courbe la choisit aussi",
+                 L"The population followed, drawn bold over the others (0: none); clicking a curve picks it too",
+                 L"La población seguida, trazada en negrita sobre las demás (0: ninguna); un clic en una curva también la elige");
     AjouteEntree(d, L"Attendue", L"Expected", L"Esperada");
     AjouteEntree(d, L"Courbe attendue d'une population infinie", L"Expected curve of an infinite population",
                  L"Curva esperada de una población infinita");

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <wx/spinctrl.h>
 #include <wx/dcmemory.h>
 #include <wx/dcsvg.h>
 #include <wx/ffile.h>
@@ -135,6 +136,7 @@ void Retablit()
     f.graphEffectif->EffacePoints();
     f.ChoisitVue(0);
     f.alleleUnSeul = false;
+    f.choixSuivie->SetValue(0);
     f.aRetraduire = true;
     f.parametresModifies = true;
     f.Refresh(true);

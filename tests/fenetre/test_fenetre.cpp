@@ -6,8 +6,10 @@
 #include <vector>
 
 #include <wx/dcclient.h>
+#include <wx/choice.h>
 #include <wx/gauge.h>
 #include <wx/menu.h>
+#include <wx/spinctrl.h>
 #include <wx/stattext.h>
 #include <wx/toolbar.h>
 
@@ -418,6 +420,127 @@ TEST_F(Fenetre, AlleleUnSeulAvecDeuxAllelesSansToucherALaMesure)
     f.MiseAJour();
     EXPECT_FALSE(Coche(idAlleleUnSeul));
     EXPECT_TRUE(f.graphFrequences->Courbes()[1].montree);
+}
+
+TEST_F(Fenetre, PopulationSuivieDansLeChampOuParUnClic)
+{
+    Parametres& p = Parametres::Instance();
+    // One population: nothing to pick out.
+    EXPECT_FALSE(f.choixSuivie->IsShown());
+    p.nbPopulations = 8;
+    p.nbGenerations = 30;
+    p.graine = 5;
+    f.parametresModifies = true;
+    f.MiseAJour();
+    ASSERT_TRUE(f.choixSuivie->IsShown());
+    EXPECT_EQ(f.choixSuivie->GetValue(), 0);
+    EXPECT_EQ(f.choixSuivie->GetMax(), 8);
+    Commande(idMesure);
+    ASSERT_TRUE(Attend([this] { return !f.enCours && f.mesure && f.mesure->NbGenerations() == 30; }, 60000));
+    const std::vector<Courbe> avant = f.graphFrequences->Courbes();
+    const wxImage sansSuivie = ImageDesGraphiques(*f.graphFrequences, *f.graphEffectif, wxEmptyString).ConvertToImage();
+
+    // Typed in the field: both graphs draw it over the others, in pictures too.
+    f.choixSuivie->SetValue(3);
+    wxSpinEvent choix(wxEVT_SPINCTRL, f.choixSuivie->GetId());
+    choix.SetEventObject(f.choixSuivie);
+    f.choixSuivie->GetEventHandler()->ProcessEvent(choix);
+    for (const Tgraphique* g : {f.graphFrequences, f.graphEffectif}) {
+        EXPECT_EQ(g->PopulationChoisie(), std::optional<unsigned>(2u));
+    }
+    const wxImage avecSuivie = ImageDesGraphiques(*f.graphFrequences, *f.graphEffectif, wxEmptyString).ConvertToImage();
+    EXPECT_NE(Pixels(avecSuivie, Palette()[4]), Pixels(sansSuivie, Palette()[4]));
+
+    // A click on a curve picks its population: at a point of population k's curve of
+    // allele 1, a few pixels away from every other curve.
+    Tgraphique& g = *f.graphFrequences;
+    Plan plan;
+    {
+        wxClientDC dc(&g);
+        plan = g.CalculePlan(dc, wxRect(g.GetClientSize()), 1.0f);
+    }
+    const auto pixel = [&](unsigned population, unsigned allele, std::uint32_t generation) {
+        return g.VersPixel(plan, static_cast<int>(generation), f.mesure->Releves(population)[generation].frequences[allele]);
+    };
+    const auto aLEcart = [&](unsigned k, std::uint32_t generation) {
+        const wxPoint ici = pixel(k, 0, generation);
+        for (unsigned autre = 0; autre < f.mesure->NbPopulations(); ++autre) {
+            for (unsigned allele = 0; allele < 2; ++allele) {
+                if ((autre != k || allele != 0) && std::abs(pixel(autre, allele, generation).y - ici.y) < 3) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    };
+    int clics = 0;
+    for (const unsigned k : {5u, 0u, 7u}) {
+        for (std::uint32_t generation = 3; generation < 20; ++generation) {
+            if (!aLEcart(k, generation)) {
+                continue;
+            }
+            wxMouseEvent clic(wxEVT_LEFT_DOWN);
+            clic.SetPosition(pixel(k, 0, generation));
+            clic.SetEventObject(&g);
+            g.GetEventHandler()->ProcessEvent(clic);
+            EXPECT_EQ(f.choixSuivie->GetValue(), static_cast<int>(k) + 1) << generation;
+            EXPECT_EQ(f.graphEffectif->PopulationChoisie(), std::optional<unsigned>(k));
+            ++clics;
+            break;
+        }
+    }
+    EXPECT_GT(clics, 0);
+    // The run stays as it was.
+    for (unsigned a = 0; a < 2; ++a) {
+        EXPECT_EQ(g.Courbes()[a].autres, avant[a].autres) << a;
+    }
+    // The field's row in the panel, whole and clear of the others, in the three languages,
+    // at 1024 x 768 and at the default size.
+    const wchar_t* noms[] = {L"Suivre", L"Follow", L"Seguir"};
+    const wxRect defaut = f.GetRect();
+    for (const wxSize taille : {wxSize(1024, 768), defaut.GetSize()}) {
+        f.SetSize(taille);
+        for (int langue : {0, 1, 2}) {
+            Langue(langue);
+            f.Refresh(true);
+            f.Update();
+            EXPECT_EQ(f.texteSuivie->GetLabel(), wxString(noms[langue]));
+            EXPECT_GE(f.texteSuivie->GetRect().width, f.texteSuivie->GetBestSize().x) << "cut";
+            const wxWindow* panneau[] = {f.texteSuivie, f.choixSuivie, f.choixVue, f.texteBilan, f.valeurGraine, f.texteEchap};
+            for (const wxWindow* a : panneau) {
+                EXPECT_TRUE(!a->IsShown() || a->GetRect().GetRight() < f.graphFrequences->GetRect().GetLeft()) << a->GetName();
+                for (const wxWindow* b : panneau) {
+                    EXPECT_TRUE(a == b || !a->IsShown() || !b->IsShown() || !a->GetRect().Intersects(b->GetRect()))
+                        << langue << " " << a->GetLabel() << " / " << b->GetLabel();
+                }
+            }
+            const std::string nom = "population-suivie-" + std::to_string(langue) + "-" + std::to_string(taille.x);
+            LaisseAuRepos(10, 100);
+            CaptureEcran(&f, nom.c_str());
+        }
+    }
+    f.SetSize(defaut);
+    Langue(0);
+    // A click away from every curve lets it go.
+    wxMouseEvent ailleurs(wxEVT_LEFT_DOWN);
+    ailleurs.SetPosition(wxPoint(2, 2));
+    ailleurs.SetEventObject(&g);
+    g.GetEventHandler()->ProcessEvent(ailleurs);
+    EXPECT_EQ(f.choixSuivie->GetValue(), 0);
+    EXPECT_EQ(g.PopulationChoisie(), std::nullopt);
+    // Fewer populations than the one followed: none; one alone: no field.
+    f.choixSuivie->SetValue(8);
+    f.choixSuivie->GetEventHandler()->ProcessEvent(choix);
+    p.nbPopulations = 4;
+    f.parametresModifies = true;
+    f.MiseAJour();
+    EXPECT_EQ(f.choixSuivie->GetMax(), 4);
+    EXPECT_EQ(f.choixSuivie->GetValue(), 0);
+    EXPECT_EQ(g.PopulationChoisie(), std::nullopt);
+    p.nbPopulations = 1;
+    f.parametresModifies = true;
+    f.MiseAJour();
+    EXPECT_FALSE(f.choixSuivie->IsShown());
 }
 
 TEST_F(Fenetre, MenusDansLOrdreAvecQuitterEnDernier)

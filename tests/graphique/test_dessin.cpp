@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
 
+#include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/frame.h>
 
@@ -301,4 +303,108 @@ TEST_F(Dessin, BandeDerriereLesCourbes)
     EXPECT_NE(En(Dessine(), x(50), Ligne(70)), kArgent);
     g->FixeBande(std::nullopt);
     EXPECT_EQ(En(Dessine(), x(50), Ligne(70)), kArgent);
+}
+
+TEST_F(Dessin, PopulationSuivieTraceeParDessusLesAutres)
+{
+    // Population 0 rises from 20 to 80 %, population 1 falls from 80 to 20: they cross at 50
+    // in the middle. Populations 2 and 3 stay at 30 and 70.
+    ASSERT_TRUE(g->FixeNbPopulations(4));
+    const float valeurs[4][2] = {{20.0f, 80.0f}, {80.0f, 20.0f}, {30.0f, 30.0f}, {70.0f, 70.0f}};
+    for (int p = 0; p < 4; ++p) {
+        g->AjoutePointPopulation(0, p, 0, valeurs[p][0]);
+        g->AjoutePointPopulation(0, p, 100, valeurs[p][1]);
+    }
+    const auto x = [this](double generation) {
+        return static_cast<int>(plan.origine.x + (plan.finAxeX.x - plan.origine.x) * generation / 100.0);
+    };
+    // How many pixels of a colour the level line of population 2 or 3 has across it.
+    const auto epaisseur = [&](const wxImage& i, int p, const wxColour& couleur) {
+        int n = 0;
+        for (int y = Ligne(valeurs[p][0]) - 6; y <= Ligne(valeurs[p][0]) + 6; ++y) {
+            n += Proche(En(i, x(25), y), couleur);
+        }
+        return n;
+    };
+    const auto croisement = [&](const wxImage& i) { return En(i, x(50), Ligne(50)); };
+    // None followed: all alike.
+    wxImage i = Dessine();
+    const int normale = epaisseur(i, 2, kRouge);
+    EXPECT_GT(normale, 0);
+    EXPECT_EQ(epaisseur(i, 3, kRouge), normale);
+    EXPECT_TRUE(Proche(croisement(i), kRouge));
+    // Population 0 followed, then population 1: where the two cross, the one followed lies
+    // over the other, in full colour; the others are paler and no thicker.
+    const wxColour pale((255 + 2 * 192) / 3, 192 * 2 / 3, 192 * 2 / 3);  // a third of red over silver
+    for (const unsigned suivie : {0u, 1u}) {
+        g->ChoisitPopulation(suivie);
+        ASSERT_EQ(g->PopulationChoisie(), std::optional<unsigned>(suivie));
+        i = Dessine(suivie == 0 ? "dessin-suivie" : nullptr);
+        EXPECT_TRUE(Proche(croisement(i), kRouge)) << suivie;
+        for (int p : {2, 3}) {
+            EXPECT_FALSE(Autour(i, x(25), Ligne(valeurs[p][0]), kRouge, 1)) << p;
+            EXPECT_TRUE(Autour(i, x(25), Ligne(valeurs[p][0]), pale, 0)) << p;
+            EXPECT_LE(epaisseur(i, p, pale), normale) << p;
+        }
+    }
+    // Population 2 followed: thicker than before; the two that cross are both pale.
+    g->ChoisitPopulation(2u);
+    i = Dessine();
+    EXPECT_GT(epaisseur(i, 2, kRouge), normale);
+    EXPECT_EQ(epaisseur(i, 3, kRouge), 0);
+    EXPECT_TRUE(Proche(croisement(i), pale));
+    // On paper too, the population followed is the thicker line, the others lighter.
+    g->enImpression = true;
+    i = Dessine("dessin-suivie-papier");
+    EXPECT_GT(epaisseur(i, 2, kNoir), 1);
+    EXPECT_EQ(epaisseur(i, 3, kNoir), 0);
+    // Let go, or beyond the populations: all alike again.
+    g->enImpression = false;
+    for (const std::optional<unsigned> aucune : {std::optional<unsigned>(), std::optional<unsigned>(9u)}) {
+        g->ChoisitPopulation(aucune);
+        i = Dessine();
+        EXPECT_EQ(epaisseur(i, 2, kRouge), normale);
+        EXPECT_EQ(epaisseur(i, 3, kRouge), normale);
+    }
+}
+
+TEST_F(Dessin, UnClicChoisitLaCourbeLaPlusProche)
+{
+    // Three populations of series 0 at 20, 50 and 80 %, and series 1's only population at
+    // 65 % from generation 50 on; population 1 of series 1 has no points.
+    g->SetClientSize(400, 300);
+    ASSERT_TRUE(g->FixeNbPopulations(3));
+    for (int p = 0; p < 3; ++p) {
+        g->AjoutePointPopulation(0, p, 0, 20.0f + 30.0f * p);
+        g->AjoutePointPopulation(0, p, 100, 20.0f + 30.0f * p);
+    }
+    g->AjoutePointPopulation(1, 2, 50, 65.0f);
+    g->AjoutePointPopulation(1, 2, 100, 65.0f);
+    {
+        wxClientDC dc(g);
+        plan = g->CalculePlan(dc, wxRect(g->GetClientSize()), 1.0f);
+    }
+    const auto x = [this](double generation) {
+        return static_cast<int>(plan.origine.x + (plan.finAxeX.x - plan.origine.x) * generation / 100.0);
+    };
+    const std::optional<unsigned> aucune;
+    const struct {
+        double generation, valeur;
+        int decalage;  // pixels below the value
+        std::optional<unsigned> attendue;
+    } clics[] = {
+        {50, 50, 0, 1u},   {50, 20, 2, 0u},   {50, 80, -3, 2u}, {10, 50, 4, 1u},
+        {0, 20, 0, 0u},    {100, 80, 0, 2u},  {75, 65, 1, 2u},  // series 1's curve belongs to population 2
+        {25, 65, 0, aucune},                                    // where series 1 has no point yet
+        {50, 35, 0, aucune},                                    // half way between two curves
+        {50, 95, 0, aucune},
+    };
+    for (const auto& c : clics) {
+        const wxPoint pixel(x(c.generation), Ligne(c.valeur) + c.decalage);
+        EXPECT_EQ(g->PopulationPres(pixel), c.attendue) << c.generation << " " << c.valeur << " " << c.decalage;
+    }
+    // A series hidden is not picked.
+    ASSERT_TRUE(g->MontreCourbe(0, false));
+    EXPECT_EQ(g->PopulationPres(wxPoint(x(50), Ligne(50))), aucune);
+    EXPECT_EQ(g->PopulationPres(wxPoint(x(75), Ligne(65))), std::optional<unsigned>(2u));
 }
