@@ -212,9 +212,13 @@ private:
     // The population followed (suivie.cpp).
     void CreeSuivie();
     void RelabelleSuivie();
-    // The field's range and whether it is shown follow the run, or the settings; true when
-    // it comes or goes, and the panel is to be placed again.
+    // The field's range and whether it is of use follow the run, or the settings; true when
+    // that changes, and the panel is to be placed again.
     bool AccordeSuivie();
+    // The field at the foot of `place`, a little apart from what is above and below it,
+    // when it is of use and there is room for it.
+    void PlaceSuivie(const wxRect& place);
+    bool suivieUtile = false;  // several populations: one can be followed
     // Both graphs draw the population of the field over the others.
     void AppliqueSuivie();
     // The population whose curve passes nearest to a click on `graphe`, or none.
@@ -295,6 +299,10 @@ private:
 
 // The one main window of the process.
 MainFrame*& FenetrePrincipale();
+
+// A field with its name on its left, whole (up to half the row), and the field in the rest
+// of the row.
+void PlaceChampNomme(wxStaticText* nom, wxWindow* champ, const wxRect& rangee);
 
 // The file a picture goes to, from the path and the filter (0 PNG, 1 SVG) chosen: the
 // path's own extension when it is one of the two, else the filter's.

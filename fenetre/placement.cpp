@@ -64,6 +64,18 @@ void MainFrame::Place()
     const int basGraine = rangee(texteGraine, valeurGraine, yGraine);
     const int yBilan = basGraine + kEcart;
     PlaceBilan(wxRect(echap.x, yBilan, bornePanneau - echap.x, hautVues - kEcart - yBilan));
+    // The population followed, in what room the summary leaves above the views: the
+    // summary comes first.
+    const int basBilan = texteBilan->IsShown() ? texteBilan->GetRect().GetBottom() : basGraine;
+    PlaceSuivie(wxRect(echap.x, basBilan + 1, bornePanneau - echap.x, hautVues - basBilan - 1));
+}
+
+void PlaceChampNomme(wxStaticText* nom, wxWindow* champ, const wxRect& rangee)
+{
+    const wxSize texte = nom->GetBestSize();
+    const int largeurTexte = std::min(texte.x, rangee.width / 2);
+    nom->SetSize(rangee.x, rangee.y + (rangee.height - texte.y) / 2, largeurTexte, texte.y);
+    champ->SetSize(rangee.x + largeurTexte + kEcart, rangee.y, std::max(0, rangee.width - largeurTexte - kEcart), rangee.height);
 }
 
 void MainFrame::PlaceBilan(wxRect place)

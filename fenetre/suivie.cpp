@@ -39,12 +39,9 @@ bool MainFrame::AccordeSuivie()
     // One of the populations of the last run, or of the settings before any: with one
     // alone there is none to pick out.
     const unsigned populations = mesure ? mesure->NbPopulations() : Parametres::Instance().nbPopulations;
-    const bool montre = populations > 1;
-    const bool change = choixSuivie->IsShown() != montre;
-    if (change) {
-        choixSuivie->Show(montre);
-        texteSuivie->Show(montre);
-    }
+    const bool utile = populations > 1;
+    const bool change = utile != suivieUtile;
+    suivieUtile = utile;
     if (choixSuivie->GetMax() != static_cast<int>(populations)) {
         if (choixSuivie->GetValue() > static_cast<int>(populations)) {
             choixSuivie->SetValue(0);  // beyond the new number: none, rather than the last
@@ -55,9 +52,24 @@ bool MainFrame::AccordeSuivie()
     return change;
 }
 
+void MainFrame::PlaceSuivie(const wxRect& place)
+{
+    constexpr int kMarge = 8;
+    const wxSize taille = choixSuivie->GetBestSize();
+    const bool montre = suivieUtile && place.height >= taille.y + 2 * kMarge;
+    if (choixSuivie->IsShown() != montre) {
+        choixSuivie->Show(montre);
+        texteSuivie->Show(montre);
+    }
+    if (montre) {
+        PlaceChampNomme(texteSuivie, choixSuivie,
+                        wxRect(place.x, place.GetBottom() + 1 - kMarge - taille.y, place.width, taille.y));
+    }
+}
+
 void MainFrame::AppliqueSuivie()
 {
-    const int valeur = choixSuivie->IsShown() ? choixSuivie->GetValue() : 0;
+    const int valeur = suivieUtile ? choixSuivie->GetValue() : 0;
     const std::optional<unsigned> population =
         valeur > 0 ? std::optional<unsigned>(static_cast<unsigned>(valeur - 1)) : std::nullopt;
     if (graphFrequences->PopulationChoisie() == population) {
@@ -72,7 +84,7 @@ void MainFrame::AppliqueSuivie()
 void MainFrame::SuitLaCourbe(const Tgraphique& graphe, wxPoint clic)
 {
     // A click away from every curve lets the population go.
-    if (!choixSuivie->IsShown()) {
+    if (!suivieUtile) {
         return;
     }
     const std::optional<unsigned> population = graphe.PopulationPres(clic);

@@ -128,23 +128,9 @@ int MainFrame::PlaceVues(int gauche, int droite)
             detail->SetSize(gauche, haut, std::min(largeur, std::max(taille.x, largeur / 2)), taille.y);
         }
     }
-    // A field with its name on its left, whole, and the field in the rest of the row.
-    const auto nomme = [&](wxStaticText* nom, wxSpinCtrl* champ) {
-        const wxRect place = champ->GetRect();
-        const wxSize texte = nom->GetBestSize();
-        const int largeurTexte = std::min(texte.x, largeur / 2);
-        nom->SetSize(gauche, place.y + (place.height - texte.y) / 2, largeurTexte, texte.y);
-        champ->SetSize(gauche + largeurTexte + 4, place.y, std::max(0, largeur - largeurTexte - 4), place.height);
-    };
     if (choixGeneration->IsShown()) {
-        nomme(texteGeneration, choixGeneration);
-    }
-    // Above the view's controls, a little apart: the population followed on both graphs.
-    if (choixSuivie->IsShown()) {
-        const wxSize taille = choixSuivie->GetBestSize();
-        haut -= taille.y + 8;
-        choixSuivie->SetSize(gauche, haut, largeur, taille.y);
-        nomme(texteSuivie, choixSuivie);
+        const wxRect champ = choixGeneration->GetRect();
+        PlaceChampNomme(texteGeneration, choixGeneration, wxRect(gauche, champ.y, largeur, champ.height));
     }
     return haut;
 }

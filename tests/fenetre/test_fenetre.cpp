@@ -495,7 +495,8 @@ TEST_F(Fenetre, PopulationSuivieDansLeChampOuParUnClic)
         EXPECT_EQ(g.Courbes()[a].autres, avant[a].autres) << a;
     }
     // The field's row in the panel, whole and clear of the others, in the three languages,
-    // at 1024 x 768 and at the default size.
+    // at 1024 x 768 and at the default size, where the summary may leave it no room: clicks
+    // still pick a population then.
     const wchar_t* noms[] = {L"Suivre", L"Follow", L"Seguir"};
     const wxRect defaut = f.GetRect();
     for (const wxSize taille : {wxSize(1024, 768), defaut.GetSize()}) {
@@ -505,7 +506,9 @@ TEST_F(Fenetre, PopulationSuivieDansLeChampOuParUnClic)
             f.Refresh(true);
             f.Update();
             EXPECT_EQ(f.texteSuivie->GetLabel(), wxString(noms[langue]));
-            EXPECT_GE(f.texteSuivie->GetRect().width, f.texteSuivie->GetBestSize().x) << "cut";
+            EXPECT_TRUE(f.choixSuivie->IsShown() || taille != wxSize(1024, 768));
+            EXPECT_EQ(f.texteSuivie->IsShown(), f.choixSuivie->IsShown());
+            EXPECT_TRUE(!f.texteSuivie->IsShown() || f.texteSuivie->GetRect().width >= f.texteSuivie->GetBestSize().x) << "cut";
             const wxWindow* panneau[] = {f.texteSuivie, f.choixSuivie, f.choixVue, f.texteBilan, f.valeurGraine, f.texteEchap};
             for (const wxWindow* a : panneau) {
                 EXPECT_TRUE(!a->IsShown() || a->GetRect().GetRight() < f.graphFrequences->GetRect().GetLeft()) << a->GetName();
