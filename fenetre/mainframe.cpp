@@ -83,6 +83,8 @@ void MainFrame::CreeGraphiques()
     graphFrequences = new Tgraphique(this, idGraphFrequences, wxPoint(100, 100), wxSize(100, 100),
                                      L"Graphique des Fréquences alléliques", L"Fréquences alléliques", palette[3],
                                      palette[6], palette[0]);
+    // With several populations, how many fixed and lost each allele, by the 100 and 0 lines.
+    graphFrequences->comptesAuxBords = true;
     Parametres& p = Parametres::Instance();
     for (std::uint32_t i = 0; i < p.Ajuste().nbAlleles; ++i) {
         wxString nom = "Defaut";

@@ -149,6 +149,49 @@ void Tgraphique::DessineDessus(wxDC& dc, const Plan& plan, StyleDessin style) co
     }
     DessineExtinctions(dc, plan, style);
     DessineAttendues(dc, plan, style);
+    DessineComptes(dc, plan);
+}
+
+std::vector<Tgraphique::TexteAuBord> Tgraphique::TextesAuxBords(wxDC& dc, const Plan& plan) const
+{
+    std::vector<TexteAuBord> textes;
+    const std::vector<Bords> comptes = ComptesAuxBords();
+    if (comptes.empty()) {
+        return textes;
+    }
+    // In the column that the layout keeps right of the horizontal axis's end, just inside
+    // the top and bottom lines; a bottom count that would meet a top one is left out.
+    dc.SetFont(plan.police);
+    const int hauteur = dc.GetTextExtent("0").y;
+    const int x = plan.finAxeX.x + std::max(2, hauteur / 4) + plan.unite;
+    int yHaut = plan.hautAxeY.y + plan.unite;
+    int yBas = plan.origine.y - plan.unite - hauteur;
+    for (const bool enHaut : {true, false}) {
+        for (unsigned i = 0; i < comptes.size(); ++i) {
+            const unsigned n = enHaut ? comptes[i].haut : comptes[i].bas;
+            if (n == 0) {
+                continue;
+            }
+            const wxString texte = wxString::Format("%u", n);
+            const wxRect place(wxPoint(x, enHaut ? yHaut : yBas), dc.GetTextExtent(texte));
+            if (!enHaut && place.y < yHaut) {
+                break;
+            }
+            textes.push_back(TexteAuBord{i, enHaut, Plan::Texte{texte, place}});
+            (enHaut ? yHaut : yBas) += enHaut ? hauteur : -hauteur;
+        }
+    }
+    return textes;
+}
+
+void Tgraphique::DessineComptes(wxDC& dc, const Plan& plan) const
+{
+    const wxColour avant = dc.GetTextForeground();
+    for (const TexteAuBord& t : TextesAuxBords(dc, plan)) {
+        dc.SetTextForeground(courbes[t.courbe].couleur);
+        dc.DrawText(t.texte.texte, t.texte.rect.GetPosition());
+    }
+    dc.SetTextForeground(avant);
 }
 
 void Tgraphique::DessineBande(wxDC& dc, const Plan& plan, StyleDessin style) const

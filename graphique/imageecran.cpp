@@ -113,6 +113,7 @@ void ImageEcran::Redessine(wxDC& dc)
     }
     NoteTrace();
     image.marques = Marques();
+    image.bords = g.ComptesAuxBords();
 }
 
 bool ImageEcran::ValeursTiennent() const
@@ -219,6 +220,12 @@ bool ImageEcran::Nouveautes(wxSize taille, double facteur, wxRect& zone)
     }
     if (!zone.IsEmpty()) {
         zone.Inflate(plan.unite + 2);
+    }
+    // The counts at the right end, drawn over the picture: their column when they changed.
+    std::vector<Tgraphique::Bords> bords = g.ComptesAuxBords();
+    if (bords != image.bords) {
+        zone.Union(wxRect(wxPoint(plan.finAxeX.x + 1, plan.zone.y), wxPoint(plan.zone.GetRight(), plan.zone.GetBottom())));
+        image.bords = std::move(bords);
     }
     // A mark that comes, goes or moves: where it was and where it is. Only the populations
     // that died out, or had a mark, can have one that changed.

@@ -77,6 +77,7 @@ private:
         // repainted: generations added between two repaints are each looked at once.
         Traces signalees;
         std::vector<wxString> etiquettes;  // legend values drawn
+        std::vector<Tgraphique::Bords> bords;  // the counts at the right end last asked to be shown
         // Per series and population: where the mark of its extinction was last asked to be
         // shown (an empty rectangle: none).
         std::vector<std::vector<wxRect>> marques;

@@ -209,7 +209,11 @@ void Tgraphique::PlaceAxes(wxDC& dc, Plan& plan, const Rangees& r, int droiteLeg
     const wxRect& zone = plan.zone;
     const int u = plan.unite;
     const int gaucheAxes = droiteLegende + 2 * r.ecart + LargeurNombresY(dc) + r.ecart + u + plan.longueurMarque;
-    const int droiteAxes = std::min(zone.GetRight() + 1 - r.marge - (dc.GetTextExtent(wxString::Format("%d", axeX.max)).x + 1) / 2,
+    // Right of the axis's end, half its last number, or the column of the counts at the
+    // top and the bottom, as wide as the most populations.
+    const int colonne = AvecComptes() ? dc.GetTextExtent(wxString::Format("%u", nbPopulations)).x + r.ecart + u : 0;
+    const int droiteAxes = std::min(zone.GetRight() + 1 - r.marge -
+                                        std::max((dc.GetTextExtent(wxString::Format("%d", axeX.max)).x + 1) / 2, colonne),
                                     zone.x + zone.width * 96 / 100);
     plan.origine = wxPoint(gaucheAxes, r.bas);
     plan.finAxeX = wxPoint(std::max(droiteAxes, gaucheAxes + 1), r.bas);

@@ -359,6 +359,30 @@ bool Tgraphique::FixeAttendue(int courbe, const std::vector<float>& valeurs)
     return true;
 }
 
+Tgraphique::Bords Tgraphique::CompteAuxBords(unsigned i) const
+{
+    Bords bords;
+    for (unsigned p = 0; p < nbPopulations; ++p) {
+        const Points& points = courbes[i].DePopulation(p);
+        if (points.empty() || !Vivante(p)) {
+            continue;
+        }
+        const double derniere = points.rbegin()->second;
+        bords.haut += derniere >= axeY.max;
+        bords.bas += derniere <= axeY.min;
+    }
+    return bords;
+}
+
+std::vector<Tgraphique::Bords> Tgraphique::ComptesAuxBords() const
+{
+    std::vector<Bords> comptes;
+    for (unsigned i = 0; AvecComptes() && i < courbes.size(); ++i) {
+        comptes.push_back(courbes[i].montree ? CompteAuxBords(i) : Bords{});
+    }
+    return comptes;
+}
+
 bool Tgraphique::ValeurLegende(unsigned i, float& valeur) const
 {
     const Courbe& c = courbes[i];

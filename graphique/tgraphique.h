@@ -194,6 +194,24 @@ public:
     void FixeBande(const std::optional<Bande>& bande);
     const std::optional<Bande>& LaBande() const { return bande; }
 
+    // How many living populations stand at the top of the vertical axis and how many at its
+    // bottom, by their last value: on the frequency graph, those that fixed the series'
+    // allele and those that lost it.
+    struct Bords {
+        unsigned haut = 0, bas = 0;
+        bool operator==(const Bords& autre) const { return haut == autre.haut && bas == autre.bas; }
+    };
+    Bords CompteAuxBords(unsigned i) const;
+    // Those counts, written at the right end of the axes (with comptesAuxBords and several
+    // populations), in the series' colour: the top ones down from the top of the axis, the
+    // bottom ones up from the horizontal axis, each series shown in turn, none that is 0.
+    struct TexteAuBord {
+        unsigned courbe;
+        bool enHaut;
+        Plan::Texte texte;
+    };
+    std::vector<TexteAuBord> TextesAuxBords(wxDC& dc, const Plan& plan) const;
+
     // The value in the legend box of series i: the mean of the last values of the
     // populations alive; false when no living population has a point.
     bool ValeurLegende(unsigned i, float& valeur) const;
@@ -238,6 +256,7 @@ public:
     // axis this one shares; none: the axis is laid out for this graph alone.
     const Tgraphique* axeXCommun = nullptr;
 
+    bool comptesAuxBords = false;  // the counts of TextesAuxBords are drawn
     bool enMesure = false;      // a run is in progress: Dessine(dc, echelle) draws over the device
     bool avecLegende = true;
     bool enImpression = false;  // Dessine(dc, echelle) draws a printed page
@@ -289,6 +308,10 @@ private:
     void DessineAttendues(wxDC& dc, const Plan& plan, StyleDessin style) const;
     void DessineBande(wxDC& dc, const Plan& plan, StyleDessin style) const;
     void DessineExtinctions(wxDC& dc, const Plan& plan, StyleDessin style) const;
+    bool AvecComptes() const { return comptesAuxBords && nbPopulations > 1 && avecAxes && !autreDessin; }
+    // The counts of every series, none without AvecComptes().
+    std::vector<Bords> ComptesAuxBords() const;
+    void DessineComptes(wxDC& dc, const Plan& plan) const;
     // Where the mark of population p's curve of series i is, when that population died out.
     bool MarqueExtinction(const Plan& plan, unsigned i, unsigned p, wxRect& zone) const;
     void DessineCourbesEnTraits(wxDC& dc, const Plan& plan, StyleDessin style) const;

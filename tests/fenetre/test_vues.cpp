@@ -7,6 +7,7 @@
 #include <numeric>
 
 #include <wx/choice.h>
+#include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/spinctrl.h>
 #include <wx/stattext.h>
@@ -18,6 +19,7 @@
 #include "graphique/impression.h"
 #include "graphique/tgraphique.h"
 #include "langue/dictionnaire.h"
+#include "modele/diversite.h"
 #include "modele/graine.h"
 #include "modele/replicats.h"
 #include "modele/simulation.h"
@@ -256,6 +258,72 @@ TEST_F(Vues, GenotypesEtKhiDeuxDUnePopulation)
                 << t.notes[0];
         }
     }
+}
+
+TEST_F(Vues, FixeesEtPerduesAuBordDuGraphiqueDesFrequences)
+{
+    // By the 100 line, as many populations as the summary counts fixed for each allele; by
+    // the 0 line, as many as the distribution counts lost it at the last generation.
+    Tgraphique& g = *f.graphFrequences;
+    const Bilan bilan = f.mesure->Etat();
+    unsigned fixees = 0;
+    unsigned perdues = 0;
+    for (unsigned a = 0; a < 3; ++a) {
+        Distribution d(a, 20);
+        for (unsigned p = 0; p < kPopulations; ++p) {
+            d.Ajoute(f.mesure->Releves(p).back());
+        }
+        EXPECT_EQ(g.CompteAuxBords(a).haut, bilan.fixations[a]) << a;
+        EXPECT_EQ(g.CompteAuxBords(a).bas, d.perdues) << a;
+        fixees += bilan.fixations[a];
+        perdues += d.perdues;
+    }
+    ASSERT_GT(fixees, 0u);  // this run has some of both
+    ASSERT_GT(perdues, 0u);
+    // Written in the allele's colour right of the axis's end, each inside the window, the
+    // top ones below the 100 line and the bottom ones above the 0 line, none over another.
+    const wxRect defaut = f.GetRect();
+    for (const wxSize taille : {wxSize(1024, 768), defaut.GetSize()}) {
+        f.SetSize(taille);
+        f.Refresh(true);
+        f.Update();
+        wxClientDC dc(&g);
+        const Plan plan = g.CalculePlan(dc, wxRect(g.GetClientSize()), 1.0f);
+        const std::vector<Tgraphique::TexteAuBord> textes = g.TextesAuxBords(dc, plan);
+        unsigned ecrits = 0;
+        for (const Tgraphique::TexteAuBord& t : textes) {
+            const Tgraphique::Bords b = g.CompteAuxBords(t.courbe);
+            EXPECT_EQ(t.texte.texte, wxString::Format("%u", t.enHaut ? b.haut : b.bas));
+            EXPECT_GT(t.texte.rect.x, plan.finAxeX.x);
+            EXPECT_LE(t.texte.rect.GetRight(), plan.zone.GetRight());
+            EXPECT_GE(t.texte.rect.y, plan.hautAxeY.y);
+            EXPECT_LE(t.texte.rect.GetBottom(), plan.origine.y);
+            for (const Tgraphique::TexteAuBord& u : textes) {
+                EXPECT_TRUE(&t == &u || !t.texte.rect.Intersects(u.texte.rect));
+            }
+            ++ecrits;
+        }
+        unsigned attendus = 0;
+        for (unsigned a = 0; a < 3; ++a) {
+            attendus += (g.CompteAuxBords(a).haut > 0) + (g.CompteAuxBords(a).bas > 0);
+        }
+        EXPECT_EQ(ecrits, attendus);
+        // On screen: the first one is there, in its allele's colour.
+        LaisseAuRepos(10, 100);
+        const wxImage ecran = g.ImageAffichee().ConvertToImage();
+        ASSERT_TRUE(ecran.IsOk());
+        const wxColour couleur = g.Courbes()[textes.front().courbe].couleur;
+        bool vu = false;
+        const wxRect r = textes.front().texte.rect;
+        for (int y = r.y; y <= r.GetBottom(); ++y) {
+            for (int x = r.x; x <= r.GetRight(); ++x) {
+                vu = vu || wxColour(ecran.GetRed(x, y), ecran.GetGreen(x, y), ecran.GetBlue(x, y)) == couleur;
+            }
+        }
+        EXPECT_TRUE(vu);
+        CaptureEcran(&f, ("fixees-perdues-" + std::to_string(taille.x)).c_str());
+    }
+    f.SetSize(defaut);
 }
 
 TEST_F(Vues, ChaqueVueALEcranEnImageEtSurPapierDansLesTroisLangues)
