@@ -72,12 +72,10 @@ void MainFrame::AppliqueSuivie()
     const int valeur = suivieUtile ? choixSuivie->GetValue() : 0;
     const std::optional<unsigned> population =
         valeur > 0 ? std::optional<unsigned>(static_cast<unsigned>(valeur - 1)) : std::nullopt;
-    if (graphFrequences->PopulationChoisie() == population) {
-        return;
-    }
     for (Tgraphique* graphe : {graphFrequences, graphEffectif}) {
-        graphe->ChoisitPopulation(population);
-        graphe->Refresh(false);
+        if (graphe->ChoisitPopulation(population)) {
+            graphe->Refresh(false);
+        }
     }
 }
 

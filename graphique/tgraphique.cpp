@@ -280,12 +280,15 @@ bool Tgraphique::Vivante(unsigned population) const
     return population >= vivantes.size() || vivantes[population];
 }
 
-void Tgraphique::ChoisitPopulation(std::optional<unsigned> population)
+bool Tgraphique::ChoisitPopulation(std::optional<unsigned> population)
 {
-    if (population != choisie) {
-        choisie = population;
-        ++revision;  // every curve changes its pen: the picture is drawn again whole
+    const unsigned nouvelle = population ? *population : kAucune;
+    if (nouvelle == choisie) {
+        return false;
     }
+    choisie = nouvelle;
+    ++revision;  // every curve changes its pen: the picture is drawn again whole
+    return true;
 }
 
 std::optional<unsigned> Tgraphique::PopulationPres(wxPoint pixel) const

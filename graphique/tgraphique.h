@@ -184,9 +184,13 @@ public:
     // drawn dashed in a darker shade of the series' colour over the populations' curves.
     bool FixeAttendue(int courbe, const std::vector<float>& valeurs);
     // The population drawn last, over the others, thicker and in full colour, the others
-    // then lighter and thinner; none (or one beyond NbPopulations()): all alike.
-    void ChoisitPopulation(std::optional<unsigned> population);
-    std::optional<unsigned> PopulationChoisie() const { return choisie; }
+    // then lighter and thinner; none (or one beyond NbPopulations()): all alike. True when
+    // that changes the drawing's population.
+    bool ChoisitPopulation(std::optional<unsigned> population);
+    std::optional<unsigned> PopulationChoisie() const
+    {
+        return choisie == kAucune ? std::nullopt : std::optional<unsigned>(choisie);
+    }
     // The population whose curve, of a series shown, passes nearest to `pixel` in the
     // window, within a few pixels of it; none when no curve passes so near.
     std::optional<unsigned> PopulationPres(wxPoint pixel) const;
@@ -326,8 +330,8 @@ private:
     std::vector<Parcours> ParcoursDepuis(const Traces* dejaTraces) const;
     wxPen StyloCourbe(const Plan& plan, StyleDessin style, unsigned i) const;
     // Whether one population is drawn over the others, and whether it is population p.
-    bool AvecChoix() const { return choisie && *choisie < nbPopulations && nbPopulations > 1; }
-    bool Choisie(unsigned p) const { return AvecChoix() && p == *choisie; }
+    bool AvecChoix() const { return choisie < nbPopulations && nbPopulations > 1; }
+    bool Choisie(unsigned p) const { return AvecChoix() && p == choisie; }
     // The pen of the curves of series i: of the population chosen (`choisie`), or of the
     // others; the series' own when none is chosen.
     wxPen StyloPopulation(const Plan& plan, StyleDessin style, unsigned i, bool choisie) const;
@@ -364,7 +368,9 @@ private:
     unsigned nbPopulations = 1;
     std::vector<bool> vivantes;
     std::optional<Bande> bande;
-    std::optional<unsigned> choisie;
+    // The population followed, kept as a plain number: kAucune for none.
+    static constexpr unsigned kAucune = ~0u;
+    unsigned choisie = kAucune;
     unsigned long revision = 0;  // counts the changes that are not a new last point
     std::unique_ptr<ImageEcran> image;
 
