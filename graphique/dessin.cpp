@@ -379,6 +379,11 @@ wxPen Tgraphique::StyloPopulation(const Plan& plan, StyleDessin style, unsigned 
     if (!AvecChoix()) {
         return stylo;
     }
+    if (choisie_ && EnFaisceau(style)) {
+        // Printed black among the grey bundle, as one population alone is, under the
+        // bolder line of the mean.
+        return wxPen(Palette()[5], plan.unite + 1, TraitSurPapier(i));
+    }
     if (choisie_) {
         stylo.SetWidth(2 * stylo.GetWidth() + plan.unite);
         return stylo;

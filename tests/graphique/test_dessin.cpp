@@ -353,11 +353,15 @@ TEST_F(Dessin, PopulationSuivieTraceeParDessusLesAutres)
     EXPECT_GT(epaisseur(i, 2, kRouge), normale);
     EXPECT_EQ(epaisseur(i, 3, kRouge), 0);
     EXPECT_TRUE(Proche(croisement(i), pale));
-    // On paper too, the population followed is the thicker line, the others lighter.
+    // On paper, the population followed is printed black among the grey bundle.
     g->enImpression = true;
     i = Dessine("dessin-suivie-papier");
-    EXPECT_GT(epaisseur(i, 2, kNoir), 1);
+    EXPECT_GT(epaisseur(i, 2, kNoir), 0);
     EXPECT_EQ(epaisseur(i, 3, kNoir), 0);
+    g->ChoisitPopulation(3u);
+    i = Dessine();
+    EXPECT_EQ(epaisseur(i, 2, kNoir), 0);
+    EXPECT_GT(epaisseur(i, 3, kNoir), 0);
     // Let go, or beyond the populations: all alike again.
     g->enImpression = false;
     for (const std::optional<unsigned> aucune : {std::optional<unsigned>(), std::optional<unsigned>(9u)}) {
