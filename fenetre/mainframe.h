@@ -199,7 +199,6 @@ private:
     // The gauge in its row of thousandths, no lower than the label below it begins.
     void PlaceJauge(const wxRect& rangee, int basDisponible);
     void EcritValeurs();
-    void EcritFecondite();
     void AccordeSeries();
     wxString LegendeGraduation();
     // The Exercises submenu, and its items in the current language.

@@ -48,7 +48,6 @@ void MainFrame::MiseAJour()
     if (aRetraduire) {
         aRetraduire = false;
         Relabelle();
-        EcritFecondite();
     }
     Place();
     const bool valeurs = parametresModifies;
@@ -137,24 +136,13 @@ void MainFrame::Relabelle()
     }
 }
 
-void MainFrame::EcritFecondite()
-{
-    // With two decimals and the decimal separator of the language, as the settings window
-    // writes it.
-    wxString texte = wxString::FromCDouble(static_cast<double>(Parametres::Instance().fecondite), 2);
-    texte.Replace(".", wxString(SeparateurDecimal()));
-    if (valeurFecondite->GetLabel() != texte) {
-        valeurFecondite->SetLabel(texte);
-    }
-}
-
 void MainFrame::EcritValeurs()
 {
     const Parametres& p = Parametres::Instance();
     valeurEffectifMini->SetLabel(wxString::Format("%06i", static_cast<int>(p.effectifMini)));
     valeurEffectifMaxi->SetLabel(wxString::Format("%06i", static_cast<int>(p.effectifMaxi)));
     valeurGenerations->SetLabel(wxString::Format("%06i", static_cast<int>(p.nbGenerations)));
-    EcritFecondite();
+    valeurFecondite->SetLabel(wxString::FromCDouble(static_cast<double>(p.fecondite), 2));
     graphEffectif->axeY.PasValide() = static_cast<int>(p.effectifMaxi / 10);
     graphEffectif->axeY.max = static_cast<int>(p.effectifMaxi);
     const wxString graduation = LegendeGraduation();

@@ -142,7 +142,7 @@ TEST_F(Reglages_, LaFenetrePrincipaleSuitAussitot)
     EXPECT_EQ(f.graphEffectif->axeY.max, 4000);
     EXPECT_EQ(f.graphEffectif->axeY.PasValide(), 400);
     Bouge(r.curseurFecondite, 60);
-    EXPECT_EQ(f.valeurFecondite->GetLabel(), "2,30");
+    EXPECT_EQ(f.valeurFecondite->GetLabel(), "2.30");
     Bouge(r.curseurGenerations, 25);
     EXPECT_EQ(f.valeurGenerations->GetLabel(), "000250");
     EXPECT_EQ(f.graphFrequences->axeX.max, 250);

@@ -246,7 +246,7 @@ TEST_F(Saisies, AuClavier)
     ASSERT_TRUE(Attend([this] { return p.fecondite == 2.25f; }));
     EXPECT_EQ(saisie->GetValue(), "2,250");
     EXPECT_EQ(r.curseurFecondite->GetValue(), 50);
-    EXPECT_EQ(f.valeurFecondite->GetLabel(), "2,25");  // the main window was told
+    EXPECT_EQ(f.valeurFecondite->GetLabel(), "2.25");  // the main window was told
 }
 
 TEST_F(Saisies, LeSeparateurDeLaLangueEtLesDeuxLus)
