@@ -263,8 +263,9 @@ private:
     void AccordeAxeDesGenerations();
     // The graphs made ready for the run's populations and expected curves.
     void PrepareGraphiques();
-    // The last generation of every population on the graphs, at `generation`.
-    void TraceGeneration(int generation);
+    // The last generation of every population on the graphs, at `generation`; whether any
+    // population is still alive.
+    bool TraceGeneration(int generation);
     // The expected curve of every allele from the settings, when it is asked for.
     void AccordeCourbesAttendues();
     // Brings the graphs in line with the settings when they changed since they were drawn.

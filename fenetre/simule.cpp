@@ -44,7 +44,7 @@ void MainFrame::Simule(bool suite)
             break;
         }
         mesure->Avance(*atelier);
-        TraceGeneration(static_cast<int>(g));
+        const bool aucuneVivante = !TraceGeneration(static_cast<int>(g));
         // What changed is marked at every generation and shown at once, but not more often
         // than the screen can show it: when generations come faster, the next repaint draws
         // all of them. Both graphs are marked before either is updated: this toolkit
@@ -60,8 +60,6 @@ void MainFrame::Simule(bool suite)
             graphVue->Update();
             dernierAffichage = Horloge::now();
         }
-        const std::vector<bool> vivantes = mesure->Vivantes();
-        const bool aucuneVivante = std::none_of(vivantes.begin(), vivantes.end(), [](bool v) { return v; });
         // The gauge reads every 11 generations; when the last population dies out, it says so
         // at once.
         if (compteurJauge.TousLesN(10) || (aucuneVivante && !tiretAffiche)) {
@@ -144,7 +142,7 @@ void MainFrame::PrepareGraphiques()
     RemplitVue();
 }
 
-void MainFrame::TraceGeneration(int generation)
+bool MainFrame::TraceGeneration(int generation)
 {
     const unsigned series = graphFrequences->NbCourbes();
     for (unsigned population = 0; population < mesure->NbPopulations(); ++population) {
@@ -166,4 +164,5 @@ void MainFrame::TraceGeneration(int generation)
     graphFrequences->FixeVivantes(vivantes);
     graphEffectif->FixeVivantes(vivantes);
     SuitLaVue(generation);
+    return std::any_of(vivantes.begin(), vivantes.end(), [](bool v) { return v; });
 }

@@ -312,8 +312,7 @@ std::optional<unsigned> Tgraphique::PopulationPres(wxPoint pixel) const
     for (const Courbe& c : courbes) {
         for (unsigned p = 0; p < nbPopulations && c.montree; ++p) {
             const Points& points = c.DePopulation(p);
-            auto point = std::lower_bound(points.begin(), points.end(), debut,
-                                          [](const Points::value_type& v, int g) { return v.first < g; });
+            auto point = points.Place(debut);
             if (point != points.begin()) {
                 --point;
             }

@@ -61,9 +61,10 @@ public:
     bool operator==(const Points& autre) const { return valeurs == autre.valeurs; }
     bool operator!=(const Points& autre) const { return valeurs != autre.valeurs; }
 
-private:
     // The first point at `generation` or after it.
     const_iterator Place(int generation) const;
+
+private:
 
     std::vector<value_type> valeurs;  // by increasing generation
 };
