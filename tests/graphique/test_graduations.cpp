@@ -234,17 +234,19 @@ TEST_F(Graduations, LesDeuxGraphesPartagentLAxeDesGenerations)
                 EXPECT_EQ(planHaut.pasX, planBas.pasX);
                 EXPECT_EQ(planHaut.marquesX.back().valeur + planHaut.pasX > e.generations, true);
                 // The window shows that drawing, not a picture kept from before the other
-                // graph changed.
+                // graph changed, once the repaint that the change asked for has come (the
+                // toolkit may hold it until its next frame).
                 for (const auto& [g, image] : {std::make_pair(haut, &imageHaut), std::make_pair(bas, &imageBas)}) {
-                    EXPECT_TRUE(Attend([g = g] { return g->ImageAffichee().IsOk() && g->ImageAffichee().GetSize() == g->GetClientSize(); }));
-                    Pompe();
-                    {
-                        const wxImage affichee = g->ImageAffichee().ConvertToImage();
-                        ASSERT_EQ(affichee.GetSize(), image->GetSize());
-                        EXPECT_TRUE(std::equal(affichee.GetData(), affichee.GetData() + 3 * affichee.GetWidth() * affichee.GetHeight(),
-                                               image->GetData()))
-                            << g->titre;
-                    }
+                    const auto montre = [g = g, image = image] {
+                        const wxBitmap affichee = g->ImageAffichee();
+                        if (!affichee.IsOk() || affichee.GetSize() != image->GetSize()) {
+                            return false;
+                        }
+                        const wxImage pixels = affichee.ConvertToImage();
+                        return std::equal(pixels.GetData(), pixels.GetData() + 3 * pixels.GetWidth() * pixels.GetHeight(),
+                                          image->GetData());
+                    };
+                    EXPECT_TRUE(Attend(montre)) << g->titre;
                 }
                 // A saved picture lines them up in its own layout.
                 wxBitmap bitmap(800, 700);
