@@ -2,7 +2,6 @@
 #include "modele/replicats.h"
 
 #include <algorithm>
-#include <thread>
 
 #include <wx/choice.h>
 #include <wx/cmndata.h>
@@ -62,7 +61,7 @@ MainFrame::MainFrame()
     donneesImpression = new wxPrintData;
     donneesImpression->SetPaperId(wxPAPER_A4);
     // As many threads as the machine has processors, waiting between runs without work.
-    atelier = std::make_unique<Atelier>(std::max(1u, std::thread::hardware_concurrency()));
+    atelier = std::make_unique<Atelier>(ProcesseursDisponibles());
 }
 
 MainFrame::~MainFrame()

@@ -1,6 +1,23 @@
 #include "atelier.h"
 
+#include <algorithm>
 #include <utility>
+
+#ifdef __linux__
+#include <sched.h>
+#endif
+
+unsigned ProcesseursDisponibles()
+{
+#ifdef __linux__
+    cpu_set_t ensemble;
+    CPU_ZERO(&ensemble);
+    if (sched_getaffinity(0, sizeof ensemble, &ensemble) == 0 && CPU_COUNT(&ensemble) > 0) {
+        return static_cast<unsigned>(CPU_COUNT(&ensemble));
+    }
+#endif
+    return std::max(1u, std::thread::hardware_concurrency());
+}
 
 Atelier::Atelier(unsigned nbFils)
 {

@@ -14,6 +14,11 @@
 // the next, so that a batch per generation costs no thread creation. The thread that calls
 // Execute takes part in the batch and returns as soon as every task is done, without
 // waiting for threads that had no time to join in; the tasks must not touch the toolkit.
+// The processors this process may run on: those of its affinity mask where the system
+// tells them (a process started under taskset or in a container with fewer processors than
+// the machine), else the machine's; at least 1.
+unsigned ProcesseursDisponibles();
+
 class Atelier {
 public:
     // nbFils threads in all (at least 1), the caller's included.

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
-#include <thread>
 #include <vector>
 
 #include "execution.h"
@@ -89,7 +88,7 @@ std::string EnTete(const Options& o)
 // exchange migrants are computed together, as the populations of one run of the program.
 bool ParcourtLesRuns(const Options& o, const std::function<bool(std::uint64_t, const std::vector<Releve>&)>& suite)
 {
-    Atelier atelier(o.fils != 0 ? o.fils : std::max(1u, std::thread::hardware_concurrency()));
+    Atelier atelier(o.fils != 0 ? o.fils : ProcesseursDisponibles());
     if (o.parametres.migration > 0.0f) {
         Parametres parametres = o.parametres;
         parametres.nbPopulations = o.runs;

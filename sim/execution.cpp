@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <thread>
 #include <vector>
 
 #include "formats/csv.h"
@@ -39,7 +38,7 @@ std::string UnRun(const Options& o, std::uint64_t run)
 
 unsigned NbFils(const Options& o)
 {
-    return o.fils != 0 ? o.fils : std::max(1u, std::thread::hardware_concurrency());
+    return o.fils != 0 ? o.fils : ProcesseursDisponibles();
 }
 
 // Runs that exchange migrants: computed together, generation by generation, as the

@@ -10,6 +10,10 @@
 
 #include "modele/atelier.h"
 
+#ifdef __linux__
+#include <sched.h>
+#endif
+
 TEST(Atelier, ChaqueTacheUneFoisParLot)
 {
     for (unsigned fils : {1u, 2u, 3u, 8u}) {
@@ -110,3 +114,25 @@ TEST(Atelier, UnLotLanceSeFaitPendantQueLeDemandeurTravaille)
     }
     EXPECT_EQ(faites.load(), 20);
 }
+
+#ifdef __linux__
+TEST(Atelier, UnProcessusRetenuAQuelquesProcesseursNEnCompteQueCeuxLa)
+{
+    // As under taskset, or in a container given fewer processors than the machine has:
+    // the thread's own mask, restored at the end.
+    cpu_set_t avant;
+    ASSERT_EQ(sched_getaffinity(0, sizeof avant, &avant), 0);
+    cpu_set_t un;
+    CPU_ZERO(&un);
+    for (int c = 0; c < CPU_SETSIZE; ++c) {
+        if (CPU_ISSET(c, &avant)) {
+            CPU_SET(c, &un);
+            break;
+        }
+    }
+    ASSERT_EQ(sched_setaffinity(0, sizeof un, &un), 0);
+    EXPECT_EQ(ProcesseursDisponibles(), 1u);
+    ASSERT_EQ(sched_setaffinity(0, sizeof avant, &avant), 0);
+    EXPECT_EQ(ProcesseursDisponibles(), static_cast<unsigned>(CPU_COUNT(&avant)));
+}
+#endif
