@@ -2,7 +2,7 @@
 // case: 10000 founders, cap 10000, fertility 2.5, 4 alleles at 0.25, 1000 generations; and
 // a run of 20 populations of the default settings; 1000 populations of 100 over 1000
 // generations (fertility 2.5, 2 alleles), with the time of each repaint of the graphs
-// measured inside their windows.
+// measured inside their windows, and the longest the window went without handling its events.
 // Prints the times of five runs, and the cost per generation over 1000 and over 100
 // generations, with the graphs repainted at the screen's rate (as the program does) and
 // after every generation. Run on a display; bench/fenetre_contre_runner.sh compares it with
@@ -17,6 +17,7 @@
 
 #include <wx/app.h>
 #include <wx/log.h>
+#include <wx/timer.h>
 #include <wx/window.h>
 
 #include "app/projetdebaseapp.h"
@@ -55,6 +56,25 @@ public:
 
 private:
     wxWindow* fenetre;
+};
+
+// A timer due every millisecond: the gaps between its calls are the times that the window
+// went without handling its events, drawing included, which no repaint's time shows.
+class ChronoReponse : public wxTimer {
+public:
+    ChronoReponse() : dernier(std::chrono::steady_clock::now()) { Start(1); }
+
+    void Notify() override
+    {
+        const auto maintenant = std::chrono::steady_clock::now();
+        ecarts.push_back(Ms(maintenant - dernier));
+        dernier = maintenant;
+    }
+
+    std::vector<double> ecarts;
+
+private:
+    std::chrono::steady_clock::time_point dernier;
 };
 
 // Whether to run the case named: all of them, unless MORVANE_BENCH names one (lourd, vingt,
@@ -160,20 +180,24 @@ int main(int argc, char** argv)
     std::vector<double> mille;
     std::vector<double> processeur;
     std::vector<double> peintures;
+    std::vector<double> ecarts;
     for (int repetition = 0; Cas("mille") && repetition < 3; ++repetition) {
         ChronoPeinture frequences(f.graphFrequences);
         ChronoPeinture effectif(f.graphEffectif);
+        ChronoReponse reponse;
         const std::clock_t debut = std::clock();
         mille.push_back(run(1000));
         processeur.push_back(1000.0 * static_cast<double>(std::clock() - debut) / CLOCKS_PER_SEC);
         for (const ChronoPeinture* c : {&frequences, &effectif}) {
             peintures.insert(peintures.end(), c->durees.begin(), c->durees.end());
         }
+        ecarts.insert(ecarts.end(), reponse.ecarts.begin(), reponse.ecarts.end());
     }
     if (!mille.empty()) {
         Imprime("window run of 1000 populations of 100 over 1000 generations", mille, " ms");
         Imprime("  its processor time (every thread)", processeur, " ms");
         Imprime("  its repaints of a graph", peintures, " ms");
+        Imprime("  the gaps between two handlings of its events", ecarts, " ms");
     }
     f.Destroy();
     wxTheApp->OnExit();

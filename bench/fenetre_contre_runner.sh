@@ -4,6 +4,12 @@
 # runs on two threads.
 #   bench/fenetre_contre_runner.sh [build directory]
 set -euo pipefail
+# The window computes on every processor it may use, morvane-sim here on two: on a machine
+# of more, both are held to the same two, as on the two-processor machines the figures are
+# for.
+if [ "$(nproc)" -gt 2 ] && command -v taskset >/dev/null; then
+  exec taskset -c 0,1 "$0" "$@"
+fi
 construction=${1:-build}
 source "$(dirname "$0")/chrono.sh"
 parametres=(--seed 2026 --founders 10000 --cap 10000 --fertility 2.5 --alleles 4 --generations 1000)

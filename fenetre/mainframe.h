@@ -255,6 +255,10 @@ private:
     // Asks for the repaint of the strip under the graphs, and of the whole window after a
     // new gauge reading.
     void DemandeAffichage(bool& jaugeChangee);
+    // Draws the generations traced since the last time into the graphs' kept pictures, so
+    // that a repaint only copies them: before every processing of events during a run and at
+    // each update shown.
+    void DessineLesNouveautes();
     // The commands that the state of the run allows, and the pause's check marks.
     void AccordeCommandes();
     // The pace's choice in the current language.

@@ -38,6 +38,7 @@ void MainFrame::Simule(bool suite)
             DemandeAffichage(jaugeChangee);
         }
         if (g % 10 == 0 || rythme != 0) {
+            DessineLesNouveautes();
             wxTheApp->Yield(true);
         }
         if (!AttendSonTour()) {
@@ -52,9 +53,7 @@ void MainFrame::Simule(bool suite)
         graphEffectif->RafraichitNouveautes();
         graphFrequences->RafraichitNouveautes();
         if (Horloge::now() - dernierAffichage >= delaiAffichage) {
-            // The new segments are drawn here, the repaints then only show them.
-            graphEffectif->PrepareImage();
-            graphFrequences->PrepareImage();
+            DessineLesNouveautes();
             graphEffectif->Update();
             graphFrequences->Update();
             graphVue->Update();
@@ -71,6 +70,7 @@ void MainFrame::Simule(bool suite)
             break;  // this generation was the last
         }
     }
+    DessineLesNouveautes();  // the last generations, which the end of the run shows
 }
 
 bool MainFrame::AttendSonTour()
@@ -93,6 +93,7 @@ bool MainFrame::AttendSonTour()
                 bool jaugeChangee = true;
                 DemandeAffichage(jaugeChangee);
             }
+            DessineLesNouveautes();
             graphEffectif->Update();
             graphFrequences->Update();
             graphVue->Update();
@@ -129,6 +130,14 @@ void MainFrame::DemandeAffichage(bool& jaugeChangee)
         Refresh(true);
         jaugeChangee = false;
     }
+}
+
+void MainFrame::DessineLesNouveautes()
+{
+    // A repaint asked by the toolkit would otherwise draw them itself, however many
+    // generations came since the last one.
+    graphEffectif->PrepareImage();
+    graphFrequences->PrepareImage();
 }
 
 void MainFrame::PrepareGraphiques()
