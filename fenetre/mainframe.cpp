@@ -168,8 +168,11 @@ void MainFrame::RelabelleRythmes()
     choixRythme->SetSelection(choix);
     choixRythme->SetToolTip(TexteDe(L"Vitesse des mesures, en générations par seconde"));
     const wxSize taille = choixRythme->GetBestSize();
-    const int voulue = largeur + taille.x - largeurDesNoms();
-    if (choixRythme->GetMinSize().x < voulue) {
+    if (margeRythmes < 0) {
+        margeRythmes = taille.x - largeurDesNoms();
+    }
+    const int voulue = largeur + margeRythmes;
+    if (choixRythme->GetMinSize().x != voulue) {
         choixRythme->SetMinSize(wxSize(voulue, -1));
         choixRythme->SetSize(wxSize(voulue, taille.y));
     }

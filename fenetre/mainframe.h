@@ -117,6 +117,9 @@ public:
     // number of a run, only when each is shown.
     unsigned rythme = 0;
     wxChoice* choixRythme = nullptr;
+    // The room that the list of paces takes around its names (arrow, borders), measured
+    // before its width is set: the list's own best width grows with the width set.
+    int margeRythmes = -1;
     wxHtmlHelpController* aide = nullptr;
     Tgraphique* graphFrequences = nullptr;
     Tgraphique* graphEffectif = nullptr;
