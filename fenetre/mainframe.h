@@ -228,9 +228,9 @@ private:
 
     // The views of the lower graph (vues.cpp).
     void CreeVues();
-    // Places the view's controls along the foot of the panel between the two edges; gives
-    // back their top.
-    int PlaceVues(int gauche, int droite);
+    // Places the view's controls along the foot of the panel between the two edges, those
+    // of what the view is of only where they stay below `plafond`; gives back their top.
+    int PlaceVues(int gauche, int droite, int plafond);
     void RelabelleVues();
     void MontreVue();
     void LieAxeDesGenerations();

@@ -57,11 +57,19 @@ void MainFrame::Place()
 
     // Under the hint, as the room above the views' selector allows: the forces that are on
     // until a run has ended, the seed of the last run, then its summary.
-    const int hautVues = PlaceVues(echap.x, bornePanneau);
+    const int hautVues = PlaceVues(echap.x, bornePanneau, echap.GetBottom() + 1 + kEcart);
     const int yForces = std::max(milliemes(0, 650, 0, 0).y, echap.GetBottom() + 1);
     const int basForces = PlaceForces(wxRect(echap.x, yForces, bornePanneau - echap.x, hautVues - kEcart - yForces));
     const int yGraine = std::max(yForces, basForces + kEcart);
-    const int basGraine = rangee(texteGraine, valeurGraine, yGraine);
+    int basGraine = rangee(texteGraine, valeurGraine, yGraine);
+    const bool graine = mesure && basGraine < hautVues - kEcart;
+    if (valeurGraine->IsShown() != graine) {
+        texteGraine->Show(graine);
+        valeurGraine->Show(graine);
+    }
+    if (!graine) {
+        basGraine = yGraine - kEcart;  // in a window too low for it, the seed gives way to the views
+    }
     const int yBilan = basGraine + kEcart;
     PlaceBilan(wxRect(echap.x, yBilan, bornePanneau - echap.x, hautVues - kEcart - yBilan));
     // The population followed, in what room the summary leaves above the views: the

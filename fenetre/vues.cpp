@@ -102,31 +102,42 @@ void MainFrame::MontreVue()
     graphVue->Show(vue != kVueEffectif);
     LieAxeDesGenerations();
     graphFrequences->Refresh(false);
-    choixAllele->Show(vue == kVueDistribution);
-    choixPopulation->Show(vue == kVueGenotypes);
-    choixGeneration->Show(vue == kVueDistribution || vue == kVueGenotypes);
-    texteGeneration->Show(choixGeneration->IsShown());
     RemplitVue();
     Place();
     Refresh(false);
 }
 
-int MainFrame::PlaceVues(int gauche, int droite)
+int MainFrame::PlaceVues(int gauche, int droite, int plafond)
 {
     // At the foot of the panel, level with the foot of the lower graph, the view; above it,
-    // what the view is of, at the width it needs.
+    // what the view is of, at the width it needs, as far up as the panel's rows above leave
+    // room: in a window too low for them all, a control without room is hidden and keeps
+    // its choice, which the view's own title names.
     graphVue->SetSize(graphEffectif->GetRect());
     const int largeur = std::max(0, droite - gauche);
     const wxSize tailleVue = choixVue->GetBestSize();
     int haut = graphEffectif->GetRect().GetBottom() + 1 - tailleVue.y;
     choixVue->SetSize(gauche, haut, largeur, tailleVue.y);
-    for (wxWindow* detail : {static_cast<wxWindow*>(choixAllele), static_cast<wxWindow*>(choixPopulation),
-                             static_cast<wxWindow*>(choixGeneration)}) {
-        if (detail->IsShown()) {
-            const wxSize taille = detail->GetBestSize();
+    const int vue = choixVue->GetSelection();
+    const std::pair<wxWindow*, bool> details[] = {
+        {choixAllele, vue == kVueDistribution},
+        {choixPopulation, vue == kVueGenotypes},
+        {choixGeneration, vue == kVueDistribution || vue == kVueGenotypes}};
+    bool place = true;
+    for (const auto& [detail, utile] : details) {
+        const wxSize taille = detail->GetBestSize();
+        place = place && (!utile || haut - 4 - taille.y >= plafond);
+        const bool montre = utile && place;
+        if (detail->IsShown() != montre) {
+            detail->Show(montre);
+        }
+        if (montre) {
             haut -= taille.y + 4;
             detail->SetSize(gauche, haut, std::min(largeur, std::max(taille.x, largeur / 2)), taille.y);
         }
+    }
+    if (texteGeneration->IsShown() != choixGeneration->IsShown()) {
+        texteGeneration->Show(choixGeneration->IsShown());
     }
     if (choixGeneration->IsShown()) {
         const wxRect champ = choixGeneration->GetRect();

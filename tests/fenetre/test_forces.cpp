@@ -156,7 +156,7 @@ TEST_F(PanneauDesForces, TientDansLePanneauAToutesLesTailles)
     for (const bool apresLaMesure : {false, true}) {
         if (apresLaMesure) {
             Commande(idMesure);
-            ASSERT_TRUE(Attend([this] { return !f.enCours && f.valeurGraine->IsShown(); }));
+            ASSERT_TRUE(Attend([this] { return !f.enCours && !f.lignesBilan.empty(); }));
         }
         wxStaticText* texte = apresLaMesure ? f.texteBilan : f.texteForces;
         for (int langue = 0; langue < 3; ++langue) {

@@ -5,8 +5,11 @@
 #include <functional>
 #include <vector>
 
+#include <wx/choice.h>
 #include <wx/gauge.h>
+#include <wx/spinctrl.h>
 #include <wx/stattext.h>
+#include <wx/toolbar.h>
 
 #include "ecran/harnais.h"
 #include "cadre/cadre.h"
@@ -104,50 +107,88 @@ TEST_F(Repos, RienNeSeCouvreNiNEstCoupe)
         f.valeurJauge,       f.texteGraine,        f.valeurGraine};
     const std::vector<wxStaticText*> nombres = {f.valeurEffectifMini, f.valeurEffectifMaxi, f.valeurGenerations,
                                                 f.valeurFecondite, f.valeurJauge, f.valeurGraine};
-    for (const wxSize client : Tailles(f)) {
+    // The controls of the lower graph's views and of the population followed.
+    const std::vector<wxWindow*> controles = {f.choixVue,        f.choixAllele, f.choixPopulation,
+                                              f.texteGeneration, f.choixGeneration, f.texteSuivie, f.choixSuivie};
+    const std::vector<wxSize> tailles = Tailles(f);
+    const int largeurRythmes = f.choixRythme->GetSize().x;
+    for (const wxSize client : tailles) {
         f.SetClientSize(client);
         // The toolkit takes its time over a new size on a busy machine: the placement is
         // checked once the window has it, refreshed at once rather than at a later paint.
         ASSERT_TRUE(Attend([this, client] { return f.GetClientSize() == client; }));
         for (int langue : kLangues) {
-            IndiceLangue() = langue;
-            f.aRetraduire = true;
-            f.MiseAJour();
-            SCOPED_TRACE(testing::Message() << "language " << langue << ", client " << client.x << " x " << client.y);
-            std::vector<std::pair<wxString, wxRect>> zones = {{"gauge", f.jauge->GetRect()},
-                                                             {"frequencies", f.graphFrequences->GetRect()},
-                                                             {"headcount", f.graphEffectif->GetRect()}};
-            for (wxStaticText* t : libelles) {
-                zones.emplace_back(t->GetLabel(), RectangleDuTexte(t));
-                // A text is either whole or ellipsized by the toolkit, never cut.
-                const bool entier = t->GetTextExtent(t->GetLabel()).x <= t->GetSize().x;
-                EXPECT_TRUE(entier || t->HasFlag(wxST_ELLIPSIZE_END)) << t->GetLabel();
-                EXPECT_GE(t->GetSize().y, t->GetTextExtent(t->GetLabel()).y) << t->GetLabel();
-            }
-            for (wxStaticText* n : nombres) {
-                EXPECT_LE(n->GetTextExtent(n->GetLabel()).x, n->GetSize().x) << n->GetLabel();
-            }
-            // The summary shows its first lines, as many as there is room for, each whole
-            // in height.
-            if (f.texteBilan->IsShown()) {
-                const wxArrayString lignes = wxSplit(f.texteBilan->GetLabel(), '\n', '\0');
-                ASSERT_LE(lignes.size(), f.lignesBilan.size());
-                for (std::size_t k = 0; k < lignes.size(); ++k) {
-                    EXPECT_EQ(lignes[k], f.lignesBilan[k]);
+            for (int vue = 0; vue < 4; ++vue) {
+                IndiceLangue() = langue;
+                f.aRetraduire = true;
+                f.ChoisitVue(vue);
+                f.MiseAJour();
+                SCOPED_TRACE(testing::Message() << "language " << langue << ", view " << vue << ", client " << client.x
+                                                << " x " << client.y);
+                std::vector<std::pair<wxString, wxRect>> zones = {{"gauge", f.jauge->GetRect()},
+                                                                 {"frequencies", f.graphFrequences->GetRect()},
+                                                                 {"lower graph", f.GrapheDuBas()->GetRect()}};
+                for (wxWindow* c : controles) {
+                    if (c->IsShown()) {
+                        zones.emplace_back(c->GetName() + " " + c->GetLabel(), c->GetRect());
+                    }
                 }
-                EXPECT_GE(f.texteBilan->GetSize().y,
-                          static_cast<int>(lignes.size()) * f.texteBilan->GetTextExtent("Ag").y);
-                zones.emplace_back("summary", f.texteBilan->GetRect());
-            }
-            const wxRect client(f.GetClientSize());
-            for (std::size_t i = 0; i < zones.size(); ++i) {
-                EXPECT_TRUE(client.Contains(zones[i].second)) << zones[i].first;
-                for (std::size_t j = i + 1; j < zones.size(); ++j) {
-                    EXPECT_FALSE(zones[i].second.Intersects(zones[j].second))
-                        << zones[i].first << " over " << zones[j].first;
+                // What the view is of, wherever the window is not smaller than its own size.
+                if (client != tailles.front()) {
+                    EXPECT_EQ(f.choixAllele->IsShown(), vue == 2);
+                    EXPECT_EQ(f.choixPopulation->IsShown(), vue == 3);
+                    EXPECT_EQ(f.choixGeneration->IsShown(), vue >= 2);
                 }
+                EXPECT_EQ(f.texteGeneration->IsShown(), f.choixGeneration->IsShown());
+                EXPECT_TRUE(!f.texteGeneration->IsShown() ||
+                            f.texteGeneration->GetSize().x >= f.texteGeneration->GetBestSize().x);
+                // Every tool in the toolbar, none in its overflow menu; the list of paces as
+                // wide in every language, however often the language changed.
+                if (client != tailles.front()) {
+                    EXPECT_LE(f.GetToolBar()->GetBestSize().x, client.x);
+                }
+                EXPECT_EQ(f.choixRythme->GetSize().x, largeurRythmes);
+                for (wxStaticText* t : libelles) {
+                    if (!t->IsShown()) {
+                        continue;  // a row given way to the views
+                    }
+                    zones.emplace_back(t->GetLabel(), RectangleDuTexte(t));
+                    // A text is either whole or ellipsized by the toolkit, never cut.
+                    const bool entier = t->GetTextExtent(t->GetLabel()).x <= t->GetSize().x;
+                    EXPECT_TRUE(entier || t->HasFlag(wxST_ELLIPSIZE_END)) << t->GetLabel();
+                    EXPECT_GE(t->GetSize().y, t->GetTextExtent(t->GetLabel()).y) << t->GetLabel();
+                }
+                for (wxStaticText* n : nombres) {
+                    EXPECT_LE(n->GetTextExtent(n->GetLabel()).x, n->GetSize().x) << n->GetLabel();
+                }
+                // The summary shows its first lines, as many as there is room for, each whole
+                // in height.
+                if (f.texteBilan->IsShown()) {
+                    const wxArrayString lignes = wxSplit(f.texteBilan->GetLabel(), '\n', '\0');
+                    ASSERT_LE(lignes.size(), f.lignesBilan.size());
+                    for (std::size_t k = 0; k < lignes.size(); ++k) {
+                        EXPECT_EQ(lignes[k], f.lignesBilan[k]);
+                    }
+                    EXPECT_GE(f.texteBilan->GetSize().y,
+                              static_cast<int>(lignes.size()) * f.texteBilan->GetTextExtent("Ag").y);
+                    zones.emplace_back("summary", f.texteBilan->GetRect());
+                }
+                const wxRect aire(f.GetClientSize());
+                for (std::size_t i = 0; i < zones.size(); ++i) {
+                    EXPECT_TRUE(aire.Contains(zones[i].second)) << zones[i].first;
+                    for (std::size_t j = i + 1; j < zones.size(); ++j) {
+                        EXPECT_FALSE(zones[i].second.Intersects(zones[j].second))
+                            << zones[i].first << " over " << zones[j].first;
+                    }
+                }
+                const std::string nom = "repos-" + std::to_string(client.x) + "-" + std::to_string(langue) + "-" +
+                                        std::to_string(vue);
+                LaisseAuRepos(5, 50);  // the toolbar settles which tools it has room for
+                CaptureEcran(&f, nom.c_str());
             }
         }
+        f.ChoisitVue(0);
+        f.MiseAJour();
         // At the window's own size and larger, the whole summary is there.
         EXPECT_TRUE(client.y < RectangleFenetres().height / 2 ||
                     wxSplit(f.texteBilan->GetLabel(), '\n', '\0').size() == f.lignesBilan.size())
