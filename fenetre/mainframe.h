@@ -11,6 +11,7 @@
 #include "graphique/exporte.h"
 #include "graphique/vues.h"
 #include "bilan.h"
+#include "jauge.h"
 #include "modele/parametres.h"
 #include "modele/rythme.h"
 
@@ -20,7 +21,6 @@ class Reglages;
 class Replicats;
 class Tgraphique;
 class wxChoice;
-class wxGauge;
 class wxSpinCtrl;
 class wxHtmlLinkEvent;
 class wxMenu;
@@ -143,7 +143,7 @@ public:
     Tgraphique* GrapheDuBas() const;
     // Shows view 0 headcount, 1 heterozygosity, 2 distribution or 3 genotypes.
     void ChoisitVue(int vue);
-    wxGauge* jauge = nullptr;
+    Jauge* jauge = nullptr;
     wxString repertoire;  // data directory: help books and disclaimer pictures
     wxStaticText* textePanmixie = nullptr;
     wxStaticText* texteEchap = nullptr;

@@ -195,6 +195,7 @@ void MainFrame::AccordeAffichage()
         return;
     }
     ChoisitContraste(contraste);
+    jauge = Jauge::Remplace(jauge, contraste);
     const std::vector<wxColour> palette = Palette();
     // The axes' shadow would blur black axes on white: it is drawn in their colour there.
     for (Tgraphique* graphe : {graphFrequences, graphEffectif, graphVue}) {

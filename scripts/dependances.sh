@@ -16,9 +16,10 @@ installe_paquets() {
 
 # What building the program needs, and the toolkit's own texts in French and Spanish.
 PAQUETS_CONSTRUCTION=(cmake g++ ninja-build libwxgtk3.2-dev wx3.2-i18n fonts-dejavu-core)
-# What the tests need on top: GoogleTest, a virtual screen for the windows, and memcheck for
-# what the toolkit does with memory the program gave it.
-PAQUETS_TESTS=(libgtest-dev xvfb xauth valgrind)
+# What the tests need on top: GoogleTest, a virtual screen for the windows and the display
+# library's headers to read it back, and memcheck for what the toolkit does with memory the
+# program gave it.
+PAQUETS_TESTS=(libgtest-dev xvfb xauth libx11-dev valgrind)
 
 # Configures the tree in $1 (more cmake arguments may follow). With ccache on the machine,
 # the build trees of one checkout share their compiled files, and so do the checkouts of the

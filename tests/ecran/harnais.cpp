@@ -20,6 +20,7 @@
 #include <wx/utils.h>
 
 #include "app/lignedecommande.h"
+#include "lecturex.h"
 #include "app/projetdebaseapp.h"
 #include "fenetre/mainframe.h"
 #include "graphique/tgraphique.h"
@@ -180,6 +181,18 @@ void CaptureEcran(const wxWindow* fenetre, const char* nom)
                                                place.height, place.x, place.y, dossier, nom);
     wxArrayString sortie, erreurs;
     wxExecute(commande, sortie, erreurs, wxEXEC_SYNC | wxEXEC_NODISABLE);
+}
+
+wxImage EcranDe(const wxWindow* fenetre)
+{
+    const wxRect place = fenetre->GetScreenRect();
+    std::vector<unsigned char> pixels = PixelsDeLEcran(place.x, place.y, place.width, place.height);
+    if (pixels.empty()) {
+        return wxImage();
+    }
+    wxImage image(place.GetSize(), false);
+    std::copy(pixels.begin(), pixels.end(), image.GetData());
+    return image;
 }
 
 bool ImprimeSurA4(wxPrintout& page, wxDC& dc)

@@ -5,6 +5,7 @@
 #include <string>
 
 #include <wx/bitmap.h>
+#include <wx/image.h>
 #include <wx/event.h>
 #include <wx/string.h>
 #include <wx/window.h>
@@ -88,6 +89,10 @@ void Capture(const wxBitmap& image, const char* nom);
 // look at, when ImageMagick's import is there to read the screen (the toolkit's screen
 // device reads nothing of GTK 3's windows); nothing otherwise.
 void CaptureEcran(const wxWindow* fenetre, const char* nom);
+
+// What a window shows on the screen, read from the display server (the toolkit's screen
+// device keeps giving its first reading); an empty image when there is nothing to read.
+wxImage EcranDe(const wxWindow* fenetre);
 
 // Page 1 of a printout drawn on `dc` as on an A4 page (827 by 1169 pixels, 100 pixels per
 // inch), as the framework does for a printer; false when the page was refused.

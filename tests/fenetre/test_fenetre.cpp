@@ -265,6 +265,22 @@ TEST_F(Fenetre, MenusSoulignesEtRaccourcisDansLesTroisLangues)
     EXPECT_EQ(f.GetMenuBar()->GetMenuLabel(3), "A&yuda");  // A is taken by Archivos
 }
 
+namespace {
+
+// The colour on screen of the gauge's middle row, at this fraction of its width.
+wxColour PointDeLaJauge(const MainFrame& f, double fraction)
+{
+    const wxImage image = EcranDe(f.jauge);
+    if (!image.IsOk()) {
+        return wxColour();
+    }
+    const int x = static_cast<int>(fraction * image.GetWidth());
+    const int y = image.GetHeight() / 2;
+    return wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
+}
+
+}  // namespace
+
 TEST_F(Fenetre, ContrasteEleveDepuisLeMenuSansToucherALaMesure)
 {
     const wchar_t* noms[] = {L"Contraste élevé", L"High contrast", L"Alto contraste"};
@@ -307,6 +323,11 @@ TEST_F(Fenetre, ContrasteEleveDepuisLeMenuSansToucherALaMesure)
     f.Refresh();
     LaisseAuRepos(40, 400);
     CaptureEcran(&f, "contraste-eleve");
+    // The gauge too: a black bar in a white trough.
+    ASSERT_GT(f.jauge->GetValue(), 20);
+    ASSERT_LT(f.jauge->GetValue(), 80);
+    EXPECT_TRUE(Attend([this] { return PointDeLaJauge(f, 0.1) == wxColour(0, 0, 0); }));
+    EXPECT_EQ(PointDeLaJauge(f, 0.9), wxColour(255, 255, 255));
     // The picture saved follows the display: white where the normal one is silver.
     const wxImage image = ImageDesGraphiques(*f.graphFrequences, *f.graphEffectif, TexteSousGraphes()).ConvertToImage();
     EXPECT_EQ(wxColour(image.GetRed(2, 2), image.GetGreen(2, 2), image.GetBlue(2, 2)), wxColour(255, 255, 255));
@@ -316,6 +337,7 @@ TEST_F(Fenetre, ContrasteEleveDepuisLeMenuSansToucherALaMesure)
     EXPECT_FALSE(p.contraste);
     EXPECT_FALSE(Coche(idContraste));
     EXPECT_EQ(f.graphFrequences->couleurFond, wxColour(192, 192, 192));
+    EXPECT_TRUE(Attend([this] { return PointDeLaJauge(f, 0.1) != wxColour(0, 0, 0); })) << "the theme's gauge";
     EXPECT_EQ(f.graphEffectif->Courbes()[0].couleur, Palette()[8]);
     EXPECT_EQ(points(), avant);
 }
