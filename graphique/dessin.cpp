@@ -461,7 +461,8 @@ void Tgraphique::DessineAttendues(wxDC& dc, const Plan& plan, StyleDessin style)
         // its colour does not hide it.
         wxPen stylo = StyloCourbe(plan, style, i);
         if (EnFaisceau(style)) {
-            stylo = wxPen(*wxBLACK, StyloMoyenne(plan, i).GetWidth(), wxPENSTYLE_SHORT_DASH);
+            // Dotted, a line that none of the means beside it has.
+            stylo = wxPen(*wxBLACK, StyloMoyenne(plan, i).GetWidth(), wxPENSTYLE_DOT);
         } else if (SurPapier(style)) {
             stylo.SetColour(Palette()[0]);
             stylo.SetWidth(2 * stylo.GetWidth());

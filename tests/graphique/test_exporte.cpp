@@ -245,8 +245,8 @@ TEST_F(Exporte, SurPapierLesPopulationsEnGrisSousLeurMoyenneEnNoir)
 {
     // A hundred populations spreading out from 50 %, the expected curve on: on paper, thin
     // grey curves that stay grey where they cross, the mean bold and black (allele 2's
-    // long-dashed, as its single curve would be), the expected curve bold, black and dashed
-    // over them, and each legend box showing its mean's line.
+    // long-dashed, as its single curve would be), the expected curve bold, black and dotted
+    // over them (a line no series has), and each legend box showing its mean's line.
     Tgraphique& g = *f.graphFrequences;
     g.EffacePoints();
     ASSERT_TRUE(g.FixeNbPopulations(100));
