@@ -151,6 +151,26 @@ void MainFrame::OnPause(wxCommandEvent& evenement)
     AccordeCommandes();
 }
 
+void MainFrame::OnCrochetClavier(wxKeyEvent& evenement)
+{
+    // A graph, or this window, with the focus takes Space as a character, and this toolkit
+    // tries the menus' shortcuts only after the window with the focus: the key would never
+    // reach the Pause command. The graphs have no use for it; the fields, lists and buttons
+    // keep it.
+    const wxWindow* focus = FindFocus();
+    const bool sansUsage = focus == nullptr || focus == this || focus == graphFrequences || focus == graphEffectif ||
+                           focus == graphVue;
+    if (evenement.GetKeyCode() != WXK_SPACE || evenement.GetModifiers() != wxMOD_NONE || !sansUsage) {
+        evenement.Skip();
+        return;
+    }
+    if (GetMenuBar()->IsEnabled(idPause)) {
+        wxCommandEvent pause(wxEVT_MENU, idPause);
+        pause.SetEventObject(this);
+        ProcessWindowEvent(pause);
+    }
+}
+
 void MainFrame::OnPas(wxCommandEvent&)
 {
     if (dansSimule) {

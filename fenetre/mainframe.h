@@ -58,6 +58,9 @@ public:
     void OnPause(wxCommandEvent& evenement);
     void OnPas(wxCommandEvent& evenement);
     void OnContinue(wxCommandEvent& evenement);
+    // Space, the Pause command's key, wherever the focus is in this window but in a field
+    // or control that takes it for itself.
+    void OnCrochetClavier(wxKeyEvent& evenement);
     void OnRythme(wxCommandEvent& evenement);
     // The tally starts again from the next run.
     void OnRemiseACumul(wxCommandEvent& evenement);

@@ -303,7 +303,11 @@ TEST_F(EchapPendantUnRun, DepuisAPropos)
 
 TEST_F(Clavier, LesRaccourcisEnvoientLeursCommandes)
 {
-    // The commands are caught on their way: none is carried out.
+    // After a run, which Pause (Space) and Continue (F7) take on; the commands are caught on
+    // their way: none is carried out.
+    Parametres::Instance().nbGenerations = 10;
+    Commande(idMesure);
+    ASSERT_TRUE(Attend([this] { return !f.enCours && f.mesure; }));
     std::vector<wxWindowID> recues;
     const auto retient = [&recues](wxCommandEvent& e) { recues.push_back(e.GetId()); };
     f.Bind(wxEVT_MENU, retient);
@@ -321,6 +325,8 @@ TEST_F(Clavier, LesRaccourcisEnvoientLeursCommandes)
         {',', wxMOD_CONTROL, idParametres},      {WXK_F9, wxMOD_NONE, idParametres},
         {WXK_F1, wxMOD_NONE, idAide},            {'q', wxMOD_CONTROL, idQuitter},
         {'o', wxMOD_CONTROL, idOuvrirReglages},  {'s', wxMOD_CONTROL, idEnregistrerReglages},
+        {WXK_SPACE, wxMOD_NONE, idPause},        {WXK_F6, wxMOD_NONE, idPas},
+        {WXK_F7, wxMOD_NONE, idContinue},
     };
     wxUIActionSimulator simulateur;
     for (const Cas& c : cas) {
