@@ -269,7 +269,9 @@ private:
     void AccordeCommandes();
     // The pace's choice in the current language.
     void RelabelleRythmes();
-    // The generation axes: the settings' generations, or the last run's when it went on.
+    // The generations of the axes and of the curves of theory: the settings', or the last
+    // run's when it went on past them.
+    std::uint32_t GenerationsDesAxes() const;
     void AccordeAxeDesGenerations();
     // The graphs made ready for the run's populations and expected curves.
     void PrepareGraphiques();

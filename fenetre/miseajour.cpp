@@ -69,13 +69,15 @@ void MainFrame::MiseAJour()
     }
 }
 
+std::uint32_t MainFrame::GenerationsDesAxes() const
+{
+    const std::uint32_t generations = Parametres::Instance().nbGenerations;
+    return mesure ? std::max(generations, mesure->ParametresDuRun().nbGenerations) : generations;
+}
+
 void MainFrame::AccordeAxeDesGenerations()
 {
-    // A continued run goes on past the settings' generations: the axes follow it.
-    std::uint32_t generations = Parametres::Instance().nbGenerations;
-    if (mesure) {
-        generations = std::max(generations, mesure->ParametresDuRun().nbGenerations);
-    }
+    const std::uint32_t generations = GenerationsDesAxes();
     if (graphEffectif->axeX.max != static_cast<int>(generations)) {
         graphEffectif->axeX.max = static_cast<int>(generations);
         graphFrequences->axeX.max = static_cast<int>(generations);
@@ -229,8 +231,9 @@ void MainFrame::OublieMesure()
 void MainFrame::AccordeCourbesAttendues()
 {
     // They follow the settings, between runs too: the frequencies of an infinite
-    // population, in per cent, one curve per allele.
+    // population, in per cent, one curve per allele, as far as a continued run went.
     Parametres p = Parametres::Instance();
+    p.nbGenerations = GenerationsDesAxes();
     const std::vector<std::vector<double>> courbe =
         p.courbeAttendue ? CourbeAttendue(p) : std::vector<std::vector<double>>();
     for (unsigned a = 0; a < graphFrequences->NbCourbes(); ++a) {

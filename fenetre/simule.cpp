@@ -17,6 +17,9 @@ void MainFrame::Simule(bool suite)
     if (suite) {
         mesure->Prolonge(p.nbGenerations);
         AccordeAxeDesGenerations();
+        // The curves of theory go on as far.
+        AccordeCourbesAttendues();
+        RemplitVue();
     } else {
         graineCourante = p.graine ? *p.graine : NouvelleGraine();
         mesure = std::make_unique<Replicats>(p, graineCourante);

@@ -234,7 +234,7 @@ void MainFrame::RemplitHeterozygotie()
     const Parametres& p = reglagesAffiches ? *reglagesAffiches : Parametres::Instance();
     const std::vector<double> fondateurs = FrequencesDesFondateurs(p);
     std::vector<float> theorie;
-    for (std::uint32_t g = 0; g < p.nbGenerations; ++g) {
+    for (std::uint32_t g = 0; g < GenerationsDesAxes(); ++g) {
         theorie.push_back(static_cast<float>(100.0 * HeterozygotieTheorique(fondateurs, p.effectifMaxi, g + 1)));
     }
     graphVue->FixeAttendue(2, theorie);

@@ -267,6 +267,7 @@ TEST_F(Graduations, UneMesureContinueeEtendLAxeDesDeuxGraphes)
     p.effectifMini = 20;
     p.effectifMaxi = 3000;
     p.nbPopulations = 5;
+    p.courbeAttendue = true;
     f.SignaleModification();
     for (int vue : {0, 1}) {
         f.ChoisitVue(vue);
@@ -274,6 +275,15 @@ TEST_F(Graduations, UneMesureContinueeEtendLAxeDesDeuxGraphes)
         Commande(idContinue);
         Commande(idContinue);
         ASSERT_EQ(f.mesure->NbGenerations(), 120u);
+        // The curves of theory as far: each allele's expected curve, and the heterozygosity
+        // of drift alone.
+        for (const Courbe& c : f.graphFrequences->Courbes()) {
+            EXPECT_EQ(c.attendue.size(), 120u) << c.nom;
+        }
+        if (vue == 1) {
+            ASSERT_EQ(f.graphVue->Courbes().size(), 3u);
+            EXPECT_EQ(f.graphVue->Courbes()[2].attendue.size(), 120u);
+        }
         f.Refresh();
         f.Update();
         Tgraphique* bas = f.GrapheDuBas();
