@@ -269,7 +269,9 @@ void MainFrame::Deroule(bool suite)
 
     Simule(suite);
     dansSimule = false;
-    if (mesure->NbGenerations() == mesure->ParametresDuRun().nbGenerations) {
+    // A run that went to its end is tallied; not one continued, whose populations were when
+    // it first ended: the tally stays as it was.
+    if (!suite && mesure->NbGenerations() == mesure->ParametresDuRun().nbGenerations) {
         Parametres reglagesDuRun = mesure->ParametresDuRun();
         reglagesDuRun.courbeAttendue = false;
         reglagesDuRun.contraste = false;

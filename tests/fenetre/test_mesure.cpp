@@ -587,8 +587,8 @@ TEST_F(Mesure, UnFichierDeReglagesDonneLaMesureDuRunnerAvecCeFichier)
 
 TEST_F(Mesure, LeCumulDesMesuresAuxMemesReglages)
 {
-    // Runs that go to their end with the same settings add up; a stopped run does not count;
-    // a setting changed, or the menu command, starts the tally again.
+    // Runs that go to their end with the same settings add up; a stopped or a continued run
+    // does not count; a setting changed, or the menu command, starts the tally again.
     Parametres& p = Parametres::Instance();
     p.nbPopulations = 5;
     p.effectifMini = 20;
@@ -629,6 +629,13 @@ TEST_F(Mesure, LeCumulDesMesuresAuxMemesReglages)
     EXPECT_EQ(f.lignesBilan.back(), attendues.back());
     Lance();
     EXPECT_EQ(f.cumul.mesures, 4u);
+    // A run continued is not counted again, and leaves the tally as it was for the next.
+    Commande(idContinue);
+    ASSERT_EQ(f.mesure->NbGenerations(), 300u);
+    EXPECT_EQ(f.cumul.mesures, 4u);
+    EXPECT_EQ(f.cumul.populations, 20u);
+    Lance();
+    EXPECT_EQ(f.cumul.mesures, 5u);
     // A setting changed: the tally goes with the last run.
     p.nbGenerations = 100;
     f.SignaleModification();
