@@ -175,8 +175,9 @@ public:
     // The populations of the current or last run, with every generation they recorded.
     std::unique_ptr<Replicats> mesure;
     // The summary of the last run, and the tally of the runs with its settings, a line each;
-    // the panel shows as many as there is room for.
+    // the panel shows as many as there is room for. The tally's begin at `debutDuCumul`.
     std::vector<wxString> lignesBilan;
+    std::size_t debutDuCumul = 0;
     // The forces that were on in the last run, named at the head of its summary.
     std::vector<wxString> forcesDuBilan;
     Cumul cumul;

@@ -260,6 +260,9 @@ void MainFrame::EcritBilan()
     if (mesure && !dansSimule) {
         lignesBilan = LignesDuBilan(mesure->Etat(), mesure->NbPopulations());
         forcesDuBilan = ForcesActives(mesure->ParametresDuRun(), SeparateurDecimal());
+    }
+    debutDuCumul = lignesBilan.size();
+    if (mesure && !dansSimule) {
         for (const wxString& ligne : LignesDuCumul(cumul)) {
             lignesBilan.push_back(ligne);
         }

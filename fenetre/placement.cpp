@@ -36,11 +36,15 @@ void MainFrame::Place()
     Pose(textePanmixie, panmixie);
 
     // A caption and its value on one row: the value is right-aligned and whole, and its
-    // caption gives way to it. The row's bottom is given back.
-    const auto rangee = [&](wxStaticText* legende, wxStaticText* valeur, int y) {
+    // caption gives way to it; a twentieth of the height high, or only as high as its text.
+    // The row's bottom is given back.
+    const auto rangee = [&](wxStaticText* legende, wxStaticText* valeur, int y, bool auPlusJuste = false) {
         wxRect colonneValeurs = milliemes(160, 0, 100, 50);
         wxRect colonneLegendes = milliemes(10, 0, 150, 50);
         colonneValeurs.y = colonneLegendes.y = y;
+        if (auPlusJuste) {
+            colonneValeurs.height = colonneLegendes.height = 0;  // as high as its text
+        }
         const wxRect place = PlaceNombre(valeur, colonneValeurs);
         const int debutDuNombre = place.GetRight() + 1 - TailleDuTexte(valeur).x;
         Pose(valeur, place);
@@ -61,7 +65,7 @@ void MainFrame::Place()
     const int yForces = std::max(milliemes(0, 650, 0, 0).y, echap.GetBottom() + 1);
     const int basForces = PlaceForces(wxRect(echap.x, yForces, bornePanneau - echap.x, hautVues - kEcart - yForces));
     const int yGraine = std::max(yForces, basForces + kEcart);
-    int basGraine = rangee(texteGraine, valeurGraine, yGraine);
+    int basGraine = rangee(texteGraine, valeurGraine, yGraine, true);
     const bool graine = mesure && basGraine < hautVues - kEcart;
     if (valeurGraine->IsShown() != graine) {
         texteGraine->Show(graine);
@@ -89,14 +93,31 @@ void PlaceChampNomme(wxStaticText* nom, wxWindow* champ, const wxRect& rangee)
 void MainFrame::PlaceBilan(wxRect place)
 {
     // The run's forces first, under its seed as they were above it during the run, in as few
-    // lines as the width allows; then what became of its populations.
+    // lines as the width allows; then what became of its populations, and the tally. Where
+    // there is no room for all, the tally takes the place of the run's own outcome, which
+    // the counts at the right end of the frequency graph still give.
+    // A line too wide for the panel goes on below.
+    const int hauteurDeLigne = texteBilan->GetTextExtent("Ag").y;
+    const auto largeurDe = [this](const wxString& texte) { return texteBilan->GetTextExtent(texte).x; };
+    const auto coupees = [&](std::size_t debut, std::size_t fin) {
+        std::vector<wxString> resultat;
+        for (std::size_t i = debut; i < fin; ++i) {
+            for (const wxString& morceau : LignesCoupees(lignesBilan[i], place.width, largeurDe)) {
+                resultat.push_back(morceau);
+            }
+        }
+        return resultat;
+    };
     std::vector<wxString> lignes;
     if (!lignesBilan.empty()) {
-        lignes = LignesJointes(forcesDuBilan, place.width,
-                               [this](const wxString& texte) { return texteBilan->GetTextExtent(texte).x; });
-        lignes.insert(lignes.end(), lignesBilan.begin(), lignesBilan.end());
+        lignes = LignesJointes(forcesDuBilan, place.width, largeurDe);
+        std::vector<wxString> suite = coupees(0, lignesBilan.size());
+        if (static_cast<int>(lignes.size() + suite.size()) * hauteurDeLigne > place.height &&
+            debutDuCumul < lignesBilan.size()) {
+            suite = coupees(debutDuCumul, lignesBilan.size());
+        }
+        lignes.insert(lignes.end(), suite.begin(), suite.end());
     }
-    const int hauteurDeLigne = texteBilan->GetTextExtent("Ag").y;
     std::size_t tiennent = 0;
     wxString texte;
     while (tiennent < lignes.size() && static_cast<int>(tiennent + 1) * hauteurDeLigne <= place.height) {

@@ -1,5 +1,7 @@
 #include "texte.h"
 
+#include <wx/arrstr.h>
+
 #include "dictionnaire.h"
 
 wxString TexteDe(const wchar_t* cle)
@@ -8,9 +10,8 @@ wxString TexteDe(const wchar_t* cle)
 }
 
 std::vector<wxString> LignesJointes(const std::vector<wxString>& textes, int largeur,
-                                    const std::function<int(const wxString&)>& largeurDe)
+                                    const std::function<int(const wxString&)>& largeurDe, const wxString& separateur)
 {
-    const wxString separateur = kEntreTextes;
     std::vector<wxString> lignes;
     for (const wxString& texte : textes) {
         if (!lignes.empty() && largeurDe(lignes.back() + separateur + texte) <= largeur) {
@@ -20,6 +21,13 @@ std::vector<wxString> LignesJointes(const std::vector<wxString>& textes, int lar
         }
     }
     return lignes;
+}
+
+std::vector<wxString> LignesCoupees(const wxString& ligne, int largeur,
+                                    const std::function<int(const wxString&)>& largeurDe)
+{
+    const wxArrayString mots = wxSplit(ligne, ' ', '\0');
+    return LignesJointes(std::vector<wxString>(mots.begin(), mots.end()), largeur, largeurDe, " ");
 }
 
 std::vector<wxString> TextesDeLaLigne(const wxString& ligne)

@@ -14,7 +14,13 @@ constexpr const wchar_t* kEntreTextes = L" \u00B7 ";
 // The texts of a line that joined them with kEntreTextes.
 std::vector<wxString> TextesDeLaLigne(const wxString& ligne);
 
-// Texts joined by " · " into as few lines as hold them within `largeur`, as `largeurDe`
-// measures a text; a text wider than that alone has a line of its own.
+// Texts joined by " · " (or `separateur`) into as few lines as hold them within `largeur`,
+// as `largeurDe` measures a text; a text wider than that alone has a line of its own.
 std::vector<wxString> LignesJointes(const std::vector<wxString>& textes, int largeur,
+                                    const std::function<int(const wxString&)>& largeurDe,
+                                    const wxString& separateur = kEntreTextes);
+
+// A line cut at its blanks into as few lines as hold within `largeur`; a word wider than
+// that alone has a line of its own.
+std::vector<wxString> LignesCoupees(const wxString& ligne, int largeur,
                                     const std::function<int(const wxString&)>& largeurDe);

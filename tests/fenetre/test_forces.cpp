@@ -93,6 +93,13 @@ TEST(LignesJointes, AutantQueLaLargeurEnTient)
         EXPECT_EQ(LignesJointes(textes, c.largeur, largeur), c.lignes) << c.largeur;
     }
     EXPECT_TRUE(LignesJointes({}, 10, largeur).empty());
+    // A line cut at its blanks: as many words a line as hold, a word too long alone.
+    EXPECT_EQ(LignesCoupees("Sur 5 mesures, 100 populations :", 16, largeur),
+              (std::vector<wxString>{"Sur 5 mesures,", "100 populations", ":"}));
+    EXPECT_EQ(LignesCoupees("Sur 5 mesures, 100 populations :", 100, largeur),
+              std::vector<wxString>{"Sur 5 mesures, 100 populations :"});
+    EXPECT_EQ(LignesCoupees("anticonstitutionnellement dit", 10, largeur),
+              (std::vector<wxString>{"anticonstitutionnellement", "dit"}));
 }
 
 TEST(LegendeDesGraphiques, NommeLesForces)

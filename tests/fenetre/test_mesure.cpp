@@ -18,6 +18,7 @@
 #include <wx/toolbar.h>
 
 #include "attendus.h"
+#include "cadre/cadre.h"
 #include "ecran/harnais.h"
 #include "fenetre/identifiants.h"
 #include "fenetre/bilan.h"
@@ -636,6 +637,23 @@ TEST_F(Mesure, LeCumulDesMesuresAuxMemesReglages)
     EXPECT_EQ(f.cumul.populations, 20u);
     Lance();
     EXPECT_EQ(f.cumul.mesures, 5u);
+    // On screen, at the window's own size, too short for the run's outcome and the tally:
+    // the tally in its place, its lines cut to the panel's width where they are wider.
+    ASSERT_EQ(f.GetSize(), RectangleFenetres().GetSize());
+    f.MiseAJour();
+    ASSERT_TRUE(f.texteBilan->IsShown());
+    const wxArrayString montrees = wxSplit(f.texteBilan->GetLabel(), '\n', '\0');
+    wxString tally;
+    for (const wxString& ligne : LignesDuCumul(f.cumul)) {
+        tally += (tally.empty() ? "" : " ") + ligne;
+    }
+    wxString lues;
+    for (const wxString& ligne : montrees) {
+        EXPECT_LE(f.texteBilan->GetTextExtent(ligne).x, f.texteBilan->GetSize().x) << ligne;
+        lues += (lues.empty() ? "" : " ") + ligne;
+    }
+    EXPECT_GE(montrees.size(), 4u);
+    EXPECT_TRUE(tally.StartsWith(lues)) << lues;
     // A setting changed: the tally goes with the last run.
     p.nbGenerations = 100;
     f.SignaleModification();
