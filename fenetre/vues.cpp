@@ -270,8 +270,10 @@ void MainFrame::RemplitDistribution()
     graphVue->axeX = Axe{10, avecMesure ? wxString::Format(TexteDe(L"Fréquence de l'allèle %u à la génération %u"), allele + 1, generation)
                                         : wxString::Format(TexteDe(L"Fréquence de l'allèle %u"), allele + 1),
                          TexteDe(L"%"), 100 + pas, -pas, false};
-    // Whole tens of populations, so that the scale changes seldom as the run goes.
-    graphVue->axeY = Axe{10, TexteDe(L"Populations"), TexteDe(L"nombre"), std::max(10, (static_cast<int>(plusHaute) + 9) / 10 * 10), 0, false, true};
+    // Whole tens of populations, so that the scale changes seldom as the run goes, and a
+    // fifth more than the highest bar: room for the counts above the bars at the ends.
+    const int haut = static_cast<int>(plusHaute) + static_cast<int>(plusHaute) / 5;
+    graphVue->axeY = Axe{10, TexteDe(L"Populations"), TexteDe(L"nombre"), std::max(10, (haut + 9) / 10 * 10), 0, false, true};
     const std::vector<wxColour> palette = Palette();
     Histogramme& h = histogramme;
     h.debut = 0;

@@ -29,7 +29,8 @@ void Histogramme::Dessine(wxDC& dc, const Plan& plan, StyleDessin style, const T
         barre(de, de + largeur, classes[k], fond);
     }
     // The populations that lost or fixed the allele, beside the ends, and their counts above
-    // them, clear of the top of the axis.
+    // them, right of the vertical axis and clear of its top, on a patch of the background:
+    // over a bar that leaves them no room above it, they stay readable.
     const int fin = debut + static_cast<int>(classes.size()) * largeur;
     const struct {
         int de, a;
@@ -42,8 +43,13 @@ void Histogramme::Dessine(wxDC& dc, const Plan& plan, StyleDessin style, const T
         const wxSize t = dc.GetTextExtent(texte);
         const wxPoint pied = graphe.VersPixel(plan, b.de, b.compte);
         const int milieu = (graphe.VersPixel(plan, b.de, 0.0).x + graphe.VersPixel(plan, b.a, 0.0).x) / 2;
-        const int x = std::clamp(milieu - t.x / 2, plan.zone.x, plan.zone.GetRight() + 1 - t.x);
+        const int gaucheDuTexte = plan.origine.x + 2 * plan.unite + 1;
+        const int x = std::max(gaucheDuTexte, std::min(milieu - t.x / 2, plan.zone.GetRight() + 1 - t.x));
         const int y = std::max(plan.hautAxeY.y, pied.y - t.y - plan.unite);
+        dc.SetPen(*wxTRANSPARENT_PEN);
+        dc.SetBrush(wxBrush(graphe.Fond(style)));
+        dc.DrawRectangle(wxRect(wxPoint(x, y), t).Inflate(plan.unite));
+        dc.SetPen(wxPen(bords, plan.unite));
         dc.DrawText(texte, x, y);
     }
 }

@@ -10,6 +10,7 @@
 #include "ecran/harnais.h"
 #include "graphique/palette.h"
 #include "graphique/tgraphique.h"
+#include "graphique/vues.h"
 
 namespace {
 
@@ -411,4 +412,42 @@ TEST_F(Dessin, UnClicChoisitLaCourbeLaPlusProche)
     ASSERT_TRUE(g->MontreCourbe(0, false));
     EXPECT_EQ(g->PopulationPres(wxPoint(x(50), Ligne(50))), aucune);
     EXPECT_EQ(g->PopulationPres(wxPoint(x(75), Ligne(65))), std::optional<unsigned>(2u));
+}
+
+TEST_F(Dessin, LesComptesDesBoutsDuHistogrammeRestentLisibles)
+{
+    // Lost and fixed populations as many as the axis holds, and as the top of the axis less
+    // a little: their counts, with no room above their bars, lie on a patch of the background
+    // over them, black on silver, where the bars would be black alone.
+    Histogramme h;
+    h.classes = std::vector<unsigned>(20, 0);
+    h.classes[10] = 3;
+    h.texteGauche = "perdu";
+    h.texteDroite = L"fixé";
+    h.couleur = kRouge;
+    h.couleurBords = kNoir;
+    g->axeX = Axe{10, "x", "%", 105, -5, false};
+    for (const unsigned compte : {300u, 296u}) {
+        SCOPED_TRACE(compte);
+        h.gauche = h.droite = compte;
+        g->axeY = Axe{10, "y", "n", 300, 0, false, true};
+        g->avecLegende = false;
+        g->autreDessin = [&h, this](wxDC& dc, const Plan& p, StyleDessin style) { h.Dessine(dc, p, style, *g); };
+        const wxImage i = Dessine("dessin-histogramme");
+        for (const int bout : {-5, 100}) {
+            const int gauche = g->VersPixel(plan, bout, 0.0).x;
+            const int droite = g->VersPixel(plan, bout + 5, 0.0).x;
+            int argent = 0;
+            int noir = 0;
+            for (int y = plan.hautAxeY.y; y < plan.hautAxeY.y + 8; ++y) {
+                for (int x = gauche + 1; x < droite; ++x) {
+                    argent += En(i, x, y) == kArgent;
+                    noir += Proche(En(i, x, y), kNoir);
+                }
+            }
+            EXPECT_GT(argent, 0) << bout;
+            EXPECT_GT(noir, 0) << bout;
+        }
+    }
+    g->autreDessin = nullptr;
 }
