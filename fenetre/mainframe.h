@@ -132,6 +132,7 @@ public:
     wxChoice* choixVue = nullptr;
     wxChoice* choixAllele = nullptr;         // the distribution's allele
     wxSpinCtrl* choixPopulation = nullptr;   // the population of the genotype table, from 1
+    wxStaticText* textePopulation = nullptr;
     // The generation that the distribution and the genotypes show: the last one recorded
     // while the field stands at its maximum, which then follows the run.
     wxSpinCtrl* choixGeneration = nullptr;
@@ -314,8 +315,9 @@ private:
 MainFrame*& FenetrePrincipale();
 
 // A field with its name on its left, whole (up to half the row), and the field in the rest
-// of the row.
-void PlaceChampNomme(wxStaticText* nom, wxWindow* champ, const wxRect& rangee);
+// of the row; the name as wide as `largeurNom` where that is wider than it, to line the
+// field up with others.
+void PlaceChampNomme(wxStaticText* nom, wxWindow* champ, const wxRect& rangee, int largeurNom = 0);
 
 // The file a picture goes to, from the path and the filter (0 PNG, 1 SVG) chosen: the
 // path's own extension when it is one of the two, else the filter's.

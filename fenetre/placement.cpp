@@ -82,10 +82,10 @@ void MainFrame::Place()
     PlaceSuivie(wxRect(echap.x, basBilan + 1, bornePanneau - echap.x, hautVues - basBilan - 1));
 }
 
-void PlaceChampNomme(wxStaticText* nom, wxWindow* champ, const wxRect& rangee)
+void PlaceChampNomme(wxStaticText* nom, wxWindow* champ, const wxRect& rangee, int largeurNom)
 {
     const wxSize texte = nom->GetBestSize();
-    const int largeurTexte = std::min(texte.x, rangee.width / 2);
+    const int largeurTexte = std::min(std::max(texte.x, largeurNom), rangee.width / 2);
     nom->SetSize(rangee.x, rangee.y + (rangee.height - texte.y) / 2, largeurTexte, texte.y);
     champ->SetSize(rangee.x + largeurTexte + kEcart, rangee.y, std::max(0, rangee.width - largeurTexte - kEcart), rangee.height);
 }

@@ -63,6 +63,8 @@ void MainFrame::CreeVues()
     choixAllele->Hide();
     choixPopulation = new wxSpinCtrl(this, wxID_ANY, "1", wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS, 1, 1, 1);
     choixPopulation->Hide();
+    textePopulation = new wxStaticText(this, wxID_ANY, L"Population");
+    textePopulation->Hide();
     texteGeneration = new wxStaticText(this, wxID_ANY, L"Génération");
     texteGeneration->Hide();
     choixGeneration = new wxSpinCtrl(this, wxID_ANY, "0", wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS, 0, 0, 0);
@@ -118,30 +120,38 @@ int MainFrame::PlaceVues(int gauche, int droite, int plafond)
     const wxSize tailleVue = choixVue->GetBestSize();
     int haut = graphEffectif->GetRect().GetBottom() + 1 - tailleVue.y;
     choixVue->SetSize(gauche, haut, largeur, tailleVue.y);
+    // The allele's list names its choice; the number fields have their name beside them.
     const int vue = choixVue->GetSelection();
-    const std::pair<wxWindow*, bool> details[] = {
-        {choixAllele, vue == kVueDistribution},
-        {choixPopulation, vue == kVueGenotypes},
-        {choixGeneration, vue == kVueDistribution || vue == kVueGenotypes}};
+    const struct {
+        wxWindow* champ;
+        wxStaticText* nom;
+        bool utile;
+    } details[] = {{choixAllele, nullptr, vue == kVueDistribution},
+                   {choixPopulation, textePopulation, vue == kVueGenotypes},
+                   {choixGeneration, texteGeneration, vue == kVueDistribution || vue == kVueGenotypes}};
+    int largeurNoms = 0;  // the fields lined up
+    for (const auto& d : details) {
+        largeurNoms = std::max(largeurNoms, d.utile && d.nom != nullptr ? d.nom->GetBestSize().x : 0);
+    }
     bool place = true;
-    for (const auto& [detail, utile] : details) {
-        const wxSize taille = detail->GetBestSize();
-        place = place && (!utile || haut - 4 - taille.y >= plafond);
-        const bool montre = utile && place;
-        if (detail->IsShown() != montre) {
-            detail->Show(montre);
+    for (const auto& d : details) {
+        const wxSize taille = d.champ->GetBestSize();
+        place = place && (!d.utile || haut - 4 - taille.y >= plafond);
+        const bool montre = d.utile && place;
+        for (wxWindow* w : {d.champ, static_cast<wxWindow*>(d.nom)}) {
+            if (w != nullptr && w->IsShown() != montre) {
+                w->Show(montre);
+            }
         }
-        if (montre) {
-            haut -= taille.y + 4;
-            detail->SetSize(gauche, haut, std::min(largeur, std::max(taille.x, largeur / 2)), taille.y);
+        if (!montre) {
+            continue;
         }
-    }
-    if (texteGeneration->IsShown() != choixGeneration->IsShown()) {
-        texteGeneration->Show(choixGeneration->IsShown());
-    }
-    if (choixGeneration->IsShown()) {
-        const wxRect champ = choixGeneration->GetRect();
-        PlaceChampNomme(texteGeneration, choixGeneration, wxRect(gauche, champ.y, largeur, champ.height));
+        haut -= taille.y + 4;
+        if (d.nom != nullptr) {
+            PlaceChampNomme(d.nom, d.champ, wxRect(gauche, haut, largeur, taille.y), largeurNoms);
+        } else {
+            d.champ->SetSize(gauche, haut, std::min(largeur, std::max(taille.x, largeur / 2)), taille.y);
+        }
     }
     return haut;
 }
@@ -154,6 +164,7 @@ void MainFrame::RelabelleVues()
     choixVue->SetToolTip(TexteDe(L"Ce que montre le graphique du bas"));
     choixAllele->SetToolTip(TexteDe(L"L'allèle dont la distribution est montrée"));
     choixPopulation->SetToolTip(TexteDe(L"La population dont les génotypes sont montrés"));
+    textePopulation->SetLabel(TexteDe(L"Population"));
     texteGeneration->SetLabel(TexteDe(L"Génération"));
     choixGeneration->SetToolTip(TexteDe(L"La génération montrée : à son maximum, la dernière, qui suit la mesure"));
     RemplitVue();

@@ -108,8 +108,8 @@ TEST_F(Repos, RienNeSeCouvreNiNEstCoupe)
     const std::vector<wxStaticText*> nombres = {f.valeurEffectifMini, f.valeurEffectifMaxi, f.valeurGenerations,
                                                 f.valeurFecondite, f.valeurJauge, f.valeurGraine};
     // The controls of the lower graph's views and of the population followed.
-    const std::vector<wxWindow*> controles = {f.choixVue,        f.choixAllele, f.choixPopulation,
-                                              f.texteGeneration, f.choixGeneration, f.texteSuivie, f.choixSuivie};
+    const std::vector<wxWindow*> controles = {f.choixVue,        f.choixAllele,     f.textePopulation, f.choixPopulation,
+                                              f.texteGeneration, f.choixGeneration, f.texteSuivie,     f.choixSuivie};
     const std::vector<wxSize> tailles = Tailles(f);
     const int largeurRythmes = f.choixRythme->GetSize().x;
     for (const wxSize client : tailles) {
@@ -139,9 +139,12 @@ TEST_F(Repos, RienNeSeCouvreNiNEstCoupe)
                     EXPECT_EQ(f.choixPopulation->IsShown(), vue == 3);
                     EXPECT_EQ(f.choixGeneration->IsShown(), vue >= 2);
                 }
-                EXPECT_EQ(f.texteGeneration->IsShown(), f.choixGeneration->IsShown());
-                EXPECT_TRUE(!f.texteGeneration->IsShown() ||
-                            f.texteGeneration->GetSize().x >= f.texteGeneration->GetBestSize().x);
+                // The number fields with their names, whole.
+                for (const auto& [nom, champ] : {std::pair<wxStaticText*, wxWindow*>{f.texteGeneration, f.choixGeneration},
+                                                 {f.textePopulation, f.choixPopulation}}) {
+                    EXPECT_EQ(nom->IsShown(), champ->IsShown()) << nom->GetLabel();
+                    EXPECT_TRUE(!nom->IsShown() || nom->GetSize().x >= nom->GetBestSize().x) << nom->GetLabel();
+                }
                 // Every tool in the toolbar, none in its overflow menu; the list of paces as
                 // wide in every language, however often the language changed.
                 if (client != tailles.front()) {
