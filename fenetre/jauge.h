@@ -11,7 +11,6 @@ public:
     // A gauge of the other display in the place of `ancienne`, with its value; `ancienne`
     // goes. The theme's own look, once overridden, cannot be given back to a gauge.
     static Jauge* Remplace(Jauge* ancienne, bool contraste);
-    bool EnContraste() const { return enContraste; }
 
 protected:
     void DoSetSize(int x, int y, int largeur, int hauteur, int mode) override;

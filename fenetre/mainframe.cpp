@@ -60,7 +60,8 @@ MainFrame::MainFrame()
     CreePanneau();
     donneesImpression = new wxPrintData;
     donneesImpression->SetPaperId(wxPAPER_A4);
-    // As many threads as the machine has processors, waiting between runs without work.
+    // As many threads as the processors this program may use, waiting between runs without
+    // work.
     atelier = std::make_unique<Atelier>(ProcesseursDisponibles());
 }
 
