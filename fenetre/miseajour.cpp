@@ -257,12 +257,11 @@ void MainFrame::EcritBilan()
     // Written at the end of a run, and again in a new language; placed by PlaceBilan.
     lignesBilan.clear();
     forcesDuBilan.clear();
+    debutDuCumul = 0;
     if (mesure && !dansSimule) {
         lignesBilan = LignesDuBilan(mesure->Etat(), mesure->NbPopulations());
         forcesDuBilan = ForcesActives(mesure->ParametresDuRun(), SeparateurDecimal());
-    }
-    debutDuCumul = lignesBilan.size();
-    if (mesure && !dansSimule) {
+        debutDuCumul = lignesBilan.size();
         for (const wxString& ligne : LignesDuCumul(cumul)) {
             lignesBilan.push_back(ligne);
         }

@@ -245,7 +245,8 @@ void MainFrame::RemplitHeterozygotie()
     const Parametres& p = reglagesAffiches ? *reglagesAffiches : Parametres::Instance();
     const std::vector<double> fondateurs = FrequencesDesFondateurs(p);
     std::vector<float> theorie;
-    for (std::uint32_t g = 0; g < GenerationsDesAxes(); ++g) {
+    const std::uint32_t generations = GenerationsDesAxes();
+    for (std::uint32_t g = 0; g < generations; ++g) {
         theorie.push_back(static_cast<float>(100.0 * HeterozygotieTheorique(fondateurs, p.effectifMaxi, g + 1)));
     }
     graphVue->FixeAttendue(2, theorie);
