@@ -16,6 +16,7 @@
 #include "modele/rythme.h"
 
 class APropos;
+struct Heterozygotie;
 class Atelier;
 class Reglages;
 class Replicats;
@@ -243,8 +244,12 @@ private:
     void AccordeChoixDeVue();
     // The view made again whole from the last run's record (or from the settings alone).
     void RemplitVue();
+    // The heterozygosity's means over the populations alive at the last generation recorded,
+    // `survivantesDeLaVue` of them.
     void RemplitHeterozygotie();
-    void AjouteHeterozygotie(int generation);
+    void AjouteHeterozygotie(int generation, const Heterozygotie& moyennes);
+    void SuitLHeterozygotie(int generation);
+    unsigned survivantesDeLaVue = 0;
     void RemplitDistribution();
     void RemplitGenotypes();
     // The view brought to the generation just recorded.

@@ -15,7 +15,6 @@
 #include "langue/dictionnaire.h"
 #include "langue/texte.h"
 #include "mainframe.h"
-#include "modele/attendue.h"
 #include "modele/diversite.h"
 #include "modele/hardyweinberg.h"
 #include "modele/replicats.h"
@@ -37,13 +36,44 @@ wxString Decimal(double valeur, int chiffres)
     return texte;
 }
 
-// A p-value as a reader takes it: 3 significant figures, "< 0,001" below a thousandth.
-wxString ValeurP(double p)
+// A p-value as a reader takes it: 3 significant figures, "p < 0,001" below a thousandth,
+// "p = –" where it cannot be read.
+wxString ValeurP(const TestHardyWeinberg& test)
 {
-    if (p < 0.001) {
-        return "< " + Decimal(0.001, 3);
+    if (!test.attendusSuffisants) {
+        return L"p = \u2013";
     }
-    return Decimal(p, p < 0.01 ? 4 : 3);
+    if (test.p < 0.001) {
+        return "p < " + Decimal(0.001, 3);
+    }
+    return "p = " + Decimal(test.p, test.p < 0.01 ? 4 : 3);
+}
+
+// "χ² = ..., n degrees of freedom, p ...", with the singular for one degree.
+wxString ResultatDuTest(const TestHardyWeinberg& test)
+{
+    const wxString khiDeux = Decimal(test.khiDeux, 2);
+    if (test.degres == 1) {
+        return wxString::Format(TexteDe(L"χ² = %s ; 1 degré de liberté ; %s"), khiDeux, ValeurP(test));
+    }
+    return wxString::Format(TexteDe(L"χ² = %s ; %u degrés de liberté ; %s"), khiDeux, test.degres, ValeurP(test));
+}
+
+// A genotype as textbooks write it: A1A1, A1A2.
+wxString NomDuGenotype(unsigned a, unsigned b)
+{
+    return wxString::Format("A%uA%u", a + 1, b + 1);
+}
+
+// The line of genotype a/b in a test, or none when the test has no such genotype.
+const TestHardyWeinberg::Genotype* LigneDuTest(const TestHardyWeinberg& test, unsigned a, unsigned b)
+{
+    for (const TestHardyWeinberg::Genotype& g : test.genotypes) {
+        if (g.a == a && g.b == b) {
+            return &g;
+        }
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -210,6 +240,7 @@ void MainFrame::RemplitVue()
 {
     AccordeChoixDeVue();
     graphVue->autreDessin = nullptr;
+    graphVue->note.clear();
     graphVue->avecAxes = true;
     graphVue->avecLegende = true;
     graphVue->EnleveCourbes();
@@ -233,38 +264,61 @@ void MainFrame::RemplitVue()
 void MainFrame::RemplitHeterozygotie()
 {
     const std::vector<wxColour> palette = Palette();
-    for (const auto& [cle, couleur] : {std::make_pair(L"Observée", 4), std::make_pair(L"Attendue 1 − Σp²", 9),
-                                       std::make_pair(L"Dérive seule", 0)}) {
-        wxString nom = TexteDe(cle);
-        graphVue->AjouteCourbe(nom, palette[couleur]);
+    const unsigned populations = mesure ? mesure->NbPopulations() : 1;
+    std::vector<Heterozygotie> moyennes(mesure ? mesure->NbGenerations() : 0);
+    for (unsigned p = 0; mesure && p < populations; ++p) {
+        AjouteSiSurvivante(moyennes, mesure->Releves(p));
+    }
+    // The decay by drift alone, from the run's own headcounts and families: its effective
+    // size is what the legend quotes.
+    wxString derive = TexteDe(L"Dérive seule");
+    if (const double ne = EffectifEfficaceMoyen(moyennes); ne > 0.0) {
+        derive += wxString::Format(TexteDe(L", Nₑ ≈ %s"), Decimal(ne, 0));
+        graphVue->note = TexteDe(L"Nₑ < N : des familles de tailles inégales");
+    }
+    for (const auto& [nom, couleur] : {std::make_pair(TexteDe(L"Observée"), 4),
+                                       std::make_pair(TexteDe(L"Attendue 1 − Σp²"), 9), std::make_pair(derive, 0)}) {
+        wxString n = nom;
+        graphVue->AjouteCourbe(n, palette[couleur]);
     }
     graphVue->FixeNbPopulations(1);
     graphVue->axeX = graphEffectif->axeX;
-    graphVue->axeY = Axe{10, TexteDe(L"Hétérozygotie moyenne"), TexteDe(L"%"), 100, 0, false};
-    // The decay by drift alone from the founders' heterozygosity, in a population of the cap.
-    const Parametres& p = reglagesAffiches ? *reglagesAffiches : Parametres::Instance();
-    const std::vector<double> fondateurs = FrequencesDesFondateurs(p);
-    std::vector<float> theorie;
-    const std::uint32_t generations = GenerationsDesAxes();
-    for (std::uint32_t g = 0; g < generations; ++g) {
-        theorie.push_back(static_cast<float>(100.0 * HeterozygotieTheorique(fondateurs, p.effectifMaxi, g + 1)));
+    survivantesDeLaVue = moyennes.empty() ? 0 : moyennes.back().vivantes;
+    wxString titre = TexteDe(L"Hétérozygotie");
+    if (!moyennes.empty() && survivantesDeLaVue == 0) {
+        titre = TexteDe(populations == 1 ? L"Hétérozygotie : la population est éteinte"
+                                         : L"Hétérozygotie : toutes les populations sont éteintes");
+    } else if (populations > 1) {
+        titre = wxString::Format(TexteDe(L"Hétérozygotie moyenne des %u populations vivantes"), survivantesDeLaVue);
     }
-    graphVue->FixeAttendue(2, theorie);
-    for (std::uint32_t g = 0; mesure && g < mesure->NbGenerations(); ++g) {
-        AjouteHeterozygotie(static_cast<int>(g));
+    graphVue->axeY = Axe{10, titre, TexteDe(L"%"), 100, 0, false};
+    for (std::size_t g = 0; g < moyennes.size(); ++g) {
+        AjouteHeterozygotie(static_cast<int>(g), moyennes[g]);
     }
 }
 
-void MainFrame::AjouteHeterozygotie(int generation)
+void MainFrame::AjouteHeterozygotie(int generation, const Heterozygotie& h)
 {
+    if (h.vivantes > 0) {
+        graphVue->AjoutePoint(0, generation, static_cast<float>(100.0 * h.Observee()));
+        graphVue->AjoutePoint(1, generation, static_cast<float>(100.0 * h.Attendue()));
+        graphVue->AjoutePoint(2, generation, static_cast<float>(100.0 * h.Derive()));
+    }
+}
+
+void MainFrame::SuitLHeterozygotie(int generation)
+{
+    // The means are over the populations alive now: when one has died, every generation's
+    // mean is made again without it.
     Heterozygotie h;
     for (unsigned p = 0; p < mesure->NbPopulations(); ++p) {
         h.Ajoute(mesure->Releves(p)[static_cast<std::size_t>(generation)]);
     }
-    if (h.vivantes > 0) {
-        graphVue->AjoutePoint(0, generation, static_cast<float>(100.0 * h.Observee()));
-        graphVue->AjoutePoint(1, generation, static_cast<float>(100.0 * h.Attendue()));
+    if (h.vivantes != survivantesDeLaVue) {
+        RemplitVue();
+        return;
     }
+    AjouteHeterozygotie(generation, h);
 }
 
 void MainFrame::RemplitDistribution()
@@ -313,28 +367,43 @@ void MainFrame::RemplitGenotypes()
     if (!mesure || mesure->NbGenerations() == 0 || population >= mesure->NbPopulations()) {
         t.titre = TexteDe(L"Les génotypes d'une population, après une mesure");
     } else {
+        // The whole population's counts; the verdict from one child of each couple, since
+        // sibs are no independent draws and make the test of all find departures too often.
         const std::uint32_t generation = GenerationDeLaVue();
         const Releve& releve = mesure->Releves(population)[generation];
-        const TestHardyWeinberg test = TesteHardyWeinberg(releve);
-        t.titre = wxString::Format(TexteDe(L"Population %u à la génération %u : %u individus"), population + 1, generation,
-                                   static_cast<unsigned>(releve.effectif));
-        t.lignes.push_back({TexteDe(L"Génotype"), TexteDe(L"Observés"), TexteDe(L"Attendus (Hardy-Weinberg)")});
-        for (const TestHardyWeinberg::Genotype& g : test.genotypes) {
-            t.lignes.push_back({wxString::Format("%u%u", g.a + 1, g.b + 1), wxString::Format("%u", g.observe), Decimal(g.attendu, 1)});
+        const TestHardyWeinberg tous = TesteHardyWeinberg(releve);
+        const TestHardyWeinberg familles = TesteDesFamilles(releve);
+        unsigned couples = 0;
+        for (const std::uint16_t aines : releve.aines) {
+            couples += aines;
+        }
+        t.titre = wxString::Format(TexteDe(L"Population %u à la génération %u : %u individus, %u couples"), population + 1,
+                                   generation, static_cast<unsigned>(releve.effectif), couples);
+        t.lignes.push_back({TexteDe(L"Génotype"), TexteDe(L"Observés"), TexteDe(L"Attendus H-W"),
+                            TexteDe(L"Un enfant par couple"), TexteDe(L"Attendus H-W")});
+        for (const TestHardyWeinberg::Genotype& g : tous.genotypes) {
+            const TestHardyWeinberg::Genotype* aine = LigneDuTest(familles, g.a, g.b);
+            t.lignes.push_back({NomDuGenotype(g.a, g.b), wxString::Format("%u", g.observe), Decimal(g.attendu, 1),
+                                wxString::Format("%u", aine ? aine->observe : 0u),
+                                aine ? Decimal(aine->attendu, 1) : wxString(L"\u2013")});
         }
         if (releve.effectif == 0) {
             t.notes.push_back(TexteDe(L"Population éteinte."));
-        } else if (test.degres == 0) {
+        } else if (familles.degres == 0) {
             t.notes.push_back(TexteDe(L"Un seul allèle : pas de test."));
         } else {
-            t.notes.push_back(wxString::Format(TexteDe(L"χ² = %s ; %u degrés de liberté ; p = %s"), Decimal(test.khiDeux, 2),
-                                               test.degres, test.attendusSuffisants ? ValeurP(test.p) : wxString(L"\u2013")));
-            if (!test.attendusSuffisants) {
+            t.notes.push_back(TexteDe(L"Un enfant par couple : ") + ResultatDuTest(familles));
+            if (!familles.attendusSuffisants) {
                 t.notes.push_back(TexteDe(L"Un effectif attendu est sous 5 : la valeur de p ne se lit pas ici."));
             } else {
-                t.notes.push_back(TexteDe(test.Significatif() ? L"écart significatif au seuil de 5 %"
-                                                              : L"écart non significatif au seuil de 5 %"));
-                t.noteForte = test.Significatif() ? 1 : -1;
+                t.noteForte = familles.Significatif() ? static_cast<int>(t.notes.size()) : -1;
+                t.notes.push_back(TexteDe(familles.Significatif() ? L"écart significatif au seuil de 5 %"
+                                                                  : L"écart non significatif au seuil de 5 %"));
+            }
+            if (tous.degres > 0) {
+                t.notes.push_back(TexteDe(L"Tous les individus : ") + ResultatDuTest(tous));
+                t.notes.push_back(TexteDe(L"Des frères et sœurs ne sont pas des tirages indépendants :"));
+                t.notes.push_back(TexteDe(L"sur tous les individus, le test conclut trop souvent à un écart."));
             }
         }
     }
@@ -348,7 +417,7 @@ void MainFrame::SuitLaVue(int generation)
 {
     switch (choixVue->GetSelection()) {
     case kVueHeterozygotie:
-        AjouteHeterozygotie(generation);
+        SuitLHeterozygotie(generation);
         break;
     case kVueDistribution:
         RemplitDistribution();

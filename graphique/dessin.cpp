@@ -302,6 +302,7 @@ void Tgraphique::DessineTextes(wxDC& dc, const Plan& plan) const
     dc.SetFont(plan.policeTitres);
     dc.DrawText(plan.titreX.texte, plan.titreX.rect.GetPosition());
     dc.DrawText(plan.titreY.texte, plan.titreY.rect.GetPosition());
+    dc.DrawText(plan.note.texte, plan.note.rect.GetPosition());
     dc.SetFont(plan.police);
 }
 

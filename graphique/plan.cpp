@@ -44,6 +44,9 @@ std::vector<Plan::Texte> Plan::Textes() const
     textes.insert(textes.end(), nombresY.begin(), nombresY.end());
     textes.push_back(titreX);
     textes.push_back(titreY);
+    if (!note.texte.empty()) {
+        textes.push_back(note);
+    }
     for (const Legende& l : legendes) {
         if (!l.nom.texte.empty()) {
             textes.push_back(l.nom);
@@ -248,6 +251,14 @@ void Tgraphique::PlaceTitres(wxDC& dc, Plan& plan, const Rangees& r) const
                                                                  zone.GetRight() + 1 - r.marge - tailleY.x));
     plan.titreY = Plan::Texte{titres[1], wxRect(wxPoint(gaucheTitreY, zone.y + r.marge), tailleY)};
     plan.policeTitres = police;
+    // The note on the same row, left of the title, where there is room for it whole.
+    // The note on the same row, left of the title, lined up with the legend, where there is
+    // room for it whole.
+    const wxSize tailleNote = dc.GetTextExtent(note);
+    const int gaucheNote = plan.legendes.empty() ? zone.x + r.marge : plan.legendes.front().caseValeur.x;
+    if (!note.empty() && gaucheNote + r.marge + tailleNote.x <= plan.titreX.rect.x) {
+        plan.note = Plan::Texte{note, wxRect(wxPoint(gaucheNote, r.hautTitreX), tailleNote)};
+    }
 }
 
 std::vector<Plan::Graduation> Tgraphique::Graduations(const Plan& plan, bool horizontal) const

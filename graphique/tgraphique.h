@@ -121,6 +121,7 @@ struct Plan {
     std::vector<Graduation> marquesX, marquesY;
     std::vector<Texte> nombresX, nombresY;  // the numbered marks
     Texte titreX, titreY;
+    Texte note;  // empty where there is none, or no room for it
     wxFont policeTitres;  // no larger than `police`: the titles fit across the picture
     std::vector<Legende> legendes;
 
@@ -268,6 +269,9 @@ public:
     Axe axeX;
     Axe axeY;
     wxString titre;
+    // A line that says how to read the graph, at the foot of the picture left of the
+    // horizontal axis's title, in the titles' font, where it fits whole; empty: none.
+    wxString note;
     wxColour couleurFond;
     wxColour couleurAxes;
     wxColour couleurOmbre;

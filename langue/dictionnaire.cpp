@@ -348,7 +348,15 @@ Dictionnaire RemplitDictionnaire()
     AjouteEntree(d, L"Observée", L"Observed", L"Observada");
     AjouteEntree(d, L"Attendue 1 − Σp²", L"Expected 1 − Σp²", L"Esperada 1 − Σp²");
     AjouteEntree(d, L"Dérive seule", L"Drift alone", L"Deriva sola");
-    AjouteEntree(d, L"Hétérozygotie moyenne", L"Mean heterozygosity", L"Heterocigosidad media");
+    AjouteEntree(d, L"Hétérozygotie moyenne des %u populations vivantes", L"Mean heterozygosity of the %u living populations",
+                 L"Heterocigosidad media de las %u poblaciones vivas");
+    AjouteEntree(d, L"Hétérozygotie : la population est éteinte", L"Heterozygosity: the population died out",
+                 L"Heterocigosidad: la población se extinguió");
+    AjouteEntree(d, L"Hétérozygotie : toutes les populations sont éteintes", L"Heterozygosity: every population died out",
+                 L"Heterocigosidad: todas las poblaciones se extinguieron");
+    AjouteEntree(d, L", Nₑ ≈ %s", L", Nₑ ≈ %s", L", Nₑ ≈ %s");
+    AjouteEntree(d, L"Nₑ < N : des familles de tailles inégales", L"Nₑ < N: families of unequal sizes",
+                 L"Nₑ < N: familias de tamaños desiguales");
     AjouteEntree(d, L"Fréquence de l'allèle %u", L"Frequency of allele %u", L"Frecuencia del alelo %u");
     AjouteEntree(d, L"Fréquence de l'allèle %u à la génération %u", L"Frequency of allele %u at generation %u",
                  L"Frecuencia del alelo %u en la generación %u");
@@ -357,15 +365,26 @@ Dictionnaire RemplitDictionnaire()
     AjouteEntree(d, L"fixé", L"fixed", L"fijado");
     AjouteEntree(d, L"Les génotypes d'une population, après une mesure", L"The genotypes of a population, after a run",
                  L"Los genotipos de una población, tras una medición");
-    AjouteEntree(d, L"Population %u à la génération %u : %u individus", L"Population %u at generation %u: %u individuals",
-                 L"Población %u en la generación %u: %u individuos");
+    AjouteEntree(d, L"Population %u à la génération %u : %u individus, %u couples",
+                 L"Population %u at generation %u: %u individuals, %u couples",
+                 L"Población %u en la generación %u: %u individuos, %u parejas");
     AjouteEntree(d, L"Génotype", L"Genotype", L"Genotipo");
     AjouteEntree(d, L"Observés", L"Observed count", L"Observados");
-    AjouteEntree(d, L"Attendus (Hardy-Weinberg)", L"Expected (Hardy-Weinberg)", L"Esperados (Hardy-Weinberg)");
+    AjouteEntree(d, L"Attendus H-W", L"Expected H-W", L"Esperados H-W");
+    AjouteEntree(d, L"Un enfant par couple", L"One child per couple", L"Un hijo por pareja");
     AjouteEntree(d, L"Population éteinte.", L"The population died out.", L"Población extinguida.");
     AjouteEntree(d, L"Un seul allèle : pas de test.", L"One allele only: no test.", L"Un solo alelo: sin prueba.");
-    AjouteEntree(d, L"χ² = %s ; %u degrés de liberté ; p = %s", L"χ² = %s; %u degrees of freedom; p = %s",
-                 L"χ² = %s; %u grados de libertad; p = %s");
+    AjouteEntree(d, L"χ² = %s ; 1 degré de liberté ; %s", L"χ² = %s; 1 degree of freedom; %s",
+                 L"χ² = %s; 1 grado de libertad; %s");
+    AjouteEntree(d, L"χ² = %s ; %u degrés de liberté ; %s", L"χ² = %s; %u degrees of freedom; %s",
+                 L"χ² = %s; %u grados de libertad; %s");
+    AjouteEntree(d, L"Un enfant par couple : ", L"One child per couple: ", L"Un hijo por pareja: ");
+    AjouteEntree(d, L"Tous les individus : ", L"All individuals: ", L"Todos los individuos: ");
+    AjouteEntree(d, L"Des frères et sœurs ne sont pas des tirages indépendants :", L"Siblings are not independent draws:",
+                 L"Los hermanos no son extracciones independientes:");
+    AjouteEntree(d, L"sur tous les individus, le test conclut trop souvent à un écart.",
+                 L"on all individuals, the test finds a departure too often.",
+                 L"con todos los individuos, la prueba concluye demasiado a menudo que hay desviación.");
     AjouteEntree(d, L"Un effectif attendu est sous 5 : la valeur de p ne se lit pas ici.",
                  L"An expected count is under 5: the p-value cannot be read here.",
                  L"Un recuento esperado es menor que 5: el valor de p no se puede leer aquí.");

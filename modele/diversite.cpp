@@ -1,6 +1,5 @@
 #include "diversite.h"
 
-#include <cmath>
 #include <numeric>
 
 double HeterozygotieObservee(const Releve& releve)
@@ -37,20 +36,29 @@ void Heterozygotie::Ajoute(const Releve& releve)
     ++vivantes;
     sommeObservee += HeterozygotieObservee(releve);
     sommeAttendue += HeterozygotieAttendue(releve);
+    sommeDerive += releve.deriveSeule;
+    sommeGermains += releve.germains;
 }
 
-double HeterozygotieTheorique(const std::vector<double>& frequencesFondatrices, std::uint32_t effectif,
-                              std::uint32_t reproductions)
+void AjouteSiSurvivante(std::vector<Heterozygotie>& parGeneration, const std::vector<Releve>& releves)
 {
-    double somme = 0.0;
-    for (double p : frequencesFondatrices) {
-        somme += p * p;
+    if (releves.empty() || releves.back().effectif == 0) {
+        return;
     }
-    const double h0 = 1.0 - somme;
-    if (effectif == 0) {
-        return 0.0;
+    for (std::size_t g = 0; g < releves.size() && g < parGeneration.size(); ++g) {
+        parGeneration[g].Ajoute(releves[g]);
     }
-    return h0 * std::pow(1.0 - 1.0 / (2.0 * effectif), static_cast<double>(reproductions));
+}
+
+double EffectifEfficaceMoyen(const std::vector<Heterozygotie>& parGeneration)
+{
+    double germains = 0.0;
+    double generations = 0.0;
+    for (const Heterozygotie& h : parGeneration) {
+        germains += h.sommeGermains;
+        generations += h.vivantes;
+    }
+    return generations > 0.0 ? EffectifEfficace(germains / generations) : 0.0;
 }
 
 void Distribution::Ajoute(const Releve& releve)

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "derive.h"
 #include "releve.h"
 
 // The diversity of one population at one generation, from its genotype counts.
@@ -11,22 +12,35 @@ double HeterozygotieObservee(const Releve& releve);
 // population.
 double HeterozygotieAttendue(const Releve& releve);
 
-// The means of both over the living populations of one generation, given one at a time.
+// The means of both over the living populations of one generation, given one at a time,
+// beside the mean of what drift alone would have left each of them (DeriveSeule) and of the
+// chance that two of its individuals are sibs.
 struct Heterozygotie {
     void Ajoute(const Releve& releve);
-    double Observee() const { return vivantes > 0 ? sommeObservee / vivantes : 0.0; }
-    double Attendue() const { return vivantes > 0 ? sommeAttendue / vivantes : 0.0; }
+    double Observee() const { return Moyenne(sommeObservee); }
+    double Attendue() const { return Moyenne(sommeAttendue); }
+    double Derive() const { return Moyenne(sommeDerive); }
+    double Germains() const { return Moyenne(sommeGermains); }
 
     unsigned vivantes = 0;
     double sommeObservee = 0.0;
     double sommeAttendue = 0.0;
+    double sommeDerive = 0.0;
+    double sommeGermains = 0.0;
+
+private:
+    double Moyenne(double somme) const { return vivantes > 0 ? somme / vivantes : 0.0; }
 };
 
-// The decay of heterozygosity by drift alone in a population of constant size N:
-// H₀ (1 − 1/(2N))^t, t reproductions after the founders, whose expected heterozygosity
-// H₀ is 1 − Σ p² of their frequencies.
-double HeterozygotieTheorique(const std::vector<double>& frequencesFondatrices, std::uint32_t effectif,
-                              std::uint32_t reproductions);
+// The means of every generation of a run over the populations alive at its last generation
+// recorded, each population's generations given in turn: a population that dies out leaves
+// the mean of every generation, instead of making the mean jump where it died (up, when
+// the dead one was less diverse than the others).
+void AjouteSiSurvivante(std::vector<Heterozygotie>& parGeneration, const std::vector<Releve>& releves);
+
+// The effective size of those populations over those generations: 2 / the mean chance that
+// two individuals are sibs, the harmonic mean of each generation's; 0 when there is none.
+double EffectifEfficaceMoyen(const std::vector<Heterozygotie>& parGeneration);
 
 // How one allele's frequency is spread over the living populations of one generation: the
 // populations that lost it, those that fixed it, and the others in equal classes of the

@@ -1,5 +1,6 @@
 #include "hardyweinberg.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -62,15 +63,23 @@ double QueueKhiDeux(double x, unsigned degres)
     return y < a + 1.0 ? 1.0 - GammaInferieurSerie(a, y) : GammaSuperieurFraction(a, y);
 }
 
-TestHardyWeinberg TesteHardyWeinberg(const Releve& releve)
+TestHardyWeinberg TesteHardyWeinberg(const std::array<std::uint32_t, kGenotypesMax>& genotypes, unsigned nbAlleles)
 {
     TestHardyWeinberg test;
-    const unsigned nbAlleles = releve.NbAlleles();
-    const double n = static_cast<double>(releve.effectif);
+    double n = 0.0;
+    std::vector<double> copies(nbAlleles, 0.0);
+    for (unsigned a = 0; a < nbAlleles; ++a) {
+        for (unsigned b = a; b < nbAlleles; ++b) {
+            const double individus = genotypes[IndiceGenotype(a, b, nbAlleles)];
+            n += individus;
+            copies[a] += individus;
+            copies[b] += individus;
+        }
+    }
     std::vector<unsigned> presents;
     std::vector<double> p(nbAlleles, 0.0);
     for (unsigned a = 0; a < nbAlleles && n > 0.0; ++a) {
-        p[a] = static_cast<double>(releve.Copies(a)) / (2.0 * n);
+        p[a] = copies[a] / (2.0 * n);
         if (p[a] > 0.0) {
             presents.push_back(a);
         }
@@ -81,7 +90,7 @@ TestHardyWeinberg TesteHardyWeinberg(const Releve& releve)
             const unsigned a = presents[i];
             const unsigned b = presents[j];
             const double attendu = (a == b ? 1.0 : 2.0) * n * p[a] * p[b];
-            const std::uint32_t observe = releve.genotypes[IndiceGenotype(a, b, nbAlleles)];
+            const std::uint32_t observe = genotypes[IndiceGenotype(a, b, nbAlleles)];
             test.genotypes.push_back(TestHardyWeinberg::Genotype{a, b, observe, attendu});
             const double ecart = observe - attendu;
             test.khiDeux += ecart * ecart / attendu;
@@ -92,4 +101,16 @@ TestHardyWeinberg TesteHardyWeinberg(const Releve& releve)
     test.degres = k < 2 ? 0 : k * (k - 1) / 2;
     test.p = QueueKhiDeux(test.khiDeux, test.degres);
     return test;
+}
+
+TestHardyWeinberg TesteHardyWeinberg(const Releve& releve)
+{
+    return TesteHardyWeinberg(releve.genotypes, releve.NbAlleles());
+}
+
+TestHardyWeinberg TesteDesFamilles(const Releve& releve)
+{
+    std::array<std::uint32_t, kGenotypesMax> aines{};
+    std::copy(releve.aines.begin(), releve.aines.end(), aines.begin());
+    return TesteHardyWeinberg(aines, releve.NbAlleles());
 }

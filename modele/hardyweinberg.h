@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -29,4 +30,13 @@ struct TestHardyWeinberg {
     bool Significatif() const { return Concluant() && p < 0.05; }
 };
 
+// The test of counts of individuals per genotype, in IndiceGenotype's order.
+TestHardyWeinberg TesteHardyWeinberg(const std::array<std::uint32_t, kGenotypesMax>& genotypes, unsigned nbAlleles);
+
+// The test of a generation's whole population. Sibs share their parents' genotypes, so the
+// individuals are not independent draws, as the test assumes: with families of about 2.5
+// children it finds departures in about one generation in eight at the 5 % level.
 TestHardyWeinberg TesteHardyWeinberg(const Releve& releve);
+// The test of one child of each couple, independent draws from their parents' gametes:
+// under random mating it finds departures in one generation in twenty at the 5 % level.
+TestHardyWeinberg TesteDesFamilles(const Releve& releve);

@@ -22,6 +22,19 @@ Releve::Releve(const Comptage& comptage, unsigned nbAlleles)
     }
 }
 
+Releve::Releve(const Comptage& comptage, const Simulation& simulation) : Releve(comptage, simulation.NbAlleles())
+{
+    const unsigned n = simulation.NbAlleles();
+    const Familles& familles = simulation.FamillesDeLaGeneration();
+    for (unsigned a = 0; a < n; ++a) {
+        for (unsigned b = 0; b < n; ++b) {
+            aines[IndiceGenotype(a, b, n)] += static_cast<std::uint16_t>(familles.aines[a * kMaxAlleles + b]);
+        }
+    }
+    germains = static_cast<float>(simulation.Derive().Germains());
+    deriveSeule = static_cast<float>(simulation.Derive().Attendue());
+}
+
 std::uint64_t Releve::Copies(unsigned allele) const
 {
     const unsigned n = NbAlleles();
@@ -42,5 +55,5 @@ Releve Enregistre(const Simulation& simulation, Devenir& devenir, std::uint32_t 
 {
     const Comptage comptage(simulation.population, simulation.NbAlleles());
     devenir.Observe(comptage, simulation.NbAlleles(), generation);
-    return Releve(comptage, simulation.NbAlleles());
+    return Releve(comptage, simulation);
 }

@@ -18,6 +18,8 @@ unsigned IndiceGenotype(unsigned a, unsigned b, unsigned nbAlleles);
 struct Releve {
     Releve() = default;
     Releve(const Comptage& comptage, unsigned nbAlleles);
+    // With the families and the drift of the simulation that made the generation.
+    Releve(const Comptage& comptage, const Simulation& simulation);
 
     unsigned NbAlleles() const { return static_cast<unsigned>(frequences.size()); }
     // The copies of an allele: twice its homozygotes and once each of its heterozygotes.
@@ -27,6 +29,14 @@ struct Releve {
     std::vector<float> frequences;  // per allele, in per cent: the frequency x 100 in single precision
     unsigned panmixie = 100;
     std::array<std::uint32_t, kGenotypesMax> genotypes{};  // individuals, in IndiceGenotype's order
+    // One child of each couple, the first kept, by genotype in the same order: a sample of
+    // independent individuals, whatever the families' sizes (at most one per couple, so
+    // fewer than the cap's 10000 / 2).
+    std::array<std::uint16_t, kGenotypesMax> aines{};
+    // The chance that two distinct individuals are sibs, and the expected 1 - sum p^2 that
+    // drift alone leaves, from the founders through this generation (DeriveSeule).
+    float germains = 0.0f;
+    float deriveSeule = 0.0f;
 };
 
 // One generation of a run, and what is recorded of it: the simulation makes its next

@@ -174,6 +174,10 @@ public:
         debut_[compte_++] = enfant;
     }
 
+    std::size_t Nombre() const { return compte_; }
+    // The child kept at place i (below Nombre).
+    const Individu* A(std::size_t i) const { return debut_ + i; }
+
     ~Enfants() { liste_.resize(compte_); }
 
 private:
@@ -276,6 +280,7 @@ void Simulation::ReproduitAvec()
     PrepareSeuils();
     GenerateurAlea generateur = alea;
     const bool mute = mutation.Active();
+    Familles familles;
     {
         // A couple has at most 10 children (the largest count of the offspring table).
         Enfants enfants(enfants_, Plafond(), 5 * population.size());
@@ -284,6 +289,7 @@ void Simulation::ReproduitAvec()
             const Individu p2 = population[k];
             // Children are drawn and tested for every couple, also once the cap is reached.
             const unsigned nbEnfants = TireDansLaTable(generateur, tableDescendants, parametres.fecondite, 10);
+            const std::size_t avant = enfants.Nombre();
             for (unsigned n = nbEnfants; n > 0; --n) {
                 Individu enfant = Enfant(generateur, p1, p2);
                 if constexpr (kForces) {
@@ -298,6 +304,7 @@ void Simulation::ReproduitAvec()
                     enfants.Ajoute(enfant);
                 }
             }
+            familles.AjouteCouple(enfants.A(avant), enfants.Nombre() - avant);
         };
         if (!ApparieParRang(population, rangs_, couple)) {
             ApparieAuFil(population, [this](std::size_t j) { return ChercheConjoint(j); }, couple);
@@ -305,6 +312,8 @@ void Simulation::ReproduitAvec()
     }
     alea = generateur;
     population.swap(enfants_);
+    familles_ = familles;
+    derive_.Avance(population.size(), familles.pairesDeGermains);
     Melange();
     Verifie();
 }

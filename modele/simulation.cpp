@@ -78,6 +78,8 @@ void Simulation::CreePopulation()
         fondateur.sexe = alea.AleaEntre(0, 1000) <= 500 ? 1 : 0;
         AjouteBorne(population, fondateur);
     }
+    familles_ = Familles{};
+    derive_.Part(population, parametres.nbAlleles);
 }
 
 std::uint32_t Simulation::Plafond() const

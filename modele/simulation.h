@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "alea.h"
+#include "derive.h"
+#include "familles.h"
 #include "mutation.h"
 #include "parametres.h"
 #include "poisson.h"
@@ -67,6 +69,11 @@ public:
 
     unsigned NbAlleles() const { return parametres.nbAlleles; }
 
+    // How the children of the current generation were shared among couples (nothing for the
+    // founders), and the heterozygosity drift alone leaves it, from the founders on.
+    const Familles& FamillesDeLaGeneration() const { return familles_; }
+    const DeriveSeule& Derive() const { return derive_; }
+
     Parametres parametres;
     GenerateurAlea alea;
     TablePoisson tableDescendants;  // empty at the start of every run
@@ -97,6 +104,9 @@ private:
     std::array<std::int32_t, kMaxAlleles * kMaxAlleles> seuilsDesGenotypes_{};
     std::vector<std::uint64_t> inverses_;       // 2^64 / d rounded up, for the shuffle's d
     std::array<std::vector<std::uint32_t>, 2> rangs_;  // positions of each sex, for the pairing
+
+    Familles familles_;
+    DeriveSeule derive_;
 
     // The children of a generation are built here and swapped with the population, so that
     // two buffers serve every generation of a run without new allocation.

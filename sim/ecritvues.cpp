@@ -7,7 +7,6 @@
 
 #include "execution.h"
 #include "modele/atelier.h"
-#include "modele/attendue.h"
 #include "modele/devenir.h"
 #include "modele/diversite.h"
 #include "modele/graine.h"
@@ -39,20 +38,38 @@ std::vector<Releve> Run(const Options& o, std::uint64_t run)
     return releves;
 }
 
+// A test's columns: chi2, df and p, p empty when an expected count is under 5.
+std::string ColonnesDuTest(const TestHardyWeinberg& test)
+{
+    return "," + Nombre(test.khiDeux) + "," + std::to_string(test.degres) + "," +
+           (test.Concluant() ? Nombre(test.p) : std::string());
+}
+
+template <typename Comptes>
+std::string ColonnesDesGenotypes(const Comptes& comptes, unsigned nbAlleles)
+{
+    std::string texte;
+    for (unsigned k = 0; k < nbAlleles * (nbAlleles + 1) / 2; ++k) {
+        texte += "," + std::to_string(comptes[k]);
+    }
+    return texte;
+}
+
 std::string LignesGenotypes(const Options& o, std::uint64_t run, const std::vector<Releve>& releves)
 {
     std::string texte;
     const unsigned n = o.parametres.nbAlleles;
     for (std::uint32_t g = 0; g < releves.size(); ++g) {
         const Releve& r = releves[g];
-        texte += std::to_string(run) + "," + std::to_string(GraineDuRun(*o.parametres.graine, run)) + "," +
-                 std::to_string(g) + "," + std::to_string(r.effectif);
-        for (unsigned k = 0; k < n * (n + 1) / 2; ++k) {
-            texte += "," + std::to_string(r.genotypes[k]);
+        const TestHardyWeinberg familles = TesteDesFamilles(r);
+        unsigned couples = 0;
+        for (const std::uint16_t aines : r.aines) {
+            couples += aines;
         }
-        const TestHardyWeinberg test = TesteHardyWeinberg(r);
-        texte += "," + Nombre(test.khiDeux) + "," + std::to_string(test.degres) + "," +
-                 (test.Concluant() ? Nombre(test.p) : std::string()) + "\n";
+        texte += std::to_string(run) + "," + std::to_string(GraineDuRun(*o.parametres.graine, run)) + "," +
+                 std::to_string(g) + "," + std::to_string(r.effectif) + ColonnesDesGenotypes(r.genotypes, n) +
+                 ColonnesDuTest(familles) + "," + std::to_string(couples) + ColonnesDesGenotypes(r.aines, n) +
+                 ColonnesDuTest(TesteHardyWeinberg(r)) + "\n";
     }
     return texte;
 }
@@ -72,14 +89,19 @@ std::string EnTete(const Options& o)
         return texte + "\n";
     }
     default: {
-        std::string texte = "run,seed,generation,headcount";
+        // The whole population's counts, the verdict of the test of one child per couple, that
+        // sample, and the test of the whole population, which sibs make too liberal.
         const unsigned n = o.parametres.nbAlleles;
-        for (unsigned a = 1; a <= n; ++a) {
-            for (unsigned b = a; b <= n; ++b) {
-                texte += ",g" + std::to_string(a) + std::to_string(b);
+        const auto noms = [n](const char* lettre) {
+            std::string texte;
+            for (unsigned a = 1; a <= n; ++a) {
+                for (unsigned b = a; b <= n; ++b) {
+                    texte += "," + std::string(lettre) + std::to_string(a) + std::to_string(b);
+                }
             }
-        }
-        return texte + ",chi2,df,p\n";
+            return texte;
+        };
+        return "run,seed,generation,headcount" + noms("g") + ",chi2,df,p,families" + noms("f") + ",chi2_all,df_all,p_all\n";
     }
     }
 }
@@ -132,8 +154,8 @@ bool EcritVue(const Options& o, std::FILE* sortie, std::string& erreur)
         if (o.vue == VueRunner::Genotypes) {
             return Ecrit(sortie, LignesGenotypes(o, run, releves), erreur);
         }
+        AjouteSiSurvivante(heterozygoties, releves);
         for (std::uint32_t g = 0; g < generations; ++g) {
-            heterozygoties[g].Ajoute(releves[g]);
             distributions[g].Ajoute(releves[g]);
         }
         return true;
@@ -141,14 +163,13 @@ bool EcritVue(const Options& o, std::FILE* sortie, std::string& erreur)
     if (!ecrit || o.vue == VueRunner::Genotypes) {
         return ecrit;
     }
-    const std::vector<double> fondateurs = FrequencesDesFondateurs(o.parametres);
     std::string texte;
     for (std::uint32_t g = 0; g < generations; ++g) {
         texte += std::to_string(g);
         if (o.vue == VueRunner::Heterozygotie) {
             const Heterozygotie& h = heterozygoties[g];
             texte += "," + std::to_string(h.vivantes) + "," + Nombre(h.Observee()) + "," + Nombre(h.Attendue()) + "," +
-                     Nombre(HeterozygotieTheorique(fondateurs, o.parametres.effectifMaxi, g + 1));
+                     Nombre(h.Derive());
         } else {
             const Distribution& d = distributions[g];
             texte += "," + std::to_string(d.Vivantes()) + "," + std::to_string(d.perdues) + "," + std::to_string(d.fixees);

@@ -19,6 +19,7 @@
 #include "graphique/impression.h"
 #include "graphique/tgraphique.h"
 #include "langue/dictionnaire.h"
+#include "langue/texte.h"
 #include "modele/diversite.h"
 #include "modele/graine.h"
 #include "modele/replicats.h"
@@ -32,10 +33,12 @@ constexpr std::uint32_t kGraine = 2026;
 
 // One generation of a population, counted from its individuals.
 struct Compte {
+    double derive = 0.0;  // the expected heterozygosity that drift alone leaves it
     unsigned individus = 0;
     unsigned heterozygotes = 0;
     std::vector<unsigned> copies;
     std::map<std::pair<int, int>, unsigned> genotypes;
+    Familles familles;  // as the model counted them
 };
 
 class Vues : public ::testing::Test {
@@ -71,6 +74,8 @@ protected:
             for (std::uint32_t g = 0; g < kGenerations; ++g) {
                 s.Reproduit();
                 Compte c;
+                c.derive = s.Derive().Attendue();
+                c.familles = s.FamillesDeLaGeneration();
                 c.copies.assign(p.nbAlleles, 0);
                 for (const Individu& i : s.population) {
                     ++c.individus;
@@ -107,33 +112,38 @@ TEST_F(Vues, HeterozygotieMoyenneDesPopulationsVivantes)
     ASSERT_EQ(f.GrapheDuBas(), f.graphVue);
     const std::vector<Courbe>& courbes = f.graphVue->Courbes();
     ASSERT_EQ(courbes.size(), 3u);
+    // Every generation's mean is over the populations alive at the last one: two of the
+    // twelve die out, and leave the whole curve, so that the means do not jump where they died.
+    std::vector<const std::vector<Compte>*> survivantes;
+    for (const std::vector<Compte>& population : comptes) {
+        if (population.back().individus > 0) {
+            survivantes.push_back(&population);
+        }
+    }
+    ASSERT_EQ(survivantes.size(), kPopulations - 2);
     for (std::uint32_t g = 0; g < kGenerations; ++g) {
         double observee = 0.0;
         double attendue = 0.0;
-        unsigned vivantes = 0;
-        for (const std::vector<Compte>& population : comptes) {
-            const Compte& c = population[g];
-            if (c.individus == 0) {
-                continue;
-            }
-            ++vivantes;
+        double derive = 0.0;
+        for (const std::vector<Compte>* population : survivantes) {
+            const Compte& c = (*population)[g];
             observee += static_cast<double>(c.heterozygotes) / c.individus;
             double somme = 0.0;
             for (unsigned copies : c.copies) {
                 somme += std::pow(copies / (2.0 * c.individus), 2);
             }
             attendue += 1.0 - somme;
+            derive += c.derive;
         }
-        ASSERT_GT(vivantes, 0u);
-        EXPECT_NEAR(courbes[0].points.at(static_cast<int>(g)), 100.0 * observee / vivantes, 1e-3) << g;
-        EXPECT_NEAR(courbes[1].points.at(static_cast<int>(g)), 100.0 * attendue / vivantes, 1e-3) << g;
+        const double n = static_cast<double>(survivantes.size());
+        EXPECT_NEAR(courbes[0].points.at(static_cast<int>(g)), 100.0 * observee / n, 1e-3) << g;
+        EXPECT_NEAR(courbes[1].points.at(static_cast<int>(g)), 100.0 * attendue / n, 1e-3) << g;
+        EXPECT_NEAR(courbes[2].points.at(static_cast<int>(g)), 100.0 * derive / n, 1e-3) << g;
     }
-    // Drift alone, dashed: H₀ = 1 − 3 × (1/3)² of the founders' 334, 333, 333 thousandths,
-    // falling by 1 − 1/(2 × 50) at each generation, the first plotted after one.
-    const double h0 = 1.0 - (0.334 * 0.334 + 2 * 0.333 * 0.333);
-    EXPECT_NEAR(courbes[2].attendue.at(0), 100.0 * h0 * 0.99, 1e-3);
-    EXPECT_NEAR(courbes[2].attendue.at(59), 100.0 * h0 * std::pow(0.99, 60), 1e-3);
-    EXPECT_TRUE(courbes[2].points.empty());
+    // The populations counted, and the effective size of drift alone, are named.
+    EXPECT_EQ(f.graphVue->axeY.nom, TexteDe(L"Hétérozygotie moyenne des 10 populations vivantes"));
+    EXPECT_TRUE(courbes[2].nom.StartsWith(TexteDe(L"Dérive seule") + ", N")) << courbes[2].nom;
+    EXPECT_TRUE(courbes[2].attendue.empty());
     EXPECT_EQ(f.graphVue->axeX, f.graphEffectif->axeX);  // the same generations
 }
 
@@ -226,6 +236,15 @@ TEST_F(Vues, GenotypesEtKhiDeuxDUnePopulation)
         const Tableau& t = f.tableau;
         EXPECT_TRUE(t.titre.StartsWith(wxString::Format("Population %u ", population + 1))) << t.titre;
         EXPECT_NE(t.titre.Find(wxString::Format(L"génération %u :", cas.generation)), wxNOT_FOUND) << t.titre;
+        // The whole population's counts, and one child per couple beside them.
+        const auto aines = [&c](int a, int b) {
+            return c.familles.aines[static_cast<std::size_t>(a * 4 + b)] + (a == b ? 0 : c.familles.aines[static_cast<std::size_t>(b * 4 + a)]);
+        };
+        unsigned couples = 0;
+        for (const std::uint32_t n : c.familles.aines) {
+            couples += n;
+        }
+        EXPECT_TRUE(t.titre.EndsWith(wxString::Format(L"%u individus, %u couples", c.individus, couples))) << t.titre;
         double khiDeux = 0.0;
         unsigned presents = 0;
         std::size_t ligne = 1;
@@ -241,21 +260,28 @@ TEST_F(Vues, GenotypesEtKhiDeuxDUnePopulation)
                 const unsigned observe = c.genotypes.count({a, b}) ? c.genotypes.at({a, b}) : 0;
                 khiDeux += (observe - attendu) * (observe - attendu) / attendu;
                 ASSERT_LT(ligne, t.lignes.size());
-                EXPECT_EQ(t.lignes[ligne][0], wxString::Format("%d%d", a + 1, b + 1));
+                EXPECT_EQ(t.lignes[ligne][0], wxString::Format("A%dA%d", a + 1, b + 1));
                 EXPECT_EQ(t.lignes[ligne][1], wxString::Format("%u", observe));
                 wxString texteAttendu = wxString::FromCDouble(attendu, 1);
                 texteAttendu.Replace(".", ",");
                 EXPECT_EQ(t.lignes[ligne][2], texteAttendu);
+                EXPECT_EQ(t.lignes[ligne][3], wxString::Format("%u", aines(a, b)));
                 ++ligne;
             }
         }
         EXPECT_EQ(ligne, t.lignes.size());
         ASSERT_FALSE(t.notes.empty());
         if (presents >= 2) {
+            // The verdict is the families' test; the test of all individuals is shown after it.
+            EXPECT_TRUE(t.notes[0].StartsWith(L"Un enfant par couple : χ² = ")) << t.notes[0];
             wxString k = wxString::FromCDouble(khiDeux, 2);
             k.Replace(".", ",");
-            EXPECT_TRUE(t.notes[0].StartsWith(L"χ² = " + k + " ; " + wxString::Format("%u", presents * (presents - 1) / 2)))
-                << t.notes[0];
+            const unsigned degres = presents * (presents - 1) / 2;
+            const wxString tous = L"Tous les individus : χ² = " + k + " ; " +
+                                  (degres == 1 ? wxString(L"1 degré de liberté ; ")
+                                               : wxString::Format(L"%u degrés de liberté ; ", degres));
+            EXPECT_TRUE(std::any_of(t.notes.begin(), t.notes.end(), [&](const wxString& n) { return n.StartsWith(tous); }))
+                << tous;
         }
     }
 }

@@ -266,6 +266,7 @@ TEST_F(Graduations, UneMesureContinueeEtendLAxeDesDeuxGraphes)
     p.nbGenerations = 40;
     p.effectifMini = 20;
     p.effectifMaxi = 3000;
+    p.fecondite = 2.5f;  // the populations grow, and their heterozygosity has a mean to show
     p.nbPopulations = 5;
     p.courbeAttendue = true;
     f.SignaleModification();
@@ -282,7 +283,7 @@ TEST_F(Graduations, UneMesureContinueeEtendLAxeDesDeuxGraphes)
         }
         if (vue == 1) {
             ASSERT_EQ(f.graphVue->Courbes().size(), 3u);
-            EXPECT_EQ(f.graphVue->Courbes()[2].attendue.size(), 120u);
+            EXPECT_EQ(f.graphVue->Courbes()[2].points.size(), 120u);
         }
         f.Refresh();
         f.Update();

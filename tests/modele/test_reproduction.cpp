@@ -15,13 +15,15 @@ bool operator==(const Individu& a, const Individu& b)
 }
 
 // Runs one generation from the same simulation state with the literal form and the fast
-// form, and checks that both leave exactly the same population, generator and table.
+// form, and checks that both leave exactly the same population, generator and table, and
+// count the same families.
 void CompareUneGeneration(const Simulation& depart)
 {
     Simulation litterale = depart;
-    ReproduitLitteral(litterale);
+    const Familles familles = ReproduitLitteral(litterale);
     Simulation rapide = depart;
     rapide.Reproduit();
+    ASSERT_TRUE(rapide.FamillesDeLaGeneration() == familles);
     ASSERT_EQ(rapide.population.size(), litterale.population.size());
     for (std::size_t i = 0; i < litterale.population.size(); ++i) {
         ASSERT_TRUE(rapide.population[i] == litterale.population[i]) << "individual " << i;

@@ -68,11 +68,6 @@ TEST(Vues, HeterozygotieObserveeEtAttendue)
     EXPECT_DOUBLE_EQ(moyenne.Observee(), (0.64 + 0.0) / 2);
     EXPECT_NEAR(moyenne.Attendue(), (0.6216 + 0.0) / 2, 1e-12);
     EXPECT_EQ(Heterozygotie().Observee(), 0.0);
-
-    // H₀ of the founders' frequencies, halved every 1.386 N generations or so.
-    EXPECT_NEAR(HeterozygotieTheorique({0.5, 0.5}, 100, 0), 0.5, 1e-15);
-    EXPECT_NEAR(HeterozygotieTheorique({0.2, 0.3, 0.5}, 100, 10), 0.62 * std::pow(199.0 / 200.0, 10), 1e-15);
-    EXPECT_NEAR(HeterozygotieTheorique({0.5, 0.5}, 50, 69), 0.25, 0.002);
 }
 
 TEST(Vues, QueueDuKhiDeuxCommeDansLesTables)

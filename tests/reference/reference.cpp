@@ -6,8 +6,9 @@
 #include "modele/simulation.h"
 #include "modele/statistiques.h"
 
-void ReproduitLitteral(Simulation& s)
+Familles ReproduitLitteral(Simulation& s)
 {
+    Familles familles;
     ListeIndividus& population = s.population;
     ListeIndividus enfants;
     const std::uint32_t g = s.generation++;
@@ -26,6 +27,8 @@ void ReproduitLitteral(Simulation& s)
         }
         population[k].apparie = 1;
         const unsigned n = s.NbDescendants();
+        std::uint64_t gardes = 0;
+        Individu aine;
         for (unsigned i = 0; i < n; ++i) {
             Individu enfant = s.Descendant(population[j], population[k]);
             const auto a = static_cast<unsigned>(enfant.allele1);
@@ -39,6 +42,17 @@ void ReproduitLitteral(Simulation& s)
             if (vit && enfants.size() < plafond) {
                 enfant.viable = 1;
                 enfants.push_back(enfant);
+                if (gardes++ == 0) {
+                    aine = enfant;
+                }
+            }
+        }
+        if (gardes > 0) {
+            familles.pairesDeGermains += gardes * (gardes - 1);
+            const auto a = static_cast<std::uint32_t>(aine.allele1);
+            const auto b = static_cast<std::uint32_t>(aine.allele2);
+            if (a < kMaxAlleles && b < kMaxAlleles) {
+                ++familles.aines[a * kMaxAlleles + b];
             }
         }
     }
@@ -48,6 +62,7 @@ void ReproduitLitteral(Simulation& s)
         const std::int32_t j = s.alea.AleaEntre(i, n);
         std::swap(population[i], population[j]);
     }
+    return familles;
 }
 
 unsigned IndicePanmixieLitteral(const ListeIndividus& population, unsigned nbAlleles)

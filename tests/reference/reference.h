@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "modele/alea.h"
+#include "modele/familles.h"
 #include "modele/parametres.h"
 #include "modele/population.h"
 
@@ -14,8 +15,9 @@ class Simulation;
 // children, the survival test read from the parameters at every child (a heterozygote of
 // lethality 0 drawing nothing), the cap of a bottleneck worked out from the parameters and
 // the simulation's generation number, and the shuffle's draws taken with AleaEntre. Without
-// mutation: the mutation of the copies is compared with MuteLitteral instead.
-void ReproduitLitteral(Simulation& simulation);
+// mutation: the mutation of the copies is compared with MuteLitteral instead. Gives back
+// the families of the children kept: each couple's count of them, and its first one.
+Familles ReproduitLitteral(Simulation& simulation);
 
 // Migration among populations: per population, the places of its emigrants (one draw
 // each, Alea() against m x (2^31 - 1) rounded); the emigrants of all pooled, shuffled with
