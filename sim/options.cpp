@@ -437,18 +437,24 @@ With --summary, one line per run:
 fixed_allele is the allele that every individual carries twice at the end (empty when
 none), fixation_generation the first generation from which it was so, and extinct is 1
 when the population died out.
-With --view heterozygosity, averaged over the runs alive (shares, 0 to 1):
+With --view heterozygosity, averaged over the runs alive at the last generation, the
+same runs at every generation (shares, 0 to 1):
   generation,alive,observed,expected,drift_alone
-observed is the share of heterozygotes, expected 1 - sum of p^2, drift_alone the decay
-H0 (1 - 1/(2 cap))^(generation + 1) from the founders' H0 = 1 - sum of p^2.
+observed is the share of heterozygotes, expected 1 - sum of p^2, drift_alone what drift
+alone would leave of expected from the founders on, worked out from each run's own
+headcounts and families: a generation whose individuals are sibs with chance S keeps
+about 1 - S/4 of it, as a population of effective size Ne = 2/S (about 0.8 N at the
+cap N with fertility 2.5).
 With --view distribution, allele 1 over the runs alive:
   generation,alive,lost,fixed,c00,c05,...,c95
 c00 counts the runs where 0 < p < 0.05, c05 those where 0.05 <= p < 0.10, and so on.
 With --view genotypes, one line per generation of each run:
-  run,seed,generation,headcount,g11,g12,...,gKK,chi2,df,p
-the individuals of each genotype, and the chi-square test of Hardy-Weinberg proportions
-over the alleles present: df = n(n-1)/2 for n of them (0: no test), p left empty when
-an expected count is under 5.
+  run,seed,generation,headcount,g11,...,gKK,chi2,df,p,families,f11,...,fKK,chi2_all,df_all,p_all
+the individuals of each genotype; the chi-square test of Hardy-Weinberg proportions on
+one child of each couple (families of them, f11 ... fKK by genotype), whose p is the
+verdict of the window's genotype view; and the same test on all the individuals, too
+liberal because sibs are no independent draws. Each test is over the alleles present:
+df = n(n-1)/2 for n of them (0: no test), p left empty when an expected count is under 5.
 
 Bad arguments give one line on stderr and exit status 2; output that cannot be
 written, one line on stderr and exit status 1.
