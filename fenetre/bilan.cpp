@@ -1,5 +1,7 @@
 #include "bilan.h"
 
+#include <algorithm>
+
 #include "langue/dictionnaire.h"
 #include "langue/texte.h"
 
@@ -29,11 +31,17 @@ std::vector<wxString> LignesDuBilan(const Bilan& bilan, unsigned nbPopulations)
     return lignes;
 }
 
-void Cumul::Compte(const Bilan& bilanDuRun, unsigned nbPopulations, const std::string& reglagesDuRun)
+void Cumul::Compte(const Bilan& bilanDuRun, unsigned nbPopulations, const std::string& reglagesDuRun,
+                   std::uint32_t graine)
 {
     if (mesures == 0 || reglagesDuRun != reglages || bilanDuRun.fixations.size() != bilan.fixations.size()) {
-        *this = Cumul{0, 0, Bilan(static_cast<unsigned>(bilanDuRun.fixations.size())), reglagesDuRun};
+        *this = Cumul{0, 0, Bilan(static_cast<unsigned>(bilanDuRun.fixations.size())), reglagesDuRun, {}, false};
     }
+    repetee = std::find(graines.begin(), graines.end(), graine) != graines.end();
+    if (repetee) {
+        return;
+    }
+    graines.push_back(graine);
     ++mesures;
     populations += nbPopulations;
     bilan.Ajoute(bilanDuRun);
@@ -41,8 +49,12 @@ void Cumul::Compte(const Bilan& bilanDuRun, unsigned nbPopulations, const std::s
 
 std::vector<wxString> LignesDuCumul(const Cumul& cumul)
 {
+    std::vector<wxString> repetition;
+    if (cumul.repetee) {
+        repetition.push_back(TexteDe(L"La même mesure qu'une mesure déjà comptée (même graine) : pas comptée deux fois."));
+    }
     if (cumul.mesures < 2) {
-        return {};
+        return repetition;
     }
     const wxString populations = wxString::Format("%llu", static_cast<unsigned long long>(cumul.populations));
     std::vector<wxString> lignes{wxString::Format(TexteDe(L"Sur %u mesures, %s populations :"), cumul.mesures,
@@ -59,6 +71,7 @@ std::vector<wxString> LignesDuCumul(const Cumul& cumul)
     if (cumul.bilan.GenerationMoyenneDeFixation(moyenne)) {
         lignes.push_back(wxString::Format(TexteDe(L"fixation moyenne : gén. %s"), UneDecimale(moyenne)));
     }
+    lignes.insert(lignes.end(), repetition.begin(), repetition.end());
     return lignes;
 }
 
@@ -66,9 +79,11 @@ std::vector<std::vector<wxString>> ParagraphesDuBilan(const Bilan& bilan, unsign
 {
     std::vector<std::vector<wxString>> paragraphes{LignesDuBilan(bilan, nbPopulations)};
     std::vector<wxString> tally = LignesDuCumul(cumul);
-    if (tally.size() > 1) {
+    if (cumul.mesures >= 2) {
         tally[1] = tally[0] + " " + tally[1];
         tally.erase(tally.begin());
+    }
+    if (!tally.empty()) {
         paragraphes.push_back(tally);
     }
     return paragraphes;

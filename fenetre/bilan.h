@@ -19,13 +19,19 @@ struct Cumul {
     std::uint64_t populations = 0;
     Bilan bilan{0};
     std::string reglages;  // the settings of the runs tallied, as a settings file writes them
+    std::vector<std::uint32_t> graines;  // the seeds of the runs tallied
+    // The last run had the settings and the seed of a run tallied: it was that run again,
+    // number for number, and was not counted twice.
+    bool repetee = false;
 
-    // A run that went to its end, with these settings: counted with the others, or the
-    // first of a new tally when its settings differ from theirs.
-    void Compte(const Bilan& bilanDuRun, unsigned nbPopulations, const std::string& reglagesDuRun);
+    // A run that went to its end, with these settings and this seed: counted with the
+    // others, or the first of a new tally when its settings differ from theirs, or not
+    // counted when it repeats one of them.
+    void Compte(const Bilan& bilanDuRun, unsigned nbPopulations, const std::string& reglagesDuRun, std::uint32_t graine);
 };
 
-// The tally, a line each, in the current language; nothing until it holds two runs.
+// The tally, a line each, in the current language: nothing until it holds two runs, but
+// that the last run repeated one tallied.
 std::vector<wxString> LignesDuCumul(const Cumul& cumul);
 
 // The summary of a finished run as a picture or a page writes it under the graphs, a

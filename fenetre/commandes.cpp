@@ -139,10 +139,10 @@ void MainFrame::OnLanceMesure(wxCommandEvent&)
     Deroule(false);
 }
 
-void MainFrame::OnPause(wxCommandEvent& evenement)
+void MainFrame::OnPause(wxCommandEvent&)
 {
     if (!dansSimule) {
-        OnContinue(evenement);
+        AccordeCommandes();  // a check mark that the menu set by itself goes
         return;
     }
     enPause = !enPause;
@@ -179,13 +179,13 @@ void MainFrame::OnPas(wxCommandEvent&)
         }
         return;
     }
-    if (fermetureDemandee || (mesure && !Prolongeable())) {
-        AccordeCommandes();
+    if (fermetureDemandee) {
         return;
     }
+    // At rest, a new run, paused after its first generation: only Continue continues.
     enPause = true;
     pasDemandes = 1;
-    Deroule(mesure != nullptr);
+    Deroule(false);
 }
 
 void MainFrame::OnContinue(wxCommandEvent&)
@@ -222,9 +222,10 @@ void MainFrame::OnContraste(wxCommandEvent&)
     Refresh(true);
 }
 
-void MainFrame::OnAlleleUnSeul(wxCommandEvent&)
+void MainFrame::OnAlleleSeul(wxCommandEvent& evenement)
 {
-    alleleUnSeul = !alleleUnSeul;
+    const int allele = evenement.GetId() == idAlleleUnSeul ? 0 : 1;
+    alleleSeul = alleleSeul == allele ? -1 : allele;
     AccordeSeries();
     graphFrequences->Refresh(false);
 }
@@ -239,8 +240,8 @@ void MainFrame::AccordeCommandes()
 {
     wxMenuBar* menus = GetMenuBar();
     wxToolBar* outils = GetToolBar();
-    const bool pause = dansSimule || Prolongeable();
-    const bool pas = dansSimule ? enPause : (!mesure || Prolongeable());
+    const bool pause = dansSimule;
+    const bool pas = dansSimule ? enPause : !fermetureDemandee;
     const bool suite = !dansSimule && Prolongeable();
     for (const auto& [id, actif] : {std::pair{idPause, pause}, std::pair{idPas, pas}, std::pair{idContinue, suite}}) {
         menus->Enable(id, actif);
@@ -275,7 +276,7 @@ void MainFrame::Deroule(bool suite)
         Parametres reglagesDuRun = mesure->ParametresDuRun();
         reglagesDuRun.courbeAttendue = false;
         reglagesDuRun.contraste = false;
-        cumul.Compte(mesure->Etat(), mesure->NbPopulations(), TexteReglages(reglagesDuRun.Ajuste()));
+        cumul.Compte(mesure->Etat(), mesure->NbPopulations(), TexteReglages(reglagesDuRun.Ajuste()), mesure->Graine());
     }
     enPause = false;
     pasDemandes = 0;

@@ -18,6 +18,7 @@ const wxWindowID idContinue = wxNewId();
 const wxWindowID idRemiseACumul = wxNewId();
 const wxWindowID idContraste = wxNewId();
 const wxWindowID idAlleleUnSeul = wxNewId();
+const wxWindowID idAlleleDeuxSeul = wxNewId();
 const wxWindowID idRythme = wxNewId();
 const wxWindowID idAvertissement = wxNewId();
 const wxWindowID idAPropos = wxNewId();
@@ -58,7 +59,8 @@ wxBEGIN_EVENT_TABLE(MainFrame, wxFrame)
     EVT_MENU(idContinue, MainFrame::OnContinue)
     EVT_MENU(idRemiseACumul, MainFrame::OnRemiseACumul)
     EVT_MENU(idContraste, MainFrame::OnContraste)
-    EVT_MENU(idAlleleUnSeul, MainFrame::OnAlleleUnSeul)
+    EVT_MENU(idAlleleUnSeul, MainFrame::OnAlleleSeul)
+    EVT_MENU(idAlleleDeuxSeul, MainFrame::OnAlleleSeul)
     EVT_CHOICE(idRythme, MainFrame::OnRythme)
     EVT_MENU(idFrancais, MainFrame::OnFrancais)
     EVT_MENU(idEnglish, MainFrame::OnEnglish)

@@ -86,9 +86,21 @@ void MainFrame::OnExercice(wxCommandEvent& evenement)
 {
     const auto k = std::find(idExercice.begin(), idExercice.end(), evenement.GetId()) - idExercice.begin();
     const Exercice& exercice = Exercices().at(static_cast<std::size_t>(k));
-    if (ChargeReglages(FichierExercice(repertoire, exercice))) {
+    if (ChargeExercice(exercice)) {
         AfficheAide(*aide, repertoire, this, wxString(exercice.nom) + ".html");
     }
+}
+
+bool MainFrame::ChargeExercice(const Exercice& exercice)
+{
+    if (!ChargeReglages(FichierExercice(repertoire, exercice))) {
+        return false;
+    }
+    // An exercise shows every allele its page talks about.
+    alleleSeul = -1;
+    AccordeSeries();
+    graphFrequences->Refresh(false);
+    return true;
 }
 
 void MainFrame::OnLienAide(wxHtmlLinkEvent& evenement)
@@ -103,6 +115,6 @@ void MainFrame::OnLienAide(wxHtmlLinkEvent& evenement)
     const wxMouseEvent* souris = lien.GetEvent();
     const Exercice* exercice = ExerciceDuLien(href);
     if (exercice != nullptr && (souris == nullptr || souris->LeftUp())) {
-        ChargeReglages(FichierExercice(repertoire, *exercice));
+        ChargeExercice(*exercice);
     }
 }

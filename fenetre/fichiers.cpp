@@ -62,6 +62,10 @@ bool MainFrame::AppliqueReglages(const std::string& fichier, const wxString& nom
         message = Message(erreur, nom);
         return false;
     }
+    // The display is the room's: a file that does not name it leaves it as the teacher set it.
+    if (lus.valeurs.count("display") == 0) {
+        lus.parametres.contraste = Parametres::Instance().contraste;
+    }
     Parametres::Instance() = lus.parametres;
     reglages->Recharge();
     SignaleModification();

@@ -15,7 +15,8 @@ extern const wxWindowID idPas;
 extern const wxWindowID idContinue;
 extern const wxWindowID idRemiseACumul;
 extern const wxWindowID idContraste;  // the high-contrast display, on or off
-extern const wxWindowID idAlleleUnSeul;  // with two alleles, the frequency graph draws allele 1 alone
+extern const wxWindowID idAlleleUnSeul;    // with two alleles, the frequency graph draws allele 1 alone
+extern const wxWindowID idAlleleDeuxSeul;  // or allele 2 alone
 extern const wxWindowID idRythme;  // the toolbar's choice of the pace of runs
 extern const wxWindowID idAvertissement;
 extern const wxWindowID idAPropos;

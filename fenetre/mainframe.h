@@ -16,6 +16,7 @@
 #include "modele/rythme.h"
 
 class APropos;
+struct Exercice;
 struct Heterozygotie;
 class Atelier;
 class Reglages;
@@ -52,10 +53,10 @@ public:
     void OnAPropos(wxCommandEvent& evenement);
     void OnAide(wxCommandEvent& evenement);
     void OnArret(wxCommandEvent& evenement);
-    // Pause holds a run between two generations, and takes it up again; at rest it is
-    // Continue. Step, during a pause, computes one more generation; at rest it starts the
-    // run, or continues the last one, paused after its first generation. Continue runs the
-    // settings' number of generations more, after the end of the last run.
+    // Pause holds a run between two generations, and takes it up again; at rest there is
+    // nothing to pause. Step, during a pause, computes one more generation; at rest it
+    // starts a new run, paused after its first generation. Continue alone continues the
+    // last run, by the settings' number of generations.
     void OnPause(wxCommandEvent& evenement);
     void OnPas(wxCommandEvent& evenement);
     void OnContinue(wxCommandEvent& evenement);
@@ -66,9 +67,9 @@ public:
     // The tally starts again from the next run.
     void OnRemiseACumul(wxCommandEvent& evenement);
     void OnContraste(wxCommandEvent& evenement);
-    // With two alleles, the frequency graph draws allele 1 alone, or both again: a way of
-    // looking, which changes no number and keeps the run.
-    void OnAlleleUnSeul(wxCommandEvent& evenement);
+    // With two alleles, the frequency graph draws allele 1 alone, or allele 2 alone, or both
+    // again: a way of looking, which changes no number and keeps the run.
+    void OnAlleleSeul(wxCommandEvent& evenement);
     void OnFrancais(wxCommandEvent& evenement);
     void OnEnglish(wxCommandEvent& evenement);
     void OnCastellano(wxCommandEvent& evenement);
@@ -97,6 +98,9 @@ public:
     void OnOuvreReglages(wxCommandEvent& evenement);
     void OnEnregistreReglages(wxCommandEvent& evenement);
     void OnExercice(wxCommandEvent& evenement);
+    // Puts an exercise's settings in place, every allele shown; false, after a message, as
+    // ChargeReglages.
+    bool ChargeExercice(const Exercice& exercice);
     void OnLienAide(wxHtmlLinkEvent& evenement);
 
     // Puts the settings of a .morvane file in place, as the settings window would: false,
@@ -183,8 +187,9 @@ public:
     // The forces that were on in the last run, named at the head of its summary.
     std::vector<wxString> forcesDuBilan;
     Cumul cumul;
-    // Allele 1 alone on the frequency graph, when there are two alleles: the other mirrors it.
-    bool alleleUnSeul = false;
+    // The one allele drawn on the frequency graph, 0 or 1, when there are two alleles: the
+    // other mirrors it; -1: both. An exercise shows both again.
+    int alleleSeul = -1;
 
     // During a run, the graphs are repainted at most once in this time: about the rate of a
     // screen. 0 repaints them after every generation.

@@ -283,9 +283,11 @@ void MainFrame::AccordeSeries()
             graphFrequences->AjouteCourbe(nom, palette[a.couleur]);
         }
     }
-    // Allele 2 mirrors allele 1 when they are two: it may be left out. Not of more alleles.
+    // Of two alleles, each mirrors the other: either may be left out. Not of more alleles.
     const bool deuxAlleles = p.Ajuste().nbAlleles == 2;
-    graphFrequences->MontreCourbe(1, !(deuxAlleles && alleleUnSeul));
-    GetMenuBar()->Enable(idAlleleUnSeul, deuxAlleles);
-    GetMenuBar()->Check(idAlleleUnSeul, deuxAlleles && alleleUnSeul);
+    for (const auto& [id, allele] : {std::pair{idAlleleUnSeul, 0}, std::pair{idAlleleDeuxSeul, 1}}) {
+        graphFrequences->MontreCourbe(static_cast<unsigned>(1 - allele), !(deuxAlleles && alleleSeul == allele));
+        GetMenuBar()->Enable(id, deuxAlleles);
+        GetMenuBar()->Check(id, deuxAlleles && alleleSeul == allele);
+    }
 }

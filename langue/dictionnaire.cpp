@@ -78,11 +78,12 @@ Dictionnaire RemplitDictionnaire()
     AjouteEntree(d, L"Pause", L"Pause", L"Pausa");
     AjouteEntree(d, L"Suspend la mesure en cours, ou la reprend", L"Pauses the run in progress, or resumes it",
                  L"Suspende la medida en curso, o la reanuda");
-    AjouteEntree(d, L"Pause, ou continuer la mesure (Espace)", L"Pause, or continue the run (Space)",
-                 L"Pausa, o continuar la medida (Espacio)");
+    AjouteEntree(d, L"Pause, ou reprendre la mesure (Espace)", L"Pause, or resume the run (Space)",
+                 L"Pausa, o reanudar la medida (Espacio)");
     AjouteEntree(d, L"Une génération", L"One generation", L"Una generación");
-    AjouteEntree(d, L"Pendant une pause, calcule une génération de plus",
-                 L"During a pause, computes one more generation", L"Durante una pausa, calcula una generación más");
+    AjouteEntree(d, L"Pendant une pause, calcule une génération de plus ; au repos, lance une mesure en pause",
+                 L"During a pause, computes one more generation; at rest, starts a run paused",
+                 L"Durante una pausa, calcula una generación más; en reposo, lanza una medida en pausa");
     AjouteEntree(d, L"Une génération (F6)", L"One generation (F6)", L"Una generación (F6)");
     AjouteEntree(d, L"Continuer", L"Continue", L"Continuar");
     AjouteEntree(d, L"Poursuit la dernière mesure d'autant de générations que les réglages en donnent",
@@ -105,9 +106,16 @@ Dictionnaire RemplitDictionnaire()
                  L"White background, black axes, colours everyone can tell apart and thick curves, for a projector",
                  L"Fondo blanco, ejes negros, colores que todos distinguen y curvas gruesas, para un proyector");
     AjouteEntree(d, L"Allèle 1 seul", L"Allele 1 only", L"Solo el alelo 1");
+    AjouteEntree(d, L"Allèle 2 seul", L"Allele 2 only", L"Solo el alelo 2");
+    AjouteEntree(d, L"La même mesure qu'une mesure déjà comptée (même graine) : pas comptée deux fois.",
+                 L"The same run as one already tallied (same seed): not counted twice.",
+                 L"La misma medición que una ya contada (misma semilla): no se cuenta dos veces.");
     AjouteEntree(d, L"Avec deux allèles, ne trace que l'allèle 1 : l'autre en est le miroir",
                  L"With two alleles, draws allele 1 alone: the other is its mirror image",
                  L"Con dos alelos, traza solo el alelo 1: el otro es su reflejo");
+    AjouteEntree(d, L"Avec deux allèles, ne trace que l'allèle 2 : l'autre en est le miroir",
+                 L"With two alleles, draws allele 2 alone: the other is its mirror image",
+                 L"Con dos alelos, traza solo el alelo 2: el otro es su reflejo");
     AjouteEntree(d, L"Suivre", L"Follow", L"Seguir");
     AjouteEntree(d,
                  L"La population suivie, tracée en gras par-dessus les autres (0 : aucune) ; un clic sur une courbe la choisit aussi",

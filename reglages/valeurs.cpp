@@ -54,11 +54,12 @@ void Reglages::DefinitReglages()
                 const double fondateurs = Borne(n, LeReglage("founders").min, Actuels().effectifMaxi);
                 Actuels().effectifMini = static_cast<std::uint32_t>(fondateurs);
             });
-    // The cap goes no higher than its slider, and not under the founders.
+    // The cap within its range; the founders held at it when it goes under them, as a
+    // settings file holds them.
     reglage(champEffectifMaxi, curseurEffectifMaxi, &kEchelleEffectif, 0, [] { return Actuels().effectifMaxi; },
             [](double n) {
-                const double plafond = std::max(std::min(n, LeReglage("cap").max), 1.0 * Actuels().effectifMini);
-                Actuels().effectifMaxi = static_cast<std::uint32_t>(plafond);
+                Actuels().effectifMaxi = static_cast<std::uint32_t>(Borne(n, "cap"));
+                Actuels().effectifMini = std::min(Actuels().effectifMini, Actuels().effectifMaxi);
             });
     reglage(champGenerations, curseurGenerations, &kEchelleGenerations, 0, [] { return Actuels().nbGenerations; },
             [](double n) { Actuels().nbGenerations = static_cast<std::uint32_t>(Borne(n, "generations")); });
@@ -144,8 +145,8 @@ void Reglages::Affiche(Reglage& reglage)
 
 void Reglages::AfficheNote(const Reglage& reglage)
 {
-    // Each headcount holds the other back when they are equal: the founders cannot pass
-    // the cap, nor the cap go under the founders.
+    // The founders are held at the cap when they are equal: they cannot pass it, and follow
+    // it down.
     const bool egaux = Actuels().effectifMini == Actuels().effectifMaxi;
     const wchar_t* cle = nullptr;
     if (reglage.rejete) {

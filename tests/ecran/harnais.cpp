@@ -136,7 +136,7 @@ void Retablit()
     f.graphFrequences->EffacePoints();
     f.graphEffectif->EffacePoints();
     f.ChoisitVue(0);
-    f.alleleUnSeul = false;
+    f.alleleSeul = -1;
     f.choixSuivie->SetValue(0);
     f.aRetraduire = true;
     f.parametresModifies = true;

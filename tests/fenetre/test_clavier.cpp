@@ -303,8 +303,8 @@ TEST_F(EchapPendantUnRun, DepuisAPropos)
 
 TEST_F(Clavier, LesRaccourcisEnvoientLeursCommandes)
 {
-    // After a run, which Pause (Space) and Continue (F7) take on; the commands are caught on
-    // their way: none is carried out.
+    // After a run, which Continue (F7) takes on; the commands are caught on their way: none
+    // is carried out. Space, the Pause command's key, has nothing to pause at rest.
     Parametres::Instance().nbGenerations = 10;
     Commande(idMesure);
     ASSERT_TRUE(Attend([this] { return !f.enCours && f.mesure; }));
@@ -325,8 +325,7 @@ TEST_F(Clavier, LesRaccourcisEnvoientLeursCommandes)
         {',', wxMOD_CONTROL, idParametres},      {WXK_F9, wxMOD_NONE, idParametres},
         {WXK_F1, wxMOD_NONE, idAide},            {'q', wxMOD_CONTROL, idQuitter},
         {'o', wxMOD_CONTROL, idOuvrirReglages},  {'s', wxMOD_CONTROL, idEnregistrerReglages},
-        {WXK_SPACE, wxMOD_NONE, idPause},        {WXK_F6, wxMOD_NONE, idPas},
-        {WXK_F7, wxMOD_NONE, idContinue},
+        {WXK_F6, wxMOD_NONE, idPas},             {WXK_F7, wxMOD_NONE, idContinue},
     };
     wxUIActionSimulator simulateur;
     for (const Cas& c : cas) {

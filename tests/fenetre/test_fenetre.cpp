@@ -15,6 +15,7 @@
 
 #include "ecran/harnais.h"
 #include "fenetre/bilan.h"
+#include "fenetre/exercices.h"
 #include "cadre/cadre.h"
 #include "fenetre/identifiants.h"
 #include "fenetre/mainframe.h"
@@ -440,6 +441,22 @@ TEST_F(Fenetre, AlleleUnSeulAvecDeuxAllelesSansToucherALaMesure)
     f.MiseAJour();
     EXPECT_FALSE(Coche(idAlleleUnSeul));
     EXPECT_TRUE(f.graphFrequences->Courbes()[1].montree);
+
+    // Allele 2 alone, the one a selection exercise is about: one choice at a time.
+    Commande(idAlleleUnSeul);
+    Commande(idAlleleDeuxSeul);
+    f.MiseAJour();
+    EXPECT_FALSE(Coche(idAlleleUnSeul));
+    EXPECT_TRUE(Coche(idAlleleDeuxSeul));
+    EXPECT_FALSE(f.graphFrequences->Courbes()[0].montree);
+    EXPECT_TRUE(f.graphFrequences->Courbes()[1].montree);
+    EXPECT_EQ(Pixels(image(), Palette()[4]), 0);  // allele 1's red
+    // An exercise shows both alleles again, whose page speaks of both.
+    f.ChargeExercice(Exercices()[6]);
+    f.MiseAJour();
+    EXPECT_FALSE(Coche(idAlleleDeuxSeul));
+    EXPECT_TRUE(f.graphFrequences->Courbes()[0].montree);
+    EXPECT_TRUE(f.graphFrequences->Courbes()[1].montree);
 }
 
 TEST_F(Fenetre, PopulationSuivieDansLeChampOuParUnClic)
@@ -574,7 +591,7 @@ TEST_F(Fenetre, MenusDansLOrdreAvecQuitterEnDernier)
         {idImpression, idOuvrirReglages, idEnregistrerReglages, idExporteDonnees, idEnregistreImage, idCopieImage,
          idQuitter},
         {idMesure, idArret, idPause, idPas, idContinue, idRemiseACumul, idParametres, idContraste, idAlleleUnSeul,
-         idExercices},
+         idAlleleDeuxSeul, idExercices},
         {idFrancais, idEnglish, idCastellano},
         {idAvertissement, idAPropos, idAide}};
     wxMenuBar* barre = f.GetMenuBar();

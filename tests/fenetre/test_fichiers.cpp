@@ -7,12 +7,14 @@
 
 #include <wx/filedlg.h>
 #include <wx/filename.h>
+#include <wx/menu.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 #include "contenu.h"
 #include "dialogues.h"
 #include "ecran/harnais.h"
+#include "fenetre/exercices.h"
 #include "fenetre/identifiants.h"
 #include "fenetre/mainframe.h"
 #include "formats/fichierreglages.h"
@@ -116,6 +118,32 @@ TEST_F(Fichiers, UnFichierDeQuelquesClesRemetLesAutresParDefaut)
     attendu.effectifMini = attendu.effectifMaxi = 150;  // held at the cap
     ExpectMemesReglages(Parametres::Instance(), attendu, "two keys");
     EXPECT_EQ(f.reglages->champGraine.saisie->GetValue(), "");
+}
+
+TEST_F(Fichiers, LAffichageResteCeluiQueLaSalleAChoisi)
+{
+    // A file that does not name the display, as no exercise does, leaves it as the teacher
+    // set it for the room; a file that names it sets it.
+    struct Cas {
+        const char* texte;
+        bool avant, apres;
+    };
+    const Cas cas[] = {{"cap = 150\n", true, true},
+                       {"cap = 150\n", false, false},
+                       {"display = normal\n", true, false},
+                       {"display = contrast\n", false, true}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(testing::Message() << c.texte << (c.avant ? " in high contrast" : " in the normal display"));
+        if (Parametres::Instance().contraste != c.avant) {
+            Commande(idContraste);
+        }
+        Ouvre(Fichier("affichage.morvane", c.texte));
+        EXPECT_EQ(Parametres::Instance().contraste, c.apres);
+        EXPECT_EQ(f.GetMenuBar()->IsChecked(idContraste), c.apres);
+    }
+    ASSERT_TRUE(Parametres::Instance().contraste);
+    f.ChargeExercice(Exercices()[0]);  // nor does an exercise
+    EXPECT_TRUE(Parametres::Instance().contraste);
 }
 
 TEST_F(Fichiers, UnMauvaisFichierEstSignaleEtNeChangeRien)

@@ -666,4 +666,20 @@ TEST_F(Mesure, LeCumulDesMesuresAuxMemesReglages)
     Commande(idRemiseACumul);
     EXPECT_EQ(f.cumul.mesures, 0u);
     EXPECT_EQ(f.lignesBilan, LignesDuBilan(f.mesure->Etat(), 5));
+    // With a fixed seed every run is the same run again: counted once, and the tally says
+    // why it does not grow.
+    p.graine = 77;
+    f.SignaleModification();
+    Pompe();
+    Lance();
+    EXPECT_FALSE(f.cumul.repetee);
+    EXPECT_TRUE(LignesDuCumul(f.cumul).empty());
+    Lance();
+    Lance();
+    EXPECT_EQ(f.cumul.mesures, 1u);
+    EXPECT_EQ(f.cumul.populations, 5u);
+    const std::vector<wxString> repetee = {
+        L"La même mesure qu'une mesure déjà comptée (même graine) : pas comptée deux fois."};
+    EXPECT_EQ(LignesDuCumul(f.cumul), repetee);
+    EXPECT_EQ(f.lignesBilan.back(), repetee.back());
 }

@@ -10,6 +10,7 @@
 #include <wx/menu.h>
 #include <wx/timer.h>
 #include <wx/toolbar.h>
+#include <wx/uiaction.h>
 
 #include "attendus.h"
 #include "ecran/harnais.h"
@@ -182,6 +183,57 @@ TEST_F(Rythme, PauseUneGenerationALaFoisPuisReprise)
         EXPECT_TRUE(Actif(idContinue));
         EXPECT_TRUE(Actif(idPas));
     }
+}
+
+TEST_F(Rythme, AuReposSeulContinuerPoursuitLaMesure)
+{
+    // After a run, nothing is paused, and Step starts a new run, paused after its first
+    // generation, on an axis of the settings' generations: it does not continue the last.
+    Parametres& p = Parametres::Instance();
+    p.nbGenerations = 40;
+    f.SignaleModification();
+    Commande(idMesure);
+    ASSERT_EQ(Generations(), 40u);
+    EXPECT_FALSE(Actif(idPause));
+    EXPECT_TRUE(Actif(idPas));
+    EXPECT_TRUE(Actif(idContinue));
+    Commande(idPause);
+    EXPECT_EQ(Generations(), 40u);
+    const Replicats* derniere = f.mesure.get();
+    std::uint32_t pendantLaPause = 0;
+    int axe = 0;
+    // Space, from a graph with the focus, takes the paused run up again.
+    wxUIActionSimulator simulateur;
+    Scenario scenario({
+        [&] {
+            if (!f.enPause || Generations() != 1) {
+                return false;
+            }
+            pendantLaPause = Generations();
+            axe = f.graphFrequences->axeX.max;
+            f.graphFrequences->SetFocus();
+            return true;
+        },
+        [&] {
+            if (wxWindow::FindFocus() != f.graphFrequences) {
+                return false;
+            }
+            simulateur.Char(WXK_SPACE);
+            return true;
+        },
+        [&] {
+            if (f.enPause) {
+                return false;
+            }
+            Commande(idArret);
+            return true;
+        },
+    });
+    Commande(idPas);
+    EXPECT_EQ(scenario.Faites(), 3u);
+    EXPECT_NE(f.mesure.get(), derniere);
+    EXPECT_EQ(pendantLaPause, 1u);
+    EXPECT_EQ(axe, 40);
 }
 
 TEST_F(Rythme, EspaceEstLaPause)

@@ -69,7 +69,7 @@ TEST_F(Reglages_, CurseursEtBoutons)
         {"founders past the cap", [&] { Bouge(r.curseurEffectifMini, 100); },
          [&] { return p.effectifMini == 2000 && r.curseurEffectifMini->GetValue() == 20; }},
         {"cap below the founders", [&] { Bouge(r.curseurEffectifMaxi, 1); },
-         [&] { return p.effectifMaxi == 300 && r.curseurEffectifMaxi->GetValue() == 3; }},
+         [&] { return p.effectifMaxi == 100 && p.effectifMini == 100 && r.curseurEffectifMini->GetValue() == 1; }},
         {"cap at 100", [&] { Bouge(r.curseurEffectifMaxi, 100); }, [&] { return p.effectifMaxi == 10000; }},
         {"generations at 0", [&] { Bouge(r.curseurGenerations, 0); },
          [&] { return p.nbGenerations == 10 && r.curseurGenerations->GetValue() == 1; }},

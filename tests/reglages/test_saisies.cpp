@@ -97,8 +97,10 @@ TEST_F(Saisies, ValeursTapees)
         {"founders above the cap", &mini, L"99999", L"2000", [&] { return p.effectifMini == 2000u; },
          r.curseurEffectifMini, 20, L"bloqué au maxi"},
         {"founders below 2", &mini, L"-5", L"2", [&] { return p.effectifMini == 2u; }, r.curseurEffectifMini, 0, nullptr},
-        {"cap below the founders", &maxi, L"150", L"300", [&] { return p.effectifMaxi == 300u; }, r.curseurEffectifMaxi,
-         3, L"bloqué au mini"},
+        {"cap below the founders, who follow it", &maxi, L"150", L"150",
+         [&] { return p.effectifMaxi == 150u && p.effectifMini == 150u && r.champEffectifMini.saisie->GetValue() == "150" &&
+                      r.champEffectifMini.note->IsShown(); },
+         r.curseurEffectifMaxi, 2, L"bloqué au mini"},
         {"cap above the slider", &maxi, L"50000", L"10000", [&] { return p.effectifMaxi == 10000u; },
          r.curseurEffectifMaxi, 100, nullptr},
         {"generations below", &generations, L"5", L"10", [&] { return p.nbGenerations == 10u; }, r.curseurGenerations,
@@ -181,8 +183,10 @@ TEST_F(Saisies, LesEffectifsQuiSeRetiennentLeDisent)
     EXPECT_EQ(r.champEffectifMaxi.note->GetLabel(), L"bloqué au mini");
     Bouge(r.curseurEffectifMaxi, 30);
     EXPECT_EQ(notes(), std::make_pair(false, false));
-    Bouge(r.curseurEffectifMaxi, 10);  // under the founders: held at 2000
-    EXPECT_EQ(p.effectifMaxi, 2000u);
+    Bouge(r.curseurEffectifMaxi, 10);  // under the founders, who follow it down to 1000
+    EXPECT_EQ(p.effectifMaxi, 1000u);
+    EXPECT_EQ(p.effectifMini, 1000u);
+    EXPECT_EQ(r.champEffectifMini.saisie->GetValue(), "1000");
     EXPECT_EQ(notes(), std::make_pair(true, true));
     Clique(r.boutonMoins);
     EXPECT_EQ(notes(), std::make_pair(false, false));
