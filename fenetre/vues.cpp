@@ -330,15 +330,17 @@ void MainFrame::RemplitDistribution()
     for (unsigned p = 0; avecMesure && p < mesure->NbPopulations(); ++p) {
         d.Ajoute(mesure->Releves(p)[generation]);
     }
-    const unsigned plusHaute = std::max({d.perdues, d.fixees, *std::max_element(d.classes.begin(), d.classes.end())});
     const int pas = 100 / static_cast<int>(kClasses);
     graphVue->avecLegende = false;
     graphVue->axeX = Axe{10, avecMesure ? wxString::Format(TexteDe(L"Fréquence de l'allèle %u à la génération %u"), allele + 1, generation)
                                         : wxString::Format(TexteDe(L"Fréquence de l'allèle %u"), allele + 1),
                          TexteDe(L"%"), 100 + pas, -pas, false};
-    // Whole tens of populations, so that the scale changes seldom as the run goes, and a
-    // fifth more than the highest bar: room for the counts above the bars at the ends.
-    const int haut = static_cast<int>(plusHaute) + static_cast<int>(plusHaute) / 5;
+    // One scale for the whole run, whatever the generation shown, as high as a bar can be (every
+    // population in it), in whole tens, and a fifth more: room for the counts above the bars
+    // at the ends.
+    const Parametres& reglagesVus = reglagesAffiches ? *reglagesAffiches : Parametres::Instance();
+    const int populations = static_cast<int>(avecMesure ? mesure->NbPopulations() : reglagesVus.nbPopulations);
+    const int haut = populations + populations / 5;
     graphVue->axeY = Axe{10, TexteDe(L"Populations"), TexteDe(L"nombre"), std::max(10, (haut + 9) / 10 * 10), 0, false, true};
     const std::vector<wxColour> palette = Palette();
     Histogramme& h = histogramme;
@@ -381,11 +383,19 @@ void MainFrame::RemplitGenotypes()
                                    generation, static_cast<unsigned>(releve.effectif), couples);
         t.lignes.push_back({TexteDe(L"Génotype"), TexteDe(L"Observés"), TexteDe(L"Attendus H-W"),
                             TexteDe(L"Un enfant par couple"), TexteDe(L"Attendus H-W")});
+        // Beside the numbers, bars that a room can read: the whole population's counts against
+        // Hardy-Weinberg proportions.
+        t.barres.nomObserves = TexteDe(L"Observés");
+        t.barres.nomAttendus = TexteDe(L"Attendus H-W");
+        t.barres.couleur = Palette()[9];
         for (const TestHardyWeinberg::Genotype& g : tous.genotypes) {
             const TestHardyWeinberg::Genotype* aine = LigneDuTest(familles, g.a, g.b);
             t.lignes.push_back({NomDuGenotype(g.a, g.b), wxString::Format("%u", g.observe), Decimal(g.attendu, 1),
                                 wxString::Format("%u", aine ? aine->observe : 0u),
                                 aine ? Decimal(aine->attendu, 1) : wxString(L"\u2013")});
+            t.barres.noms.push_back(NomDuGenotype(g.a, g.b));
+            t.barres.observes.push_back(g.observe);
+            t.barres.attendus.push_back(g.attendu);
         }
         if (releve.effectif == 0) {
             t.notes.push_back(TexteDe(L"Population éteinte."));

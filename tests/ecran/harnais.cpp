@@ -273,3 +273,14 @@ int main(int argc, char** argv)
     wxEntryCleanup();
     return resultat;
 }
+
+int Pixels(const wxImage& image, const wxColour& couleur)
+{
+    int n = 0;
+    for (int y = 0; y < image.GetHeight(); ++y) {
+        for (int x = 0; x < image.GetWidth(); ++x) {
+            n += wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)) == couleur;
+        }
+    }
+    return n;
+}

@@ -82,6 +82,9 @@ private:
     wxString dossier_;
 };
 
+// The pixels of a picture that are of exactly this colour.
+int Pixels(const wxImage& image, const wxColour& couleur);
+
 // Writes a bitmap to <build>/captures/<nom>.png, for a person to look at.
 void Capture(const wxBitmap& image, const char* nom);
 

@@ -346,17 +346,6 @@ TEST_F(Fenetre, ContrasteEleveDepuisLeMenuSansToucherALaMesure)
 namespace {
 
 // How many pixels of a picture are of this colour.
-int Pixels(const wxImage& image, const wxColour& couleur)
-{
-    int n = 0;
-    for (int y = 0; y < image.GetHeight(); ++y) {
-        for (int x = 0; x < image.GetWidth(); ++x) {
-            n += wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)) == couleur;
-        }
-    }
-    return n;
-}
-
 }  // namespace
 
 TEST_F(Fenetre, AlleleUnSeulAvecDeuxAllelesSansToucherALaMesure)

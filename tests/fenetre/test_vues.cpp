@@ -17,6 +17,7 @@
 #include "fenetre/mainframe.h"
 #include "graphique/exporte.h"
 #include "graphique/impression.h"
+#include "graphique/palette.h"
 #include "graphique/tgraphique.h"
 #include "langue/dictionnaire.h"
 #include "langue/texte.h"
@@ -156,6 +157,10 @@ TEST_F(Vues, DistributionDeChaqueAlleleALaGenerationChoisie)
     // The last generation by default, then generations picked in the field.
     EXPECT_EQ(f.choixGeneration->GetValue(), static_cast<int>(kGenerations - 1));
     EXPECT_EQ(f.choixGeneration->GetMax(), static_cast<int>(kGenerations - 1));
+    // One count axis for the run, whatever the generation and the allele: every population
+    // fits in a bar.
+    const int hauteur = f.graphVue->axeY.max;
+    EXPECT_GE(hauteur, static_cast<int>(kPopulations));
     for (std::uint32_t generation : {kGenerations - 1, 20u, 0u}) {
         ChoisitGeneration(generation);
         for (unsigned allele = 0; allele < 3; ++allele) {
@@ -188,6 +193,7 @@ TEST_F(Vues, DistributionDeChaqueAlleleALaGenerationChoisie)
             EXPECT_EQ(h.gauche, perdues);
             EXPECT_EQ(h.droite, fixees);
             EXPECT_EQ(std::accumulate(h.classes.begin(), h.classes.end(), h.gauche + h.droite), vivantes);
+            EXPECT_EQ(f.graphVue->axeY.max, hauteur);
             EXPECT_TRUE(f.graphVue->axeX.nom.Contains(wxString::Format("%u", allele + 1)));
             EXPECT_TRUE(f.graphVue->axeX.nom.EndsWith(wxString::Format(" %u", generation))) << f.graphVue->axeX.nom;
         }
@@ -283,6 +289,32 @@ TEST_F(Vues, GenotypesEtKhiDeuxDUnePopulation)
             EXPECT_TRUE(std::any_of(t.notes.begin(), t.notes.end(), [&](const wxString& n) { return n.StartsWith(tous); }))
                 << tous;
         }
+    }
+}
+
+TEST_F(Vues, LesGenotypesDeQuatreAllelesEnBarres)
+{
+    // Ten genotypes: beside their table, bars a room can read, the whole population's counts
+    // filled in blue, the counts expected outlined.
+    Parametres& p = Parametres::Instance();
+    p.nbPopulations = 1;
+    p.nbAlleles = 4;
+    p.Ajuste();
+    p.effectifMini = p.effectifMaxi = 1000;
+    f.SignaleModification();
+    Commande(idMesure);
+    f.ChoisitVue(3);
+    const Barres& b = f.tableau.barres;
+    ASSERT_EQ(b.noms.size(), 10u);
+    EXPECT_EQ(b.noms[1], "A1A2");
+    for (int langue = 0; langue < 3; ++langue) {
+        IndiceLangue() = langue;
+        f.aRetraduire = true;
+        f.MiseAJour();
+        const wxBitmap image = ImageDesGraphiques(*f.graphFrequences, *f.GrapheDuBas(), f.TexteSousLesGraphes());
+        const char* noms[] = {"fra", "eng", "esp"};
+        Capture(image, (std::string("vue-genotypes-quatre-alleles-") + noms[langue]).c_str());
+        EXPECT_GT(Pixels(image.ConvertToImage(), Palette()[9]), 1000);
     }
 }
 
