@@ -23,6 +23,7 @@ class Reglages;
 class Replicats;
 class Tgraphique;
 class wxChoice;
+class wxComboBox;
 class wxSpinCtrl;
 class wxHtmlLinkEvent;
 class wxMenu;
@@ -134,8 +135,8 @@ public:
     // The lower graph's view, chosen in the panel: the headcount graph, or graphVue for the
     // heterozygosity, the distribution of an allele's frequency or a population's genotypes.
     Tgraphique* graphVue = nullptr;
-    wxChoice* choixVue = nullptr;
-    wxChoice* choixAllele = nullptr;         // the distribution's allele
+    wxComboBox* choixVue = nullptr;
+    wxComboBox* choixAllele = nullptr;       // the distribution's allele
     wxSpinCtrl* choixPopulation = nullptr;   // the population of the genotype table, from 1
     wxStaticText* textePopulation = nullptr;
     // The generation that the distribution and the genotypes show: the last one recorded

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include <wx/choice.h>
+#include <wx/combobox.h>
 #include <wx/spinctrl.h>
 #include <wx/stattext.h>
 
@@ -76,6 +76,20 @@ const TestHardyWeinberg::Genotype* LigneDuTest(const TestHardyWeinberg& test, un
     return nullptr;
 }
 
+// Gives choice i of a list a new name, which the field shows at once where it is the choice
+// made: this toolkit would show it only once another choice is made.
+void Renomme(wxComboBox* liste, unsigned i, const wxString& nom)
+{
+    if (liste->GetString(i) == nom) {
+        return;
+    }
+    liste->SetString(i, nom);
+    if (liste->GetSelection() == static_cast<int>(i)) {
+        liste->SetSelection(wxNOT_FOUND);
+        liste->SetSelection(static_cast<int>(i));
+    }
+}
+
 }  // namespace
 
 void MainFrame::CreeVues()
@@ -84,12 +98,15 @@ void MainFrame::CreeVues()
     graphVue = new Tgraphique(this, wxID_ANY, wxPoint(100, 100), wxSize(100, 100), wxEmptyString, L"Vue",
                               palette[3], palette[6], palette[0]);
     graphVue->Hide();
-    choixVue = new wxChoice(this, wxID_ANY);
+    // Lists whose choices open above them where there is no room below, as at the foot of a
+    // window on the foot of the screen: a list of choices of this toolkit opens over its
+    // field whatever the room, and there shows nothing.
+    choixVue = new wxComboBox(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0, nullptr, wxCB_READONLY);
     for (const wchar_t* nom : kNomsDesVues) {
         choixVue->Append(nom);
     }
     choixVue->SetSelection(kVueEffectif);
-    choixAllele = new wxChoice(this, wxID_ANY);
+    choixAllele = new wxComboBox(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0, nullptr, wxCB_READONLY);
     choixAllele->Hide();
     choixPopulation = new wxSpinCtrl(this, wxID_ANY, "1", wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS, 1, 1, 1);
     choixPopulation->Hide();
@@ -100,8 +117,8 @@ void MainFrame::CreeVues()
     choixGeneration = new wxSpinCtrl(this, wxID_ANY, "0", wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS, 0, 0, 0);
     choixGeneration->Hide();
     LieAxeDesGenerations();
-    choixVue->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { MontreVue(); });
-    choixAllele->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { RemplitVue(); });
+    choixVue->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) { MontreVue(); });
+    choixAllele->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) { RemplitVue(); });
     choixPopulation->Bind(wxEVT_SPINCTRL, [this](wxSpinEvent&) { RemplitVue(); });
     choixGeneration->Bind(wxEVT_SPINCTRL, [this](wxSpinEvent&) { RemplitVue(); });
 }
@@ -189,7 +206,7 @@ int MainFrame::PlaceVues(int gauche, int droite, int plafond)
 void MainFrame::RelabelleVues()
 {
     for (unsigned i = 0; i < choixVue->GetCount(); ++i) {
-        choixVue->SetString(i, TexteDe(kNomsDesVues[i]));
+        Renomme(choixVue, i, TexteDe(kNomsDesVues[i]));
     }
     choixVue->SetToolTip(TexteDe(L"Ce que montre le graphique du bas"));
     choixAllele->SetToolTip(TexteDe(L"L'allèle dont la distribution est montrée"));
@@ -213,10 +230,7 @@ void MainFrame::AccordeChoixDeVue()
         }
     }
     for (unsigned a = 0; a < alleles; ++a) {
-        const wxString nom = wxString::Format(TexteDe(L"Allèle %u"), a + 1);
-        if (choixAllele->GetString(a) != nom) {
-            choixAllele->SetString(a, nom);
-        }
+        Renomme(choixAllele, a, wxString::Format(TexteDe(L"Allèle %u"), a + 1));
     }
     choixAllele->SetSelection(std::min(allele, static_cast<int>(alleles) - 1));
     choixPopulation->SetRange(1, mesure ? static_cast<int>(mesure->NbPopulations()) : 1);

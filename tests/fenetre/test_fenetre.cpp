@@ -7,6 +7,7 @@
 
 #include <wx/dcclient.h>
 #include <wx/choice.h>
+#include <wx/combobox.h>
 #include <wx/gauge.h>
 #include <wx/menu.h>
 #include <wx/spinctrl.h>

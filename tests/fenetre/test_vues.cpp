@@ -7,12 +7,14 @@
 #include <numeric>
 
 #include <wx/choice.h>
+#include <wx/combobox.h>
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/spinctrl.h>
 #include <wx/stattext.h>
 
 #include "ecran/harnais.h"
+#include "ecran/lecturex.h"
 #include "fenetre/identifiants.h"
 #include "fenetre/mainframe.h"
 #include "graphique/exporte.h"
@@ -166,7 +168,7 @@ TEST_F(Vues, DistributionDeChaqueAlleleALaGenerationChoisie)
         for (unsigned allele = 0; allele < 3; ++allele) {
             SCOPED_TRACE(::testing::Message() << "allele " << allele + 1 << " at generation " << generation);
             f.choixAllele->SetSelection(static_cast<int>(allele));
-            wxCommandEvent choix(wxEVT_CHOICE, f.choixAllele->GetId());
+            wxCommandEvent choix(wxEVT_COMBOBOX, f.choixAllele->GetId());
             choix.SetEventObject(f.choixAllele);
             f.choixAllele->GetEventHandler()->ProcessEvent(choix);
             std::vector<unsigned> classes(20, 0);
@@ -318,6 +320,34 @@ TEST_F(Vues, LesGenotypesDeQuatreAllelesEnBarres)
     }
 }
 
+TEST_F(Vues, LaListeDesVuesSOuvreAuPiedDeLEcran)
+{
+    // The window at the foot of the screen, the list of views at its foot: its choices open
+    // above it, where they can be read, instead of in a menu off the screen.
+    const wxRect avant = f.GetRect();
+    const wxSize ecran = wxGetDisplaySize();
+    f.SetSize(0, ecran.y - 768, 1024, 768);
+    LaisseAuRepos();
+    const wxRect champ = f.choixVue->GetScreenRect();
+    ASSERT_GE(champ.GetBottom(), ecran.y - 40);
+    const auto sombres = [&champ] {
+        // The dark pixels of the text of three choices above the field.
+        const std::vector<unsigned char> p = PixelsDeLEcran(champ.x, champ.y - 3 * champ.height, champ.width, 3 * champ.height);
+        int n = 0;
+        for (std::size_t i = 0; i + 2 < p.size(); i += 3) {
+            n += p[i] < 100 && p[i + 1] < 100 && p[i + 2] < 100;
+        }
+        return n;
+    };
+    const int sansListe = sombres();
+    f.choixVue->Popup();
+    EXPECT_TRUE(Attend([&] { return sombres() > sansListe + 100; }));
+    CaptureEcran(&f, "liste-des-vues");
+    f.choixVue->Dismiss();
+    LaisseAuRepos();
+    f.SetSize(avant);
+}
+
 TEST_F(Vues, FixeesEtPerduesAuBordDuGraphiqueDesFrequences)
 {
     // By the 100 line, as many populations as the summary counts fixed for each allele; by
@@ -404,6 +434,7 @@ TEST_F(Vues, ChaqueVueALEcranEnImageEtSurPapierDansLesTroisLangues)
                 f.Update();
                 Tgraphique* bas = f.GrapheDuBas();
                 ASSERT_TRUE(bas->IsShown());
+                EXPECT_EQ(f.choixVue->GetValue(), f.choixVue->GetString(static_cast<unsigned>(vue)));
                 // Nothing of the panel runs into the view's controls, which stay in the panel.
                 EXPECT_LT(f.choixVue->GetRect().GetRight(), f.graphFrequences->GetRect().GetLeft());
                 EXPECT_LE(f.choixVue->GetRect().GetBottom(), f.GetClientSize().y);
