@@ -1,5 +1,6 @@
-// The table of menus of the books' main window page, read from their sources, against the
-// menu bar that the program builds: every menu and command in order, with its keys.
+// Tables of the books, read from their sources, against the program's own: the main window
+// page's menus (every menu and command in order, with its keys) and the files page's keys of
+// a settings file (every key, in the order that a saved file writes them).
 #include <gtest/gtest.h>
 
 #include <map>
@@ -10,6 +11,7 @@
 
 #include "fenetre/tablecommandes.h"
 #include "langue/dictionnaire.h"
+#include "modele/tablereglages.h"
 #include "sim/pages.h"
 
 namespace {
@@ -58,17 +60,28 @@ std::vector<std::string> EnGras(const std::string& cellule)
     return mots;
 }
 
+// The rows of the first table with a heading row after the anchor `ancre` of a book's page,
+// below that row, each as its cells.
+std::vector<std::vector<std::string>> Rangees(const std::string& livre, const std::string& page,
+                                              const std::string& ancre)
+{
+    const std::string texte = Lit(std::string(MORVANE_SOURCES) + "/donnees/aide/" + livre + "/" + page);
+    const std::size_t debut = texte.rfind("<table", texte.find("<th", texte.find("name=\"" + ancre + "\"")));
+    const std::string table = texte.substr(debut, texte.find("</table>", debut) - debut);
+    std::vector<std::vector<std::string>> rangees;
+    for (std::size_t i = table.find("<tr>", table.find("</tr>")); i != std::string::npos; i = table.find("<tr>", i + 1)) {
+        rangees.push_back(Cellules(table.substr(i, table.find("</tr>", i) - i)));
+    }
+    return rangees;
+}
+
 // The table of menus of a book, a line per command: a row naming several commands in bold
 // (the languages) gives one line for each.
 std::vector<Ligne> TableDuLivre(const std::string& livre)
 {
-    const std::string page = Lit(std::string(MORVANE_SOURCES) + "/donnees/aide/" + livre + "/fenetre.html");
-    const std::size_t debut = page.find("<table", page.find("name=\"menus\""));
-    const std::string table = page.substr(debut, page.find("</table>", debut) - debut);
     std::vector<Ligne> lignes;
     std::string menu;
-    for (std::size_t i = table.find("<tr>", table.find("</tr>")); i != std::string::npos; i = table.find("<tr>", i + 1)) {
-        const std::vector<std::string> c = Cellules(table.substr(i, table.find("</tr>", i) - i));
+    for (const std::vector<std::string>& c : Rangees(livre, "fenetre.html", "menus")) {
         if (c.size() != 4) {
             ADD_FAILURE() << livre << ": a row of " << c.size() << " cells";
             continue;
@@ -126,4 +139,21 @@ TEST(MenusDuLivre, LaTableDonneChaqueCommandeDuProgrammeAvecSesTouches)
         EXPECT_EQ(livre, programme);
     }
     IndiceLangue() = avant;
+}
+
+TEST(ClesDuLivre, LaTableDonneChaqueCleDesFichiersDeReglages)
+{
+    std::vector<std::string> cles;
+    for (const Reglage& reglage : TableDesReglages()) {
+        cles.emplace_back(reglage.cle);
+    }
+    for (const char* livre : kLivres) {
+        std::vector<std::string> dites;
+        for (const std::vector<std::string>& c : Rangees(livre, "fichiers.html", "reglages")) {
+            const std::string code = c.empty() ? "" : c.front();
+            const std::size_t debut = code.find("<code>") + 6;
+            dites.push_back(code.substr(debut, code.find("</code>") - debut));
+        }
+        EXPECT_EQ(dites, cles) << livre;
+    }
 }
