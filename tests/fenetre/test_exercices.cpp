@@ -310,6 +310,9 @@ TEST(ExercicesDesLivres, ChaquePageDitCeQueSonFichierCharge)
                     char virgule = 0, autre = 0;
                     nombres >> dit.generation >> virgule >> dit.effectif >> autre >> dit.duree;
                     EXPECT_EQ(dit, *p.goulot);
+                } else if (cle == "seed") {
+                    ASSERT_TRUE(p.graine);
+                    EXPECT_EQ(Entier(texte), *p.graine);
                 } else if (cle == "expected") {
                     const std::set<std::string> oui = {"yes", "oui", u8"sí"}, non = {"no", "non"};
                     ASSERT_TRUE(oui.count(texte) + non.count(texte) == 1);
