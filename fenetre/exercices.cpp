@@ -1,5 +1,7 @@
 // The help books' exercises in one click: each has a settings file in the data directory,
-// an item of the Tools > Exercises submenu, and a link in its page of the books.
+// an item of the Tools > Exercises submenu, and a link in its page of the books. That page
+// (ex_letal.html) is the statement, which the item opens; the answers are on the exercise's
+// teacher's page (ex_letal_corrige.html), which it leaves closed.
 #include <algorithm>
 #include <array>
 

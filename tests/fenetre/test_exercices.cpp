@@ -44,14 +44,20 @@ Parametres DuFichier(const char* nom)
 
 const char* const kLivres[] = {"fra", "eng", "esp"};
 
+// A file of a book's sources, whole.
+std::string Source(const std::string& livre, const std::string& fichier)
+{
+    std::ifstream source(std::string(MORVANE_SOURCES) + "/donnees/aide/" + livre + "/" + fichier);
+    std::stringstream texte;
+    texte << source.rdbuf();
+    return texte.str();
+}
+
 // The title under which a book's contents list a page.
 wxString TitreDansLeSommaire(int langue, const std::string& page)
 {
     const std::string livre = kLivres[langue];
-    std::ifstream fichier(std::string(MORVANE_SOURCES) + "/donnees/aide/" + livre + "/morvane" + livre + "hlp.hhc");
-    std::stringstream texte;
-    texte << fichier.rdbuf();
-    const std::string sommaire = texte.str();
+    const std::string sommaire = Source(livre, "morvane" + livre + "hlp.hhc");
     const std::size_t local = sommaire.find("<param name=\"Local\" value=\"" + page + "\">");
     const std::string debut = "<param name=\"Name\" value=\"";
     const std::size_t nom = sommaire.rfind(debut, local) + debut.size();
@@ -274,11 +280,8 @@ TEST(ExercicesDesLivres, ChaquePageDitCeQueSonFichierCharge)
         p.Ajuste();
         for (const char* livre : kLivres) {
             const std::string cas = std::string(livre) + "/" + exercice.nom + ".html";
-            std::ifstream source(std::string(MORVANE_SOURCES) + "/donnees/aide/" + cas);
-            std::stringstream page;
-            page << source.rdbuf();
             std::set<std::string> dites;
-            for (const auto& [cle, texte] : Affirmations(page.str())) {
+            for (const auto& [cle, texte] : Affirmations(Source(livre, exercice.nom + std::string(".html")))) {
                 SCOPED_TRACE(cas + ", " + cle + " = " + texte);
                 EXPECT_TRUE(dites.insert(cle).second) << "stated twice";
                 if (cle == "alleles") {
@@ -310,6 +313,9 @@ TEST(ExercicesDesLivres, ChaquePageDitCeQueSonFichierCharge)
                     char virgule = 0, autre = 0;
                     nombres >> dit.generation >> virgule >> dit.effectif >> autre >> dit.duree;
                     EXPECT_EQ(dit, *p.goulot);
+                } else if (cle == "seed") {
+                    ASSERT_TRUE(p.graine);
+                    EXPECT_EQ(Entier(texte), *p.graine);
                 } else if (cle == "expected") {
                     const std::set<std::string> oui = {"yes", "oui", u8"sí"}, non = {"no", "non"};
                     ASSERT_TRUE(oui.count(texte) + non.count(texte) == 1);
@@ -323,6 +329,35 @@ TEST(ExercicesDesLivres, ChaquePageDitCeQueSonFichierCharge)
                 cles.insert(cle);
             }
             EXPECT_EQ(dites, cles) << cas << ": the settings stated and those of the file";
+        }
+    }
+}
+
+TEST(ExercicesDesLivres, LaCommandeOuvreLEnonceEtLesReponsesSontDansLeCorrigeDuProfesseur)
+{
+    // The page that Tools > Exercises opens asks and sets up; the numbers that students should
+    // find, and the morvane-sim commands that check them, are on the exercise's teacher's
+    // page, which the list of exercises, the teachers' index and the contents lead to.
+    for (const Exercice& exercice : Exercices()) {
+        const std::string enonce = exercice.nom + std::string(".html");
+        const std::string corrige = exercice.nom + std::string("_corrige.html");
+        for (const char* livre : kLivres) {
+            SCOPED_TRACE(std::string(livre) + "/" + enonce);
+            const std::string page = Source(livre, enonce);
+            ASSERT_FALSE(page.empty());
+            for (const char* reponse : {"data-resultat", "data-sortie", "data-commande", "class=\"commande\"",
+                                        "morvane-sim&nbsp;--"}) {
+                EXPECT_EQ(page.find(reponse), std::string::npos) << reponse;
+            }
+            const std::string reponses = Source(livre, corrige);
+            EXPECT_NE(reponses.find("morvane-sim&nbsp;--"), std::string::npos) << corrige << ": no command";
+            EXPECT_NE(reponses.find("href=\"" + enonce + "\""), std::string::npos) << corrige << " leads not to " << enonce;
+            const std::string lien = "href=\"" + corrige + "\"";
+            EXPECT_NE(Source(livre, "exercices.html").find(lien), std::string::npos) << "exercices.html";
+            EXPECT_NE(Source(livre, "corriges.html").find(lien), std::string::npos) << "corriges.html";
+            EXPECT_NE(Source(livre, std::string("morvane") + livre + "hlp.hhc").find("value=\"" + corrige + "\""),
+                      std::string::npos)
+                << "contents";
         }
     }
 }

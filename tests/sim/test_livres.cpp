@@ -95,8 +95,9 @@ TEST(Livres, LesNombresDesVuesSontCeuxDeLaCommandeCitee)
     const std::string marqueCommande = "<tt class=\"commande\"";
     const std::string marque = "<span data-sortie=\"";
     for (const char* livre : {"fra", "eng", "esp"}) {
+        // The answers of the exercises, on their teacher's pages.
         for (const char* exercice : {"ex_heterozygotie", "ex_derive", "ex_hardy"}) {
-            const std::string cas = std::string(livre) + "/" + exercice + ".html";
+            const std::string cas = std::string(livre) + "/" + exercice + "_corrige.html";
             SCOPED_TRACE(cas);
             const std::string page = Lit(std::string(MORVANE_SOURCES) + "/donnees/aide/" + cas);
             std::map<std::size_t, std::map<std::string, std::map<std::string, std::string>>> sorties;  // by place

@@ -18,7 +18,9 @@
 namespace {
 
 const char* const kLivres[] = {"fra", "eng", "esp"};
-const char* const kPages[] = {"ex_avantage", "ex_dominance", "ex_mutation", "ex_migration", "ex_goulot"};
+// The teacher's pages of the exercises, which hold their answers.
+const char* const kPages[] = {"ex_avantage_corrige", "ex_dominance_corrige", "ex_mutation_corrige", "ex_migration_corrige",
+                              "ex_goulot_corrige"};
 
 // The text that a reader copies from the page: the tags gone (a line break stays a line
 // break), the entities read.
