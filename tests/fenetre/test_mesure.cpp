@@ -313,6 +313,7 @@ TEST_F(Mesure, UnReglageChangeEffaceLaDerniereMesure)
     Parametres& p = Parametres::Instance();
     p.nbGenerations = 40;
     p.nbPopulations = 3;
+    p.graine = 40;  // a run whose first population lives to the end, whatever the machine
     f.SignaleModification();
     Lance();
     ASSERT_EQ(NbPoints(f.graphFrequences), 40u);
