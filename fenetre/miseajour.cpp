@@ -252,6 +252,12 @@ void MainFrame::AccordeCourbesAttendues()
     }
 }
 
+void MainFrame::MontreGenerationsDeLaMesure()
+{
+    valeurGenerationsMesure->SetLabel(wxString::Format("%06u", GenerationsDesAxes()));
+    Place();
+}
+
 void MainFrame::EcritGraine()
 {
     valeurGraine->SetLabel(wxString::Format("%u", mesure->Graine()));

@@ -1,7 +1,8 @@
 // The lines of the frequency and headcount graphs that no legend box names, on screen after a
 // run: the expected curve of an infinite population under the curve of the one population it
 // is compared with, the mean of several populations over their bundle, and the key that
-// names both; in the three languages, and in the picture and on the page.
+// names both; in the three languages, and in the picture and on the page. Then the number of
+// generations that the panel gives a run that was continued.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -203,4 +204,36 @@ TEST_F(Courbes_, LaCleSurLaPageEtDansLesImages)
         Capture(ImageDesGraphiques(*f.graphFrequences, *f.graphEffectif, f.TexteSousLesGraphes()),
                 (std::string("courbes-image-") + kLangues[langue]).c_str());
     }
+}
+
+TEST_F(Courbes_, UneMesureContinueeDitSesGenerations)
+{
+    // 200 generations, continued to 400, 600 and 800: under the settings' 000200, the run's
+    // own, in the language of the moment (Repos checks that nothing covers them); a new run
+    // of the settings shows them alone again.
+    const wchar_t* const prolongee[] = {L"Prolongée à", L"Continued to", L"Prolongada hasta"};
+    Parametres reglages;
+    reglages.nbGenerations = 200;
+    Lance(reglages, 0);
+    EXPECT_FALSE(f.valeurGenerationsMesure->IsShown());
+    for (const int langue : {0, 1, 2}) {
+        SCOPED_TRACE(kLangues[langue]);
+        IndiceLangue() = langue;
+        f.aRetraduire = true;
+        Commande(idContinue);
+        Pompe();
+        const wxString total = langue == 0 ? "000400" : langue == 1 ? "000600" : "000800";
+        EXPECT_EQ(f.valeurGenerations->GetLabel(), "000200");
+        EXPECT_TRUE(f.valeurGenerationsMesure->IsShown());
+        EXPECT_TRUE(f.texteGenerationsMesure->IsShown());
+        EXPECT_EQ(f.valeurGenerationsMesure->GetLabel(), total);
+        EXPECT_EQ(f.texteGenerationsMesure->GetLabel(), wxString(prolongee[langue]));
+        EXPECT_GT(f.valeurGenerationsMesure->GetRect().y, f.valeurGenerations->GetRect().GetBottom());
+        EXPECT_LT(f.valeurGenerationsMesure->GetRect().GetBottom(), f.valeurFecondite->GetRect().y);
+        CaptureEcran(&f, (std::string("generations-") + kLangues[langue]).c_str());
+    }
+    Commande(idMesure);
+    Pompe();
+    EXPECT_FALSE(f.valeurGenerationsMesure->IsShown());
+    EXPECT_FALSE(f.texteGenerationsMesure->IsShown());
 }
