@@ -483,11 +483,14 @@ wxPen Tgraphique::StyloMoyenne(const Plan& plan, StyleDessin style, unsigned i) 
 
 wxPen Tgraphique::StyloAttendue(const Plan& plan, StyleDessin style, unsigned i) const
 {
-    // Wider than the line over it, the population's or the mean's, so that it shows on both
-    // sides of it, and in a lighter tone: halfway to the background (on paper, grey).
-    const wxPen dessus = AvecMoyennes() ? StyloMoyenne(plan, style, i) : StyloCourbe(plan, style, i);
+    // Wider than the line over it, so that it shows on both sides of it: by a unit on each
+    // side of a population's curve, by two of the bold mean of several; in a lighter tone,
+    // halfway to the background (on paper, grey).
+    const bool sousLaMoyenne = AvecMoyennes();
+    const wxPen dessus = sousLaMoyenne ? StyloMoyenne(plan, style, i) : StyloCourbe(plan, style, i);
+    const int largeur = dessus.GetWidth() + (sousLaMoyenne ? 4 : 2) * plan.unite;
     const wxColour couleur = SurPapier(style) ? Palette()[0] : Melange(courbes[i].couleur, Fond(style), 1, 2);
-    wxPen stylo(couleur, dessus.GetWidth() + 2 * plan.unite, wxPENSTYLE_SOLID);
+    wxPen stylo(couleur, largeur, wxPENSTYLE_SOLID);
     stylo.SetCap(wxCAP_BUTT);  // square ends: the gaps as long as they are meant to be
     return stylo;
 }
