@@ -95,7 +95,8 @@ Voisin Tgraphique::VoisinALEcran() const
 Plan Tgraphique::CalculePlan(wxDC& dc, const wxRect& zone, float echelle, const Voisin& voisin) const
 {
     // The key goes beside the vertical axis's title where it fits there, else on rows of
-    // its own under it, which lower the top of the axes: nothing else moves with them.
+    // its own under it, which lower the top of the axes and the legend beside it: nothing
+    // moves sideways, so the layout is made again only for those rows.
     int rangees = 0;
     Plan plan = PlanAvecCle(dc, zone, echelle, voisin, 0, rangees);
     if (rangees > 0) {
