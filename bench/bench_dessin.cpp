@@ -1,8 +1,10 @@
 // Cost of one repaint of the allele-frequency graph during a run, at 700 x 300 pixels with
-// four series of 20 populations each, after 10, 100 and 1000 generations: a new point on
-// each population's curve of each series, then the window repainted at once, as the run
-// does after every generation; then the cost of one whole drawing after 1000 generations,
-// as after a resize. Run on a display (xvfb-run -a bench_dessin).
+// four series of 20 populations each (and their means), after 10, 100 and 1000
+// generations: a new point on each population's curve of each series, then the window
+// repainted at once, as the run does after every generation; then the cost of one whole
+// drawing after 1000 generations, as after a resize. The same again with each series'
+// expected curve, drawn over the populations' curves at every repaint. Run on a display
+// (xvfb-run -a bench_dessin).
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -41,16 +43,9 @@ void Repeint(Tgraphique& g)
     g.Update();
 }
 
-}  // namespace
-
-int main(int argc, char** argv)
+// One run on a new graph, with or without the expected curves.
+void Mesure(bool attendues)
 {
-    wxApp::SetInstance(new wxApp);
-    if (!wxEntryStart(argc, argv)) {
-        std::fprintf(stderr, "no display\n");
-        return 1;
-    }
-    delete wxLog::SetActiveTarget(new wxLogStderr);
     auto* cadre = new wxFrame(nullptr, wxID_ANY, "bench", wxPoint(0, 0), wxSize(700, 300));
     const std::vector<wxColour> p = Palette();
     auto* g = new Tgraphique(cadre, wxID_ANY, wxPoint(0, 0), wxSize(700, 300), "", "graphe", p[3], p[6], p[0]);
@@ -60,11 +55,15 @@ int main(int argc, char** argv)
     }
     g->FixeNbPopulations(kPopulations);
     g->axeX.max = 1100;
+    for (int s = 0; s < 4 && attendues; ++s) {
+        g->FixeAttendue(s, std::vector<float>(1100, 25.0f));
+    }
     cadre->Show();
     cadre->SetClientSize(700, 300);
     while (!g->ImageAffichee().IsOk()) {
         wxTheApp->Yield(true);
     }
+    std::printf("%s\n", attendues ? "with the expected curves" : "without the expected curves");
     g->enMesure = true;
     int n = 0;
     for (int palier : {10, 100, 1000}) {
@@ -94,6 +93,20 @@ int main(int argc, char** argv)
     }
     Imprime("whole drawing after 1050 generations", entiers);
     cadre->Destroy();
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    wxApp::SetInstance(new wxApp);
+    if (!wxEntryStart(argc, argv)) {
+        std::fprintf(stderr, "no display\n");
+        return 1;
+    }
+    delete wxLog::SetActiveTarget(new wxLogStderr);
+    Mesure(false);
+    Mesure(true);
     wxEntryCleanup();
     return 0;
 }

@@ -198,6 +198,10 @@ void MainFrame::CreePanneau()
     valeurEffectifMaxi = texte(L"valnum", nombre);
     texteGenerations = texte(L"Nb générations", legende);
     valeurGenerations = texte(L"valnum", nombre);
+    texteGenerationsMesure = texte(L"Prolongée à", legende);
+    texteGenerationsMesure->Hide();
+    valeurGenerationsMesure = texte(L"", nombre);
+    valeurGenerationsMesure->Hide();
     texteFecondite = texte(L"Fécondité", legende);
     valeurFecondite = texte(L"valnum", nombre);
     jauge = new Jauge(this, idJauge);

@@ -163,6 +163,10 @@ public:
     wxStaticText* valeurEffectifMaxi = nullptr;
     wxStaticText* texteGenerations = nullptr;
     wxStaticText* valeurGenerations = nullptr;
+    // Under the settings' generations, those of the run shown when it went past them: a
+    // run continued, which then has more than the settings give a run.
+    wxStaticText* texteGenerationsMesure = nullptr;
+    wxStaticText* valeurGenerationsMesure = nullptr;
     wxStaticText* texteFecondite = nullptr;
     wxStaticText* valeurFecondite = nullptr;
     wxStaticText* valeurJauge = nullptr;  // the gauge's value as a number, beside it
@@ -302,6 +306,9 @@ private:
     // The settings that the graphs show: those of the last run, until a setting changes.
     std::optional<Parametres> reglagesAffiches;
     void EcritGraine();
+    // The generations of the run shown, written in their row, and the panel placed again:
+    // they show at once when a run is continued.
+    void MontreGenerationsDeLaMesure();
     void EcritBilan();
     // The summary's lines that fit from the top of `place`, which ends at the window's foot.
     void PlaceBilan(wxRect place);

@@ -111,6 +111,10 @@ void MainFrame::Relabelle()
     graphFrequences->axeY.unite = TexteDe(L"%");
     graphFrequences->axeX.nom = TexteDe(L"Nb générations");
     graphFrequences->axeX.unite = graduation;
+    // The key names the lines that no legend box does.
+    const wxString moyenne = TexteDe(L"moyenne des populations vivantes");
+    graphFrequences->NommeCle(TexteDe(L"attendue, population infinie"), moyenne);
+    graphEffectif->NommeCle(wxString(), moyenne);
     graphEffectif->Refresh(true);
     graphFrequences->Refresh(true);
     RelabelleVues();
@@ -215,8 +219,11 @@ void MainFrame::OublieMesure()
         return;  // nothing drawn to forget
     }
     mesure.reset();
-    graphFrequences->EffacePoints();
-    graphEffectif->EffacePoints();
+    // No populations left to draw, nor their mean to name in the key.
+    for (Tgraphique* graphe : {graphFrequences, graphEffectif}) {
+        graphe->FixeNbPopulations(1);
+        graphe->EffacePoints();
+    }
     RemplitVue();
     texteGraine->Hide();
     valeurGraine->Hide();
@@ -243,6 +250,12 @@ void MainFrame::AccordeCourbesAttendues()
         }
         graphFrequences->FixeAttendue(static_cast<int>(a), valeurs);
     }
+}
+
+void MainFrame::MontreGenerationsDeLaMesure()
+{
+    valeurGenerationsMesure->SetLabel(wxString::Format("%06u", GenerationsDesAxes()));
+    Place();
 }
 
 void MainFrame::EcritGraine()

@@ -54,8 +54,20 @@ void MainFrame::Place()
     };
     rangee(texteEffectifMini, valeurEffectifMini, milliemes(0, 200, 0, 0).y);
     rangee(texteEffectifMaxi, valeurEffectifMaxi, milliemes(0, 300, 0, 0).y);
-    rangee(texteGenerations, valeurGenerations, milliemes(0, 400, 0, 0).y);
-    rangee(texteFecondite, valeurFecondite, milliemes(0, 500, 0, 0).y);
+    const int basGenerations = rangee(texteGenerations, valeurGenerations, milliemes(0, 400, 0, 0).y);
+    // A continued run's generations under the settings', where there is room for them
+    // above the fertility.
+    const int hautFecondite = milliemes(0, 500, 0, 0).y;
+    const bool prolongee = GenerationsDesAxes() > Parametres::Instance().nbGenerations &&
+                           basGenerations + 1 + TailleDuTexte(valeurGenerationsMesure).y < hautFecondite;
+    if (prolongee) {
+        rangee(texteGenerationsMesure, valeurGenerationsMesure, basGenerations + 1, true);
+    }
+    if (valeurGenerationsMesure->IsShown() != prolongee) {
+        texteGenerationsMesure->Show(prolongee);
+        valeurGenerationsMesure->Show(prolongee);
+    }
+    rangee(texteFecondite, valeurFecondite, hautFecondite);
     const wxRect echap = PlaceLibelle(texteEchap, milliemes(10, 600, 200, 50), bornePanneau);
     Pose(texteEchap, echap);
 

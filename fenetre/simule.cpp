@@ -27,6 +27,7 @@ void MainFrame::Simule(bool suite)
     }
     EcritGraine();
     EcritBilan();
+    MontreGenerationsDeLaMesure();
     bool jaugeChangee = false;
     bool tiretAffiche = false;
     auto dernierAffichage = Horloge::now() - delaiAffichage;

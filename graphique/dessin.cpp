@@ -2,7 +2,7 @@
 // comes from CalculePlan, the data are mapped onto it.
 #include <algorithm>
 #include <climits>
-#include <map>
+#include <cmath>
 #include <vector>
 
 #include <wx/dc.h>
@@ -62,6 +62,58 @@ private:
 
     std::vector<wxPoint2DDouble> debuts, fins;
 };
+
+// A line drawn dash by dash, `trait` long with gaps of `blanc`, and stroked together where
+// the device can take a path: the same dashes on every device, which do not all scale
+// their own dashes with the pen.
+void TraceTirets(wxDC& dc, const std::vector<wxPoint>& ligne, double trait, double blanc)
+{
+    std::vector<std::vector<wxPoint>> tirets;
+    std::vector<wxPoint> tiret = {ligne.front()};
+    bool dansTrait = true;
+    double reste = trait;  // what is left of the dash or gap the line is in
+    for (std::size_t k = 1; k < ligne.size(); ++k) {
+        const wxPoint a = ligne[k - 1];
+        const wxPoint b = ligne[k];
+        const double longueur = std::hypot(b.x - a.x, b.y - a.y);
+        double fait = 0.0;
+        while (longueur - fait > reste) {
+            fait += reste;
+            const double t = fait / longueur;
+            const wxPoint p(static_cast<int>(std::lround(a.x + t * (b.x - a.x))),
+                            static_cast<int>(std::lround(a.y + t * (b.y - a.y))));
+            if (dansTrait) {
+                tiret.push_back(p);
+                tirets.push_back(std::move(tiret));
+            }
+            tiret = {p};
+            dansTrait = !dansTrait;
+            reste = dansTrait ? trait : blanc;
+        }
+        reste -= longueur - fait;
+        if (dansTrait) {
+            tiret.push_back(b);
+        }
+    }
+    if (dansTrait && tiret.size() > 1) {
+        tirets.push_back(std::move(tiret));
+    }
+    wxGraphicsContext* gc = dc.GetGraphicsContext();
+    if (gc == nullptr) {
+        for (const std::vector<wxPoint>& t : tirets) {
+            dc.DrawLines(static_cast<int>(t.size()), t.data());
+        }
+        return;
+    }
+    wxGraphicsPath chemin = gc->CreatePath();
+    for (const std::vector<wxPoint>& t : tirets) {
+        chemin.MoveToPoint(t.front().x, t.front().y);
+        for (std::size_t k = 1; k < t.size(); ++k) {
+            chemin.AddLineToPoint(t[k].x, t[k].y);
+        }
+    }
+    gc->StrokePath(chemin);
+}
 
 }  // namespace
 
@@ -123,6 +175,7 @@ void Tgraphique::DessineBase(wxDC& dc, const Plan& plan, StyleDessin style, bool
             DessineLegende(dc, plan, style, i);
         }
     }
+    DessineCle(dc, plan, style);
     if (autreDessin) {
         dc.SetFont(plan.police);
         autreDessin(dc, plan, style);
@@ -131,11 +184,11 @@ void Tgraphique::DessineBase(wxDC& dc, const Plan& plan, StyleDessin style, bool
     if (!CourbesTracables()) {
         return;
     }
+    if (!AvecMoyennes()) {
+        DessineAttendues(dc, plan, style);  // under the population's curve
+    }
     if (SurPapier(style)) {
         DessineCourbesEnTraits(dc, plan, style);
-        if (EnFaisceau(style)) {
-            DessineMoyennes(dc, plan);
-        }
     } else {
         std::vector<Parcours> parcours = ParcoursDepuis(nullptr);
         DessineSegments(dc, plan, style, parcours);
@@ -148,7 +201,11 @@ void Tgraphique::DessineDessus(wxDC& dc, const Plan& plan, StyleDessin style) co
         return;
     }
     DessineExtinctions(dc, plan, style);
-    DessineAttendues(dc, plan, style);
+    if (AvecMoyennes()) {
+        // Over the populations' curves, under their mean.
+        DessineAttendues(dc, plan, style);
+        DessineMoyennes(dc, plan, style);
+    }
     DessineComptes(dc, plan);
 }
 
@@ -370,7 +427,7 @@ void Tgraphique::DessineStyleLegende(wxDC& dc, const Plan& plan, StyleDessin sty
     const int ecart = std::max(2, interieur.height / 6);
     const int fin = interieur.GetRight() - ecart - dc.GetTextExtent(Etiquette(i)).x;
     const int y = interieur.GetBottom() - dc.GetTextExtent("0").y / 2;
-    dc.SetPen(EnFaisceau(style) ? StyloMoyenne(plan, i) : StyloCourbe(plan, style, i));
+    dc.SetPen(EnFaisceau(style) ? StyloMoyenne(plan, style, i) : StyloCourbe(plan, style, i));
     dc.DrawLine(interieur.x + ecart, y, std::max(fin, interieur.x + ecart), y);
 }
 
@@ -391,12 +448,7 @@ wxPen Tgraphique::StyloPopulation(const Plan& plan, StyleDessin style, unsigned 
     }
     // A third of the colour over the background: the bundle stays seen behind the one
     // population followed.
-    const wxColour c = stylo.GetColour();
-    const wxColour f = Fond(style);
-    const auto melange = [](unsigned char couleur, unsigned char fond) {
-        return static_cast<unsigned char>((couleur + 2 * fond) / 3);
-    };
-    stylo.SetColour(wxColour(melange(c.Red(), f.Red()), melange(c.Green(), f.Green()), melange(c.Blue(), f.Blue())));
+    stylo.SetColour(Melange(stylo.GetColour(), Fond(style), 1, 3));
     stylo.SetWidth(plan.unite);
     return stylo;
 }
@@ -416,37 +468,53 @@ wxPen Tgraphique::StyloCourbe(const Plan& plan, StyleDessin style, unsigned i) c
 
 bool Tgraphique::EnFaisceau(StyleDessin style) const
 {
-    return SurPapier(style) && nbPopulations > 1;
+    return SurPapier(style) && AvecMoyennes();
 }
 
-wxPen Tgraphique::StyloMoyenne(const Plan& plan, unsigned i) const
+wxPen Tgraphique::StyloMoyenne(const Plan& plan, StyleDessin style, unsigned i) const
 {
-    // The series told apart by their line as a single population's are, twice as bold.
-    return wxPen(*wxBLACK, 2 * (plan.unite + 1), TraitSurPapier(i));
+    if (SurPapier(style)) {
+        // The series told apart by their line as a single population's are, twice as bold.
+        return wxPen(*wxBLACK, 2 * (plan.unite + 1), TraitSurPapier(i));
+    }
+    // Seen over a bundle of curves of its colour, and unlike the one population followed.
+    const int largeur = StyloCourbe(plan, style, i).GetWidth() + 2 * plan.unite;
+    return wxPen(Melange(courbes[i].couleur, *wxBLACK, 1, 2), largeur, wxPENSTYLE_SOLID);
 }
 
-void Tgraphique::DessineMoyennes(wxDC& dc, const Plan& plan) const
+wxPen Tgraphique::StyloAttendue(const Plan& plan, StyleDessin style, unsigned i) const
 {
-    // At each generation, the mean of the populations that have a point there: those alive.
+    // Wider than the line over it, so that it shows on both sides of it: by a unit on each
+    // side of a population's curve, by two of the bold mean of several; in a lighter tone,
+    // halfway to the background (on paper, grey).
+    const bool sousLaMoyenne = AvecMoyennes();
+    const wxPen dessus = sousLaMoyenne ? StyloMoyenne(plan, style, i) : StyloCourbe(plan, style, i);
+    const int largeur = dessus.GetWidth() + (sousLaMoyenne ? 4 : 2) * plan.unite;
+    const wxColour couleur = SurPapier(style) ? Palette()[0] : Melange(courbes[i].couleur, Fond(style), 1, 2);
+    wxPen stylo(couleur, largeur, wxPENSTYLE_SOLID);
+    stylo.SetCap(wxCAP_BUTT);  // square ends: the gaps as long as they are meant to be
+    return stylo;
+}
+
+void Tgraphique::TraceAttendue(wxDC& dc, const Plan& plan, StyleDessin style, unsigned i,
+                               const std::vector<wxPoint>& ligne) const
+{
+    // Dashes twice as long as the line is wide, with gaps of one width; on paper, square dots.
+    if (ligne.size() < 2) {
+        return;
+    }
+    const wxPen stylo = StyloAttendue(plan, style, i);
+    dc.SetPen(stylo);
+    const double largeur = stylo.GetWidth();
+    TraceTirets(dc, ligne, (SurPapier(style) ? 1.0 : 2.0) * largeur, largeur);
+}
+
+void Tgraphique::DessineMoyennes(wxDC& dc, const Plan& plan, StyleDessin style) const
+{
     for (unsigned i = 0; i < courbes.size(); ++i) {
-        if (!courbes[i].montree) {
-            continue;
-        }
-        std::map<int, std::pair<double, unsigned>> sommes;
-        for (unsigned p = 0; p < nbPopulations; ++p) {
-            for (const auto& [generation, valeur] : courbes[i].DePopulation(p)) {
-                auto& [somme, nombre] = sommes[generation];
-                somme += valeur;
-                ++nombre;
-            }
-        }
-        std::vector<wxPoint> ligne;
-        for (const auto& [generation, somme] : sommes) {
-            ligne.push_back(VersPixel(plan, generation, somme.first / somme.second));
-        }
-        if (ligne.size() > 1) {
-            dc.SetPen(StyloMoyenne(plan, i));
-            dc.DrawLines(static_cast<int>(ligne.size()), ligne.data());
+        if (courbes[i].montree) {
+            dc.SetPen(StyloMoyenne(plan, style, i));
+            TraceLigne(dc, plan, Moyenne(i));
         }
     }
 }
@@ -454,31 +522,27 @@ void Tgraphique::DessineMoyennes(wxDC& dc, const Plan& plan) const
 void Tgraphique::DessineAttendues(wxDC& dc, const Plan& plan, StyleDessin style) const
 {
     for (unsigned i = 0; i < courbes.size(); ++i) {
-        const Points& attendue = courbes[i].attendue;
-        if (attendue.size() < 2 || !courbes[i].montree) {
-            continue;
+        if (courbes[i].montree) {
+            TraceAttendue(dc, plan, style, i, Ligne(plan, courbes[i].attendue));
         }
-        // Over the populations' curves, and darker than them, so that a bundle of curves of
-        // its colour does not hide it.
-        wxPen stylo = StyloCourbe(plan, style, i);
-        if (EnFaisceau(style)) {
-            // Dotted, a line that none of the means beside it has.
-            stylo = wxPen(*wxBLACK, StyloMoyenne(plan, i).GetWidth(), wxPENSTYLE_DOT);
-        } else if (SurPapier(style)) {
-            stylo.SetColour(Palette()[0]);
-            stylo.SetWidth(2 * stylo.GetWidth());
-        } else {
-            const wxColour& c = courbes[i].couleur;
-            stylo.SetColour(wxColour(c.Red() / 2, c.Green() / 2, c.Blue() / 2));
-            stylo.SetStyle(wxPENSTYLE_LONG_DASH);
-            stylo.SetWidth(stylo.GetWidth() + plan.unite + 1);
-        }
-        dc.SetPen(stylo);
-        std::vector<wxPoint> ligne;
-        for (const auto& [generation, valeur] : attendue) {
-            ligne.push_back(VersPixel(plan, generation, valeur));
-        }
-        // One polyline, so that the dashes run along the whole curve.
+    }
+}
+
+std::vector<wxPoint> Tgraphique::Ligne(const Plan& plan, const Points& points) const
+{
+    std::vector<wxPoint> ligne;
+    for (const auto& [generation, valeur] : points) {
+        ligne.push_back(VersPixel(plan, generation, valeur));
+    }
+    return ligne;
+}
+
+void Tgraphique::TraceLigne(wxDC& dc, const Plan& plan, const Points& points) const
+{
+    // One polyline, so that the dashes run along the whole curve instead of starting again
+    // at every generation.
+    const std::vector<wxPoint> ligne = Ligne(plan, points);
+    if (ligne.size() > 1) {
         dc.DrawLines(static_cast<int>(ligne.size()), ligne.data());
     }
 }
@@ -529,15 +593,7 @@ void Tgraphique::DessineCourbesEnTraits(wxDC& dc, const Plan& plan, StyleDessin 
                 if (Choisie(p) != choisies) {
                     continue;
                 }
-                std::vector<wxPoint> ligne;
-                for (const auto& [generation, valeur] : courbes[i].DePopulation(p)) {
-                    ligne.push_back(VersPixel(plan, generation, valeur));
-                }
-                // One polyline, so that the dashes run along the whole curve instead of
-                // starting again at every generation.
-                if (ligne.size() > 1) {
-                    dc.DrawLines(static_cast<int>(ligne.size()), ligne.data());
-                }
+                TraceLigne(dc, plan, courbes[i].DePopulation(p));
             }
         }
     }

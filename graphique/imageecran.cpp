@@ -219,7 +219,9 @@ bool ImageEcran::Nouveautes(wxSize taille, double facteur, wxRect& zone)
                           wxPoint(g.VersPixel(plan, droite, 0.0).x, plan.origine.y)));
     }
     if (!zone.IsEmpty()) {
-        zone.Inflate(plan.unite + 2);
+        // As far as half the widest line reaches, the mean's or the population followed's,
+        // and its smoothing.
+        zone.Inflate(3 * plan.unite + 2);
     }
     // The counts at the right end, drawn over the picture: their column when they changed.
     std::vector<Tgraphique::Bords> bords = g.ComptesAuxBords();

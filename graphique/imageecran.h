@@ -8,8 +8,9 @@
 
 // The picture of a graph on screen, kept in a bitmap between repaints: a repaint draws
 // only what changed since the last one (new segments, legend values), copies the bitmap to
-// the window and draws what lies over the curves (marks of extinction, expected curves)
-// there, so its cost does not grow with the number of points already drawn.
+// the window and draws what lies over the curves (marks of extinction, the expected curves
+// and the means of several populations) there: its cost grows with those few lines alone,
+// not with the populations' curves already drawn.
 class ImageEcran {
 public:
     explicit ImageEcran(const Tgraphique& graphe) : graphe(graphe) {}

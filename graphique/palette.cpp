@@ -16,6 +16,15 @@ bool EnContraste()
     return contrasteChoisi;
 }
 
+wxColour Melange(const wxColour& couleur, const wxColour& fond, int part, int parts)
+{
+    const auto canal = [part, parts](unsigned char c, unsigned char f) {
+        return static_cast<unsigned char>((part * c + (parts - part) * f) / parts);
+    };
+    return wxColour(canal(couleur.Red(), fond.Red()), canal(couleur.Green(), fond.Green()),
+                    canal(couleur.Blue(), fond.Blue()));
+}
+
 std::vector<wxColour> Palette()
 {
     if (contrasteChoisi) {

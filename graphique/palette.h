@@ -10,6 +10,10 @@
 // that colour-blind eyes tell apart, each at least 4.5 : 1 against the white.
 std::vector<wxColour> Palette();
 
+// `couleur` laid over `fond` at `part` parts in `parts`: on a light background, a lighter
+// tone of it; over black, a darker shade.
+wxColour Melange(const wxColour& couleur, const wxColour& fond, int part, int parts);
+
 // The display that Palette() and the graphs' pens follow: the normal one by default.
 void ChoisitContraste(bool contraste);
 bool EnContraste();

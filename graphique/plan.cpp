@@ -52,6 +52,9 @@ std::vector<Plan::Texte> Plan::Textes() const
             textes.push_back(l.nom);
         }
     }
+    for (const Cle& c : cle) {
+        textes.push_back(c.nom);
+    }
     return textes;
 }
 
@@ -94,13 +97,28 @@ Voisin Tgraphique::VoisinALEcran() const
 
 Plan Tgraphique::CalculePlan(wxDC& dc, const wxRect& zone, float echelle, const Voisin& voisin) const
 {
+    // The key goes beside the vertical axis's title where it fits there, else on rows of
+    // its own under it, which lower the top of the axes and the legend beside it: nothing
+    // moves sideways, so the layout is made again only for those rows.
+    int rangees = 0;
+    Plan plan = PlanAvecCle(dc, zone, echelle, voisin, 0, rangees);
+    if (rangees > 0) {
+        plan = PlanAvecCle(dc, zone, echelle, voisin, rangees, rangees);
+    }
+    return plan;
+}
+
+Plan Tgraphique::PlanAvecCle(wxDC& dc, const wxRect& zone, float echelle, const Voisin& voisin, int rangeesCle,
+                             int& rangeesVoulues) const
+{
     Plan plan;
-    const Rangees rangees = PlaceRangees(dc, plan, zone, echelle);
+    const Rangees rangees = PlaceRangees(dc, plan, zone, echelle, rangeesCle);
     PlaceAxes(dc, plan, rangees, PlaceLegendes(dc, plan, rangees));
     if (PartageAxeX(voisin)) {
         AligneAxeX(dc, plan, voisin.graphe->PlanSeul(dc, voisin.zone, echelle));
     }
     PlaceTitres(dc, plan, rangees);
+    rangeesVoulues = PlaceCle(dc, plan, rangees);
     dc.SetFont(plan.police);
     return plan;
 }
@@ -136,7 +154,8 @@ void Tgraphique::AligneAxeX(wxDC& dc, Plan& plan, Plan autre) const
     NumeroteMarques(dc, plan, false);  // they stand left of the axis, which may have moved
 }
 
-Tgraphique::Rangees Tgraphique::PlaceRangees(wxDC& dc, Plan& plan, const wxRect& zone, float echelle) const
+Tgraphique::Rangees Tgraphique::PlaceRangees(wxDC& dc, Plan& plan, const wxRect& zone, float echelle,
+                                             int rangeesCle) const
 {
     plan.zone = zone;
     plan.police = ChoisitPolice(dc, zone, echelle);
@@ -152,11 +171,13 @@ Tgraphique::Rangees Tgraphique::PlaceRangees(wxDC& dc, Plan& plan, const wxRect&
     r.ecart = std::max(2, th / 4);
     plan.longueurMarque = std::max(3 * u, th * 9 / 20);
 
-    // From the top: the vertical axis's title, then half a number above the top mark;
-    // from the bottom: the horizontal axis's title, its numbers, its marks.
-    const int basTitreY = zone.y + r.marge + th;
+    // From the top: the vertical axis's title, the rows of the key, then half a number
+    // above the top mark; from the bottom: the horizontal axis's title, its numbers, its marks.
+    r.basTitreY = zone.y + r.marge + th;
+    r.rangeesCle = rangeesCle;
+    const int basCle = r.basTitreY + rangeesCle * (r.ecart + th);
     r.hautTitreX = zone.GetBottom() + 1 - r.marge - th;
-    r.haut = std::max(basTitreY + r.ecart + (th + 1) / 2, zone.y + zone.height / 10);
+    r.haut = std::max(basCle + r.ecart + (th + 1) / 2, zone.y + zone.height / 10);
     r.bas = std::min(r.hautTitreX - r.ecart - th - r.ecart - u - plan.longueurMarque, zone.y + zone.height * 9 / 10);
     return r;
 }

@@ -71,6 +71,11 @@ double Points::at(int generation) const
     return place->second;
 }
 
+void Points::EffaceDepuis(int generation)
+{
+    valeurs.erase(Place(generation), valeurs.end());
+}
+
 std::size_t Points::count(int generation) const
 {
     const const_iterator place = Place(generation);
@@ -162,6 +167,8 @@ bool Tgraphique::AjoutePointPopulation(int courbe, int population, int generatio
         ++revision;  // not a new last point: the picture must be drawn again whole
     }
     points[generation] = valeur;
+    int& aRevoir = moyennes[static_cast<std::size_t>(courbe)].aRevoir;
+    aRevoir = std::min(aRevoir, generation);
     return true;
 }
 
@@ -175,6 +182,7 @@ bool Tgraphique::AjouteCourbe(wxString& nom, const wxColour& couleur)
         return false;
     }
     courbes.push_back(Courbe{nom, couleur, {}, std::vector<Points>(nbPopulations - 1), {}});
+    moyennes.emplace_back();
     ++revision;
     return true;
 }
@@ -216,6 +224,7 @@ bool Tgraphique::EnleveCourbe(unsigned index)
         return false;
     }
     courbes.erase(courbes.begin() + index);
+    moyennes.erase(moyennes.begin() + index);
     ++revision;
     return true;
 }
@@ -237,6 +246,7 @@ void Tgraphique::EffacePoints()
         }
         c.attendue.clear();
     }
+    OublieMoyennes();
     ++revision;
 }
 
@@ -264,6 +274,7 @@ bool Tgraphique::FixeNbPopulations(unsigned nombre)
     for (Courbe& c : courbes) {
         c.autres.resize(nombre - 1);
     }
+    OublieMoyennes();
     vivantes.clear();
     ++revision;
     return true;
@@ -402,4 +413,57 @@ bool Tgraphique::ValeurLegende(unsigned i, float& valeur) const
     }
     valeur = static_cast<float>(somme / nombre);
     return true;
+}
+
+void Tgraphique::OublieMoyennes()
+{
+    moyennes.assign(courbes.size(), MoyenneGardee{});
+}
+
+const Points& Tgraphique::Moyenne(unsigned i) const
+{
+    MoyenneGardee& gardee = moyennes[i];
+    if (gardee.aRevoir == INT_MAX) {
+        return gardee.points;
+    }
+    // From the first generation that changed on, generation after generation: the values
+    // of the populations that have one there, summed population after population.
+    const Courbe& c = courbes[i];
+    std::vector<Points::const_iterator> suivants;
+    for (unsigned p = 0; p < nbPopulations; ++p) {
+        suivants.push_back(c.DePopulation(p).Place(gardee.aRevoir));
+    }
+    gardee.points.EffaceDepuis(gardee.aRevoir);
+    gardee.aRevoir = INT_MAX;
+    const auto reste = [&](unsigned p) { return suivants[p] != c.DePopulation(p).end(); };
+    for (;;) {
+        std::optional<int> generation;
+        for (unsigned p = 0; p < nbPopulations; ++p) {
+            if (reste(p) && (!generation || suivants[p]->first < *generation)) {
+                generation = suivants[p]->first;
+            }
+        }
+        if (!generation) {
+            return gardee.points;
+        }
+        double somme = 0.0;
+        unsigned nombre = 0;
+        for (unsigned p = 0; p < nbPopulations; ++p) {
+            if (reste(p) && suivants[p]->first == *generation) {
+                somme += suivants[p]->second;
+                ++nombre;
+                ++suivants[p];
+            }
+        }
+        gardee.points[*generation] = somme / nombre;
+    }
+}
+
+void Tgraphique::NommeCle(const wxString& attendue, const wxString& moyenne)
+{
+    if (attendue != nomAttendue || moyenne != nomMoyenne) {
+        nomAttendue = attendue;
+        nomMoyenne = moyenne;
+        ++revision;  // the layout has a key, or another one
+    }
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <climits>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -63,6 +64,8 @@ public:
 
     // The first point at `generation` or after it.
     const_iterator Place(int generation) const;
+    // Removes the points at `generation` and after it.
+    void EffaceDepuis(int generation);
 
 private:
 
@@ -111,6 +114,13 @@ struct Plan {
         wxRect caseValeur;  // the box, its value in the bottom-right corner
         Texte nom;          // under the box
     };
+    // An entry of the key of the lines that no legend box shows: a piece of the line, and
+    // its name after it.
+    struct Cle {
+        wxRect trait;  // the piece of line runs across its middle
+        Texte nom;
+        bool moyenne;  // the mean of the populations; else the expected curves
+    };
 
     wxRect zone;
     wxFont police;
@@ -124,6 +134,8 @@ struct Plan {
     Texte note;  // empty where there is none, or no room for it
     wxFont policeTitres;  // no larger than `police`: the titles fit across the picture
     std::vector<Legende> legendes;
+    std::vector<Cle> cle;
+    wxFont policeCle;  // no larger than `police`: each entry fits across the picture
 
     // Every text of the drawing.
     std::vector<Texte> Textes() const;
@@ -183,8 +195,16 @@ public:
     void FixeVivantes(const std::vector<bool>& vivantes);
     bool Vivante(unsigned population) const;
     // The expected curve of series `courbe`: valeurs[g] at generation g (none: no curve),
-    // drawn dashed in a darker shade of the series' colour over the populations' curves.
+    // drawn dashed in a lighter tone of the series' colour, under the line it is compared
+    // with: the population's curve, or the mean of several populations (over their bundle).
     bool FixeAttendue(int courbe, const std::vector<float>& valeurs);
+    // The mean of series i at each generation over the populations that have a point there,
+    // those alive then. With several populations it is drawn over their curves, bolder and
+    // in a darker shade of the series' colour (on paper, black and bold).
+    const Points& Moyenne(unsigned i) const;
+    // The names that the key of the lines, above the axes, gives the expected curves and
+    // the mean of several populations; an empty name: no entry for that line.
+    void NommeCle(const wxString& attendue, const wxString& moyenne);
     // The population drawn last, over the others, thicker and in full colour, the others
     // then lighter and thinner; none (or one beyond NbPopulations()): all alike. True when
     // that changes the drawing's population.
@@ -295,9 +315,10 @@ private:
     };
 
     // Drawing steps. The whole drawing is the base (what the screen's kept picture holds:
-    // background, axes, legend, the populations' curves) with what lies over it (the marks
-    // of the populations that died out, the expected curves), which a repaint draws again
-    // over the kept picture.
+    // background, axes, legend and key, a single population's expected curve, the
+    // populations' curves) with what lies over it (the marks of the populations that died
+    // out, the expected curves and the means of several populations, the counts at the
+    // right end), which a repaint draws again over the kept picture.
     void DessineTout(wxDC& dc, const Plan& plan, StyleDessin style, bool avecFond) const;
     void DessineBase(wxDC& dc, const Plan& plan, StyleDessin style, bool avecFond) const;
     void DessineDessus(wxDC& dc, const Plan& plan, StyleDessin style) const;
@@ -324,11 +345,23 @@ private:
     // Where the mark of population p's curve of series i is, when that population died out.
     bool MarqueExtinction(const Plan& plan, unsigned i, unsigned p, wxRect& zone) const;
     void DessineCourbesEnTraits(wxDC& dc, const Plan& plan, StyleDessin style) const;
+    // The points where the drawing puts them, and as one line in the current pen.
+    std::vector<wxPoint> Ligne(const Plan& plan, const Points& points) const;
+    void TraceLigne(wxDC& dc, const Plan& plan, const Points& points) const;
+    // A line, an expected curve's or a piece of it, as series i's expected curve is drawn.
+    void TraceAttendue(wxDC& dc, const Plan& plan, StyleDessin style, unsigned i, const std::vector<wxPoint>& ligne) const;
+    // Several populations have their mean drawn over their curves, and the expected curve
+    // over those curves, under the mean; one population's curve lies over its expected one.
+    bool AvecMoyennes() const { return nbPopulations > 1; }
     // On paper, several populations are a bundle: thin grey curves under the bold black
-    // curve of their mean, which the legend shows; the expected curve bold, black and dashed.
+    // curve of their mean, which the legend shows.
     bool EnFaisceau(StyleDessin style) const;
-    wxPen StyloMoyenne(const Plan& plan, unsigned i) const;
-    void DessineMoyennes(wxDC& dc, const Plan& plan) const;
+    wxPen StyloMoyenne(const Plan& plan, StyleDessin style, unsigned i) const;
+    wxPen StyloAttendue(const Plan& plan, StyleDessin style, unsigned i) const;
+    void DessineMoyennes(wxDC& dc, const Plan& plan, StyleDessin style) const;
+    void DessineCle(wxDC& dc, const Plan& plan, StyleDessin style) const;
+    // The first series shown, whose lines the key's pieces are drawn with; none: no key.
+    std::optional<unsigned> PremiereMontree() const;
     void DessineSegments(wxDC& dc, const Plan& plan, StyleDessin style, std::vector<Parcours>& parcours) const;
     // Every curve from its first segment, or from the one after the last generation of
     // `dejaTraces` where it has one.
@@ -351,12 +384,18 @@ private:
     struct Rangees {
         int hauteurTexte, marge, ecart;
         int hautTitreX;  // the horizontal axis's title, along the bottom
+        int basTitreY;   // the vertical axis's title, along the top
+        int rangeesCle;  // the rows of the key under that title
         int haut, bas;   // the vertical axis's ends
     };
+    // The layout with the key on `rangeesCle` rows of its own, and the number of rows of its
+    // own that the key needs there.
+    Plan PlanAvecCle(wxDC& dc, const wxRect& zone, float echelle, const Voisin& voisin, int rangeesCle,
+                     int& rangeesVoulues) const;
     Plan PlanSeul(wxDC& dc, const wxRect& zone, float echelle) const;
     bool PartageAxeX(const Voisin& voisin) const;
     void AligneAxeX(wxDC& dc, Plan& plan, Plan autre) const;
-    Rangees PlaceRangees(wxDC& dc, Plan& plan, const wxRect& zone, float echelle) const;
+    Rangees PlaceRangees(wxDC& dc, Plan& plan, const wxRect& zone, float echelle, int rangeesCle) const;
     int PlaceLegendes(wxDC& dc, Plan& plan, const Rangees& r) const;  // the legend's right edge
     int LargeurNombresY(wxDC& dc) const;
     void PlaceAxes(wxDC& dc, Plan& plan, const Rangees& r, int droiteLegende) const;
@@ -365,6 +404,12 @@ private:
     // numbers must not touch either in its font.
     void NumeroteMarques(wxDC& dc, Plan& plan, bool horizontal, const Plan* autre = nullptr) const;
     void PlaceTitres(wxDC& dc, Plan& plan, const Rangees& r) const;
+    // The key of the lines (cle.cpp): its names, each with whether it is the mean's.
+    std::vector<std::pair<wxString, bool>> EntreesDeLaCle() const;
+    // The key in `plan`, whose title is placed: the number of rows
+    // of its own that it needs under the vertical axis's title (0: beside the title), and
+    // its entries there when `r` gives it that many.
+    int PlaceCle(wxDC& dc, Plan& plan, const Rangees& r) const;
     wxString TitreAxe(const Axe& axe, int pas) const;
 
     void OnPaint(wxPaintEvent& evenement);
@@ -378,6 +423,16 @@ private:
     unsigned choisie = kAucune;
     unsigned long revision = 0;  // counts the changes that are not a new last point
     std::unique_ptr<ImageEcran> image;
+    wxString nomAttendue, nomMoyenne;  // in the key
+    // Per series, its mean as last worked out, and the first generation where a point
+    // changed since then: the mean is worked out again from there when it is asked for.
+    struct MoyenneGardee {
+        Points points;
+        int aRevoir = INT_MIN;
+    };
+    mutable std::vector<MoyenneGardee> moyennes;
+    // Every series' mean is to be worked out again whole.
+    void OublieMoyennes();
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -56,6 +56,7 @@ Dictionnaire RemplitDictionnaire()
     AjouteEntree(d, L"Modifie", L"Change", L"Cambia");
     AjouteEntree(d, L"Nb d'allèles", L"Alleles nb", L"núm alelos");
     AjouteEntree(d, L"Nb générations", L"Generations nb", L"núm generaciones");
+    AjouteEntree(d, L"Prolongée à", L"Continued to", L"Prolongada hasta");
     AjouteEntree(d, L"Nb individus", L"Number", L"núm individuos");
     AjouteEntree(d, L"Outils", L"Tools", L"Herramientas");
     AjouteEntree(d, L"<-- panmixie -->", L"<-- panmixy -->", L"<-- panmixia -->");
@@ -122,6 +123,9 @@ Dictionnaire RemplitDictionnaire()
                  L"The population followed, drawn bold over the others (0: none); clicking a curve picks it too",
                  L"La población seguida, trazada en negrita sobre las demás (0: ninguna); un clic en una curva también la elige");
     AjouteEntree(d, L"Attendue", L"Expected", L"Esperada");
+    AjouteEntree(d, L"attendue, population infinie", L"expected, infinite population", L"esperada, población infinita");
+    AjouteEntree(d, L"moyenne des populations vivantes", L"mean of the living populations",
+                 L"media de las poblaciones vivas");
     AjouteEntree(d, L"Courbe attendue d'une population infinie", L"Expected curve of an infinite population",
                  L"Curva esperada de una población infinita");
     AjouteEntree(d, L"pas un nombre", L"not a number", L"no es un número");

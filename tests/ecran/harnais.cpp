@@ -26,6 +26,7 @@
 #include "graphique/tgraphique.h"
 #include "langue/dictionnaire.h"
 #include "modele/parametres.h"
+#include "reference/reference.h"
 #include "reglages/reglages.h"
 
 wxIMPLEMENT_APP_NO_MAIN(ProjetdeBaseApp);
@@ -283,4 +284,18 @@ int Pixels(const wxImage& image, const wxColour& couleur)
         }
     }
     return n;
+}
+
+std::vector<std::pair<int, double>> ListeDe(const Points& points)
+{
+    return std::vector<std::pair<int, double>>(points.begin(), points.end());
+}
+
+std::vector<std::pair<int, double>> MoyenneLitteraleDe(const Tgraphique& graphe, unsigned serie)
+{
+    std::vector<std::vector<std::pair<int, double>>> populations;
+    for (unsigned p = 0; p < graphe.NbPopulations(); ++p) {
+        populations.push_back(ListeDe(graphe.Courbes()[serie].DePopulation(p)));
+    }
+    return MoyenneLitterale(populations);
 }

@@ -3,6 +3,8 @@
 // main window built and shown, as the program does.
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <wx/bitmap.h>
 #include <wx/image.h>
@@ -12,6 +14,8 @@
 
 class wxDC;
 class wxPrintout;
+class Points;
+class Tgraphique;
 
 class MainFrame;
 
@@ -108,3 +112,8 @@ wxBitmap PageImprimee(wxPrintout& page, bool& imprimee);
 // The same page drawn on an SVG device: the SVG file's text, where each text drawn on the
 // page can be read (UTF-8).
 std::string PageImprimeeEnSvg(wxPrintout& page);
+
+// A curve's points as a plain list, and the mean of a graph's series `serie` over its
+// populations as the literal form (tests/reference) works it out from their points.
+std::vector<std::pair<int, double>> ListeDe(const Points& points);
+std::vector<std::pair<int, double>> MoyenneLitteraleDe(const Tgraphique& graphe, unsigned serie);

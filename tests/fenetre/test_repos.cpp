@@ -97,17 +97,21 @@ TEST_F(Repos, AucunRepaintAuRepos)
 
 TEST_F(Repos, RienNeSeCouvreNiNEstCoupe)
 {
-    // After a run, so that the seed and the summary are shown too.
+    // After a run, continued, so that the seed, the summary and the run's generations are
+    // shown too.
     Parametres::Instance().nbPopulations = 4;
     Parametres::Instance().nbGenerations = 10;
-    wxCommandEvent lance(wxEVT_MENU, idMesure);
-    f.ProcessWindowEvent(lance);
+    for (const wxWindowID commande : {idMesure, idContinue}) {
+        wxCommandEvent lance(wxEVT_MENU, commande);
+        f.ProcessWindowEvent(lance);
+    }
     const std::vector<wxStaticText*> libelles = {
         f.textePanmixie,     f.texteEchap,         f.texteEffectifMini, f.valeurEffectifMini, f.texteEffectifMaxi,
-        f.valeurEffectifMaxi, f.texteGenerations,  f.valeurGenerations, f.texteFecondite,     f.valeurFecondite,
-        f.valeurJauge,       f.texteGraine,        f.valeurGraine};
+        f.valeurEffectifMaxi, f.texteGenerations,  f.valeurGenerations, f.texteGenerationsMesure,
+        f.valeurGenerationsMesure, f.texteFecondite, f.valeurFecondite, f.valeurJauge, f.texteGraine, f.valeurGraine};
     const std::vector<wxStaticText*> nombres = {f.valeurEffectifMini, f.valeurEffectifMaxi, f.valeurGenerations,
-                                                f.valeurFecondite, f.valeurJauge, f.valeurGraine};
+                                                f.valeurGenerationsMesure, f.valeurFecondite, f.valeurJauge,
+                                                f.valeurGraine};
     // The controls of the lower graph's views and of the population followed.
     const std::vector<wxWindow*> controles = {f.choixVue,        f.choixAllele,     f.textePopulation, f.choixPopulation,
                                               f.texteGeneration, f.choixGeneration, f.texteSuivie,     f.choixSuivie};
@@ -163,8 +167,10 @@ TEST_F(Repos, RienNeSeCouvreNiNEstCoupe)
                     EXPECT_GE(t->GetSize().y, t->GetTextExtent(t->GetLabel()).y) << t->GetLabel();
                 }
                 for (wxStaticText* n : nombres) {
-                    EXPECT_LE(n->GetTextExtent(n->GetLabel()).x, n->GetSize().x) << n->GetLabel();
+                    EXPECT_TRUE(!n->IsShown() || n->GetTextExtent(n->GetLabel()).x <= n->GetSize().x) << n->GetLabel();
                 }
+                // The continued run's generations, wherever the window is not smaller than its own size.
+                EXPECT_TRUE(client == tailles.front() || f.valeurGenerationsMesure->IsShown());
                 // The summary shows its first lines, as many as there is room for, each whole
                 // in height.
                 if (f.texteBilan->IsShown()) {

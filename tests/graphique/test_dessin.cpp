@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <optional>
 
@@ -253,27 +254,44 @@ TEST_F(Dessin, PasDeFondPendantUneMesure)
 
 TEST_F(Dessin, PopulationsEtCourbeAttendue)
 {
-    // Three populations of series 0 at 20, 50 and 80 %, the expected curve at 35 %.
+    // Three populations of series 0 at 20, 60 and 80 %, their mean at 53.3, the expected
+    // curve at 35 %.
     ASSERT_TRUE(g->FixeNbPopulations(3));
+    const float valeurs[] = {20.0f, 60.0f, 80.0f};
     for (int p = 0; p < 3; ++p) {
-        g->AjoutePointPopulation(0, p, 0, 20.0f + 30.0f * p);
-        g->AjoutePointPopulation(0, p, 100, 20.0f + 30.0f * p);
+        g->AjoutePointPopulation(0, p, 0, valeurs[p]);
+        g->AjoutePointPopulation(0, p, 100, valeurs[p]);
     }
+    const double moyenne = (20.0 + 60.0 + 80.0) / 3.0;
     ASSERT_TRUE(g->FixeAttendue(0, std::vector<float>(101, 35.0f)));
-    const wxImage i = Dessine("dessin-populations");
+    wxImage i = Dessine("dessin-populations");
     const int milieu = (plan.origine.x + plan.finAxeX.x) / 2;
-    for (float v : {20.0f, 50.0f, 80.0f}) {
+    for (float v : valeurs) {
         EXPECT_TRUE(Autour(i, milieu, Ligne(v), kRouge, 0)) << v;
     }
-    // Dashed, in a darker red than the populations', over them.
-    const wxColour rougeFonce(127, 0, 0);
-    int rouges = 0;
-    for (int x = plan.origine.x + 10; x < plan.finAxeX.x - 10; ++x) {
-        rouges += Autour(i, x, Ligne(35), rougeFonce, 1);
-    }
+    // How many columns along the axis have a colour at a value, and beside it.
+    const auto colonnes = [&](const wxImage& image, double valeur, const wxColour& couleur, int decalage = 0) {
+        int n = 0;
+        for (int x = plan.origine.x + 10; x < plan.finAxeX.x - 10; ++x) {
+            n += Proche(En(image, x, Ligne(valeur) + decalage), couleur);
+        }
+        return n;
+    };
     const int longueur = plan.finAxeX.x - plan.origine.x - 20;
-    EXPECT_GT(rouges, longueur / 3);
-    EXPECT_LT(rouges, longueur - 10);  // dashed
+    // The mean, unbroken, in a darker red than the populations'.
+    const wxColour rougeFonce(127, 0, 0);
+    EXPECT_EQ(colonnes(i, moyenne, rougeFonce), longueur);
+    // The expected curve dashed, in a red halfway to the silver background.
+    const wxColour rougeClair((255 + 192) / 2, 192 / 2, 192 / 2);
+    EXPECT_GT(colonnes(i, 35.0, rougeClair), longueur / 2);
+    EXPECT_LT(colonnes(i, 35.0, rougeClair), longueur * 5 / 6);
+    // On the mean, under it: its dashes still show above and below it.
+    ASSERT_TRUE(g->FixeAttendue(0, std::vector<float>(101, static_cast<float>(moyenne))));
+    i = Dessine();
+    EXPECT_EQ(colonnes(i, moyenne, rougeFonce), longueur);
+    for (const int decalage : {-2, 2}) {
+        EXPECT_GT(colonnes(i, moyenne, rougeClair, decalage), longueur / 2) << decalage;
+    }
 }
 
 TEST_F(Dessin, BandeDerriereLesCourbes)
@@ -309,9 +327,9 @@ TEST_F(Dessin, BandeDerriereLesCourbes)
 TEST_F(Dessin, PopulationSuivieTraceeParDessusLesAutres)
 {
     // Population 0 rises from 20 to 80 %, population 1 falls from 80 to 20: they cross at 50
-    // in the middle. Populations 2 and 3 stay at 30 and 70.
+    // in the middle. Populations 2 and 3 stay at 30 and 90; their mean, at 55, clear of them.
     ASSERT_TRUE(g->FixeNbPopulations(4));
-    const float valeurs[4][2] = {{20.0f, 80.0f}, {80.0f, 20.0f}, {30.0f, 30.0f}, {70.0f, 70.0f}};
+    const float valeurs[4][2] = {{20.0f, 80.0f}, {80.0f, 20.0f}, {30.0f, 30.0f}, {90.0f, 90.0f}};
     for (int p = 0; p < 4; ++p) {
         g->AjoutePointPopulation(0, p, 0, valeurs[p][0]);
         g->AjoutePointPopulation(0, p, 100, valeurs[p][1]);
@@ -450,4 +468,97 @@ TEST_F(Dessin, LesComptesDesBoutsDuHistogrammeRestentLisibles)
         }
     }
     g->autreDessin = nullptr;
+}
+
+TEST_F(Dessin, UnePopulationSeVoitSurSaCourbeAttendueDansChaqueStyle)
+{
+    // One population of series 0 lying on its expected curve: on screen, in a picture and on
+    // paper its curve is seen at every generation, the expected curve beside it, under it
+    // and wider: a lighter red on screen, grey on paper.
+    std::vector<float> valeurs;
+    for (int n = 0; n <= 100; ++n) {
+        valeurs.push_back(static_cast<float>(50.0 + 30.0 * std::sin(n * 0.07)));
+        g->AjoutePoint(0, n, valeurs.back());
+    }
+    ASSERT_TRUE(g->FixeAttendue(0, valeurs));
+    const wxRect zone(0, 0, 400, 300);
+    for (const StyleDessin style : {StyleDessin::Ecran, StyleDessin::Image, StyleDessin::Papier}) {
+        const bool papier = style == StyleDessin::Papier;
+        SCOPED_TRACE(papier ? "paper" : style == StyleDessin::Image ? "picture" : "screen");
+        wxBitmap bitmap(zone.GetSize());
+        {
+            wxMemoryDC dc(bitmap);
+            g->Dessine(dc, zone, 1.0f, style);
+            plan = g->CalculePlan(dc, zone, 1.0f, Voisin{});
+        }
+        Capture(bitmap, papier ? "dessin-attendue-papier" : "dessin-attendue");
+        const wxImage i = bitmap.ConvertToImage();
+        const wxColour echantillon = papier ? kNoir : kRouge;
+        const wxColour attendue = papier ? kGris : wxColour((255 + 192) / 2, 192 / 2, 192 / 2);
+        int vus = 0;
+        int cotes = 0;
+        for (int n = 0; n <= 100; ++n) {
+            const wxPoint p = g->VersPixel(plan, n, valeurs[static_cast<std::size_t>(n)]);
+            vus += Autour(i, p.x, p.y, echantillon, 1);
+            cotes += Autour(i, p.x, p.y, attendue, 2);
+        }
+        EXPECT_GE(vus, 98);
+        EXPECT_GE(cotes, 50);
+    }
+}
+
+TEST_F(Dessin, LaCleACoteDuTitreOuSousLui)
+{
+    // The key names the lines that have a name: beside the vertical axis's title where the
+    // graph is wide enough, else under it, lowering the axes; each entry whole and clear of
+    // every other text; none without a name, or without the line.
+    g->AjoutePoint(0, 0, 50.0f);
+    g->AjoutePoint(0, 100, 50.0f);
+    const auto planDe = [this](wxSize taille) {
+        wxBitmap bitmap(taille);
+        wxMemoryDC dc(bitmap);
+        return g->CalculePlan(dc, wxRect(taille), 1.0f, Voisin{});
+    };
+    const Plan sansCle = planDe(wxSize(800, 300));
+    EXPECT_TRUE(sansCle.cle.empty());
+    g->NommeCle(L"attendue, population infinie", L"moyenne des populations vivantes");
+    EXPECT_TRUE(planDe(wxSize(800, 300)).cle.empty());  // no expected curve, one population
+    ASSERT_TRUE(g->FixeAttendue(0, std::vector<float>(101, 40.0f)));
+    const Plan large = planDe(wxSize(800, 300));
+    ASSERT_EQ(large.cle.size(), 1u);
+    EXPECT_FALSE(large.cle[0].moyenne);
+    EXPECT_EQ(large.cle[0].nom.texte, wxString(L"attendue, population infinie"));
+    EXPECT_EQ(large.hautAxeY.y, sansCle.hautAxeY.y);
+    EXPECT_GT(large.cle[0].trait.x, large.titreY.rect.GetRight());
+    EXPECT_LT(large.cle[0].nom.rect.y, large.hautAxeY.y);
+    // Several populations: the mean too, before the expected curve; in a narrow graph both
+    // go under the title, one a row.
+    ASSERT_TRUE(g->FixeNbPopulations(3));
+    ASSERT_TRUE(g->FixeAttendue(0, std::vector<float>(101, 40.0f)));
+    const Plan etroit = planDe(wxSize(330, 300));
+    ASSERT_EQ(etroit.cle.size(), 2u);
+    EXPECT_TRUE(etroit.cle[0].moyenne);
+    EXPECT_FALSE(etroit.cle[1].moyenne);
+    EXPECT_GT(etroit.hautAxeY.y, sansCle.hautAxeY.y);
+    EXPECT_GT(etroit.cle[0].nom.rect.y, etroit.titreY.rect.GetBottom());
+    EXPECT_GT(etroit.cle[1].nom.rect.y, etroit.cle[0].nom.rect.GetBottom());
+    EXPECT_LT(etroit.cle[1].nom.rect.GetBottom(), etroit.hautAxeY.y - etroit.nombresY.back().rect.height / 2);
+    const std::vector<Plan::Texte> textes = etroit.Textes();
+    for (const Plan::Cle& c : etroit.cle) {
+        EXPECT_TRUE(etroit.zone.Contains(c.nom.rect)) << c.nom.texte;
+        for (const Plan::Texte& t : textes) {
+            EXPECT_TRUE(t.texte == c.nom.texte || !t.rect.Intersects(c.nom.rect)) << t.texte;
+            EXPECT_FALSE(t.rect.Intersects(c.trait)) << t.texte;
+        }
+        for (const Plan::Legende& l : etroit.legendes) {
+            EXPECT_FALSE(l.caseValeur.Intersects(c.nom.rect));
+        }
+    }
+    // A hidden series has no expected curve in the key; without names, no key.
+    ASSERT_TRUE(g->MontreCourbe(0, false));
+    const Plan cache = planDe(wxSize(330, 300));
+    ASSERT_EQ(cache.cle.size(), 1u);
+    EXPECT_TRUE(cache.cle[0].moyenne);
+    g->NommeCle(wxString(), wxString());
+    EXPECT_TRUE(planDe(wxSize(330, 300)).cle.empty());
 }

@@ -245,8 +245,9 @@ TEST_F(Exporte, SurPapierLesPopulationsEnGrisSousLeurMoyenneEnNoir)
 {
     // A hundred populations spreading out from 50 %, the expected curve on: on paper, thin
     // grey curves that stay grey where they cross, the mean bold and black (allele 2's
-    // long-dashed, as its single curve would be), the expected curve bold, black and dotted
-    // over them (a line no series has), and each legend box showing its mean's line.
+    // long-dashed, as its single curve would be), the expected curve under it, grey, dotted
+    // and wider (a line no series has), each legend box showing its mean's line and the key
+    // the mean's and the expected curve's.
     Tgraphique& g = *f.graphFrequences;
     g.EffacePoints();
     ASSERT_TRUE(g.FixeNbPopulations(100));
@@ -280,16 +281,18 @@ TEST_F(Exporte, SurPapierLesPopulationsEnGrisSousLeurMoyenneEnNoir)
     ASSERT_EQ(largeurs.count("000000"), 1u);
     const std::vector<int>& noirs = largeurs["000000"];
     const int gras = *std::max_element(noirs.begin(), noirs.end());
-    EXPECT_EQ(std::count(noirs.begin(), noirs.end(), gras), 6);  // two means, two expected curves, two legend lines
+    EXPECT_EQ(std::count(noirs.begin(), noirs.end(), gras), 5);  // two means, two legend lines, the key's
     for (const int l : largeurs["AAAAAA"]) {
         EXPECT_LE(4 * l, gras);
     }
+    const std::vector<int>& attendues = largeurs["808080"];
+    EXPECT_EQ(std::count_if(attendues.begin(), attendues.end(), [gras](int l) { return l > gras; }), 3);
     // Where only populations run (allele 1 above its mean, late in the run), nothing is
     // darker than their grey.
     const wxImage i = bitmap.ConvertToImage();
     int gris = 0;
     int sombres = 0;
-    for (int y = 150; y < 250; ++y) {
+    for (int y = 220; y < 320; ++y) {
         for (int x = 500; x < 780; ++x) {
             const int clarte = std::min({i.GetRed(x, y), i.GetGreen(x, y), i.GetBlue(x, y)});
             gris += clarte < 230;

@@ -31,13 +31,18 @@ protected:
         Retablit();
     }
 
-    // The window at a size, in a language, with a number of generations, a cap and alleles.
-    void Regle(wxSize fenetre, int langue, int generations, int maximum, int alleles)
+    // The window at a size, in a language, with a number of generations, a cap and alleles;
+    // with `cle`, several populations and the expected curves, which the key names.
+    void Regle(wxSize fenetre, int langue, int generations, int maximum, int alleles, bool cle = false)
     {
         Parametres& p = Parametres::Instance();
         p.nbAlleles = static_cast<std::uint32_t>(alleles);
         p.nbGenerations = static_cast<std::uint32_t>(generations);
         p.effectifMaxi = static_cast<std::uint32_t>(maximum);
+        p.courbeAttendue = cle;
+        for (Tgraphique* g : {f.graphFrequences, f.graphEffectif}) {
+            g->FixeNbPopulations(cle ? 20 : 1);
+        }
         IndiceLangue() = langue;
         f.aRetraduire = true;
         f.parametresModifies = true;
@@ -160,26 +165,33 @@ TEST_F(Graduations, NombresAuxMarquesSansRienCouvrir)
 {
     struct Echelle {
         int generations, maximum, alleles;
+        bool cle;
     };
     const wxSize tailles[] = {taille, wxSize(1600, 1000), wxSize(300, 200)};
     for (const wxSize& fenetre : tailles) {
         for (int langue : {0, 1, 2}) {
-            for (const Echelle& e : {Echelle{100, 2000, 2}, Echelle{1000, 10000, 4}, Echelle{10, 2000, 3}, Echelle{537, 1234, 4}}) {
-                Regle(fenetre, langue, e.generations, e.maximum, e.alleles);
+            for (const Echelle& e : {Echelle{100, 2000, 2, true}, Echelle{1000, 10000, 4, false}, Echelle{10, 2000, 3, false},
+                                     Echelle{537, 1234, 4, true}}) {
+                Regle(fenetre, langue, e.generations, e.maximum, e.alleles, e.cle);
                 for (Tgraphique* g : {f.graphFrequences, f.graphEffectif}) {
                     SCOPED_TRACE(::testing::Message() << g->titre << " in a window of " << f.GetSize().x << " x "
                                                       << f.GetSize().y << ", language " << langue << ", "
                                                       << e.generations << " generations, cap " << e.maximum << ", "
-                                                      << e.alleles << " alleles");
+                                                      << e.alleles << " alleles" << (e.cle ? ", with the key" : ""));
                     Plan plan;
                     const wxImage image = Dessine(g, plan);
+                    // The key wherever there is room for it: at the window's own size and larger.
+                    EXPECT_TRUE(!e.cle || fenetre == tailles[2] || plan.cle.size() == (g == f.graphFrequences ? 2u : 1u));
                     VerifieAxe(plan, true, e.generations, image);
                     VerifieAxe(plan, false, g == f.graphFrequences ? 100 : e.maximum, image);
                     // The title states the step drawn.
                     EXPECT_NE(plan.titreX.texte.Find(wxString::Format("(%d", plan.pasX) + g->axeX.unite + ")"), wxNOT_FOUND)
                         << plan.titreX.texte;
                     const std::vector<Plan::Texte> textes = plan.Textes();
-                    const std::vector<wxRect> traits = Traits(plan);
+                    std::vector<wxRect> traits = Traits(plan);
+                    for (const Plan::Cle& c : plan.cle) {
+                        traits.push_back(c.trait);
+                    }
                     for (std::size_t a = 0; a < textes.size(); ++a) {
                         EXPECT_TRUE(plan.zone.Contains(textes[a].rect)) << textes[a].texte;
                         for (std::size_t b = a + 1; b < textes.size(); ++b) {
@@ -193,8 +205,9 @@ TEST_F(Graduations, NombresAuxMarquesSansRienCouvrir)
                         }
                     }
                 }
-                if (fenetre == tailles[0] && e.generations == 1000) {
-                    Capture(f.graphFrequences->ImageAffichee(), wxString::Format("graduations-%d", langue).c_str());
+                if (fenetre == tailles[0] && (e.generations == 1000 || e.generations == 537)) {
+                    Capture(f.graphFrequences->ImageAffichee(),
+                            wxString::Format("graduations-%d%s", langue, e.cle ? "-cle" : "").c_str());
                 }
             }
         }

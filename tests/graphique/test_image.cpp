@@ -88,18 +88,25 @@ TEST_F(Image, PointParPointCommeDUnCoup)
     // However many generations each repaint brings, where anti-aliased curves cross the
     // kept picture is the whole drawing, pixel for pixel: with the expected curves over
     // the populations, and with populations dying out (their curves end, with a mark),
-    // which are drawn over the kept picture, not drawn again whole; and a bundle of more
-    // curves than are anti-aliased.
+    // which are drawn over the kept picture, not drawn again whole; a bundle of more
+    // curves than are anti-aliased; one population under its expected curve; and the
+    // thicker lines of the high-contrast display.
     struct Cas {
         const char* nom;
         unsigned populations;
         bool attendues;
         int mortes[3];  // the generation of each of the first three's last point; -1: none
+        bool contraste;
     };
-    for (const Cas& c : {Cas{"curves alone", 3, false, {-1, -1, -1}}, Cas{"expected curves", 3, true, {-1, -1, -1}},
-                         Cas{"deaths", 3, false, {-1, 60, 101}}, Cas{"expected curves and deaths", 3, true, {37, -1, 90}},
-                         Cas{"a bundle", 40, true, {-1, 75, -1}}}) {
+    for (const Cas& c : {Cas{"curves alone", 3, false, {-1, -1, -1}, false},
+                         Cas{"expected curves", 3, true, {-1, -1, -1}, false},
+                         Cas{"deaths", 3, false, {-1, 60, 101}, false},
+                         Cas{"expected curves and deaths", 3, true, {37, -1, 90}, false},
+                         Cas{"a bundle", 40, true, {-1, 75, -1}, false},
+                         Cas{"one population", 1, true, {-1, -1, -1}, false},
+                         Cas{"high contrast", 3, true, {37, -1, 90}, true}}) {
         SCOPED_TRACE(c.nom);
+        ChoisitContraste(c.contraste);
         ASSERT_TRUE(g->FixeNbPopulations(c.populations));
         g->EffacePoints();
         for (int s = 0; s < 4; ++s) {
@@ -130,9 +137,10 @@ TEST_F(Image, PointParPointCommeDUnCoup)
         for (int k = 0; n < 150; ++k) {
             const wxImage avant = g->ImageAffichee().ConvertToImage();
             for (int fin = n + paquets[k % 11]; n < fin; ++n) {
-                for (int p = 0; p < 3; ++p) {
-                    avecPoints[p] = avecPoints[p] && n <= c.mortes[p];
-                    vivantes[p] = vivantes[p] && n != c.mortes[p] + 12;
+                for (unsigned p = 0; p < 3 && p < c.populations; ++p) {
+                    const bool meurt = c.mortes[p] >= 0;
+                    avecPoints[p] = avecPoints[p] && (!meurt || n <= c.mortes[p]);
+                    vivantes[p] = vivantes[p] && !(meurt && n == c.mortes[p] + 12);
                 }
                 Generation(n, avecPoints);
             }
@@ -160,6 +168,7 @@ TEST_F(Image, PointParPointCommeDUnCoup)
         Capture(entier, "image-entiere");
         EXPECT_EQ(Ecarts(g->ImageAffichee(), entier), 0);
     }
+    ChoisitContraste(false);
 }
 
 TEST_F(Image, ChangementsQuiRedessinentTout)
@@ -268,16 +277,17 @@ TEST_F(Image, UneFenetreGeanteEstDessineeSansImageGardee)
 
 TEST_F(Image, LaCourbeAttendueResteVisibleSurLesPopulations)
 {
-    // Three populations of the first series lie on the expected curve itself: it must still
-    // be seen, in a darker shade of their colour, whole and as the run goes.
+    // Three populations of the first series, and so their mean, lie on the expected curve
+    // itself: it must still be seen, in a lighter tone of their colour beside their mean,
+    // whole and as the run goes.
     const wxColour rouge = g->Courbes()[0].couleur;
-    const wxColour fonce(rouge.Red() / 2, rouge.Green() / 2, rouge.Blue() / 2);
-    const auto pixelsFonces = [&fonce](const wxBitmap& bitmap) {
+    const wxColour clair = Melange(rouge, g->couleurFond, 1, 2);
+    const auto pixelsClairs = [&clair](const wxBitmap& bitmap) {
         const wxImage image = bitmap.ConvertToImage();
         int n = 0;
         for (int y = 0; y < image.GetHeight(); ++y) {
             for (int x = 0; x < image.GetWidth(); ++x) {
-                n += wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)) == fonce;
+                n += wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)) == clair;
             }
         }
         return n;
@@ -289,9 +299,8 @@ TEST_F(Image, LaCourbeAttendueResteVisibleSurLesPopulations)
         }
     }
     Repeint();
-    const int avant = pixelsFonces(g->ImageAffichee());
-    EXPECT_GT(avant, 100);
-    EXPECT_GT(pixelsFonces(Entier()), 100);
+    EXPECT_GT(pixelsClairs(g->ImageAffichee()), 100);
+    EXPECT_GT(pixelsClairs(Entier()), 100);
     for (int n = 50; n < 100; ++n) {
         for (int p = 0; p < 3; ++p) {
             g->AjoutePointPopulation(0, p, n, 50.0f);
@@ -299,8 +308,8 @@ TEST_F(Image, LaCourbeAttendueResteVisibleSurLesPopulations)
         g->RafraichitNouveautes();
         g->Update();
     }
-    // The new segments went under it: as many dark pixels as before, the same picture as
+    // The mean went over it as far as the run went, and left its sides: the same picture as
     // one drawn whole.
-    EXPECT_EQ(pixelsFonces(g->ImageAffichee()), avant);
+    EXPECT_GT(pixelsClairs(g->ImageAffichee()), 100);
     EXPECT_EQ(Ecarts(g->ImageAffichee(), Entier()), 0);
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <random>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "graphique/palette.h"
 #include "graphique/tgraphique.h"
 #include "langue/dictionnaire.h"
+#include "ecran/harnais.h"
 
 namespace {
 
@@ -234,4 +236,47 @@ TEST_F(Donnees, CourbeAttendue)
     EXPECT_FALSE(g->ValeurLegende(1, v));  // the legend shows the populations, not the expectation
     g->EffacePoints();
     EXPECT_TRUE(attendue.empty());
+}
+
+TEST_F(Donnees, LaMoyenneDesPopulationsEstLaMoyenneLitterale)
+{
+    // Points as a run brings them, a generation at a time for every population, one that
+    // died out and one that came late among them; then out of order: a point replaced in
+    // the past, one before all the others, one after a gap. Asked for between the changes,
+    // the mean worked out again from where they were is the literal one, bit for bit.
+    Series(3);
+    ASSERT_TRUE(g->FixeNbPopulations(7));
+    std::mt19937 alea(2026);
+    std::uniform_real_distribution<float> valeur(0.0f, 100.0f);
+    const auto verifie = [this](const char* quand) {
+        for (unsigned s = 0; s < g->NbCourbes(); ++s) {
+            EXPECT_EQ(ListeDe(g->Moyenne(s)), MoyenneLitteraleDe(*g, s)) << quand << ", series " << s;
+        }
+    };
+    for (int n = 0; n < 60; ++n) {
+        for (int s = 0; s < 3; ++s) {
+            for (int p = 0; p < 7; ++p) {
+                if ((p == 3 && n > 20) || (p == 5 && n < 30)) {
+                    continue;
+                }
+                g->AjoutePointPopulation(s, p, n, valeur(alea));
+            }
+        }
+        if (n % 7 == 0) {
+            verifie("during the run");
+        }
+    }
+    verifie("at its end");
+    g->AjoutePointPopulation(1, 2, 10, 99.5f);
+    verifie("a point replaced");
+    g->AjoutePointPopulation(0, 6, -4, 3.0f);
+    verifie("a point before the others");
+    g->AjoutePointPopulation(2, 0, 75, 12.0f);
+    verifie("a point after a gap");
+    // A series gone: the others keep their own means.
+    ASSERT_TRUE(g->EnleveCourbe(0));
+    verifie("a series gone");
+    g->EffacePoints();
+    verifie("points erased");
+    EXPECT_TRUE(g->Moyenne(0).empty());
 }

@@ -1,5 +1,6 @@
 #include "reference.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -125,4 +126,35 @@ std::int32_t MuteLitteral(GenerateurAlea& alea, const Parametres& parametres, st
     }
     const std::int32_t autre = alea.AleaEntre(0, static_cast<std::int32_t>(parametres.nbAlleles) - 1);
     return autre < allele ? autre : autre + 1;
+}
+
+std::vector<std::pair<int, double>> MoyenneLitterale(const std::vector<std::vector<std::pair<int, double>>>& courbes)
+{
+    bool premier = true;
+    int debut = 0;
+    int fin = 0;
+    for (const auto& courbe : courbes) {
+        for (const auto& point : courbe) {
+            debut = premier ? point.first : std::min(debut, point.first);
+            fin = premier ? point.first : std::max(fin, point.first);
+            premier = false;
+        }
+    }
+    std::vector<std::pair<int, double>> moyenne;
+    for (int g = debut; !premier && g <= fin; ++g) {
+        double somme = 0.0;
+        unsigned nombre = 0;
+        for (const auto& courbe : courbes) {
+            for (const auto& point : courbe) {
+                if (point.first == g) {
+                    somme += point.second;
+                    ++nombre;
+                }
+            }
+        }
+        if (nombre > 0) {
+            moyenne.emplace_back(g, somme / nombre);
+        }
+    }
+    return moyenne;
 }

@@ -2,6 +2,7 @@
 // Literal forms of the model's optimised algorithms, written step by step as the model
 // describes them, to compare the fast forms with and to measure what they gain.
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "modele/alea.h"
@@ -30,3 +31,9 @@ std::int32_t MuteLitteral(GenerateurAlea& alea, const Parametres& parametres, st
 
 // The panmixia index with one pass per allele and one per allele pair.
 unsigned IndicePanmixieLitteral(const ListeIndividus& population, unsigned nbAlleles);
+
+// The mean of several curves, each a list of (generation, value) points, at each
+// generation from the first to the last of any of them: every curve looked through from
+// its start for a point at that generation, the values found summed curve after curve and
+// divided by their number; no point at a generation, no mean there.
+std::vector<std::pair<int, double>> MoyenneLitterale(const std::vector<std::vector<std::pair<int, double>>>& courbes);
