@@ -15,7 +15,12 @@
 #include <ctime>
 #include <vector>
 
+#include <functional>
+
+#include <sys/resource.h>
+
 #include <wx/app.h>
+#include <wx/dcmemory.h>
 #include <wx/log.h>
 #include <wx/timer.h>
 #include <wx/window.h>
@@ -23,7 +28,11 @@
 #include "app/projetdebaseapp.h"
 #include "fenetre/identifiants.h"
 #include "fenetre/mainframe.h"
+#include "graphique/exporte.h"
+#include "graphique/impression.h"
 #include "graphique/tgraphique.h"
+#include "langue/dictionnaire.h"
+#include "modele/replicats.h"
 #include "modele/parametres.h"
 
 wxIMPLEMENT_APP_NO_MAIN(ProjetdeBaseApp);
@@ -78,7 +87,7 @@ private:
 };
 
 // Whether to run the case named: all of them, unless MORVANE_BENCH names one (lourd, vingt,
-// mille).
+// mille, longue).
 bool Cas(const char* nom)
 {
     const char* choisi = std::getenv("MORVANE_BENCH");
@@ -198,6 +207,82 @@ int main(int argc, char** argv)
         Imprime("  its processor time (every thread)", processeur, " ms");
         Imprime("  its repaints of a graph", peintures, " ms");
         Imprime("  the gaps between two handlings of its events", ecarts, " ms");
+    }
+    // The largest run: 1000 populations of 4 alleles, 1000 generations continued nine times to
+    // 10000; then the time of each action that draws the whole history again, and the peak
+    // memory of the process.
+    if (Cas("longue")) {
+        p = Parametres();
+        p.nbPopulations = 1000;
+        p.effectifMini = 100;
+        p.effectifMaxi = 100;
+        p.fecondite = 2.5f;
+        p.nbAlleles = 4;
+        p.Ajuste();
+        p.graine = 2026;
+        f.parametresModifies = true;
+        f.Refresh();
+        f.Update();
+        const double premiere = run(1000);
+        std::vector<double> suites;
+        for (int k = 0; k < 9; ++k) {
+            const auto debut = Horloge::now();
+            wxCommandEvent continue_(wxEVT_MENU, idContinue);
+            f.ProcessWindowEvent(continue_);
+            suites.push_back(Ms(Horloge::now() - debut));
+        }
+        std::printf("largest run: %.0f ms for the first 1000 generations; continued to %u\n", premiere,
+                    f.mesure ? f.mesure->NbGenerations() : 0u);
+        Imprime("  each continuation of 1000 generations", suites, " ms");
+        const auto chrono = [](const char* quoi, const std::function<void()>& action) {
+            std::vector<double> durees;
+            for (int repetition = 0; repetition < 3; ++repetition) {
+                const auto debut = Horloge::now();
+                action();
+                durees.push_back(Ms(Horloge::now() - debut));
+            }
+            Imprime(quoi, durees, " ms");
+        };
+        const wxSize taille = f.GetSize();
+        bool grande = false;
+        chrono("  a resize, repainted", [&] {
+            grande = !grande;
+            f.SetSize(grande ? taille + wxSize(200, 100) : taille);
+            f.Refresh();
+            f.Update();
+        });
+        int langue = 0;
+        chrono("  a change of language, repainted", [&] {
+            langue = (langue + 1) % 3;
+            IndiceLangue() = langue;
+            f.aRetraduire = true;
+            f.Refresh();
+            f.Update();
+        });
+        chrono("  high contrast on or off, repainted", [&] {
+            wxCommandEvent contraste(wxEVT_MENU, idContraste);
+            f.ProcessWindowEvent(contraste);
+            f.Update();
+        });
+        chrono("  the printed page drawn", [&] {
+            GraphPrintout page("bench", f.graphFrequences, f.GrapheDuBas(), f.TexteSousLesGraphes());
+            wxBitmap bitmap(827, 1169);
+            wxMemoryDC dc(bitmap);
+            page.SetDC(&dc);
+            page.SetPageSizePixels(827, 1169);
+            page.SetPageSizeMM(210, 297);
+            page.SetPPIScreen(96, 96);
+            page.SetPPIPrinter(100, 100);
+            page.SetPaperRectPixels(wxRect(0, 0, 827, 1169));
+            page.OnPreparePrinting();
+            page.OnPrintPage(1);
+            page.SetDC(nullptr);
+        });
+        chrono("  the PNG picture made", [&] { ImageDesGraphiques(*f.graphFrequences, *f.GrapheDuBas(), f.TexteSousLesGraphes()); });
+        chrono("  the SVG picture made", [&] { SvgDesGraphiques(*f.graphFrequences, *f.GrapheDuBas(), f.TexteSousLesGraphes()); });
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        std::printf("  peak memory: %.0f MB\n", usage.ru_maxrss / 1024.0);
     }
     f.Destroy();
     wxTheApp->OnExit();

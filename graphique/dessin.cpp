@@ -9,6 +9,7 @@
 #include <wx/graphics.h>
 
 #include "palette.h"
+#include "segments.h"
 #include "tgraphique.h"
 
 namespace {
@@ -25,43 +26,6 @@ wxPenStyle TraitSurPapier(unsigned serie)
                                         wxPENSTYLE_DOT_DASH};
     return traits[serie % 4];
 }
-
-// Segments that share a pen, stroked together: one path for a thousand curves' steps costs
-// about what one segment does, where the device can take a path.
-class Segments {
-public:
-    void Ajoute(wxPoint a, wxPoint b)
-    {
-        debuts.emplace_back(a.x, a.y);
-        fins.emplace_back(b.x, b.y);
-    }
-
-    // Smoothed (anti-aliased) where the device can, or not: hard-edged steps cost a third.
-    void Trace(wxDC& dc, const wxPen& stylo, bool lisses = true)
-    {
-        if (debuts.empty()) {
-            return;
-        }
-        dc.SetPen(stylo);
-        if (wxGraphicsContext* gc = dc.GetGraphicsContext()) {
-            const wxAntialiasMode mode = gc->GetAntialiasMode();
-            gc->SetAntialiasMode(lisses ? wxANTIALIAS_DEFAULT : wxANTIALIAS_NONE);
-            gc->StrokeLines(debuts.size(), debuts.data(), fins.data());
-            gc->SetAntialiasMode(mode);
-        } else {
-            for (std::size_t k = 0; k < debuts.size(); ++k) {
-                dc.DrawLine(Entier(debuts[k]), Entier(fins[k]));
-            }
-        }
-        debuts.clear();
-        fins.clear();
-    }
-
-private:
-    static wxPoint Entier(const wxPoint2DDouble& p) { return wxPoint(static_cast<int>(p.m_x), static_cast<int>(p.m_y)); }
-
-    std::vector<wxPoint2DDouble> debuts, fins;
-};
 
 // A line drawn dash by dash, `trait` long with gaps of `blanc`, and stroked together where
 // the device can take a path: the same dashes on every device, which do not all scale
@@ -187,7 +151,9 @@ void Tgraphique::DessineBase(wxDC& dc, const Plan& plan, StyleDessin style, bool
     if (!AvecMoyennes()) {
         DessineAttendues(dc, plan, style);  // under the population's curve
     }
-    if (SurPapier(style)) {
+    if (EnColonnes(plan) && (!SurPapier(style) || EnFaisceau(style))) {
+        DessineColonnes(dc, plan, style);
+    } else if (SurPapier(style)) {
         DessineCourbesEnTraits(dc, plan, style);
     } else {
         std::vector<Parcours> parcours = ParcoursDepuis(nullptr);
@@ -531,9 +497,28 @@ void Tgraphique::DessineAttendues(wxDC& dc, const Plan& plan, StyleDessin style)
 std::vector<wxPoint> Tgraphique::Ligne(const Plan& plan, const Points& points) const
 {
     std::vector<wxPoint> ligne;
+    std::vector<wxPoint> colonne;  // the points of the column of pixels being walked
+    const auto ferme = [&ligne, &colonne] {
+        if (colonne.size() <= 4) {
+            ligne.insert(ligne.end(), colonne.begin(), colonne.end());
+        } else {
+            const auto [haut, bas] = std::minmax_element(colonne.begin() + 1, colonne.end() - 1,
+                                                         [](wxPoint a, wxPoint b) { return a.y < b.y; });
+            ligne.push_back(colonne.front());
+            ligne.push_back(*std::min(haut, bas));
+            ligne.push_back(*std::max(haut, bas));
+            ligne.push_back(colonne.back());
+        }
+        colonne.clear();
+    };
     for (const auto& [generation, valeur] : points) {
-        ligne.push_back(VersPixel(plan, generation, valeur));
+        const wxPoint p = VersPixel(plan, generation, valeur);
+        if (!colonne.empty() && p.x != colonne.front().x) {
+            ferme();
+        }
+        colonne.push_back(p);
     }
+    ferme();
     return ligne;
 }
 

@@ -270,6 +270,9 @@ public:
     Voisin VoisinALEcran() const;
     // Where a point of the axes falls in that drawing, held within the axes.
     wxPoint VersPixel(const Plan& plan, int x, double y) const;
+    // Whether the axis holds three generations or more to a column of its pixels: a whole
+    // drawing then draws, in each column, what the curves cover there (colonnes.cpp).
+    bool EnColonnes(const Plan& plan) const;
     // The background in the look of `style`.
     wxColour Fond(StyleDessin style) const;
 
@@ -346,7 +349,13 @@ private:
     bool MarqueExtinction(const Plan& plan, unsigned i, unsigned p, wxRect& zone) const;
     void DessineCourbesEnTraits(wxDC& dc, const Plan& plan, StyleDessin style) const;
     // The points where the drawing puts them, and as one line in the current pen.
+    // The pixels of a curve; where several points fall in one column of pixels, only those
+    // that the line shows there: the first, the lowest, the highest and the last.
     std::vector<wxPoint> Ligne(const Plan& plan, const Points& points) const;
+    // For series i, per column of the horizontal axis's pixels from its left end, the spans of
+    // rows that the curves of the populations cover, merged; the population followed apart.
+    std::vector<std::vector<std::pair<int, int>>> Colonnes(const Plan& plan, unsigned i) const;
+    void DessineColonnes(wxDC& dc, const Plan& plan, StyleDessin style) const;
     void TraceLigne(wxDC& dc, const Plan& plan, const Points& points) const;
     // A line, an expected curve's or a piece of it, as series i's expected curve is drawn.
     void TraceAttendue(wxDC& dc, const Plan& plan, StyleDessin style, unsigned i, const std::vector<wxPoint>& ligne) const;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
@@ -292,6 +293,57 @@ TEST_F(Dessin, PopulationsEtCourbeAttendue)
     for (const int decalage : {-2, 2}) {
         EXPECT_GT(colonnes(i, moyenne, rougeClair, decalage), longueur / 2) << decalage;
     }
+}
+
+TEST_F(Dessin, DesCourbesPlusLonguesQueLAxeNeSontQueCeQuElles_Couvrent)
+{
+    // Forty random walks of 3000 generations on an axis of some 300 pixels: drawn column by
+    // column, every point of every curve is under the series' colour (or their mean's, drawn
+    // over them), and the colour is nowhere that a segment between two points does not pass
+    // near.
+    g->MontreCourbe(1, false);
+    ASSERT_TRUE(g->FixeNbPopulations(40));
+    g->axeX.max = 3000;
+    std::uint32_t etat = 12345;
+    const auto hasard = [&etat] {
+        etat = etat * 1664525u + 1013904223u;
+        return static_cast<int>((etat >> 28) % 3) - 1;  // -1, 0 or 1
+    };
+    for (unsigned p = 0; p < 40; ++p) {
+        int valeur = 50;
+        for (int generation = 0; generation <= 3000; ++generation) {
+            valeur = std::clamp(valeur + hasard(), 0, 100);
+            g->AjoutePointPopulation(0, static_cast<int>(p), generation, static_cast<float>(valeur));
+        }
+    }
+    const wxImage i = Dessine("dessin-colonnes");
+    ASSERT_TRUE(g->EnColonnes(plan));
+    std::vector<wxRect> boites;  // of each segment, a pixel wider on every side
+    for (unsigned p = 0; p < 40; ++p) {
+        const Points& points = g->Courbes()[0].DePopulation(p);
+        for (auto b = std::next(points.begin()); b != points.end(); ++b) {
+            const auto a = std::prev(b);
+            const wxPoint pa = g->VersPixel(plan, a->first, a->second);
+            const wxPoint pb = g->VersPixel(plan, b->first, b->second);
+            boites.push_back(wxRect(pa, pb).Inflate(1));
+            if (b->first % 7 == 0) {
+                EXPECT_TRUE(Autour(i, pb.x, pb.y, kRouge) || Autour(i, pb.x, pb.y, wxColour(127, 0, 0)))
+                    << "population " << p << ", generation " << b->first;
+            }
+        }
+    }
+    int rouges = 0;
+    for (int y = plan.hautAxeY.y; y < plan.origine.y - 1; ++y) {
+        for (int x = plan.origine.x + 2; x < plan.finAxeX.x; ++x) {
+            if (En(i, x, y) != kRouge) {
+                continue;
+            }
+            ++rouges;
+            EXPECT_TRUE(std::any_of(boites.begin(), boites.end(), [x, y](const wxRect& r) { return r.Contains(x, y); }))
+                << x << ", " << y;
+        }
+    }
+    EXPECT_GT(rouges, 1000);
 }
 
 TEST_F(Dessin, BandeDerriereLesCourbes)
