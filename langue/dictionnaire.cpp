@@ -20,7 +20,7 @@ Dictionnaire RemplitDictionnaire()
     AjouteEntree(d, L" par graduation", L" per graduation", L" por gradación");
     AjouteEntree(d, L"%", L"%", L"%");
     AjouteEntree(d, L"2,0", L"2.0", L"2,0");
-    AjouteEntree(d, L"2,5", L"2.5", L"2,5");
+    AjouteEntree(d, L"5,0", L"5.0", L"5,0");
     AjouteEntree(d, kLigneDates, L"Released 12/2026 · revised 15/12/2026",
                  L"Publicación 12/2026 · revisión 15/12/2026");
     AjouteEntree(d, L"A propos", L"About", L"Acerca de");

@@ -233,7 +233,7 @@ unsigned Simulation::TirePoisson(float lambda, unsigned kmax)
 
 unsigned Simulation::NbDescendants()
 {
-    return TirePoisson(parametres.fecondite, 10);
+    return TirePoisson(parametres.fecondite, kEnfantsMaxi);
 }
 
 bool Simulation::AjouteBorne(ListeIndividus& liste, const Individu& individu) const
@@ -277,13 +277,14 @@ void Simulation::ReproduitAvec()
     GenerateurAlea generateur = alea;
     const bool mute = mutation.Active();
     {
-        // A couple has at most 10 children (the largest count of the offspring table).
-        Enfants enfants(enfants_, Plafond(), 5 * population.size());
+        // A couple has at most kEnfantsMaxi children, and there are at most half as many
+        // couples as individuals.
+        Enfants enfants(enfants_, Plafond(), population.size() / 2 * kEnfantsMaxi);
         const auto couple = [&](std::size_t j, std::size_t k) __attribute__((always_inline)) {
             const Individu p1 = population[j];
             const Individu p2 = population[k];
             // Children are drawn and tested for every couple, also once the cap is reached.
-            const unsigned nbEnfants = TireDansLaTable(generateur, tableDescendants, parametres.fecondite, 10);
+            const unsigned nbEnfants = TireDansLaTable(generateur, tableDescendants, parametres.fecondite, kEnfantsMaxi);
             for (unsigned n = nbEnfants; n > 0; --n) {
                 Individu enfant = Enfant(generateur, p1, p2);
                 if constexpr (kForces) {

@@ -52,7 +52,7 @@ public:
     // heterozygotes at their pair's; a heterozygote of lethality 0 makes no draw.
     bool Survit(const Individu& enfant);
 
-    // Number of children of one couple: TirePoisson(fecondite, 10).
+    // Number of children of one couple: TirePoisson(fecondite, kEnfantsMaxi).
     unsigned NbDescendants();
 
     // A count 0 ... kmax drawn from the tabulated law of mean lambda; the table is rebuilt

@@ -151,7 +151,7 @@ void Reglages::CreeControles()
     const auto vertical = [page](wxWindowID ident, int valeur, int min, int max, long style) {
         return new wxSlider(page, ident, valeur, min, max, wxDefaultPosition, wxDefaultSize, wxSL_VERTICAL | style);
     };
-    curseurFecondite = vertical(idFecondite, 0, 0, 100, 0);
+    curseurFecondite = vertical(idFecondite, 0, 0, 600, 0);
     curseurEffectifMaxi = vertical(idEffectifMaxi, 0, 0, 100, 0);
     curseurEffectifMini = vertical(idEffectifMini, 0, 0, 100, 0);
     curseurGenerations = vertical(idGenerations, 1, 0, 100, 0);
@@ -171,7 +171,7 @@ void Reglages::CreeTextes()
     const auto colonne = [page](const wchar_t* titre, const wchar_t* bas, const wchar_t* haut) {
         return Colonne{Etiquette(page, titre), Etiquette(page, bas), Etiquette(page, haut)};
     };
-    fecondite = colonne(L"Fécondité", L"2,5", L"2,0");
+    fecondite = colonne(L"Fécondité", L"5,0", L"2,0");
     effectifMini = colonne(L"Effectif Mini", L"10000", L"0");
     effectifMaxi = colonne(L"Effectif Maxi", L"10000", L"0");
     generations = colonne(L"Nb générations", L"1000", L"0");
