@@ -149,8 +149,8 @@ std::uint32_t Reste(std::uint32_t r, std::uint64_t inverse, std::uint32_t d)
     return alea.AleaEntre(0, 1000) >= seuil;
 }
 
-// The children of a generation written in place, as AjouteBorne appends them: nothing
-// beyond the cap. Room is made ahead for the children that the parents can have, so that
+// The children of a generation written in place, as AjouteBorne appends them under the
+// cap of the reproduction: nothing beyond it. Room is made ahead for the children that the parents can have, so that
 // a child costs one store.
 class Enfants {
 public:
@@ -236,9 +236,9 @@ unsigned Simulation::NbDescendants()
     return TirePoisson(parametres.fecondite, kEnfantsMaxi);
 }
 
-bool Simulation::AjouteBorne(ListeIndividus& liste, const Individu& individu) const
+bool Simulation::AjouteBorne(ListeIndividus& liste, const Individu& individu, std::uint32_t plafond)
 {
-    if (liste.size() >= Plafond()) {
+    if (liste.size() >= plafond) {
         return false;
     }
     liste.push_back(individu);

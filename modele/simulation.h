@@ -29,7 +29,9 @@ public:
     // frequency or a lethality outside 0 ... 1, a fertility that is negative or no number.
     Simulation(const Parametres& parametres, std::uint32_t graine);
 
-    // Empties the population and fills it with the founders of generation 0.
+    // Empties the population and fills it with the founders, held at the settings' cap: a
+    // bottleneck caps the generations that the reproductions make, from generation 0 on,
+    // and the founders come before them.
     void CreePopulation();
 
     // Replaces the population by the next generation: pairing, children (their copies
@@ -59,8 +61,8 @@ public:
     // only when the mean changes.
     unsigned TirePoisson(float lambda, unsigned kmax);
 
-    // Appends the individual when the list is still under the headcount cap (Plafond).
-    bool AjouteBorne(ListeIndividus& liste, const Individu& individu) const;
+    // Appends the individual when the list is still under the cap given.
+    static bool AjouteBorne(ListeIndividus& liste, const Individu& individu, std::uint32_t plafond);
 
     // Fisher-Yates shuffle of the population, one draw per position.
     void Melange();

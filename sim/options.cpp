@@ -388,10 +388,11 @@ std::string TexteAide()
          "many as it sent, so the runs are computed together as the\n"
          "islands of one run of the program (2 runs or more) [0]"},
         {LeReglage("bottleneck"), "G,C,D",
-         "the cap is C for generations G to G+D-1 (the generation column),\n"
-         "then --cap again: G {generation} (below --generations), C\n"
-         "{headcount} (at most --cap), D {length} (it may run past the\n"
-         "last generation) [none]"},
+         "the cap is C for generations G to G+D-1 (the generation column,\n"
+         "which the founders, held at --cap, come before), then --cap\n"
+         "again: G {generation} (below --generations), C {headcount}\n"
+         "(at most --cap), D {length} (it may run past the last\n"
+         "generation) [none]"},
         {kRuns, "R", "number of runs, {range} [1]"},
         {kJobs, "J",
          "threads computing the runs, {range}; the output is the same\n"

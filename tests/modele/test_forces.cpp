@@ -408,6 +408,37 @@ TEST(Forces, LeGoulotTientLEffectifPuisLePlafondRevient)
     EXPECT_EQ(r[79].effectif, 1000u);
 }
 
+TEST(Forces, LesFondateursNeSontTenusQuAuPlafondDesReglages)
+{
+    // A bottleneck that starts at generation 0 caps the children of the first reproduction,
+    // not the founders, who come before the generation column. Bottlenecks that start later
+    // run as they always ran: their headcount and generator after 20 generations, recorded.
+    struct Cas {
+        std::uint32_t debut;
+        std::size_t effectif;
+        std::uint64_t etat;
+    };
+    const Cas cas[] = {{1, 0, 0xf7412bc39cdfc23dULL}, {3, 14, 0x9ab045a13366da87ULL}};
+    Parametres p = Regle(100, {0.5f, 0.5f});
+    for (const Cas& c : cas) {
+        p.goulot = Goulot{c.debut, 10, 5};
+        Simulation simulation(p, 77);
+        simulation.CreePopulation();
+        EXPECT_EQ(simulation.population.size(), 100u) << c.debut;
+        for (int g = 0; g < 20; ++g) {
+            simulation.Reproduit();
+        }
+        EXPECT_EQ(simulation.population.size(), c.effectif) << c.debut;
+        EXPECT_EQ(simulation.alea.etat, c.etat) << c.debut;
+    }
+    p.goulot = Goulot{0, 10, 5};
+    Simulation simulation(p, 77);
+    simulation.CreePopulation();
+    EXPECT_EQ(simulation.population.size(), 100u);
+    simulation.Reproduit();
+    EXPECT_EQ(simulation.population.size(), 10u);  // 50 couples have some 125 children
+}
+
 TEST(Forces, UnGoulotPlusLargeQueLePlafondNeLElargitPas)
 {
     // A record that holds one (settings changed after it was set): the cap stays the cap,

@@ -109,11 +109,10 @@ TEST_F(Population_, LePlafondGardeLesPremiersMaisToutEstTire)
 
 TEST_F(Population_, AjouteBorneRespecteLePlafond)
 {
-    sim.parametres.effectifMaxi = 2;
     ListeIndividus liste;
-    EXPECT_TRUE(sim.AjouteBorne(liste, Personne(0)));
-    EXPECT_TRUE(sim.AjouteBorne(liste, Personne(1)));
-    EXPECT_FALSE(sim.AjouteBorne(liste, Personne(1)));
+    EXPECT_TRUE(Simulation::AjouteBorne(liste, Personne(0), 2));
+    EXPECT_TRUE(Simulation::AjouteBorne(liste, Personne(1), 2));
+    EXPECT_FALSE(Simulation::AjouteBorne(liste, Personne(1), 2));
     EXPECT_EQ(liste.size(), 2u);
 }
 
