@@ -63,6 +63,15 @@ private:
     std::vector<wxPoint2DDouble> debuts, fins;
 };
 
+// Draws the polyline when it has a segment, and empties it.
+void TraceLigne(wxDC& dc, std::vector<wxPoint>& ligne)
+{
+    if (ligne.size() > 1) {
+        dc.DrawLines(static_cast<int>(ligne.size()), ligne.data());
+    }
+    ligne.clear();
+}
+
 }  // namespace
 
 void Tgraphique::Dessine(wxDC& dc, float echelle) const
@@ -528,15 +537,17 @@ void Tgraphique::DessineCourbesEnTraits(wxDC& dc, const Plan& plan, StyleDessin 
                 if (Choisie(p) != choisies) {
                     continue;
                 }
+                // One polyline from break to break, so that the dashes run along the whole
+                // curve instead of starting again at every generation.
+                const Points& points = courbes[i].DePopulation(p);
                 std::vector<wxPoint> ligne;
-                for (const auto& [generation, valeur] : courbes[i].DePopulation(p)) {
-                    ligne.push_back(VersPixel(plan, generation, valeur));
+                for (auto point = points.begin(); point != points.end(); ++point) {
+                    if (point != points.begin() && !points.Joints(std::prev(point), point)) {
+                        TraceLigne(dc, ligne);
+                    }
+                    ligne.push_back(VersPixel(plan, point->first, point->second));
                 }
-                // One polyline, so that the dashes run along the whole curve instead of
-                // starting again at every generation.
-                if (ligne.size() > 1) {
-                    dc.DrawLines(static_cast<int>(ligne.size()), ligne.data());
-                }
+                TraceLigne(dc, ligne);
             }
         }
     }
@@ -594,8 +605,11 @@ void Tgraphique::DessineSegments(wxDC& dc, const Plan& plan, StyleDessin style, 
                     continue;
                 }
                 const auto avant = std::prev(t.suivant);
-                (Choisie(t.population) ? choisie[courbe] : pas)
-                    .Ajoute(VersPixel(plan, avant->first, avant->second), VersPixel(plan, t.suivant->first, t.suivant->second));
+                if (t.points->Joints(avant, t.suivant)) {
+                    (Choisie(t.population) ? choisie[courbe] : pas)
+                        .Ajoute(VersPixel(plan, avant->first, avant->second),
+                                VersPixel(plan, t.suivant->first, t.suivant->second));
+                }
                 ++t.suivant;
             }
             pas.Trace(dc, StyloPopulation(plan, style, courbe, false), nbPopulations <= kPopulationsLissees);

@@ -69,6 +69,10 @@ public:
 
     unsigned NbAlleles() const { return parametres.nbAlleles; }
 
+    // The checks of the model's invariants, in the sanitizer build: after each generation,
+    // and after whatever else changes the population (migration).
+    void Verifie() const;
+
     Parametres parametres;
     GenerateurAlea alea;
     TablePoisson tableDescendants;  // empty at the start of every run
@@ -89,9 +93,6 @@ private:
     // without them runs the same loop as ever.
     template <bool kForces>
     void ReproduitAvec();
-
-    // The checks of the model's invariants after each generation, in the sanitizer build.
-    void Verifie() const;
 
     std::vector<std::int32_t> seuilsDeSurvie_;  // per allele: the lowest draw that survives
     // Per genotype a x kMaxAlleles + b: the lowest draw that survives; 0 for a heterozygote

@@ -384,9 +384,10 @@ std::string TexteAide()
          "generation [all 0]"},
         {LeReglage("migration"), "M",
          "chance that a child emigrates, {range}; the emigrants of all the\n"
-         "runs are pooled, shuffled and dealt back, each run receiving as\n"
-         "many as it sent, so the runs are computed together as the\n"
-         "islands of one run of the program (2 runs or more) [0]"},
+         "runs are pooled, shuffled and shared among the runs in equal\n"
+         "shares under their cap, a run that died out receiving its share\n"
+         "too, so the runs are computed together as the islands of one\n"
+         "run of the program (2 runs or more) [0]"},
         {LeReglage("bottleneck"), "G,C,D",
          "the cap is C for generations G to G+D-1 (the generation column,\n"
          "which the founders, held at --cap, come before), then --cap\n"

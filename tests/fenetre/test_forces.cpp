@@ -15,6 +15,7 @@
 #include "langue/dictionnaire.h"
 #include "langue/texte.h"
 #include "modele/parametres.h"
+#include "modele/replicats.h"
 #include "reglages/reglages.h"
 
 namespace {
@@ -272,4 +273,39 @@ TEST_F(PanneauDesForces, LeGoulotSurLeGraphiqueDeLEffectif)
     f.SignaleModification();
     f.MiseAJour();
     EXPECT_FALSE(f.graphEffectif->LaBande());
+}
+
+TEST_F(PanneauDesForces, UneIleRepeupleeReprendSesCourbes)
+{
+    // Seed 5: the first of four islands founded by 2 has one individual at generation 0, none
+    // from 1 to 3, and 3 at generation 4, dealt it by migration. Its headcount runs along 0
+    // from where it died and rises from there; its frequencies stop at generation 0 and
+    // start again at 4, not joined across; it is counted alive again.
+    Parametres& p = Parametres::Instance();
+    p.effectifMini = 2;
+    p.effectifMaxi = 100;
+    p.fecondite = 5.0f;
+    p.nbPopulations = 4;
+    p.migration = 0.1f;
+    p.nbGenerations = 30;
+    p.graine = 5u;
+    f.reglages->Recharge();
+    Commande(idMesure);
+    ASSERT_TRUE(Attend([this] { return !f.enCours && f.valeurGraine->IsShown(); }));
+    ASSERT_EQ(f.mesure->Releves(0)[3].effectif, 0u);
+    ASSERT_EQ(f.mesure->Releves(0)[4].effectif, 3u);
+    const Points& effectif = f.graphEffectif->Courbes()[0].DePopulation(0);
+    std::vector<std::pair<int, double>> debut(effectif.begin(), effectif.Place(6));
+    EXPECT_EQ(debut, (std::vector<std::pair<int, double>>{{0, 1.0}, {1, 0.0}, {3, 0.0}, {4, 3.0}, {5, 8.0}}));
+    for (auto point = std::next(effectif.begin()); point != effectif.end(); ++point) {
+        EXPECT_TRUE(effectif.Joints(std::prev(point), point)) << point->first;
+    }
+    const Points& frequence = f.graphFrequences->Courbes()[0].DePopulation(0);
+    ASSERT_GE(frequence.size(), 3u);
+    EXPECT_EQ(frequence.begin()->first, 0);
+    EXPECT_EQ(std::next(frequence.begin())->first, 4);
+    EXPECT_FALSE(frequence.Joints(frequence.begin(), std::next(frequence.begin())));
+    EXPECT_TRUE(frequence.Joints(std::next(frequence.begin()), std::next(frequence.begin(), 2)));
+    EXPECT_TRUE(f.graphFrequences->Vivante(0));
+    CaptureEcran(&f, "ile-repeuplee");
 }

@@ -203,27 +203,89 @@ TEST(Forces, LaMutationRapideEtLaFormeLitteraleTirentLesMemesLois)
 
 TEST(Forces, LaMigrationRapideEtLaFormeLitteraleALIdentique)
 {
+    // Islands of every kind, an empty one among them, under caps with room for every
+    // migrant, with none beyond what each island sent, mixed, and below the headcounts.
     std::mt19937 gen(8);
+    const std::vector<std::size_t> effectifs = {0, 7, 300, 1000, 50};
+    const std::vector<std::vector<std::uint32_t>> plafonds = {
+        {1000, 1000, 1000, 1000, 1000}, {0, 7, 300, 1000, 50}, {20, 7, 400, 1000, 60}, {0, 0, 0, 0, 0}};
     for (const float taux : {0.0f, 0.01f, 0.3f, 0.5f}) {
-        std::vector<ListeIndividus> litterales;
-        for (std::size_t n : {0u, 7u, 300u, 1000u, 50u}) {
-            litterales.push_back(PopulationAleatoire(gen, n, 4, Forme::Melangee, true));
-        }
-        std::vector<ListeIndividus> rapides = litterales;
-        std::vector<ListeIndividus*> iles;
-        for (ListeIndividus& ile : rapides) {
-            iles.push_back(&ile);
-        }
-        GenerateurAlea a(GraineDeMigration(77));
-        GenerateurAlea b(GraineDeMigration(77));
-        Migre(iles, taux, a);
-        MigreLitteral(litterales, taux, b);
-        EXPECT_EQ(a.etat, b.etat) << taux;
-        for (std::size_t p = 0; p < rapides.size(); ++p) {
-            ASSERT_EQ(rapides[p].size(), litterales[p].size());
-            for (std::size_t i = 0; i < rapides[p].size(); ++i) {
-                ASSERT_TRUE(MemeIndividu(rapides[p][i], litterales[p][i])) << taux << ", " << p << ", " << i;
+        for (const std::vector<std::uint32_t>& plafond : plafonds) {
+            std::vector<ListeIndividus> litterales;
+            for (const std::size_t n : effectifs) {
+                litterales.push_back(PopulationAleatoire(gen, n, 4, Forme::Melangee, true));
             }
+            std::vector<ListeIndividus> rapides = litterales;
+            std::vector<ListeIndividus*> iles;
+            for (ListeIndividus& ile : rapides) {
+                iles.push_back(&ile);
+            }
+            GenerateurAlea a(GraineDeMigration(77));
+            GenerateurAlea b(GraineDeMigration(77));
+            Migre(iles, plafond, taux, a);
+            MigreLitteral(litterales, plafond, taux, b);
+            SCOPED_TRACE(testing::Message() << taux << ", caps from " << plafond[0]);
+            EXPECT_EQ(a.etat, b.etat);
+            for (std::size_t p = 0; p < rapides.size(); ++p) {
+                ASSERT_EQ(rapides[p].size(), litterales[p].size()) << p;
+                for (std::size_t i = 0; i < rapides[p].size(); ++i) {
+                    ASSERT_TRUE(MemeIndividu(rapides[p][i], litterales[p][i])) << p << ", " << i;
+                }
+            }
+        }
+    }
+}
+
+TEST(Forces, LesMigrantsSontPartagesEnPartsEgalesSousLePlafond)
+{
+    // Islands of cap 100: one dead, one at 40, two full, and caps that hold the full ones
+    // back. The pool is shared out in equal shares, one more or less, but for the islands
+    // that their cap holds back: the dead island receives its share, no island goes over its
+    // cap, nobody is lost or made. Each island's emigrants are counted from the draws that
+    // the rule makes, on a copy of the generator.
+    struct Cas {
+        float taux;
+        std::vector<std::size_t> effectifs;
+    };
+    const Cas cas[] = {{0.2f, {0, 40, 100, 100}}, {0.02f, {0, 100, 100, 100, 100, 100}}, {0.5f, {0, 0, 100, 100}}};
+    std::mt19937 gen(12);
+    for (const Cas& c : cas) {
+        const std::vector<std::uint32_t> plafonds(c.effectifs.size(), 100);
+        for (std::uint32_t graine = 1; graine <= 40; ++graine) {
+            std::vector<ListeIndividus> apres;
+            std::vector<ListeIndividus*> iles;
+            for (const std::size_t n : c.effectifs) {
+                apres.push_back(PopulationAleatoire(gen, n, 2, Forme::Melangee, true));
+            }
+            for (ListeIndividus& ile : apres) {
+                iles.push_back(&ile);
+            }
+            GenerateurAlea alea(graine);
+            GenerateurAlea copie = alea;
+            const auto seuil = static_cast<std::int32_t>(std::llround(c.taux * 2147483647.0));
+            std::vector<std::size_t> partis(c.effectifs.size(), 0);
+            for (std::size_t p = 0; p < c.effectifs.size(); ++p) {
+                for (std::size_t i = 0; i < c.effectifs[p]; ++i) {
+                    partis[p] += copie.Alea() < seuil ? 1 : 0;
+                }
+            }
+            Migre(iles, plafonds, c.taux, alea);
+            SCOPED_TRACE(testing::Message() << c.taux << ", seed " << graine);
+            std::vector<std::size_t> recus;
+            std::size_t total = 0;
+            for (std::size_t p = 0; p < c.effectifs.size(); ++p) {
+                ASSERT_LE(apres[p].size(), 100u) << p;
+                recus.push_back(apres[p].size() - (c.effectifs[p] - partis[p]));
+                total += apres[p].size();
+            }
+            ASSERT_EQ(total, std::accumulate(c.effectifs.begin(), c.effectifs.end(), std::size_t{0}));
+            const std::size_t plus = *std::max_element(recus.begin(), recus.end());
+            for (std::size_t p = 0; p < c.effectifs.size(); ++p) {
+                if (apres[p].size() < 100) {
+                    EXPECT_LE(plus - recus[p], 1u) << p;  // not held back by its cap
+                }
+            }
+            EXPECT_GE(recus[0] + 1, plus);  // the dead island too
         }
     }
 }
@@ -327,6 +389,46 @@ TEST(Forces, MutationSymetriqueVersUnDemi)
             EXPECT_NEAR(attendue[g][0], theorie, 1e-6) << alleles << " alleles, generation " << g;
             EXPECT_NEAR(moyenne[g], theorie, 4.0 * std::sqrt((g + 1) / (8.0 * 5000) / 6.0) + 0.003)
                 << alleles << " alleles, generation " << g;
+        }
+    }
+}
+
+TEST(Forces, UneIleEteinteEstRecolonisee)
+{
+    // Four islands of 100, the first emptied before its first generation: the migrants it
+    // receives, some 4 a generation at m = 0.05, found a population there again, which
+    // grows back to the cap while the others stay there. No island goes over its cap.
+    Parametres p = Regle(100, {0.5f, 0.5f});
+    for (std::uint32_t graine = 1; graine <= 5; ++graine) {
+        std::vector<Simulation> iles;
+        std::vector<ListeIndividus*> populations;
+        for (std::uint64_t r = 1; r <= 4; ++r) {
+            iles.emplace_back(p, GraineDuRun(graine, r));
+            iles.back().CreePopulation();
+        }
+        iles[0].population.clear();
+        for (Simulation& ile : iles) {
+            populations.push_back(&ile.population);
+        }
+        GenerateurAlea migration(GraineDeMigration(graine));
+        std::optional<std::uint32_t> peuplee;  // the first generation with two or more
+        for (std::uint32_t g = 0; g < 60; ++g) {
+            for (Simulation& ile : iles) {
+                ile.Reproduit();
+            }
+            Migre(populations, std::vector<std::uint32_t>(4, 100), 0.05f, migration);
+            for (const Simulation& ile : iles) {
+                ASSERT_LE(ile.population.size(), 100u) << graine << ", " << g;
+            }
+            if (!peuplee && iles[0].population.size() >= 2) {
+                peuplee = g;
+            }
+        }
+        SCOPED_TRACE(testing::Message() << "seed " << graine);
+        ASSERT_TRUE(peuplee.has_value());
+        EXPECT_LT(*peuplee, 10u);
+        for (const Simulation& ile : iles) {
+            EXPECT_GE(ile.population.size(), 80u);
         }
     }
 }
