@@ -381,7 +381,8 @@ std::string TexteAide()
         {LeReglage("mutations"), "m1,...,mK",
          "chance that a copy of each allele that a child inherits turns\n"
          "into one of the other alleles, chosen uniformly, {range} per\n"
-         "generation [all 0]"},
+         "generation; a rate below about 1e-16 acts as 0, as no run makes\n"
+         "enough copies for one of them to mutate [all 0]"},
         {LeReglage("migration"), "M",
          "chance that a child emigrates, {range}; the emigrants of all the\n"
          "runs are pooled, shuffled and shared among the runs in equal\n"

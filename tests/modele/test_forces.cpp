@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <numeric>
 #include <optional>
@@ -198,6 +199,28 @@ TEST(Forces, LaMutationRapideEtLaFormeLitteraleTirentLesMemesLois)
             EXPECT_NEAR(x, attendu, 4.0 * std::sqrt(attendu));
             EXPECT_NEAR(y, attendu, 4.0 * std::sqrt(attendu));
         }
+    }
+}
+
+TEST(Forces, UnTauxDeMutationInfimeAgitCommeZero)
+{
+    // Rates from 1e-16, where 1 - r rounds to 1, down to the smallest single-precision
+    // number: the gaps stay whole numbers that 64 bits hold (the sanitizer build checks
+    // every cast of a double to an integer), and over two million copies none mutates, as
+    // over the copies of any run. A whole run with such a rate goes to its end.
+    for (const float taux : {1e-16f, 1e-20f, 1e-30f, std::numeric_limits<float>::min(),
+                             std::numeric_limits<float>::denorm_min()}) {
+        Parametres p = Regle(200, {0.5f, 0.5f});
+        p.mutations = {taux, taux / 2.0f};
+        Mutation mutation(p);
+        ASSERT_TRUE(mutation.Active()) << taux;
+        GenerateurAlea alea(7);
+        int mutees = 0;
+        for (std::int32_t k = 0; k < 2000000; ++k) {
+            mutees += mutation.Copie(alea, k % 2) != k % 2 ? 1 : 0;
+        }
+        EXPECT_EQ(mutees, 0) << taux;
+        EXPECT_EQ(Trajectoire(p, 3, 50).size(), 50u) << taux;
     }
 }
 
