@@ -1,19 +1,6 @@
 #include "bilan.h"
 
-#include "langue/dictionnaire.h"
 #include "langue/texte.h"
-
-namespace {
-
-// A number with one decimal, with the decimal separator of the current language.
-wxString UneDecimale(double valeur)
-{
-    wxString texte = wxString::FromCDouble(valeur, 1);
-    texte.Replace(".", wxString(SeparateurDecimal()));
-    return texte;
-}
-
-}  // namespace
 
 std::vector<wxString> LignesDuBilan(const Bilan& bilan, unsigned nbPopulations)
 {
@@ -24,7 +11,7 @@ std::vector<wxString> LignesDuBilan(const Bilan& bilan, unsigned nbPopulations)
     lignes.push_back(wxString::Format(TexteDe(L"polymorphes : %u, éteintes : %u"), bilan.polymorphes, bilan.eteintes));
     double moyenne = 0.0;
     if (bilan.GenerationMoyenneDeFixation(moyenne)) {
-        lignes.push_back(wxString::Format(TexteDe(L"fixation moyenne : gén. %s"), UneDecimale(moyenne)));
+        lignes.push_back(wxString::Format(TexteDe(L"fixation moyenne : gén. %s"), AvecDecimales(moyenne, 1)));
     }
     return lignes;
 }
@@ -57,7 +44,7 @@ std::vector<wxString> LignesDuCumul(const Cumul& cumul)
         wxString::Format(TexteDe(L"polymorphes : %u, éteintes : %u"), cumul.bilan.polymorphes, cumul.bilan.eteintes));
     double moyenne = 0.0;
     if (cumul.bilan.GenerationMoyenneDeFixation(moyenne)) {
-        lignes.push_back(wxString::Format(TexteDe(L"fixation moyenne : gén. %s"), UneDecimale(moyenne)));
+        lignes.push_back(wxString::Format(TexteDe(L"fixation moyenne : gén. %s"), AvecDecimales(moyenne, 1)));
     }
     return lignes;
 }

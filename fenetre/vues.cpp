@@ -12,7 +12,6 @@
 #include "graphique/palette.h"
 #include "graphique/tgraphique.h"
 #include "graphique/vues.h"
-#include "langue/dictionnaire.h"
 #include "langue/texte.h"
 #include "mainframe.h"
 #include "modele/attendue.h"
@@ -29,21 +28,13 @@ constexpr int kVueGenotypes = 3;
 constexpr const wchar_t* kNomsDesVues[] = {L"Effectif", L"Hétérozygotie", L"Distribution", L"Génotypes"};
 constexpr unsigned kClasses = 20;  // of 5 % each
 
-// A number with the current language's decimal separator.
-wxString Decimal(double valeur, int chiffres)
-{
-    wxString texte = wxString::FromCDouble(valeur, chiffres);
-    texte.Replace(".", wxString(SeparateurDecimal()));
-    return texte;
-}
-
 // A p-value as a reader takes it: 3 significant figures, "< 0,001" below a thousandth.
 wxString ValeurP(double p)
 {
     if (p < 0.001) {
-        return "< " + Decimal(0.001, 3);
+        return "< " + AvecDecimales(0.001, 3);
     }
-    return Decimal(p, p < 0.01 ? 4 : 3);
+    return AvecDecimales(p, p < 0.01 ? 4 : 3);
 }
 
 }  // namespace
@@ -320,14 +311,14 @@ void MainFrame::RemplitGenotypes()
                                    static_cast<unsigned>(releve.effectif));
         t.lignes.push_back({TexteDe(L"Génotype"), TexteDe(L"Observés"), TexteDe(L"Attendus (Hardy-Weinberg)")});
         for (const TestHardyWeinberg::Genotype& g : test.genotypes) {
-            t.lignes.push_back({wxString::Format("%u%u", g.a + 1, g.b + 1), wxString::Format("%u", g.observe), Decimal(g.attendu, 1)});
+            t.lignes.push_back({wxString::Format("%u%u", g.a + 1, g.b + 1), wxString::Format("%u", g.observe), AvecDecimales(g.attendu, 1)});
         }
         if (releve.effectif == 0) {
             t.notes.push_back(TexteDe(L"Population éteinte."));
         } else if (test.degres == 0) {
             t.notes.push_back(TexteDe(L"Un seul allèle : pas de test."));
         } else {
-            t.notes.push_back(wxString::Format(TexteDe(L"χ² = %s ; %u degrés de liberté ; p = %s"), Decimal(test.khiDeux, 2),
+            t.notes.push_back(wxString::Format(TexteDe(L"χ² = %s ; %u degrés de liberté ; p = %s"), AvecDecimales(test.khiDeux, 2),
                                                test.degres, test.attendusSuffisants ? ValeurP(test.p) : wxString(L"\u2013")));
             if (!test.attendusSuffisants) {
                 t.notes.push_back(TexteDe(L"Un effectif attendu est sous 5 : la valeur de p ne se lit pas ici."));

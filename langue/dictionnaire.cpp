@@ -73,6 +73,8 @@ Dictionnaire RemplitDictionnaire()
     AjouteEntree(d, L"Graine", L"Seed", L"Semilla");
     AjouteEntree(d, L"Nouvelle graine", L"New seed", L"Nueva semilla");
     AjouteEntree(d, L"Tire une graine au hasard", L"Draws a random seed", L"Sortea una semilla al azar");
+    AjouteEntree(d, L"Valeur sélective du génotype : w = 1 \u2212 létalité",
+                 L"Fitness of the genotype: w = 1 \u2212 lethality", L"Eficacia biológica del genotipo: w = 1 \u2212 letalidad");
     AjouteEntree(d, L"Vide: une nouvelle graine à chaque mesure", L"Empty: a new seed for every run",
                  L"Vacía: una semilla nueva en cada medida");
     AjouteEntree(d, L"Pause", L"Pause", L"Pausa");

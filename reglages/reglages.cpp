@@ -182,6 +182,8 @@ void Reglages::CreeTextes()
     bornesFrequence = {Etiquette(page, L" 0 %"), Etiquette(page, L"100 %")};
     for (unsigned k = 0; k < 4; ++k) {
         numeros[k] = Etiquette(page, wxString::Format("%u", k + 1));
+        valeursSelectives[k] = Etiquette(page, wxEmptyString);
+        valeursSelectives[k]->SetToolTip(kBulleValeurSelective);
     }
     titrePopulations = Etiquette(page, L"Populations");
     titreGraine = Etiquette(page, L"Graine");
@@ -256,21 +258,22 @@ void Reglages::Dispose()
     disposition.Ajoute(champGraine.note, wxRect(550, 656, 100, 68), notes);
     disposition.Ajoute(caseCourbeAttendue, wxRect(550, 760, 100, 100));
 
-    disposition.Ajoute(titreFrequences, wxRect(674, 16, 150, 72));
-    disposition.Ajoute(titreLetalites, wxRect(834, 16, 150, 72));
-    disposition.Ajoute(bornesFrequence[0], wxRect(674, 96, 40, 68));
-    disposition.Ajoute(bornesFrequence[1], wxRect(724, 96, 40, 68));
-    disposition.Ajoute(bornesLetalite[0], wxRect(834, 96, 40, 68));
-    disposition.Ajoute(bornesLetalite[1], wxRect(884, 96, 40, 68));
+    disposition.Ajoute(titreFrequences, wxRect(672, 16, 126, 72));
+    disposition.Ajoute(titreLetalites, wxRect(804, 16, 194, 72));
+    disposition.Ajoute(bornesFrequence[0], wxRect(672, 96, 30, 68));
+    disposition.Ajoute(bornesFrequence[1], wxRect(704, 96, 36, 68));
+    disposition.Ajoute(bornesLetalite[0], wxRect(804, 96, 30, 68));
+    disposition.Ajoute(bornesLetalite[1], wxRect(836, 96, 36, 68));
     for (unsigned k = 0; k < 4; ++k) {
         const int y = 168 + 208 * static_cast<int>(k);
         disposition.Ajoute(numeros[k], wxRect(658, y, 12, 140));
-        disposition.Ajoute(curseursFrequence[k], wxRect(674, y, 90, 140));
-        disposition.Ajoute(champsFrequence[k].saisie, wxRect(768, y, 56, 140), {L"100.0"});
-        disposition.Ajoute(champsFrequence[k].note, wxRect(674, y + 140, 150, 68), notes);
-        disposition.Ajoute(curseursLetalite[k], wxRect(834, y, 90, 140));
-        disposition.Ajoute(champsLetalite[k].saisie, wxRect(928, y, 56, 140), {L"100.0"});
-        disposition.Ajoute(champsLetalite[k].note, wxRect(834, y + 140, 150, 68), notes);
+        disposition.Ajoute(curseursFrequence[k], wxRect(672, y, 68, 140));
+        disposition.Ajoute(champsFrequence[k].saisie, wxRect(742, y, 54, 140), {L"100.0"});
+        disposition.Ajoute(champsFrequence[k].note, wxRect(672, y + 140, 124, 68), notes);
+        disposition.Ajoute(curseursLetalite[k], wxRect(804, y, 68, 140));
+        disposition.Ajoute(champsLetalite[k].saisie, wxRect(874, y, 54, 140), {L"100.0"});
+        disposition.Ajoute(champsLetalite[k].note, wxRect(804, y + 140, 124, 68), notes);
+        disposition.Ajoute(valeursSelectives[k], wxRect(932, y, 66, 140), {kValeurSelectiveLaPlusLarge});
     }
 }
 

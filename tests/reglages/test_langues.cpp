@@ -145,9 +145,12 @@ TEST_F(Langues, ChaqueCommandeRelabelleChaqueFenetre)
 namespace {
 
 // Every text that the windows show, by where it is shown: labels, titles, tooltips, menus
-// and the toolbar's tips.
+// and the toolbar's tips; but the genotypes' fitnesses, "w₁₁ = 0,700", formulas that only
+// their decimal separator tells apart (their tooltips are words).
 std::map<wxString, wxString> TextesAffiches(MainFrame& f)
 {
+    std::set<const wxWindow*> formules(f.reglages->valeursSelectives.begin(), f.reglages->valeursSelectives.end());
+    formules.insert(f.reglages->valeursSelectivesHeterozygotes.begin(), f.reglages->valeursSelectivesHeterozygotes.end());
     std::map<wxString, wxString> textes;
     const auto note = [&textes](const wxString& ou, const wxString& texte) {
         if (!texte.empty()) {
@@ -158,7 +161,8 @@ std::map<wxString, wxString> TextesAffiches(MainFrame& f)
         const wxString ici = chemin + "/" + w->GetClassInfo()->GetClassName() + wxString::Format("%p", w);
         if (w->IsTopLevel()) {
             note(ici + " title", w->GetLabel());
-        } else if (dynamic_cast<wxStaticText*>(w) || dynamic_cast<wxButton*>(w) || dynamic_cast<wxCheckBox*>(w)) {
+        } else if ((dynamic_cast<wxStaticText*>(w) && formules.count(w) == 0) || dynamic_cast<wxButton*>(w) ||
+                   dynamic_cast<wxCheckBox*>(w)) {
             note(ici, w->GetLabel());
         }
         note(ici + " tip", w->GetToolTipText());
