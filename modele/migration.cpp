@@ -75,28 +75,26 @@ std::vector<std::vector<Individu>> Distribue(const std::vector<Individu>& emigre
     return arrivants;
 }
 
-// The island with its emigrants' places filled by the migrants it takes, in order, those
-// beyond them after its last individual, and the places left over closed up.
-void Accueille(ListeIndividus& ile, const std::vector<std::size_t>& places, const std::vector<Individu>& arrivants)
+// The island with its emigrants' places filled by the migrants it takes, in order; each
+// migrant beyond them put at a place drawn among all (appended, then swapped with the one at
+// AleaEntre(0, headcount)), as the order of a generation decides its couples and which
+// children the cap keeps; each place left over, from the last, given to the island's last
+// individual, so that the cost is that of the places, not of the island.
+void Accueille(ListeIndividus& ile, const std::vector<std::size_t>& places, const std::vector<Individu>& arrivants,
+               GenerateurAlea& alea)
 {
     const std::size_t remplies = std::min(places.size(), arrivants.size());
     for (std::size_t k = 0; k < remplies; ++k) {
         ile[places[k]] = arrivants[k];
     }
-    if (arrivants.size() >= places.size()) {
-        ile.insert(ile.end(), arrivants.begin() + static_cast<std::ptrdiff_t>(remplies), arrivants.end());
-        return;
+    for (std::size_t k = remplies; k < arrivants.size(); ++k) {
+        ile.push_back(arrivants[k]);
+        std::swap(ile.back(), ile[static_cast<std::size_t>(alea.AleaEntre(0, static_cast<std::int32_t>(ile.size())))]);
     }
-    std::size_t ecrits = places[remplies];
-    std::size_t vide = remplies;
-    for (std::size_t i = places[remplies]; i < ile.size(); ++i) {
-        if (vide < places.size() && places[vide] == i) {
-            ++vide;
-        } else {
-            ile[ecrits++] = ile[i];
-        }
+    for (std::size_t k = places.size(); k > remplies; --k) {
+        ile[places[k - 1]] = ile.back();
+        ile.pop_back();
     }
-    ile.resize(ecrits);
 }
 
 }  // namespace
@@ -117,7 +115,7 @@ void Migre(const std::vector<ListeIndividus*>& populations, const std::vector<st
     const auto premiere = static_cast<std::size_t>(alea.AleaEntre(0, static_cast<std::int32_t>(populations.size())));
     const std::vector<std::vector<Individu>> arrivants = Distribue(emigres, libres, premiere);
     for (std::size_t p = 0; p < populations.size(); ++p) {
-        Accueille(*populations[p], depart.places[p], arrivants[p]);
+        Accueille(*populations[p], depart.places[p], arrivants[p], alea);
     }
 }
 

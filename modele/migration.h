@@ -17,9 +17,10 @@
 // in the pool's order, are dealt one at a time to the islands in turn from it, passing over
 // an island that its cap already fills. The cap of each island is that of the generation it
 // has just made (`plafonds`, one per island; one below the island's headcount counts as its
-// headcount). Each island takes the migrants it is dealt, in that order, into the places of
-// its own emigrants, then after its last individual; the places it has left over are closed
-// up, so that those who stayed keep their order. With m = 0 no draw is made.
+// headcount). Each island, in turn, takes the migrants it is dealt, in that order, into the
+// places of its own emigrants; one beyond them is appended, then swapped with the individual
+// at AleaEntre(0, headcount) (itself included); each place left over, from the last, takes
+// the island's last individual. With m = 0 no draw is made.
 //
 // The migration generator is the run's own, apart from those of the populations, so that
 // the populations draw what they draw without migration; it starts from GraineDeMigration.

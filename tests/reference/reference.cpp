@@ -112,23 +112,20 @@ void MigreLitteral(std::vector<ListeIndividus>& populations, const std::vector<s
         ile = (ile + 1) % iles;
     }
     for (std::size_t p = 0; p < iles; ++p) {
-        ListeIndividus apres;
-        std::size_t emigre = 0;
+        ListeIndividus& ile = populations[p];
         std::size_t recu = 0;
-        for (std::size_t i = 0; i < populations[p].size(); ++i) {
-            if (emigre < places[p].size() && places[p][emigre] == i) {
-                ++emigre;
-                if (recu < recus[p].size()) {
-                    apres.push_back(recus[p][recu++]);
-                }
-            } else {
-                apres.push_back(populations[p][i]);
-            }
+        for (; recu < recus[p].size() && recu < places[p].size(); ++recu) {
+            ile[places[p][recu]] = recus[p][recu];
         }
-        for (; recu < recus[p].size(); ++recu) {
-            apres.push_back(recus[p][recu]);
+        for (std::size_t k = recu; k < recus[p].size(); ++k) {
+            ile.push_back(recus[p][k]);
+            const std::int32_t place = alea.AleaEntre(0, static_cast<std::int32_t>(ile.size()));
+            std::swap(ile.back(), ile[static_cast<std::size_t>(place)]);
         }
-        populations[p] = apres;
+        for (std::size_t k = places[p].size(); k > recu; --k) {
+            ile[places[p][k - 1]] = ile.back();
+            ile.pop_back();
+        }
     }
 }
 

@@ -20,9 +20,9 @@ void ReproduitLitteral(Simulation& simulation);
 // Migration among populations: per population, the places of its emigrants (one draw
 // each, Alea() against m x (2^31 - 1) rounded); the emigrants of all pooled and shuffled
 // with AleaEntre; each migrant of the pool in turn given to the next population that has
-// room under its cap, from the one that AleaEntre(0, P) names; each population then written
-// out again, an emigrant's place taking the next of its migrants or nobody, the migrants
-// left after its last individual.
+// room under its cap, from the one that AleaEntre(0, P) names; each population's places
+// then taking its migrants in order, each migrant left appended and swapped with the one at
+// AleaEntre(0, headcount), and each place left over, from the last, its last individual.
 void MigreLitteral(std::vector<ListeIndividus>& populations, const std::vector<std::uint32_t>& plafonds, float taux,
                    GenerateurAlea& alea);
 
