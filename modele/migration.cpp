@@ -48,8 +48,8 @@ std::vector<std::size_t> Libres(const std::vector<ListeIndividus*>& populations,
 // round to the islands that still have room, so that passing over a full island costs
 // nothing: every migrant finds a place, as the islands hold at least as many places as
 // there are migrants (each has room for those it sent).
-std::vector<std::vector<Individu>> Distribue(const std::vector<Individu>& emigres, const std::vector<std::size_t>& libres,
-                                             std::size_t premiere)
+std::vector<std::vector<Individu>> Distribue(const std::vector<Individu>& emigres,
+                                             const std::vector<std::size_t>& libres, std::size_t premiere)
 {
     const std::size_t n = libres.size();
     std::vector<std::vector<Individu>> arrivants(n);

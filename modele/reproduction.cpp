@@ -150,8 +150,8 @@ std::uint32_t Reste(std::uint32_t r, std::uint64_t inverse, std::uint32_t d)
 }
 
 // The children of a generation written in place, as AjouteBorne appends them under the
-// cap of the reproduction: nothing beyond it. Room is made ahead for the children that the parents can have, so that
-// a child costs one store.
+// cap of the reproduction: nothing beyond it. Room is made ahead for the children that the
+// parents can have, so that a child costs one store.
 class Enfants {
 public:
     Enfants(ListeIndividus& liste, std::size_t plafond, std::size_t attendus)
@@ -284,7 +284,8 @@ void Simulation::ReproduitAvec()
             const Individu p1 = population[j];
             const Individu p2 = population[k];
             // Children are drawn and tested for every couple, also once the cap is reached.
-            const unsigned nbEnfants = TireDansLaTable(generateur, tableDescendants, parametres.fecondite, kEnfantsMaxi);
+            const unsigned nbEnfants =
+                TireDansLaTable(generateur, tableDescendants, parametres.fecondite, kEnfantsMaxi);
             for (unsigned n = nbEnfants; n > 0; --n) {
                 Individu enfant = Enfant(generateur, p1, p2);
                 if constexpr (kForces) {

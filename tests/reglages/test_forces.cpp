@@ -175,7 +175,8 @@ TEST_F(Forces, LaValeurSelectiveDeChaqueGenotypeSuitSaLetalite)
         const wxString separateur = commande == idEnglish ? "." : ",";
         EXPECT_EQ(r.valeursSelectives[0]->GetLabel(), w11 + "0" + separateur + "700") << nom;
         EXPECT_EQ(r.valeursSelectivesHeterozygotes[5]->GetLabel(), w34 + "0" + separateur + "000") << nom;
-        EXPECT_EQ(r.valeursSelectives[0]->GetToolTipText(), Traduit(L"Valeur sélective du génotype : w = 1 \u2212 létalité"))
+        EXPECT_EQ(r.valeursSelectives[0]->GetToolTipText(),
+                  Traduit(L"Valeur sélective du génotype : w = 1 \u2212 létalité"))
             << nom;
         for (wxWindow* page : {r.pagePopulation, r.pageForces}) {
             r.onglets->ChangeSelection(r.onglets->FindPage(page));

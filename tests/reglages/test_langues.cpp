@@ -149,8 +149,9 @@ namespace {
 // their decimal separator tells apart (their tooltips are words).
 std::map<wxString, wxString> TextesAffiches(MainFrame& f)
 {
-    std::set<const wxWindow*> formules(f.reglages->valeursSelectives.begin(), f.reglages->valeursSelectives.end());
-    formules.insert(f.reglages->valeursSelectivesHeterozygotes.begin(), f.reglages->valeursSelectivesHeterozygotes.end());
+    const Reglages& r = *f.reglages;
+    std::set<const wxWindow*> formules(r.valeursSelectives.begin(), r.valeursSelectives.end());
+    formules.insert(r.valeursSelectivesHeterozygotes.begin(), r.valeursSelectivesHeterozygotes.end());
     std::map<wxString, wxString> textes;
     const auto note = [&textes](const wxString& ou, const wxString& texte) {
         if (!texte.empty()) {
