@@ -2,20 +2,7 @@
 
 #include <algorithm>
 
-#include "langue/dictionnaire.h"
 #include "langue/texte.h"
-
-namespace {
-
-// A number with one decimal, with the decimal separator of the current language.
-wxString UneDecimale(double valeur)
-{
-    wxString texte = wxString::FromCDouble(valeur, 1);
-    texte.Replace(".", wxString(SeparateurDecimal()));
-    return texte;
-}
-
-}  // namespace
 
 std::vector<wxString> LignesDuBilan(const Bilan& bilan, unsigned nbPopulations)
 {
@@ -26,7 +13,7 @@ std::vector<wxString> LignesDuBilan(const Bilan& bilan, unsigned nbPopulations)
     lignes.push_back(wxString::Format(TexteDe(L"polymorphes : %u, éteintes : %u"), bilan.polymorphes, bilan.eteintes));
     double moyenne = 0.0;
     if (bilan.GenerationMoyenneDeFixation(moyenne)) {
-        lignes.push_back(wxString::Format(TexteDe(L"fixation moyenne : gén. %s"), UneDecimale(moyenne)));
+        lignes.push_back(wxString::Format(TexteDe(L"fixation moyenne : gén. %s"), AvecDecimales(moyenne, 1)));
     }
     return lignes;
 }
@@ -69,7 +56,7 @@ std::vector<wxString> LignesDuCumul(const Cumul& cumul)
         wxString::Format(TexteDe(L"polymorphes : %u, éteintes : %u"), cumul.bilan.polymorphes, cumul.bilan.eteintes));
     double moyenne = 0.0;
     if (cumul.bilan.GenerationMoyenneDeFixation(moyenne)) {
-        lignes.push_back(wxString::Format(TexteDe(L"fixation moyenne : gén. %s"), UneDecimale(moyenne)));
+        lignes.push_back(wxString::Format(TexteDe(L"fixation moyenne : gén. %s"), AvecDecimales(moyenne, 1)));
     }
     lignes.insert(lignes.end(), repetition.begin(), repetition.end());
     return lignes;

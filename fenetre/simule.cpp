@@ -162,11 +162,23 @@ bool MainFrame::TraceGeneration(int generation)
         // A population that died out has no more points: its headcount ends at 0 where it
         // died, its frequencies at the last generation it had any.
         const std::vector<Releve>& releves = mesure->Releves(population);
-        if (releves.size() >= 2 && releves[releves.size() - 2].effectif == 0) {
+        const std::size_t n = releves.size();
+        const Releve& releve = releves.back();
+        const bool videAvant = n >= 2 && releves[n - 2].effectif == 0;
+        if (videAvant && releve.effectif == 0) {
             continue;
         }
-        const Releve& releve = releves.back();
         const int p = static_cast<int>(population);
+        if (videAvant) {
+            // Founded again by migrants: its headcount rises from 0 where it had none, its
+            // frequencies start again apart from those it had before.
+            if (n >= 3 && releves[n - 3].effectif == 0) {
+                graphEffectif->AjoutePointPopulation(0, p, generation - 1, 0.0f);
+            }
+            for (unsigned s = 0; s < series; ++s) {
+                graphFrequences->CoupePopulation(static_cast<int>(s), p, generation);
+            }
+        }
         graphEffectif->AjoutePointPopulation(0, p, generation, static_cast<float>(releve.effectif));
         for (unsigned s = 0; s < series && s < releve.frequences.size() && releve.effectif > 0; ++s) {
             graphFrequences->AjoutePointPopulation(static_cast<int>(s), p, generation, releve.frequences[s]);

@@ -12,7 +12,6 @@
 #include "graphique/palette.h"
 #include "graphique/tgraphique.h"
 #include "graphique/vues.h"
-#include "langue/dictionnaire.h"
 #include "langue/texte.h"
 #include "mainframe.h"
 #include "modele/diversite.h"
@@ -28,14 +27,6 @@ constexpr int kVueGenotypes = 3;
 constexpr const wchar_t* kNomsDesVues[] = {L"Effectif", L"Hétérozygotie", L"Distribution", L"Génotypes"};
 constexpr unsigned kClasses = 20;  // of 5 % each
 
-// A number with the current language's decimal separator.
-wxString Decimal(double valeur, int chiffres)
-{
-    wxString texte = wxString::FromCDouble(valeur, chiffres);
-    texte.Replace(".", wxString(SeparateurDecimal()));
-    return texte;
-}
-
 // A p-value as a reader takes it: 3 significant figures, "p < 0,001" below a thousandth,
 // "p = –" where it cannot be read.
 wxString ValeurP(const TestHardyWeinberg& test)
@@ -44,15 +35,15 @@ wxString ValeurP(const TestHardyWeinberg& test)
         return L"p = \u2013";
     }
     if (test.p < 0.001) {
-        return "p < " + Decimal(0.001, 3);
+        return "p < " + AvecDecimales(0.001, 3);
     }
-    return "p = " + Decimal(test.p, test.p < 0.01 ? 4 : 3);
+    return "p = " + AvecDecimales(test.p, test.p < 0.01 ? 4 : 3);
 }
 
 // "χ² = ..., n degrees of freedom, p ...", with the singular for one degree.
 wxString ResultatDuTest(const TestHardyWeinberg& test)
 {
-    const wxString khiDeux = Decimal(test.khiDeux, 2);
+    const wxString khiDeux = AvecDecimales(test.khiDeux, 2);
     if (test.degres == 1) {
         return wxString::Format(TexteDe(L"χ² = %s ; 1 degré de liberté ; %s"), khiDeux, ValeurP(test));
     }
@@ -287,7 +278,7 @@ void MainFrame::RemplitHeterozygotie()
     // size is what the legend quotes.
     wxString derive = TexteDe(L"Dérive seule");
     if (const double ne = EffectifEfficaceMoyen(moyennes); ne > 0.0) {
-        derive += wxString::Format(TexteDe(L", Nₑ ≈ %s"), Decimal(ne, 0));
+        derive += wxString::Format(TexteDe(L", Nₑ ≈ %s"), AvecDecimales(ne, 0));
         graphVue->note = TexteDe(L"Nₑ < N : des familles de tailles inégales");
     }
     for (const auto& [nom, couleur] : {std::make_pair(TexteDe(L"Observée"), 4),
@@ -404,9 +395,9 @@ void MainFrame::RemplitGenotypes()
         t.barres.couleur = Palette()[9];
         for (const TestHardyWeinberg::Genotype& g : tous.genotypes) {
             const TestHardyWeinberg::Genotype* aine = LigneDuTest(familles, g.a, g.b);
-            t.lignes.push_back({NomDuGenotype(g.a, g.b), wxString::Format("%u", g.observe), Decimal(g.attendu, 1),
+            t.lignes.push_back({NomDuGenotype(g.a, g.b), wxString::Format("%u", g.observe), AvecDecimales(g.attendu, 1),
                                 wxString::Format("%u", aine ? aine->observe : 0u),
-                                aine ? Decimal(aine->attendu, 1) : wxString(L"\u2013")});
+                                aine ? AvecDecimales(aine->attendu, 1) : wxString(L"\u2013")});
             t.barres.noms.push_back(NomDuGenotype(g.a, g.b));
             t.barres.observes.push_back(g.observe);
             t.barres.attendus.push_back(g.attendu);

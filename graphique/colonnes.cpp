@@ -57,7 +57,7 @@ std::vector<std::vector<std::pair<int, int>>> Tgraphique::Colonnes(const Plan& p
         for (auto point = points.begin(); point != points.end(); ++point) {
             const wxPoint pixel = VersPixel(plan, point->first, point->second);
             const int c = std::clamp(pixel.x - gauche, 0, largeur - 1);
-            const bool suite = point != points.begin();
+            const bool suite = point != points.begin() && points.Joints(std::prev(point), point);
             if (c != colonne) {
                 if (colonne >= 0) {
                     colonnes[static_cast<std::size_t>(colonne)].push_back(etendue);

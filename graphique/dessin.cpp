@@ -496,6 +496,11 @@ void Tgraphique::DessineAttendues(wxDC& dc, const Plan& plan, StyleDessin style)
 
 std::vector<wxPoint> Tgraphique::Ligne(const Plan& plan, const Points& points) const
 {
+    return Ligne(plan, points.begin(), points.end());
+}
+
+std::vector<wxPoint> Tgraphique::Ligne(const Plan& plan, Points::const_iterator debut, Points::const_iterator fin) const
+{
     std::vector<wxPoint> ligne;
     std::vector<wxPoint> colonne;  // the points of the column of pixels being walked
     const auto ferme = [&ligne, &colonne] {
@@ -511,8 +516,8 @@ std::vector<wxPoint> Tgraphique::Ligne(const Plan& plan, const Points& points) c
         }
         colonne.clear();
     };
-    for (const auto& [generation, valeur] : points) {
-        const wxPoint p = VersPixel(plan, generation, valeur);
+    for (auto point = debut; point != fin; ++point) {
+        const wxPoint p = VersPixel(plan, point->first, point->second);
         if (!colonne.empty() && p.x != colonne.front().x) {
             ferme();
         }
@@ -524,11 +529,18 @@ std::vector<wxPoint> Tgraphique::Ligne(const Plan& plan, const Points& points) c
 
 void Tgraphique::TraceLigne(wxDC& dc, const Plan& plan, const Points& points) const
 {
-    // One polyline, so that the dashes run along the whole curve instead of starting again
-    // at every generation.
-    const std::vector<wxPoint> ligne = Ligne(plan, points);
-    if (ligne.size() > 1) {
-        dc.DrawLines(static_cast<int>(ligne.size()), ligne.data());
+    // One polyline from break to break, so that the dashes run along the whole curve instead
+    // of starting again at every generation.
+    for (auto debut = points.begin(); debut != points.end();) {
+        auto fin = std::next(debut);
+        while (fin != points.end() && points.Joints(std::prev(fin), fin)) {
+            ++fin;
+        }
+        const std::vector<wxPoint> ligne = Ligne(plan, debut, fin);
+        if (ligne.size() > 1) {
+            dc.DrawLines(static_cast<int>(ligne.size()), ligne.data());
+        }
+        debut = fin;
     }
 }
 
@@ -636,8 +648,11 @@ void Tgraphique::DessineSegments(wxDC& dc, const Plan& plan, StyleDessin style, 
                     continue;
                 }
                 const auto avant = std::prev(t.suivant);
-                (Choisie(t.population) ? choisie[courbe] : pas)
-                    .Ajoute(VersPixel(plan, avant->first, avant->second), VersPixel(plan, t.suivant->first, t.suivant->second));
+                if (t.points->Joints(avant, t.suivant)) {
+                    (Choisie(t.population) ? choisie[courbe] : pas)
+                        .Ajoute(VersPixel(plan, avant->first, avant->second),
+                                VersPixel(plan, t.suivant->first, t.suivant->second));
+                }
                 ++t.suivant;
             }
             pas.Trace(dc, StyloPopulation(plan, style, courbe, false), nbPopulations <= kPopulationsLissees);

@@ -82,6 +82,20 @@ std::size_t Points::count(int generation) const
     return place != valeurs.end() && place->first == generation ? 1 : 0;
 }
 
+void Points::Coupe(int generation)
+{
+    coupures.insert(std::upper_bound(coupures.begin(), coupures.end(), generation), generation);
+}
+
+bool Points::Joints(const_iterator avant, const_iterator apres) const
+{
+    if (coupures.empty()) {
+        return true;  // nearly every curve: nothing to look up
+    }
+    const auto coupure = std::upper_bound(coupures.begin(), coupures.end(), avant->first);
+    return coupure == coupures.end() || *coupure > apres->first;
+}
+
 wxBEGIN_EVENT_TABLE(Tgraphique, wxWindow)
     EVT_PAINT(Tgraphique::OnPaint)
 wxEND_EVENT_TABLE()
@@ -169,6 +183,20 @@ bool Tgraphique::AjoutePointPopulation(int courbe, int population, int generatio
     points[generation] = valeur;
     int& aRevoir = moyennes[static_cast<std::size_t>(courbe)].aRevoir;
     aRevoir = std::min(aRevoir, generation);
+    return true;
+}
+
+bool Tgraphique::CoupePopulation(int courbe, int population, int generation)
+{
+    if (courbe < 0 || courbe >= static_cast<int>(courbes.size()) || population < 0 ||
+        population >= static_cast<int>(nbPopulations)) {
+        return false;
+    }
+    Points& points = courbes[courbe].DePopulation(static_cast<unsigned>(population));
+    if (!points.empty() && generation <= points.rbegin()->first) {
+        ++revision;  // a segment already drawn may go: the picture must be drawn again whole
+    }
+    points.Coupe(generation);
     return true;
 }
 
@@ -334,7 +362,8 @@ std::optional<unsigned> Tgraphique::PopulationPres(wxPoint pixel) const
             double distance = Distance2(pixel, a, a);
             for (++point; point != points.end() && std::prev(point)->first <= fin; ++point) {
                 const wxPoint b = VersPixel(plan, point->first, point->second);
-                distance = std::min(distance, Distance2(pixel, a, b));
+                distance = std::min(distance, points.Joints(std::prev(point), point) ? Distance2(pixel, a, b)
+                                                                                       : Distance2(pixel, b, b));
                 a = b;
             }
             if (distance <= plusProche) {

@@ -36,7 +36,9 @@ struct Axe {
 
 // A curve's value per generation, in the order of the generations. The points lie side by
 // side in one block, as nearly every point comes after the last one: one allocation for a
-// whole curve, not one per point.
+// whole curve, not one per point. A segment joins each point to the next, but where the
+// curve is broken: a population that died out and was founded again by migrants has no
+// frequencies in between.
 class Points {
 public:
     using value_type = std::pair<int, double>;
@@ -49,7 +51,11 @@ public:
     const_iterator end() const { return valeurs.end(); }
     const_reverse_iterator rbegin() const { return valeurs.rbegin(); }
     const_reverse_iterator rend() const { return valeurs.rend(); }
-    void clear() { valeurs.clear(); }
+    void clear()
+    {
+        valeurs.clear();
+        coupures.clear();
+    }
     // Room for this many points without another allocation.
     void reserve(std::size_t nombre) { valeurs.reserve(nombre); }
 
@@ -59,17 +65,23 @@ public:
     double at(int generation) const;
     std::size_t count(int generation) const;
 
-    bool operator==(const Points& autre) const { return valeurs == autre.valeurs; }
-    bool operator!=(const Points& autre) const { return valeurs != autre.valeurs; }
+    bool operator==(const Points& autre) const { return valeurs == autre.valeurs && coupures == autre.coupures; }
+    bool operator!=(const Points& autre) const { return !(*this == autre); }
 
     // The first point at `generation` or after it.
     const_iterator Place(int generation) const;
     // Removes the points at `generation` and after it.
     void EffaceDepuis(int generation);
 
-private:
+    // Breaks the curve at `generation`: the first point at or after it is not joined to the
+    // one before it.
+    void Coupe(int generation);
+    // Whether the point `avant` is joined to the next one, `apres`: no break between them.
+    bool Joints(const_iterator avant, const_iterator apres) const;
 
+private:
     std::vector<value_type> valeurs;  // by increasing generation
+    std::vector<int> coupures;        // the generations the curve is broken at, increasing
 };
 
 // One series: a value per generation for each population, and the curve expected of an
@@ -169,6 +181,9 @@ public:
     bool AjoutePoint(int courbe, int generation, float valeur);
     // The same for any population below NbPopulations().
     bool AjoutePointPopulation(int courbe, int population, int generation, float valeur);
+    // Breaks that population's curve of series `courbe` at `generation`: its first point
+    // there or after is not joined to the one before.
+    bool CoupePopulation(int courbe, int population, int generation);
     // Appends a series; an empty name becomes "sans titre" in the caller's string.
     bool AjouteCourbe(wxString& nom, const wxColour& couleur);
     bool ModifieCourbe(const wxString& nom, const wxColour& couleur, unsigned index);
@@ -352,6 +367,7 @@ private:
     // The pixels of a curve; where several points fall in one column of pixels, only those
     // that the line shows there: the first, the lowest, the highest and the last.
     std::vector<wxPoint> Ligne(const Plan& plan, const Points& points) const;
+    std::vector<wxPoint> Ligne(const Plan& plan, Points::const_iterator debut, Points::const_iterator fin) const;
     // For series i, per column of the horizontal axis's pixels from its left end, the spans of
     // rows that the curves of the populations cover, merged; the population followed apart.
     std::vector<std::vector<std::pair<int, int>>> Colonnes(const Plan& plan, unsigned i) const;

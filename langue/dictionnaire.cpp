@@ -20,7 +20,7 @@ Dictionnaire RemplitDictionnaire()
     AjouteEntree(d, L" par graduation", L" per graduation", L" por gradación");
     AjouteEntree(d, L"%", L"%", L"%");
     AjouteEntree(d, L"2,0", L"2.0", L"2,0");
-    AjouteEntree(d, L"2,5", L"2.5", L"2,5");
+    AjouteEntree(d, L"5,0", L"5.0", L"5,0");
     AjouteEntree(d, kLigneDates, L"Released 12/2026 · revised 15/12/2026",
                  L"Publicación 12/2026 · revisión 15/12/2026");
     AjouteEntree(d, L"A propos", L"About", L"Acerca de");
@@ -74,6 +74,8 @@ Dictionnaire RemplitDictionnaire()
     AjouteEntree(d, L"Graine", L"Seed", L"Semilla");
     AjouteEntree(d, L"Nouvelle graine", L"New seed", L"Nueva semilla");
     AjouteEntree(d, L"Tire une graine au hasard", L"Draws a random seed", L"Sortea una semilla al azar");
+    AjouteEntree(d, L"Valeur sélective du génotype : w = 1 \u2212 létalité",
+                 L"Fitness of the genotype: w = 1 \u2212 lethality", L"Eficacia biológica del genotipo: w = 1 \u2212 letalidad");
     AjouteEntree(d, L"Vide: une nouvelle graine à chaque mesure", L"Empty: a new seed for every run",
                  L"Vacía: una semilla nueva en cada medida");
     AjouteEntree(d, L"Pause", L"Pause", L"Pausa");

@@ -8,6 +8,9 @@
 // be made of).
 wxString TexteDe(const wchar_t* cle);
 
+// A number with `decimales` decimals and the current language's decimal separator.
+wxString AvecDecimales(double valeur, int decimales);
+
 // What joins short texts on a line.
 constexpr const wchar_t* kEntreTextes = L" \u00B7 ";
 

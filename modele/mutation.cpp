@@ -27,7 +27,11 @@ Mutation::Mutation(const Parametres& parametres)
 std::int64_t Mutation::Ecart(GenerateurAlea& alea) const
 {
     const double u = (static_cast<double>(alea.Alea()) + 1.0) / 2147483648.0;
-    // A rate so small that the next candidate lies beyond any run is held there.
+    // ln(1 - r) is log1p(-r), below 0 for every rate above 0, where 1 - r would round to 1
+    // for rates under 1e-16; the gap, then beyond any run (which makes some 2 x 10^9 copies
+    // at most), is held at 10^15 copies, so that no cast is of a double that 64 bits cannot
+    // hold. Rates below about 1e-16 thus act as 0: no run reaches their first candidate but
+    // with a chance under 10^-6.
     const double ecart = std::floor(std::log(u) / logNonMutation_);
     return ecart < 1e15 ? static_cast<std::int64_t>(ecart) : std::int64_t{1000000000000000};
 }

@@ -49,12 +49,18 @@ void Replicats::Avance(Atelier& atelier)
         ++lues_;
         return;
     }
-    atelier.Execute(simulations_.size(), [this](std::size_t p) { simulations_[p].Reproduit(); });
+    // The caps of the generation about to be made, which the migrants keep to.
+    std::vector<std::uint32_t> plafonds;
     std::vector<ListeIndividus*> iles;
     for (Simulation& simulation : simulations_) {
+        plafonds.push_back(simulation.Plafond());
         iles.push_back(&simulation.population);
     }
-    Migre(iles, parametres_.migration, migration_);
+    atelier.Execute(simulations_.size(), [this](std::size_t p) { simulations_[p].Reproduit(); });
+    Migre(iles, plafonds, parametres_.migration, migration_);
+    for (const Simulation& simulation : simulations_) {
+        simulation.Verifie();
+    }
     atelier.Execute(simulations_.size(), [this](std::size_t p) {
         releves_[p].push_back(
             Enregistre(simulations_[p], devenirs_[p], static_cast<std::uint32_t>(releves_[p].size())));

@@ -149,9 +149,9 @@ std::uint32_t Reste(std::uint32_t r, std::uint64_t inverse, std::uint32_t d)
     return alea.AleaEntre(0, 1000) >= seuil;
 }
 
-// The children of a generation written in place, as AjouteBorne appends them: nothing
-// beyond the cap. Room is made ahead for the children that the parents can have, so that
-// a child costs one store.
+// The children of a generation written in place, as AjouteBorne appends them under the
+// cap of the reproduction: nothing beyond it. Room is made ahead for the children that the
+// parents can have, so that a child costs one store.
 class Enfants {
 public:
     Enfants(ListeIndividus& liste, std::size_t plafond, std::size_t attendus)
@@ -237,12 +237,12 @@ unsigned Simulation::TirePoisson(float lambda, unsigned kmax)
 
 unsigned Simulation::NbDescendants()
 {
-    return TirePoisson(parametres.fecondite, 10);
+    return TirePoisson(parametres.fecondite, kEnfantsMaxi);
 }
 
-bool Simulation::AjouteBorne(ListeIndividus& liste, const Individu& individu) const
+bool Simulation::AjouteBorne(ListeIndividus& liste, const Individu& individu, std::uint32_t plafond)
 {
-    if (liste.size() >= Plafond()) {
+    if (liste.size() >= plafond) {
         return false;
     }
     liste.push_back(individu);
@@ -282,13 +282,15 @@ void Simulation::ReproduitAvec()
     const bool mute = mutation.Active();
     Familles familles;
     {
-        // A couple has at most 10 children (the largest count of the offspring table).
-        Enfants enfants(enfants_, Plafond(), 5 * population.size());
+        // A couple has at most kEnfantsMaxi children, and there are at most half as many
+        // couples as individuals.
+        Enfants enfants(enfants_, Plafond(), population.size() / 2 * kEnfantsMaxi);
         const auto couple = [&](std::size_t j, std::size_t k) __attribute__((always_inline)) {
             const Individu p1 = population[j];
             const Individu p2 = population[k];
             // Children are drawn and tested for every couple, also once the cap is reached.
-            const unsigned nbEnfants = TireDansLaTable(generateur, tableDescendants, parametres.fecondite, 10);
+            const unsigned nbEnfants =
+                TireDansLaTable(generateur, tableDescendants, parametres.fecondite, kEnfantsMaxi);
             const std::size_t avant = enfants.Nombre();
             for (unsigned n = nbEnfants; n > 0; --n) {
                 Individu enfant = Enfant(generateur, p1, p2);

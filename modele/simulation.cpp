@@ -76,7 +76,7 @@ void Simulation::CreePopulation()
         fondateur.allele2 = table[alea.AleaEntre(0, 1000)];
         fondateur.viable = 1;
         fondateur.sexe = alea.AleaEntre(0, 1000) <= 500 ? 1 : 0;
-        AjouteBorne(population, fondateur);
+        AjouteBorne(population, fondateur, parametres.effectifMaxi);
     }
     familles_ = Familles{};
     derive_.Part(population, parametres.nbAlleles);

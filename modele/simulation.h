@@ -31,7 +31,9 @@ public:
     // frequency or a lethality outside 0 ... 1, a fertility that is negative or no number.
     Simulation(const Parametres& parametres, std::uint32_t graine);
 
-    // Empties the population and fills it with the founders of generation 0.
+    // Empties the population and fills it with the founders, held at the settings' cap: a
+    // bottleneck caps the generations that the reproductions make, from generation 0 on,
+    // and the founders come before them.
     void CreePopulation();
 
     // Replaces the population by the next generation: pairing, children (their copies
@@ -54,15 +56,15 @@ public:
     // heterozygotes at their pair's; a heterozygote of lethality 0 makes no draw.
     bool Survit(const Individu& enfant);
 
-    // Number of children of one couple: TirePoisson(fecondite, 10).
+    // Number of children of one couple: TirePoisson(fecondite, kEnfantsMaxi).
     unsigned NbDescendants();
 
     // A count 0 ... kmax drawn from the tabulated law of mean lambda; the table is rebuilt
     // only when the mean changes.
     unsigned TirePoisson(float lambda, unsigned kmax);
 
-    // Appends the individual when the list is still under the headcount cap (Plafond).
-    bool AjouteBorne(ListeIndividus& liste, const Individu& individu) const;
+    // Appends the individual when the list is still under the cap given.
+    static bool AjouteBorne(ListeIndividus& liste, const Individu& individu, std::uint32_t plafond);
 
     // Fisher-Yates shuffle of the population, one draw per position.
     void Melange();
@@ -73,6 +75,10 @@ public:
     // founders), and the heterozygosity drift alone leaves it, from the founders on.
     const Familles& FamillesDeLaGeneration() const { return familles_; }
     const DeriveSeule& Derive() const { return derive_; }
+
+    // The checks of the model's invariants, in the sanitizer build: after each generation,
+    // and after whatever else changes the population (migration).
+    void Verifie() const;
 
     Parametres parametres;
     GenerateurAlea alea;
@@ -94,9 +100,6 @@ private:
     // without them runs the same loop as ever.
     template <bool kForces>
     void ReproduitAvec();
-
-    // The checks of the model's invariants after each generation, in the sanitizer build.
-    void Verifie() const;
 
     std::vector<std::int32_t> seuilsDeSurvie_;  // per allele: the lowest draw that survives
     // Per genotype a x kMaxAlleles + b: the lowest draw that survives; 0 for a heterozygote

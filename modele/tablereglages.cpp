@@ -97,7 +97,7 @@ const std::vector<Reglage>& TableDesReglages()
         {"generations", "generations", S::Entier, 10, 1000,
          [](const P& p) -> std::optional<V> { return std::uint64_t{p.nbGenerations}; },
          [](P& p, const V& v) { p.nbGenerations = Entier(v); }},
-        {"fertility", "fertility", S::Decimal, 2.0, 2.5,
+        {"fertility", "fertility", S::Decimal, 2.0, 5.0,
          [](const P& p) -> std::optional<V> { return static_cast<double>(p.fecondite); },
          [](P& p, const V& v) { p.fecondite = static_cast<float>(std::get<double>(v)); }},
         // The forces: in files and on the command line only when they are on.

@@ -9,7 +9,7 @@ struct Echelle {
     int (*position)(double valeur);
 };
 
-extern const Echelle kEchelleFecondite;    // 2.0 ... 2.5 in steps of 0.005
+extern const Echelle kEchelleFecondite;    // 2.0 ... 5.0 in steps of 0.005
 extern const Echelle kEchelleEffectif;     // steps of 100 individuals
 extern const Echelle kEchelleGenerations;  // steps of 10 generations
 extern const Echelle kEchelleNombre;       // the position itself

@@ -9,6 +9,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "langue/texte.h"
 #include "modele/parametres.h"
 #include "modele/tablereglages.h"
 #include "reglages.h"
@@ -55,6 +56,22 @@ Goulot GoulotAffiche()
     return Actuels().goulot.value_or(GoulotPropose(Actuels()));
 }
 
+// The fitness of the genotype of alleles a and b (from 0) of that lethality, as textbooks
+// write it: "w₁₂ = 0,900", to the thousandth that the lethalities are set to.
+wxString ValeurSelective(unsigned a, unsigned b, float letalite)
+{
+    const wchar_t indices[] = {static_cast<wchar_t>(L'\u2081' + a), static_cast<wchar_t>(L'\u2081' + b), L'\0'};
+    return wxString(L"w") + indices + L" = " + AvecDecimales(1.0 - static_cast<double>(letalite), 3);
+}
+
+// A label's text set only when it changes: setting it lays the page out again.
+void Ecrit(wxStaticText* etiquette, const wxString& texte)
+{
+    if (etiquette->GetLabel() != texte) {
+        etiquette->SetLabel(texte);
+    }
+}
+
 }  // namespace
 
 wxSlider* Reglages::NouveauCurseur(int max)
@@ -81,6 +98,8 @@ void Reglages::CreeForces()
     for (unsigned k = 0; k < 6; ++k) {
         curseursHeterozygotes[k] = NouveauCurseur(100);
         champsHeterozygotes[k] = NouveauChamp(page);
+        valeursSelectivesHeterozygotes[k] = Etiquette(page, wxEmptyString);
+        valeursSelectivesHeterozygotes[k]->SetToolTip(kBulleValeurSelective);
     }
     for (unsigned k = 0; k < 4; ++k) {
         numerosMutation[k] = Etiquette(page, wxString::Format("%u", k + 1));
@@ -104,52 +123,54 @@ void Reglages::CreeForces()
 }
 
 // Four columns side by side, in thousandths of the page: the heterozygotes' triangle (row i,
-// column j for the pair i-j), the mutation rate of each allele, migration, and the bottleneck
-// with its three values. Rows follow the population page's rhythm: a field, its note below.
+// column j for the pair i-j, each cell its slider, field and fitness), the mutation rate of
+// each allele, migration, and the bottleneck with its three values. Rows follow the
+// population page's rhythm: a field, its note below.
 void Reglages::DisposeForces()
 {
     Disposition& d = dispositionForces;
     const std::vector<std::wstring> notes = {L"pas un nombre"};
-    const auto rangee = [&](int y) { return 168 + 208 * y; };
+    const auto rangee = [](int y) { return 168 + 208 * y; };
 
-    d.Ajoute(titreHeterozygotes, wxRect(8, 16, 400, 72));
+    d.Ajoute(titreHeterozygotes, wxRect(8, 16, 520, 72));
     for (unsigned c = 0; c < 3; ++c) {
-        d.Ajoute(colonnesHeterozygotes[c], wxRect(24 + 128 * static_cast<int>(c), 96, 60, 68));
+        d.Ajoute(colonnesHeterozygotes[c], wxRect(24 + 170 * static_cast<int>(c), 96, 60, 68));
         d.Ajoute(lignesHeterozygotes[c], wxRect(8, rangee(static_cast<int>(c)), 12, 140));
     }
     for (unsigned k = 0; k < 6; ++k) {
-        const int x = 24 + 128 * static_cast<int>(kPaires[k].b - 1);
+        const int x = 24 + 170 * static_cast<int>(kPaires[k].b - 1);
         const int y = rangee(static_cast<int>(kPaires[k].a));
-        d.Ajoute(curseursHeterozygotes[k], wxRect(x, y, 62, 140));
-        d.Ajoute(champsHeterozygotes[k].saisie, wxRect(x + 64, y, 56, 140), {L"100.0"});
-        d.Ajoute(champsHeterozygotes[k].note, wxRect(x, y + 140, 120, 68), notes);
+        d.Ajoute(curseursHeterozygotes[k], wxRect(x, y, 42, 140));
+        d.Ajoute(champsHeterozygotes[k].saisie, wxRect(x + 44, y, 54, 140), {L"100.0"});
+        d.Ajoute(valeursSelectivesHeterozygotes[k], wxRect(x + 100, y, 66, 140), {kValeurSelectiveLaPlusLarge});
+        d.Ajoute(champsHeterozygotes[k].note, wxRect(x, y + 140, 166, 68), notes);
     }
 
-    d.Ajoute(titreMutation, wxRect(420, 16, 170, 72));
+    d.Ajoute(titreMutation, wxRect(538, 16, 136, 72));
     for (unsigned k = 0; k < 4; ++k) {
         const int y = rangee(static_cast<int>(k));
-        d.Ajoute(numerosMutation[k], wxRect(420, y, 12, 140));
-        d.Ajoute(curseursMutation[k], wxRect(436, y, 92, 140));
-        d.Ajoute(champsMutation[k].saisie, wxRect(532, y, 58, 140), {L"1.00"});
-        d.Ajoute(champsMutation[k].note, wxRect(436, y + 140, 154, 68), notes);
+        d.Ajoute(numerosMutation[k], wxRect(538, y, 12, 140));
+        d.Ajoute(curseursMutation[k], wxRect(552, y, 62, 140));
+        d.Ajoute(champsMutation[k].saisie, wxRect(616, y, 58, 140), {L"1.00"});
+        d.Ajoute(champsMutation[k].note, wxRect(552, y + 140, 122, 68), notes);
     }
 
-    d.Ajoute(titreMigration, wxRect(602, 16, 142, 72));
-    d.Ajoute(curseurMigration, wxRect(602, rangee(0), 82, 140));
-    d.Ajoute(champMigration.saisie, wxRect(688, rangee(0), 56, 140), {L"50.0"});
-    d.Ajoute(champMigration.note, wxRect(602, rangee(0) + 140, 142, 68), notes);
-    d.Ajoute(noteMigration, wxRect(602, rangee(1), 142, 140));
+    d.Ajoute(titreMigration, wxRect(680, 16, 126, 72));
+    d.Ajoute(curseurMigration, wxRect(680, rangee(0), 66, 140));
+    d.Ajoute(champMigration.saisie, wxRect(750, rangee(0), 56, 140), {L"50.0"});
+    d.Ajoute(champMigration.note, wxRect(680, rangee(0) + 140, 126, 68), notes);
+    d.Ajoute(noteMigration, wxRect(680, rangee(1), 126, 140));
 
-    d.Ajoute(caseGoulot, wxRect(756, 16, 236, 150));
+    d.Ajoute(caseGoulot, wxRect(812, 16, 186, 150));
     const std::array<wxSlider*, 3> curseurs = {curseurGoulotGeneration, curseurGoulotEffectif, curseurGoulotDuree};
     const std::array<Champ*, 3> champs = {&champGoulotGeneration, &champGoulotEffectif, &champGoulotDuree};
     const wchar_t* plusLarges[] = {L"1000", L"10000", L"1000"};
     for (unsigned k = 0; k < 3; ++k) {
         const int y = rangee(static_cast<int>(k));
-        d.Ajoute(nomsGoulot[k], wxRect(756, y, 72, 140));
-        d.Ajoute(curseurs[k], wxRect(830, y, 94, 140));
-        d.Ajoute(champs[k]->saisie, wxRect(928, y, 64, 140), {plusLarges[k]});
-        d.Ajoute(champs[k]->note, wxRect(830, y + 140, 162, 68), notes);
+        d.Ajoute(nomsGoulot[k], wxRect(812, y, 66, 140));
+        d.Ajoute(curseurs[k], wxRect(880, y, 52, 140));
+        d.Ajoute(champs[k]->saisie, wxRect(934, y, 64, 140), {plusLarges[k]});
+        d.Ajoute(champs[k]->note, wxRect(880, y + 140, 118, 68), notes);
     }
 }
 
@@ -236,6 +257,7 @@ void Reglages::SynchroniseForces()
         const bool enUsage = kPaires[k].b < p.nbAlleles;
         curseursHeterozygotes[k]->Show(enUsage);
         champsHeterozygotes[k].saisie->Show(enUsage);
+        valeursSelectivesHeterozygotes[k]->Show(enUsage);
     }
     for (unsigned i = 0; i < 3; ++i) {
         lignesHeterozygotes[i]->Show(i + 1 < p.nbAlleles);
@@ -260,6 +282,20 @@ void Reglages::SynchroniseForces()
              curseurGoulotGeneration, curseurGoulotEffectif, curseurGoulotDuree, champGoulotGeneration.saisie,
              champGoulotEffectif.saisie, champGoulotDuree.saisie}) {
         controle->Enable(p.goulot.has_value());
+    }
+}
+
+void Reglages::AfficheValeursSelectives()
+{
+    const Parametres& p = Actuels();
+    for (unsigned k = 0; k < 4; ++k) {
+        Ecrit(valeursSelectives[k], ValeurSelective(k, k, p.Letalite(k)));
+    }
+    // The heterozygotes' pairs are this page's.
+    for (unsigned k = 0; k < 6; ++k) {
+        const Paire paire = kPaires[k];
+        Ecrit(valeursSelectivesHeterozygotes[k],
+              ValeurSelective(paire.a, paire.b, p.LetaliteHeterozygote(paire.a, paire.b)));
     }
 }
 

@@ -151,7 +151,7 @@ void Reglages::CreeControles()
     const auto vertical = [page](wxWindowID ident, int valeur, int min, int max, long style) {
         return new wxSlider(page, ident, valeur, min, max, wxDefaultPosition, wxDefaultSize, wxSL_VERTICAL | style);
     };
-    curseurFecondite = vertical(idFecondite, 0, 0, 100, 0);
+    curseurFecondite = vertical(idFecondite, 0, 0, 600, 0);
     curseurEffectifMaxi = vertical(idEffectifMaxi, 0, 0, 100, 0);
     curseurEffectifMini = vertical(idEffectifMini, 0, 0, 100, 0);
     curseurGenerations = vertical(idGenerations, 1, 0, 100, 0);
@@ -171,7 +171,7 @@ void Reglages::CreeTextes()
     const auto colonne = [page](const wchar_t* titre, const wchar_t* bas, const wchar_t* haut) {
         return Colonne{Etiquette(page, titre), Etiquette(page, bas), Etiquette(page, haut)};
     };
-    fecondite = colonne(L"Fécondité", L"2,5", L"2,0");
+    fecondite = colonne(L"Fécondité", L"5,0", L"2,0");
     effectifMini = colonne(L"Effectif Mini", L"10000", L"0");
     effectifMaxi = colonne(L"Effectif Maxi", L"10000", L"0");
     generations = colonne(L"Nb générations", L"1000", L"0");
@@ -182,6 +182,8 @@ void Reglages::CreeTextes()
     bornesFrequence = {Etiquette(page, L" 0 %"), Etiquette(page, L"100 %")};
     for (unsigned k = 0; k < 4; ++k) {
         numeros[k] = Etiquette(page, wxString::Format("%u", k + 1));
+        valeursSelectives[k] = Etiquette(page, wxEmptyString);
+        valeursSelectives[k]->SetToolTip(kBulleValeurSelective);
     }
     titrePopulations = Etiquette(page, L"Populations");
     titreGraine = Etiquette(page, L"Graine");
@@ -256,21 +258,22 @@ void Reglages::Dispose()
     disposition.Ajoute(champGraine.note, wxRect(550, 656, 100, 68), notes);
     disposition.Ajoute(caseCourbeAttendue, wxRect(550, 760, 100, 100));
 
-    disposition.Ajoute(titreFrequences, wxRect(674, 16, 150, 72));
-    disposition.Ajoute(titreLetalites, wxRect(834, 16, 150, 72));
-    disposition.Ajoute(bornesFrequence[0], wxRect(674, 96, 40, 68));
-    disposition.Ajoute(bornesFrequence[1], wxRect(724, 96, 40, 68));
-    disposition.Ajoute(bornesLetalite[0], wxRect(834, 96, 40, 68));
-    disposition.Ajoute(bornesLetalite[1], wxRect(884, 96, 40, 68));
+    disposition.Ajoute(titreFrequences, wxRect(672, 16, 126, 72));
+    disposition.Ajoute(titreLetalites, wxRect(804, 16, 194, 72));
+    disposition.Ajoute(bornesFrequence[0], wxRect(672, 96, 30, 68));
+    disposition.Ajoute(bornesFrequence[1], wxRect(704, 96, 36, 68));
+    disposition.Ajoute(bornesLetalite[0], wxRect(804, 96, 30, 68));
+    disposition.Ajoute(bornesLetalite[1], wxRect(836, 96, 36, 68));
     for (unsigned k = 0; k < 4; ++k) {
         const int y = 168 + 208 * static_cast<int>(k);
         disposition.Ajoute(numeros[k], wxRect(658, y, 12, 140));
-        disposition.Ajoute(curseursFrequence[k], wxRect(674, y, 90, 140));
-        disposition.Ajoute(champsFrequence[k].saisie, wxRect(768, y, 56, 140), {L"100.0"});
-        disposition.Ajoute(champsFrequence[k].note, wxRect(674, y + 140, 150, 68), notes);
-        disposition.Ajoute(curseursLetalite[k], wxRect(834, y, 90, 140));
-        disposition.Ajoute(champsLetalite[k].saisie, wxRect(928, y, 56, 140), {L"100.0"});
-        disposition.Ajoute(champsLetalite[k].note, wxRect(834, y + 140, 150, 68), notes);
+        disposition.Ajoute(curseursFrequence[k], wxRect(672, y, 68, 140));
+        disposition.Ajoute(champsFrequence[k].saisie, wxRect(742, y, 54, 140), {L"100.0"});
+        disposition.Ajoute(champsFrequence[k].note, wxRect(672, y + 140, 124, 68), notes);
+        disposition.Ajoute(curseursLetalite[k], wxRect(804, y, 68, 140));
+        disposition.Ajoute(champsLetalite[k].saisie, wxRect(874, y, 54, 140), {L"100.0"});
+        disposition.Ajoute(champsLetalite[k].note, wxRect(804, y + 140, 124, 68), notes);
+        disposition.Ajoute(valeursSelectives[k], wxRect(932, y, 66, 140), {kValeurSelectiveLaPlusLarge});
     }
 }
 

@@ -79,6 +79,10 @@ public:
     wxSlider* curseurAlleles = nullptr;
     std::array<wxSlider*, 4> curseursFrequence{};
     std::array<wxSlider*, 4> curseursLetalite{};
+    // Beside each lethality, the genotype's fitness w = 1 - L as textbooks write it:
+    // "w₁₁ = 0,700" for the homozygote of allele 1, "w₁₂ = ..." for a heterozygote.
+    std::array<wxStaticText*, 4> valeursSelectives{};
+    std::array<wxStaticText*, 6> valeursSelectivesHeterozygotes{};
     Champ champFecondite, champEffectifMini, champEffectifMaxi, champGenerations, champAlleles;
     std::array<Champ, 4> champsFrequence{};
     std::array<Champ, 4> champsLetalite{};
@@ -110,6 +114,10 @@ public:
     Champ champGoulotGeneration, champGoulotEffectif, champGoulotDuree;
 
 private:
+    // What a genotype's fitness says in its tooltip, and the widest text it shows.
+    static constexpr const wchar_t* kBulleValeurSelective = L"Valeur sélective du génotype : w = 1 \u2212 létalité";
+    static constexpr const wchar_t* kValeurSelectiveLaPlusLarge = L"w\u2081\u2081 = 0,000";
+
     // One setting: where it is shown, and how it is read and written.
     struct Reglage {
         Champ* champ;
@@ -138,6 +146,8 @@ private:
     void SynchroniseForces();
     // Keeps a bottleneck within the run when the generations or the cap came down.
     void AccordeGoulot();
+    // Writes every genotype's fitness from its lethality.
+    void AfficheValeursSelectives();
     // Places a page's controls (at its paint) and keeps the window as large as the pages need.
     void PlacePage(wxWindow* page, Disposition& disposition);
     // A slider of the forces' page: its moves go to Deplace, as the other sliders' do.

@@ -9,6 +9,7 @@
 #include <wx/textctrl.h>
 
 #include "langue/dictionnaire.h"
+#include "langue/texte.h"
 #include "modele/graine.h"
 #include "modele/parametres.h"
 #include "modele/tablereglages.h"
@@ -104,7 +105,8 @@ void Reglages::Synchronise()
     const std::uint32_t n = Actuels().Ajuste().nbAlleles;
     for (unsigned k = 2; k < 4; ++k) {
         const std::initializer_list<wxWindow*> rangee = {curseursFrequence[k], curseursLetalite[k],
-                                                         champsFrequence[k].saisie, champsLetalite[k].saisie};
+                                                         champsFrequence[k].saisie, champsLetalite[k].saisie,
+                                                         valeursSelectives[k]};
         for (wxWindow* controle : rangee) {
             controle->Show(n > k);
         }
@@ -114,6 +116,7 @@ void Reglages::Synchronise()
     for (Reglage& r : reglages) {
         Affiche(r);
     }
+    AfficheValeursSelectives();
     caseCourbeAttendue->SetValue(Actuels().courbeAttendue);
 }
 
@@ -134,8 +137,7 @@ void Reglages::Affiche(Reglage& reglage)
     }
     wxTextCtrl* saisie = reglage.champ->saisie;
     // With the language's decimal separator; a field reads either.
-    wxString texte = valeur ? wxString::FromCDouble(*valeur * reglage.unite, reglage.decimales) : wxString();
-    texte.Replace(".", wxString(SeparateurDecimal()));
+    const wxString texte = valeur ? AvecDecimales(*valeur * reglage.unite, reglage.decimales) : wxString();
     // A field being typed in keeps what is typed until it is validated.
     if (!saisie->IsModified() && saisie->GetValue() != texte) {
         saisie->ChangeValue(texte);

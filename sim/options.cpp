@@ -381,17 +381,20 @@ std::string TexteAide()
         {LeReglage("mutations"), "m1,...,mK",
          "chance that a copy of each allele that a child inherits turns\n"
          "into one of the other alleles, chosen uniformly, {range} per\n"
-         "generation [all 0]"},
+         "generation; a rate below about 1e-16 acts as 0, as no run makes\n"
+         "enough copies for one of them to mutate [all 0]"},
         {LeReglage("migration"), "M",
          "chance that a child emigrates, {range}; the emigrants of all the\n"
-         "runs are pooled, shuffled and dealt back, each run receiving as\n"
-         "many as it sent, so the runs are computed together as the\n"
-         "islands of one run of the program (2 runs or more) [0]"},
+         "runs are pooled, shuffled and shared among the runs in equal\n"
+         "shares under their cap, a run that died out receiving its share\n"
+         "too, so the runs are computed together as the islands of one\n"
+         "run of the program (2 runs or more) [0]"},
         {LeReglage("bottleneck"), "G,C,D",
-         "the cap is C for generations G to G+D-1 (the generation column),\n"
-         "then --cap again: G {generation} (below --generations), C\n"
-         "{headcount} (at most --cap), D {length} (it may run past the\n"
-         "last generation) [none]"},
+         "the cap is C for generations G to G+D-1 (the generation column,\n"
+         "which the founders, held at --cap, come before), then --cap\n"
+         "again: G {generation} (below --generations), C {headcount}\n"
+         "(at most --cap), D {length} (it may run past the last\n"
+         "generation) [none]"},
         {kRuns, "R", "number of runs, {range} [1]"},
         {kJobs, "J",
          "threads computing the runs, {range}; the output is the same\n"

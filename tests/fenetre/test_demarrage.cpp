@@ -79,7 +79,7 @@ TEST(Demarrage, UnMauvaisFichierDitPourquoiPuisGardeLesDefauts)
     // Said once the window is on screen.
     wxTEST_DIALOG(EXPECT_TRUE(Attend([&message] { return !message.empty(); })), MessageAttendu(message));
     EXPECT_EQ(message, wxString(fichier.c_str(), *wxConvFileName) +
-                           wxString(L", ligne 3 : fertility : un nombre de 2.0 à 2.5 était attendu, lu '3'"));
+                           wxString(L", ligne 3 : fertility : un nombre de 2.0 à 5.0 était attendu, lu '6'"));
     EXPECT_TRUE(Principale().IsShown());
     ExpectMemesReglages(Parametres::Instance(), Parametres(), "nothing of the file");
 }

@@ -164,7 +164,7 @@ TEST_F(Fichiers, UnMauvaisFichierEstSignaleEtNeChangeRien)
         {"hors.morvane", "\n\ngenerations = 5000\n",
          L", ligne 3 : generations : un nombre entier de 10 à 1000 était attendu, lu '5000'"},
         {"nombre.morvane", "fertility = 2,3\n",
-         L", ligne 1 : fertility : un nombre de 2.0 à 2.5 était attendu, lu '2,3'"},
+         L", ligne 1 : fertility : un nombre de 2.0 à 5.0 était attendu, lu '2,3'"},
         {"liste.morvane", "alleles = 3\nlethalities = 0, 1\n",
          L", ligne 2 : lethalities : 3 valeurs étaient attendues, une par allèle (alleles = 3), il y en a 2"},
         {"somme.morvane", "frequencies = 0.5, 0.6\n",

@@ -16,6 +16,7 @@
 #include "langue/dictionnaire.h"
 #include "langue/texte.h"
 #include "modele/parametres.h"
+#include "modele/replicats.h"
 #include "reglages/reglages.h"
 
 namespace {
@@ -273,4 +274,47 @@ TEST_F(PanneauDesForces, LeGoulotSurLeGraphiqueDeLEffectif)
     f.SignaleModification();
     f.MiseAJour();
     EXPECT_FALSE(f.graphEffectif->LaBande());
+}
+
+TEST_F(PanneauDesForces, UneIleRepeupleeReprendSesCourbes)
+{
+    // Seed 18: the first of four islands founded by 2 has one individual at generation 0,
+    // none at 1 and 2, one again at 3 and 4, dealt it by migration, none at 5, one at 6, two
+    // at 7. Its headcount runs along 0 from where it died and rises from there; its
+    // frequencies stop where it dies and start again where it is founded again, not joined
+    // across; it is counted alive again.
+    Parametres& p = Parametres::Instance();
+    p.effectifMini = 2;
+    p.effectifMaxi = 100;
+    p.fecondite = 5.0f;
+    p.nbPopulations = 4;
+    p.migration = 0.1f;
+    p.nbGenerations = 30;
+    p.graine = 18u;
+    f.reglages->Recharge();
+    Commande(idMesure);
+    ASSERT_TRUE(Attend([this] { return !f.enCours && f.valeurGraine->IsShown(); }));
+    std::vector<std::size_t> effectifs;
+    for (std::size_t g = 0; g < 8; ++g) {
+        effectifs.push_back(f.mesure->Releves(0)[g].effectif);
+    }
+    ASSERT_EQ(effectifs, (std::vector<std::size_t>{1, 0, 0, 1, 1, 0, 1, 2}));
+    const Points& effectif = f.graphEffectif->Courbes()[0].DePopulation(0);
+    const std::vector<std::pair<int, double>> debut(effectif.begin(), effectif.Place(8));
+    EXPECT_EQ(debut, (std::vector<std::pair<int, double>>{
+                         {0, 1.0}, {1, 0.0}, {2, 0.0}, {3, 1.0}, {4, 1.0}, {5, 0.0}, {6, 1.0}, {7, 2.0}}));
+    for (auto point = std::next(effectif.begin()); point != effectif.end(); ++point) {
+        EXPECT_TRUE(effectif.Joints(std::prev(point), point)) << point->first;
+    }
+    const Points& frequence = f.graphFrequences->Courbes()[0].DePopulation(0);
+    std::vector<int> generations;
+    std::vector<bool> joints;
+    for (auto point = frequence.begin(); point != frequence.Place(8); ++point) {
+        generations.push_back(point->first);
+        joints.push_back(point == frequence.begin() || frequence.Joints(std::prev(point), point));
+    }
+    EXPECT_EQ(generations, (std::vector<int>{0, 3, 4, 6, 7}));
+    EXPECT_EQ(joints, (std::vector<bool>{true, false, true, false, true}));
+    EXPECT_TRUE(f.graphFrequences->Vivante(0));
+    CaptureEcran(&f, "ile-repeuplee");
 }

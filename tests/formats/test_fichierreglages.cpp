@@ -132,7 +132,7 @@ TEST(FichierReglages, CeQuiEstEcritSeRelitALIdentique)
         ExpectMemesReglages(Lit(TexteReglages(p)), p, c.nom);
     }
     // Every position of the fertility slider, some of which are no whole thousandth.
-    for (int position = 0; position <= 100; ++position) {
+    for (int position = 0; position <= 600; ++position) {
         Parametres p;
         p.fecondite = static_cast<float>(position) * 0.5f / 100.0f + 2.0f;
         ExpectMemesReglages(Lit(TexteReglages(p)), p, "fertility slider at " + std::to_string(position));
@@ -292,17 +292,17 @@ TEST(FichierReglages, LesMauvaisFichiersSontRefusesAvecLeurLigne)
          "1: seed: expected a whole number from 0 to 4294967295, got '4294967296'"},
         {"seed = " + std::string(100, '9') + "\n", G::PasUnEntier,
          "1: seed: expected a whole number from 0 to 4294967295, got '9999999999999999999999999999999999999999\u2026'"},
-        {"fertility = 2.6\n", G::PasUnNombre, "1: fertility: expected a number from 2.0 to 2.5, got '2.6'"},
+        {"fertility = 5.1\n", G::PasUnNombre, "1: fertility: expected a number from 2.0 to 5.0, got '5.1'"},
         // Values that single precision would round into the range are still outside it.
-        {"fertility = 2.50000001\n", G::PasUnNombre,
-         "1: fertility: expected a number from 2.0 to 2.5, got '2.50000001'"},
+        {"fertility = 5.00000001\n", G::PasUnNombre,
+         "1: fertility: expected a number from 2.0 to 5.0, got '5.00000001'"},
         {"fertility = 1.99999999\n", G::PasUnNombre,
-         "1: fertility: expected a number from 2.0 to 2.5, got '1.99999999'"},
-        {"fertility = 2,1\n", G::PasUnNombre, "1: fertility: expected a number from 2.0 to 2.5, got '2,1'"},
-        {"fertility = 0x2.8p0\n", G::PasUnNombre, "1: fertility: expected a number from 2.0 to 2.5, got '0x2.8p0'"},
-        {"fertility = nan\n", G::PasUnNombre, "1: fertility: expected a number from 2.0 to 2.5, got 'nan'"},
+         "1: fertility: expected a number from 2.0 to 5.0, got '1.99999999'"},
+        {"fertility = 2,1\n", G::PasUnNombre, "1: fertility: expected a number from 2.0 to 5.0, got '2,1'"},
+        {"fertility = 0x2.8p0\n", G::PasUnNombre, "1: fertility: expected a number from 2.0 to 5.0, got '0x2.8p0'"},
+        {"fertility = nan\n", G::PasUnNombre, "1: fertility: expected a number from 2.0 to 5.0, got 'nan'"},
         {"fertility = \xc2\xa0" "2.1\n", G::PasUnNombre,
-         "1: fertility: expected a number from 2.0 to 2.5, got '\xc2\xa0" "2.1'"},
+         "1: fertility: expected a number from 2.0 to 5.0, got '\xc2\xa0" "2.1'"},
         {"frequencies = 0.5, abc\n", G::PasUneListe,
          "1: frequencies: expected numbers from 0 to 1 separated by commas, got 'abc'"},
         {"frequencies = 1.5, -0.5\n", G::PasUneListe,
@@ -356,8 +356,8 @@ TEST(FichierReglages, LesMauvaisFichiersSontRefusesAvecLeurLigne)
         {"cap = \xe2\x80\n", G::PasDuTexte, "1: this is not a line of text; is it a settings file?"},
         // Line breaks and control characters beyond ASCII are valid text: in the message,
         // escaped, which keeps it on one line.
-        {"fertility = 2\u20281\n", G::PasUnNombre, "1: fertility: expected a number from 2.0 to 2.5, got '2\\u20281'"},
-        {"fertility = 2\u2029\n", G::PasUnNombre, "1: fertility: expected a number from 2.0 to 2.5, got '2\\u2029'"},
+        {"fertility = 2\u20281\n", G::PasUnNombre, "1: fertility: expected a number from 2.0 to 5.0, got '2\\u20281'"},
+        {"fertility = 2\u2029\n", G::PasUnNombre, "1: fertility: expected a number from 2.0 to 5.0, got '2\\u2029'"},
         {"cap = \u0085100\n", G::PasUnEntier, "1: cap: expected a whole number from 2 to 10000, got '\\u0085100'"},
         {"c\u009bap = 1\n", G::CleInconnue, "1: unknown key 'c\\u009bap'"},
         {"expected = yes\\no\n", G::PasOuiNon, "1: expected: expected yes or no, got 'yes\\\\no'"},

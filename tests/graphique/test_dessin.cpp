@@ -443,6 +443,52 @@ TEST_F(Dessin, PopulationSuivieTraceeParDessusLesAutres)
     }
 }
 
+TEST_F(Dessin, UneCourbeCoupeeNeJointPasSesMorceaux)
+{
+    // A population that died out at generation 40 and was founded again at 60: its curve at
+    // 20 % up to 40, at 80 % from 60, nothing between, on screen and on paper, and a click
+    // there finds no curve; a curve broken where it has no point is drawn whole.
+    g->SetClientSize(400, 300);
+    for (int n = 0; n <= 100; n += 10) {
+        if (n == 60) {
+            ASSERT_TRUE(g->CoupePopulation(0, 0, n));
+        }
+        if (n <= 40 || n >= 60) {
+            g->AjoutePoint(0, n, n <= 40 ? 20.0f : 80.0f);
+        }
+        g->AjoutePoint(1, n, 50.0f);
+    }
+    ASSERT_TRUE(g->CoupePopulation(1, 0, 200));
+    EXPECT_FALSE(g->CoupePopulation(2, 0, 10));
+    for (const bool papier : {false, true}) {
+        g->enImpression = papier;
+        const wxImage i = Dessine(papier ? "courbe-coupee-papier" : "courbe-coupee", wxSize(400, papier ? 600 : 300));
+        const wxColour trait = papier ? kNoir : kRouge;
+        SCOPED_TRACE(papier ? "on paper" : "on screen");
+        const auto point = [this](int generation, double valeur) { return g->VersPixel(plan, generation, valeur); };
+        EXPECT_TRUE(Autour(i, point(20, 20).x, point(20, 20).y, trait));
+        EXPECT_TRUE(Autour(i, point(80, 80).x, point(80, 80).y, trait));
+        for (const int generation : {45, 50, 55}) {
+            const wxPoint diagonale = point(generation, 20 + (generation - 40) * 3.0);
+            EXPECT_FALSE(Autour(i, diagonale.x, diagonale.y, trait, 2)) << generation;
+        }
+        // Series 1 across the gap: dashed on paper, one of its dashes there.
+        bool serie1 = false;
+        for (int x = point(45, 50).x; x <= point(55, 50).x; ++x) {
+            serie1 = serie1 || Autour(i, x, point(50, 50).y, papier ? kNoir : kBleu, 0);
+        }
+        EXPECT_TRUE(serie1);
+    }
+    g->enImpression = false;
+    {
+        wxClientDC dc(g);
+        plan = g->CalculePlan(dc, wxRect(g->GetClientSize()), 1.0f);
+    }
+    ASSERT_TRUE(g->MontreCourbe(1, false));
+    EXPECT_EQ(g->PopulationPres(g->VersPixel(plan, 20, 20)), std::optional<unsigned>(0u));
+    EXPECT_EQ(g->PopulationPres(g->VersPixel(plan, 50, 50)), std::nullopt);
+}
+
 TEST_F(Dessin, UnClicChoisitLaCourbeLaPlusProche)
 {
     // Three populations of series 0 at 20, 50 and 80 %, and series 1's only population at

@@ -88,23 +88,26 @@ TEST_F(Image, PointParPointCommeDUnCoup)
     // However many generations each repaint brings, where anti-aliased curves cross the
     // kept picture is the whole drawing, pixel for pixel: with the expected curves over
     // the populations, and with populations dying out (their curves end, with a mark),
-    // which are drawn over the kept picture, not drawn again whole; a bundle of more
-    // curves than are anti-aliased; one population under its expected curve; and the
-    // thicker lines of the high-contrast display.
+    // which are drawn over the kept picture, not drawn again whole, and populations founded
+    // again after dying out, their curves broken in between; a bundle of more curves than are
+    // anti-aliased; one population under its expected curve; and the thicker lines of the
+    // high-contrast display.
     struct Cas {
         const char* nom;
         unsigned populations;
         bool attendues;
-        int mortes[3];  // the generation of each of the first three's last point; -1: none
+        int mortes[3];    // the generation of each of the first three's last point; -1: it lives on
+        int reprises[3];  // the generation at which its points start again; -1: none
         bool contraste;
     };
-    for (const Cas& c : {Cas{"curves alone", 3, false, {-1, -1, -1}, false},
-                         Cas{"expected curves", 3, true, {-1, -1, -1}, false},
-                         Cas{"deaths", 3, false, {-1, 60, 101}, false},
-                         Cas{"expected curves and deaths", 3, true, {37, -1, 90}, false},
-                         Cas{"a bundle", 40, true, {-1, 75, -1}, false},
-                         Cas{"one population", 1, true, {-1, -1, -1}, false},
-                         Cas{"high contrast", 3, true, {37, -1, 90}, true}}) {
+    for (const Cas& c : {Cas{"curves alone", 3, false, {-1, -1, -1}, {-1, -1, -1}, false},
+                         Cas{"expected curves", 3, true, {-1, -1, -1}, {-1, -1, -1}, false},
+                         Cas{"deaths", 3, false, {-1, 60, 101}, {-1, -1, -1}, false},
+                         Cas{"expected curves and deaths", 3, true, {37, -1, 90}, {-1, -1, -1}, false},
+                         Cas{"deaths and foundings again", 3, true, {30, 60, -1}, {50, 90, -1}, false},
+                         Cas{"a bundle", 40, true, {-1, 75, -1}, {-1, -1, -1}, false},
+                         Cas{"one population", 1, true, {-1, -1, -1}, {-1, -1, -1}, false},
+                         Cas{"high contrast", 3, true, {37, -1, 90}, {-1, -1, -1}, true}}) {
         SCOPED_TRACE(c.nom);
         ChoisitContraste(c.contraste);
         ASSERT_TRUE(g->FixeNbPopulations(c.populations));
@@ -137,10 +140,16 @@ TEST_F(Image, PointParPointCommeDUnCoup)
         for (int k = 0; n < 150; ++k) {
             const wxImage avant = g->ImageAffichee().ConvertToImage();
             for (int fin = n + paquets[k % 11]; n < fin; ++n) {
-                for (unsigned p = 0; p < 3 && p < c.populations; ++p) {
-                    const bool meurt = c.mortes[p] >= 0;
-                    avecPoints[p] = avecPoints[p] && (!meurt || n <= c.mortes[p]);
-                    vivantes[p] = vivantes[p] && !(meurt && n == c.mortes[p] + 12);
+                for (int p = 0; p < 3 && p < static_cast<int>(c.populations); ++p) {
+                    if (c.mortes[p] < 0) {
+                        continue;
+                    }
+                    const bool reprise = n == c.reprises[p];
+                    avecPoints[p] = (avecPoints[p] && n != c.mortes[p] + 1) || reprise;
+                    vivantes[p] = (vivantes[p] && n != c.mortes[p] + 12) || reprise;
+                    for (int s = 0; s < 4 && reprise; ++s) {
+                        g->CoupePopulation(s, p, n);
+                    }
                 }
                 Generation(n, avecPoints);
             }

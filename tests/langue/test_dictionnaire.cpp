@@ -108,7 +108,7 @@ TEST_F(Dictionnaire_, TraduitTexteDepuisNImporteQuelleLangue)
         {L"2,0", 1, L"2.0"},
         {L"2,0", 0, L"2,0"},
         {L"2,0", 2, L"2,0"},
-        {L"2.5", 0, L"2,5"},
+        {L"5.0", 0, L"5,0"},
         // The two texts held by two entries resolve through the later key.
         {L"Cerrar", 0, L"Quitter"},
         {L"Cerrar", 1, L"Exit"},
@@ -205,7 +205,7 @@ TEST_F(Dictionnaire_, LeDictionnaireDuProgrammeEstConstruitUneFoisEtSuitLaLangue
 {
     EXPECT_EQ(&LeDictionnaire(), &LeDictionnaire());
     EXPECT_EQ(LeDictionnaire(), d);
-    // The decimal separator is the one of the scale labels "2,0" and "2,5" in each language.
+    // The decimal separator is the one of the scale labels "2,0" and "5,0" in each language.
     const struct {
         int langue;
         const wchar_t* aide;
@@ -216,6 +216,6 @@ TEST_F(Dictionnaire_, LeDictionnaireDuProgrammeEstConstruitUneFoisEtSuitLaLangue
         EXPECT_EQ(Traduit(L"Aide"), c.aide);
         EXPECT_EQ(TraduitTexte(L"Ayuda"), c.aide);
         EXPECT_EQ(SeparateurDecimal(), c.separateur) << c.langue;
-        EXPECT_EQ(Traduit(L"2,5"), std::wstring(L"2") + c.separateur + L"5");
+        EXPECT_EQ(Traduit(L"5,0"), std::wstring(L"5") + c.separateur + L"0");
     }
 }

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <numeric>
 #include <optional>
@@ -201,29 +202,113 @@ TEST(Forces, LaMutationRapideEtLaFormeLitteraleTirentLesMemesLois)
     }
 }
 
+TEST(Forces, UnTauxDeMutationInfimeAgitCommeZero)
+{
+    // Rates from 1e-16, where 1 - r rounds to 1, down to the smallest single-precision
+    // number: the gaps stay whole numbers that 64 bits hold (the sanitizer build checks
+    // every cast of a double to an integer), and over two million copies none mutates, as
+    // over the copies of any run. A whole run with such a rate goes to its end.
+    for (const float taux : {1e-16f, 1e-20f, 1e-30f, std::numeric_limits<float>::min(),
+                             std::numeric_limits<float>::denorm_min()}) {
+        Parametres p = Regle(200, {0.5f, 0.5f});
+        p.mutations = {taux, taux / 2.0f};
+        Mutation mutation(p);
+        ASSERT_TRUE(mutation.Active()) << taux;
+        GenerateurAlea alea(7);
+        int mutees = 0;
+        for (std::int32_t k = 0; k < 2000000; ++k) {
+            mutees += mutation.Copie(alea, k % 2) != k % 2 ? 1 : 0;
+        }
+        EXPECT_EQ(mutees, 0) << taux;
+        EXPECT_EQ(Trajectoire(p, 3, 50).size(), 50u) << taux;
+    }
+}
+
 TEST(Forces, LaMigrationRapideEtLaFormeLitteraleALIdentique)
 {
+    // Islands of every kind, an empty one among them, under caps with room for every
+    // migrant, with none beyond what each island sent, mixed, and below the headcounts.
     std::mt19937 gen(8);
+    const std::vector<std::size_t> effectifs = {0, 7, 300, 1000, 50};
+    const std::vector<std::vector<std::uint32_t>> plafonds = {
+        {1000, 1000, 1000, 1000, 1000}, {0, 7, 300, 1000, 50}, {20, 7, 400, 1000, 60}, {0, 0, 0, 0, 0}};
     for (const float taux : {0.0f, 0.01f, 0.3f, 0.5f}) {
-        std::vector<ListeIndividus> litterales;
-        for (std::size_t n : {0u, 7u, 300u, 1000u, 50u}) {
-            litterales.push_back(PopulationAleatoire(gen, n, 4, Forme::Melangee, true));
-        }
-        std::vector<ListeIndividus> rapides = litterales;
-        std::vector<ListeIndividus*> iles;
-        for (ListeIndividus& ile : rapides) {
-            iles.push_back(&ile);
-        }
-        GenerateurAlea a(GraineDeMigration(77));
-        GenerateurAlea b(GraineDeMigration(77));
-        Migre(iles, taux, a);
-        MigreLitteral(litterales, taux, b);
-        EXPECT_EQ(a.etat, b.etat) << taux;
-        for (std::size_t p = 0; p < rapides.size(); ++p) {
-            ASSERT_EQ(rapides[p].size(), litterales[p].size());
-            for (std::size_t i = 0; i < rapides[p].size(); ++i) {
-                ASSERT_TRUE(MemeIndividu(rapides[p][i], litterales[p][i])) << taux << ", " << p << ", " << i;
+        for (const std::vector<std::uint32_t>& plafond : plafonds) {
+            std::vector<ListeIndividus> litterales;
+            for (const std::size_t n : effectifs) {
+                litterales.push_back(PopulationAleatoire(gen, n, 4, Forme::Melangee, true));
             }
+            std::vector<ListeIndividus> rapides = litterales;
+            std::vector<ListeIndividus*> iles;
+            for (ListeIndividus& ile : rapides) {
+                iles.push_back(&ile);
+            }
+            GenerateurAlea a(GraineDeMigration(77));
+            GenerateurAlea b(GraineDeMigration(77));
+            Migre(iles, plafond, taux, a);
+            MigreLitteral(litterales, plafond, taux, b);
+            SCOPED_TRACE(testing::Message() << taux << ", caps from " << plafond[0]);
+            EXPECT_EQ(a.etat, b.etat);
+            for (std::size_t p = 0; p < rapides.size(); ++p) {
+                ASSERT_EQ(rapides[p].size(), litterales[p].size()) << p;
+                for (std::size_t i = 0; i < rapides[p].size(); ++i) {
+                    ASSERT_TRUE(MemeIndividu(rapides[p][i], litterales[p][i])) << p << ", " << i;
+                }
+            }
+        }
+    }
+}
+
+TEST(Forces, LesMigrantsSontPartagesEnPartsEgalesSousLePlafond)
+{
+    // Islands of cap 100: one dead, one at 40, two full, and caps that hold the full ones
+    // back. The pool is shared out in equal shares, one more or less, but for the islands
+    // that their cap holds back: the dead island receives its share, no island goes over its
+    // cap, nobody is lost or made. Each island's emigrants are counted from the draws that
+    // the rule makes, on a copy of the generator.
+    struct Cas {
+        float taux;
+        std::vector<std::size_t> effectifs;
+    };
+    const Cas cas[] = {{0.2f, {0, 40, 100, 100}}, {0.02f, {0, 100, 100, 100, 100, 100}}, {0.5f, {0, 0, 100, 100}}};
+    std::mt19937 gen(12);
+    for (const Cas& c : cas) {
+        const std::vector<std::uint32_t> plafonds(c.effectifs.size(), 100);
+        for (std::uint32_t graine = 1; graine <= 40; ++graine) {
+            std::vector<ListeIndividus> apres;
+            std::vector<ListeIndividus*> iles;
+            for (const std::size_t n : c.effectifs) {
+                apres.push_back(PopulationAleatoire(gen, n, 2, Forme::Melangee, true));
+            }
+            for (ListeIndividus& ile : apres) {
+                iles.push_back(&ile);
+            }
+            GenerateurAlea alea(graine);
+            GenerateurAlea copie = alea;
+            const auto seuil = static_cast<std::int32_t>(std::llround(c.taux * 2147483647.0));
+            std::vector<std::size_t> partis(c.effectifs.size(), 0);
+            for (std::size_t p = 0; p < c.effectifs.size(); ++p) {
+                for (std::size_t i = 0; i < c.effectifs[p]; ++i) {
+                    partis[p] += copie.Alea() < seuil ? 1 : 0;
+                }
+            }
+            Migre(iles, plafonds, c.taux, alea);
+            SCOPED_TRACE(testing::Message() << c.taux << ", seed " << graine);
+            std::vector<std::size_t> recus;
+            std::size_t total = 0;
+            for (std::size_t p = 0; p < c.effectifs.size(); ++p) {
+                ASSERT_LE(apres[p].size(), 100u) << p;
+                recus.push_back(apres[p].size() - (c.effectifs[p] - partis[p]));
+                total += apres[p].size();
+            }
+            ASSERT_EQ(total, std::accumulate(c.effectifs.begin(), c.effectifs.end(), std::size_t{0}));
+            const std::size_t plus = *std::max_element(recus.begin(), recus.end());
+            for (std::size_t p = 0; p < c.effectifs.size(); ++p) {
+                if (apres[p].size() < 100) {
+                    EXPECT_LE(plus - recus[p], 1u) << p;  // not held back by its cap
+                }
+            }
+            EXPECT_GE(recus[0] + 1, plus);  // the dead island too
         }
     }
 }
@@ -331,6 +416,46 @@ TEST(Forces, MutationSymetriqueVersUnDemi)
     }
 }
 
+TEST(Forces, UneIleEteinteEstRecolonisee)
+{
+    // Four islands of 100, the first emptied before its first generation: the migrants it
+    // receives, some 4 a generation at m = 0.05, found a population there again, which
+    // grows back to the cap while the others stay there. No island goes over its cap.
+    Parametres p = Regle(100, {0.5f, 0.5f});
+    for (std::uint32_t graine = 1; graine <= 5; ++graine) {
+        std::vector<Simulation> iles;
+        std::vector<ListeIndividus*> populations;
+        for (std::uint64_t r = 1; r <= 4; ++r) {
+            iles.emplace_back(p, GraineDuRun(graine, r));
+            iles.back().CreePopulation();
+        }
+        iles[0].population.clear();
+        for (Simulation& ile : iles) {
+            populations.push_back(&ile.population);
+        }
+        GenerateurAlea migration(GraineDeMigration(graine));
+        std::optional<std::uint32_t> peuplee;  // the first generation with two or more
+        for (std::uint32_t g = 0; g < 60; ++g) {
+            for (Simulation& ile : iles) {
+                ile.Reproduit();
+            }
+            Migre(populations, std::vector<std::uint32_t>(4, 100), 0.05f, migration);
+            for (const Simulation& ile : iles) {
+                ASSERT_LE(ile.population.size(), 100u) << graine << ", " << g;
+            }
+            if (!peuplee && iles[0].population.size() >= 2) {
+                peuplee = g;
+            }
+        }
+        SCOPED_TRACE(testing::Message() << "seed " << graine);
+        ASSERT_TRUE(peuplee.has_value());
+        EXPECT_LT(*peuplee, 10u);
+        for (const Simulation& ile : iles) {
+            EXPECT_GE(ile.population.size(), 80u);
+        }
+    }
+}
+
 TEST(Forces, LaMigrationRetientLesIlesEnsemble)
 {
     // 12 islands of 60, p = 0.5, 150 generations: without migration they drift apart
@@ -406,6 +531,37 @@ TEST(Forces, LeGoulotTientLEffectifPuisLePlafondRevient)
     }
     EXPECT_GT(r[25].effectif, 100u);
     EXPECT_EQ(r[79].effectif, 1000u);
+}
+
+TEST(Forces, LesFondateursNeSontTenusQuAuPlafondDesReglages)
+{
+    // A bottleneck that starts at generation 0 caps the children of the first reproduction,
+    // not the founders, who come before the generation column. Bottlenecks that start later
+    // run as they always ran: their headcount and generator after 20 generations, recorded.
+    struct Cas {
+        std::uint32_t debut;
+        std::size_t effectif;
+        std::uint64_t etat;
+    };
+    const Cas cas[] = {{1, 0, 0xf7412bc39cdfc23dULL}, {3, 14, 0x9ab045a13366da87ULL}};
+    Parametres p = Regle(100, {0.5f, 0.5f});
+    for (const Cas& c : cas) {
+        p.goulot = Goulot{c.debut, 10, 5};
+        Simulation simulation(p, 77);
+        simulation.CreePopulation();
+        EXPECT_EQ(simulation.population.size(), 100u) << c.debut;
+        for (int g = 0; g < 20; ++g) {
+            simulation.Reproduit();
+        }
+        EXPECT_EQ(simulation.population.size(), c.effectif) << c.debut;
+        EXPECT_EQ(simulation.alea.etat, c.etat) << c.debut;
+    }
+    p.goulot = Goulot{0, 10, 5};
+    Simulation simulation(p, 77);
+    simulation.CreePopulation();
+    EXPECT_EQ(simulation.population.size(), 100u);
+    simulation.Reproduit();
+    EXPECT_EQ(simulation.population.size(), 10u);  // 50 couples have some 125 children
 }
 
 TEST(Forces, UnGoulotPlusLargeQueLePlafondNeLElargitPas)

@@ -10,6 +10,7 @@
 #include "modele/poisson.h"
 #include "modele/population.h"
 #include "modele/simulation.h"
+#include "modele/tablereglages.h"
 
 namespace {
 
@@ -108,11 +109,10 @@ TEST_F(Population_, LePlafondGardeLesPremiersMaisToutEstTire)
 
 TEST_F(Population_, AjouteBorneRespecteLePlafond)
 {
-    sim.parametres.effectifMaxi = 2;
     ListeIndividus liste;
-    EXPECT_TRUE(sim.AjouteBorne(liste, Personne(0)));
-    EXPECT_TRUE(sim.AjouteBorne(liste, Personne(1)));
-    EXPECT_FALSE(sim.AjouteBorne(liste, Personne(1)));
+    EXPECT_TRUE(Simulation::AjouteBorne(liste, Personne(0), 2));
+    EXPECT_TRUE(Simulation::AjouteBorne(liste, Personne(1), 2));
+    EXPECT_FALSE(Simulation::AjouteBorne(liste, Personne(1), 2));
     EXPECT_EQ(liste.size(), 2u);
 }
 
@@ -256,6 +256,85 @@ TEST_F(Population_, TableDePoissonConstruiteUneFoisParMoyenne)
     EXPECT_EQ(sim.tableDescendants.cases[0], 7u);
     sim.TirePoisson(2.2f, 10);
     EXPECT_EQ(sim.tableDescendants.cases[0], 0u);
+}
+
+namespace {
+
+// The table of family sizes of a new run of that fertility, with the counts 0 ... kmax.
+TablePoisson TableNeuve(float fecondite, unsigned kmax)
+{
+    TablePoisson table;
+    table.Construit(fecondite, kmax);
+    return table;
+}
+
+// The slots that the law gives to the count k at the mean lambda, as Construit rounds them.
+double CasesDe(unsigned k, float lambda)
+{
+    return std::trunc(1000.0 * LoiPoisson(k, lambda) + 0.5);
+}
+
+}  // namespace
+
+TEST(Poisson, JusquA2_5LaTableEstCelleDesComptes0A10)
+{
+    // Every fertility from 2.0 to 2.5 draws what it drew when the table held the counts
+    // 0 ... 10: every thousandth (the settings window's fields), and single-precision values
+    // spread over the range with both ends (files and morvane-sim take any of them).
+    std::vector<float> fecondites;
+    for (int m = 2000; m <= 2500; ++m) {
+        fecondites.push_back(static_cast<float>(m) / 1000.0f);
+    }
+    for (float f = 2.0f; f < 2.5f; f = std::nextafter(f + 0.5f / 4096.0f, 3.0f)) {
+        fecondites.push_back(f);
+    }
+    fecondites.push_back(std::nextafter(2.5f, 0.0f));
+    fecondites.push_back(2.5f);
+    for (const float f : fecondites) {
+        ASSERT_EQ(TableNeuve(f, kEnfantsMaxi).cases, TableNeuve(f, 10).cases) << f;
+    }
+    // And every other one: for k > lambda the law of k grows with lambda and falls with k,
+    // so over the range no count above 10 gets more than the count 11 at 2.5, a tenth of the
+    // half slot that rounding would take to a slot.
+    EXPECT_LT(1000.0 * LoiPoisson(11, 2.5f), 0.05);
+    for (unsigned k = 11; k <= kEnfantsMaxi; ++k) {
+        EXPECT_LT(LoiPoisson(k + 1, 2.5f), LoiPoisson(k, 2.5f)) << k;
+        EXPECT_LT(LoiPoisson(k, 2.0f), LoiPoisson(k, 2.5f)) << k;
+    }
+}
+
+TEST(Poisson, LaTableCouvreLaLoiJusquALaPlusHauteFecondite)
+{
+    // At the settings' highest fertility the counts up to 13 get slots; the law beyond the
+    // table's last count is far below a slot, so that no count a family may need is missing.
+    const auto plusHaute = static_cast<float>(LeReglage("fertility").max);
+    EXPECT_EQ(plusHaute, 5.0f);
+    EXPECT_GT(CasesDe(13, plusHaute), 0.0);
+    for (unsigned k = 14; k <= 2 * kEnfantsMaxi; ++k) {
+        EXPECT_EQ(CasesDe(k, plusHaute), 0.0) << k;
+    }
+    double queue = 0.0;
+    for (unsigned k = kEnfantsMaxi + 1; k <= 100; ++k) {
+        queue += LoiPoisson(k, plusHaute);
+    }
+    EXPECT_LT(queue, 1e-6);
+    // The slots of a new run's table follow the law to the rounding of whole slots, and their
+    // mean is within 1 % of the fertility, for every thousandth from 2.0 to 5.0.
+    for (int m = 2000; m <= 5000; ++m) {
+        const float f = static_cast<float>(m) / 1000.0f;
+        const TablePoisson table = TableNeuve(f, kEnfantsMaxi);
+        std::vector<double> cases(kEnfantsMaxi + 1, 0.0);
+        for (const unsigned k : table.cases) {
+            ++cases.at(k);
+        }
+        double moyenne = 0.0;
+        for (unsigned k = 0; k <= kEnfantsMaxi; ++k) {
+            moyenne += k * cases[k] / 1000.0;
+            // The last slot may take the excess of rounding, the first the slots it leaves.
+            EXPECT_NEAR(cases[k], 1000.0 * LoiPoisson(k, f), 5.0) << f << ", " << k;
+        }
+        EXPECT_NEAR(moyenne, f, 0.01 * f) << f;
+    }
 }
 
 TEST_F(Population_, NbDescendantsLitLaTable)

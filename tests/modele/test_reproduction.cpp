@@ -119,6 +119,8 @@ TEST(Reproduction, MemesRunsQueLaFormeLitterale)
         {300, 2000, 2, 2.1f, {0.0f, 0.0f}, 40},
         {2000, 2000, 4, 2.5f, {0.0f, 0.5f, 0.0f, 1.0f}, 10},
         {60, 60, 3, 2.0f, {0.3f, 0.0f, 0.0f}, 60},
+        // Families of up to 13 children, growing from 50 to the cap.
+        {50, 10000, 2, 5.0f, {0.3f, 0.3f}, 12},
     };
     for (const Cas& c : cas) {
         Parametres p;

@@ -89,15 +89,17 @@ unsigned IndicePanmixieLitteral(const ListeIndividus& population, unsigned nbAll
     return static_cast<unsigned>(v);
 }
 
-void MigreLitteral(std::vector<ListeIndividus>& populations, float taux, GenerateurAlea& alea)
+void MigreLitteral(std::vector<ListeIndividus>& populations, const std::vector<std::uint32_t>& plafonds, float taux,
+                   GenerateurAlea& alea)
 {
     if (taux == 0.0f) {
         return;
     }
     const auto seuil = static_cast<std::int32_t>(std::llround(static_cast<double>(taux) * 2147483647.0));
-    std::vector<std::vector<std::size_t>> places(populations.size());
+    const std::size_t iles = populations.size();
+    std::vector<std::vector<std::size_t>> places(iles);
     ListeIndividus groupe;
-    for (std::size_t p = 0; p < populations.size(); ++p) {
+    for (std::size_t p = 0; p < iles; ++p) {
         for (std::size_t i = 0; i < populations[p].size(); ++i) {
             if (alea.Alea() < seuil) {
                 places[p].push_back(i);
@@ -110,10 +112,34 @@ void MigreLitteral(std::vector<ListeIndividus>& populations, float taux, Generat
         const std::int32_t j = alea.AleaEntre(i, n);
         std::swap(groupe[static_cast<std::size_t>(i)], groupe[static_cast<std::size_t>(j)]);
     }
-    std::size_t suivant = 0;
-    for (std::size_t p = 0; p < populations.size(); ++p) {
-        for (const std::size_t i : places[p]) {
-            populations[p][i] = groupe[suivant++];
+    std::vector<std::size_t> place(iles);
+    for (std::size_t p = 0; p < iles; ++p) {
+        const std::size_t effectif = populations[p].size();
+        place[p] = std::max<std::size_t>(plafonds[p], effectif) - (effectif - places[p].size());
+    }
+    std::vector<ListeIndividus> recus(iles);
+    auto ile = static_cast<std::size_t>(alea.AleaEntre(0, static_cast<std::int32_t>(iles)));
+    for (const Individu& migrant : groupe) {
+        while (recus[ile].size() == place[ile]) {
+            ile = (ile + 1) % iles;
+        }
+        recus[ile].push_back(migrant);
+        ile = (ile + 1) % iles;
+    }
+    for (std::size_t p = 0; p < iles; ++p) {
+        ListeIndividus& ile = populations[p];
+        std::size_t recu = 0;
+        for (; recu < recus[p].size() && recu < places[p].size(); ++recu) {
+            ile[places[p][recu]] = recus[p][recu];
+        }
+        for (std::size_t k = recu; k < recus[p].size(); ++k) {
+            ile.push_back(recus[p][k]);
+            const std::int32_t place = alea.AleaEntre(0, static_cast<std::int32_t>(ile.size()));
+            std::swap(ile.back(), ile[static_cast<std::size_t>(place)]);
+        }
+        for (std::size_t k = places[p].size(); k > recu; --k) {
+            ile[places[p][k - 1]] = ile.back();
+            ile.pop_back();
         }
     }
 }

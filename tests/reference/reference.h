@@ -21,9 +21,13 @@ class Simulation;
 Familles ReproduitLitteral(Simulation& simulation);
 
 // Migration among populations: per population, the places of its emigrants (one draw
-// each, Alea() against m x (2^31 - 1) rounded); the emigrants of all pooled, shuffled with
-// AleaEntre, and each population's places filled, in order, from the pool in order.
-void MigreLitteral(std::vector<ListeIndividus>& populations, float taux, GenerateurAlea& alea);
+// each, Alea() against m x (2^31 - 1) rounded); the emigrants of all pooled and shuffled
+// with AleaEntre; each migrant of the pool in turn given to the next population that has
+// room under its cap, from the one that AleaEntre(0, P) names; each population's places
+// then taking its migrants in order, each migrant left appended and swapped with the one at
+// AleaEntre(0, headcount), and each place left over, from the last, its last individual.
+void MigreLitteral(std::vector<ListeIndividus>& populations, const std::vector<std::uint32_t>& plafonds, float taux,
+                   GenerateurAlea& alea);
 
 // One allele copy with one draw: it mutates when Alea() < rate x (2^31 - 1) rounded, into
 // one of the other alleles drawn uniformly.

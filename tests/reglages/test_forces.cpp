@@ -1,11 +1,15 @@
 // The forces' page of the settings window: values typed or slid, clamped to the table of
 // settings, the cells of the alleles in use only, migration of no use with one population,
-// and a bottleneck turned on and off that stays within the run.
+// and a bottleneck turned on and off that stays within the run; and the genotypes' fitnesses.
 #include <wx/checkbox.h>
+#include <wx/notebook.h>
+#include <wx/panel.h>
 #include <wx/slider.h>
 #include <wx/stattext.h>
 
+#include "fenetre/identifiants.h"
 #include "fenetrereglages.h"
+#include "langue/dictionnaire.h"
 #include "modele/tablereglages.h"
 
 using Forces = FenetreReglages;  // in French: decimal commas
@@ -143,4 +147,48 @@ TEST_F(Forces, LeGoulotSAllumeEtResteDansLaMesure)
     r.Recharge();
     EXPECT_TRUE(r.caseGoulot->GetValue());
     EXPECT_EQ(r.champGoulotDuree.saisie->GetValue(), "3");
+}
+
+TEST_F(Forces, LaValeurSelectiveDeChaqueGenotypeSuitSaLetalite)
+{
+    // Beside each lethality, w = 1 - L as textbooks write it, to the thousandth that the
+    // lethalities are set to, with the language's decimal separator: the homozygotes' on
+    // the population page, the heterozygotes' on this one; moved with a slider, typed, or
+    // brought back to 0 by a new count of alleles. Only the genotypes in use show theirs.
+    p.nbAlleles = 4;
+    p.Ajuste();
+    r.Synchronise();
+    const wxString w11 = L"w\u2081\u2081 = ";
+    const wxString w34 = L"w\u2083\u2084 = ";
+    EXPECT_EQ(r.valeursSelectives[0]->GetLabel(), w11 + "1,000");
+    Bouge(r.curseursLetalite[0], 30);
+    EXPECT_EQ(r.valeursSelectives[0]->GetLabel(), w11 + "0,700");
+    Tape(r.champsLetalite[3].saisie, L"12,3");
+    EXPECT_EQ(r.valeursSelectives[3]->GetLabel(), wxString(L"w\u2084\u2084 = 0,877"));
+    Tape(r.champsHeterozygotes[5].saisie, L"100");
+    EXPECT_EQ(r.valeursSelectivesHeterozygotes[5]->GetLabel(), w34 + "0,000");
+    Bouge(r.curseursHeterozygotes[0], 10);
+    EXPECT_EQ(r.valeursSelectivesHeterozygotes[0]->GetLabel(), wxString(L"w\u2081\u2082 = 0,900"));
+    const std::pair<wxWindowID, const char*> langues[] = {{idEnglish, "en"}, {idCastellano, "es"}, {idFrancais, "fr"}};
+    for (const auto& [commande, nom] : langues) {
+        ChoisitLangue(commande);
+        const wxString separateur = commande == idEnglish ? "." : ",";
+        EXPECT_EQ(r.valeursSelectives[0]->GetLabel(), w11 + "0" + separateur + "700") << nom;
+        EXPECT_EQ(r.valeursSelectivesHeterozygotes[5]->GetLabel(), w34 + "0" + separateur + "000") << nom;
+        EXPECT_EQ(r.valeursSelectives[0]->GetToolTipText(),
+                  Traduit(L"Valeur sélective du génotype : w = 1 \u2212 létalité"))
+            << nom;
+        for (wxWindow* page : {r.pagePopulation, r.pageForces}) {
+            r.onglets->ChangeSelection(r.onglets->FindPage(page));
+            page->Refresh();
+            page->Update();
+            LaisseAuRepos(40, 400);
+            CaptureEcran(&r, wxString::Format("valeurs-selectives-%d-%s", r.onglets->FindPage(page), nom).c_str());
+        }
+    }
+    Tape(r.champAlleles.saisie, L"3");
+    EXPECT_EQ(r.valeursSelectives[0]->GetLabel(), w11 + "1,000");
+    EXPECT_FALSE(r.valeursSelectives[3]->IsShown());
+    EXPECT_TRUE(r.valeursSelectivesHeterozygotes[3]->IsShown());   // 2-3
+    EXPECT_FALSE(r.valeursSelectivesHeterozygotes[5]->IsShown());  // 3-4
 }

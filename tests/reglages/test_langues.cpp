@@ -67,7 +67,7 @@ TEST_F(Langues, ChaqueCommandeRelabelleChaqueFenetre)
     auto* fermer = Trouve<wxButton>(f.aPropos, {L"Fermer", L"Quitter"});
     auto* dates = Trouve<wxStaticText>(f.aPropos, {kLigneDates});
     auto* letalite = Trouve<wxStaticText>(f.reglages->pagePopulation, {L"Létalité"});
-    auto* bas = Trouve<wxStaticText>(f.reglages->pagePopulation, {L"2,5"});
+    auto* bas = Trouve<wxStaticText>(f.reglages->pagePopulation, {L"5,0"});
     auto* heterozygotes = Trouve<wxStaticText>(f.reglages->pageForces, {L"Létalité des hétérozygotes (%)"});
     ASSERT_TRUE(fermer && dates && letalite && bas && heterozygotes);
     fermer->SetLabel(L"Fermer");
@@ -93,18 +93,18 @@ TEST_F(Langues, ChaqueCommandeRelabelleChaqueFenetre)
         const wchar_t* ongletForces;
     };
     const Cas cas[] = {
-        {idEnglish, 1, L"Help", L"Control panel", L"Lethality", L"2.5", L"About", L"Close",
+        {idEnglish, 1, L"Help", L"Control panel", L"Lethality", L"5.0", L"About", L"Close",
          L"Fine tuning: Add one person", L"Allele 1", L"New seed", L"Expected", L"held at max", L"2.100",
          L"Heterozygote lethality (%)", L"Selection, mutation, migration, bottleneck"},
         // "Control panel" is in two entries: it resolves through the later key, "Paramètres".
-        {idCastellano, 2, L"Ayuda", L"Parámetros", L"Letalidad", L"2,5", L"Acerca de", L"Cerrar",
+        {idCastellano, 2, L"Ayuda", L"Parámetros", L"Letalidad", L"5,0", L"Acerca de", L"Cerrar",
          L"Ajuste de precisión: suma un individuo", L"Alelo 1", L"Nueva semilla", L"Esperada", L"limitado al máx", L"2,100",
          L"Letalidad de los heterocigotos (%)", L"Selección, mutación, migración, cuello de botella"},
         // "Cerrar" is in two entries; the later key, "Quitter", gives "Exit".
-        {idEnglish, 1, L"Help", L"Control panel", L"Lethality", L"2.5", L"About", L"Exit",
+        {idEnglish, 1, L"Help", L"Control panel", L"Lethality", L"5.0", L"About", L"Exit",
          L"Fine tuning: Add one person", L"Allele 1", L"New seed", L"Expected", L"held at max", L"2.100",
          L"Heterozygote lethality (%)", L"Selection, mutation, migration, bottleneck"},
-        {idFrancais, 0, L"Aide", L"Paramètres", L"Létalité", L"2,5", L"A propos", L"Quitter",
+        {idFrancais, 0, L"Aide", L"Paramètres", L"Létalité", L"5,0", L"A propos", L"Quitter",
          L"Réglage fin: Ajoute un individu", L"Allèle 1", L"Nouvelle graine", L"Attendue", L"bloqué au maxi", L"2,100",
          L"Létalité des hétérozygotes (%)", L"Sélection, mutation, migration, goulot"},
     };
@@ -145,9 +145,13 @@ TEST_F(Langues, ChaqueCommandeRelabelleChaqueFenetre)
 namespace {
 
 // Every text that the windows show, by where it is shown: labels, titles, tooltips, menus
-// and the toolbar's tips.
+// and the toolbar's tips; but the genotypes' fitnesses, "w₁₁ = 0,700", formulas that only
+// their decimal separator tells apart (their tooltips are words).
 std::map<wxString, wxString> TextesAffiches(MainFrame& f)
 {
+    const Reglages& r = *f.reglages;
+    std::set<const wxWindow*> formules(r.valeursSelectives.begin(), r.valeursSelectives.end());
+    formules.insert(r.valeursSelectivesHeterozygotes.begin(), r.valeursSelectivesHeterozygotes.end());
     std::map<wxString, wxString> textes;
     const auto note = [&textes](const wxString& ou, const wxString& texte) {
         if (!texte.empty()) {
@@ -158,7 +162,8 @@ std::map<wxString, wxString> TextesAffiches(MainFrame& f)
         const wxString ici = chemin + "/" + w->GetClassInfo()->GetClassName() + wxString::Format("%p", w);
         if (w->IsTopLevel()) {
             note(ici + " title", w->GetLabel());
-        } else if (dynamic_cast<wxStaticText*>(w) || dynamic_cast<wxButton*>(w) || dynamic_cast<wxCheckBox*>(w)) {
+        } else if ((dynamic_cast<wxStaticText*>(w) && formules.count(w) == 0) || dynamic_cast<wxButton*>(w) ||
+                   dynamic_cast<wxCheckBox*>(w)) {
             note(ici, w->GetLabel());
         }
         note(ici + " tip", w->GetToolTipText());

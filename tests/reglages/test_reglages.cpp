@@ -64,6 +64,7 @@ TEST_F(Reglages_, CurseursEtBoutons)
         {"fertility touched at 19", [&] { Bouge(r.curseurFecondite, 19); }, [&] { return p.fecondite == 2.095f; }},
         {"fertility at 20", [&] { Bouge(r.curseurFecondite, 20); }, [&] { return p.fecondite == 2.1f; }},
         {"fertility at 100", [&] { Bouge(r.curseurFecondite, 100); }, [&] { return p.fecondite == 2.5f; }},
+        {"fertility at 600", [&] { Bouge(r.curseurFecondite, 600); }, [&] { return p.fecondite == 5.0f; }},
         {"founders at 0", [&] { Bouge(r.curseurEffectifMini, 0); },
          [&] { return p.effectifMini == 2 && r.curseurEffectifMini->GetValue() == 0; }},
         {"founders past the cap", [&] { Bouge(r.curseurEffectifMini, 100); },

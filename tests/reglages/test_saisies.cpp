@@ -69,6 +69,8 @@ TEST_F(Saisies, ValeursTapees)
          r.curseurFecondite, 70, nullptr},
         {"fertility between steps", &fecondite, L"2.1234", L"2,123", [&] { return p.fecondite == 2.123f; },
          r.curseurFecondite, 25, nullptr},
+        {"fertility above 2.5", &fecondite, L"4.2", L"4,200", [&] { return p.fecondite == 4.2f; }, r.curseurFecondite,
+         440, nullptr},
         {"founders", &mini, L"345", L"345", [&] { return p.effectifMini == 345u; }, r.curseurEffectifMini, 3, nullptr},
         {"founders rounded", &mini, L"12.6", L"13", [&] { return p.effectifMini == 13u; }, r.curseurEffectifMini, 0,
          nullptr},
@@ -90,7 +92,7 @@ TEST_F(Saisies, ValeursTapees)
         {"seed", &graine, L"123456789", L"123456789", [&] { return p.graine == 123456789u; }, nullptr, 0, nullptr},
         {"seed emptied", &graine, L"", L"", [&] { return !p.graine; }, nullptr, 0, nullptr},
         // Out of range: clamped, as the sliders clamp.
-        {"fertility above", &fecondite, L"3", L"2,500", [&] { return p.fecondite == 2.5f; }, r.curseurFecondite, 100,
+        {"fertility above", &fecondite, L"6", L"5,000", [&] { return p.fecondite == 5.0f; }, r.curseurFecondite, 600,
          nullptr},
         {"fertility below", &fecondite, L"-1", L"2,000", [&] { return p.fecondite == 2.0f; }, r.curseurFecondite, 0,
          nullptr},

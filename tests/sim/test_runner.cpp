@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "formats/commande.h"
@@ -324,6 +325,38 @@ TEST(Runner, ResumeParRun)
     EXPECT_GT(eteints, 0);
 }
 
+TEST(Runner, UneFeconditeDe5TientAuPlafondMalgreUneMortaliteDe30PourCent)
+{
+    // Every genotype dies at 30 %, without any selection: at fertility 5 (3.5 children of a
+    // couple survive) a population of 50 stays at its cap, through every seed, where at 2.5
+    // it dies out within 50 generations. Each run is at 50 in nearly every generation,
+    // never falls below 30, and is at 50 at the end.
+    const Resultat r = Lance("--seed 11 --runs 6 --founders 50 --cap 50 --fertility 5 --lethal 0.3,0.3 "
+                             "--het-lethal 0.3 --generations 200");
+    ASSERT_EQ(r.statut, 0) << r.erreurs;
+    std::map<std::string, std::vector<int>> effectifs;
+    std::istringstream lignes(SansEnTete(r.sortie));
+    for (std::string ligne; std::getline(lignes, ligne);) {
+        const std::vector<std::string> c = Champs(ligne);
+        effectifs[c[0]].push_back(std::stoi(c[3]));
+    }
+    ASSERT_EQ(effectifs.size(), 6u);
+    for (const auto& [run, n] : effectifs) {
+        ASSERT_EQ(n.size(), 200u) << run;
+        EXPECT_GE(std::count(n.begin(), n.end(), 50), 190) << run;
+        EXPECT_GE(*std::min_element(n.begin(), n.end()), 30) << run;
+        EXPECT_EQ(n.back(), 50) << run;
+    }
+    const Resultat faible = Lance("--seed 11 --runs 6 --founders 50 --cap 50 --fertility 2.5 --lethal 0.3,0.3 "
+                                  "--het-lethal 0.3 --generations 50 --summary");
+    ASSERT_EQ(faible.statut, 0) << faible.erreurs;
+    EXPECT_EQ(std::count(faible.sortie.begin(), faible.sortie.end(), '\n'), 7);
+    std::istringstream resumes(SansEnTete(faible.sortie));
+    for (std::string ligne; std::getline(resumes, ligne);) {
+        EXPECT_EQ(Champs(ligne).back(), "1") << ligne;  // extinct
+    }
+}
+
 TEST(Runner, SansGraineUneNouvelleGraineDonneePourRejouer)
 {
     const Resultat a = Lance("--generations 10");
@@ -445,18 +478,18 @@ TEST(Runner, MauvaisArgumentsRefusesSansSortie)
          "--cap: expected a whole number from the number of founders (5000) to 10000, got 2000 (the default)"},
         {{"--generations", "9"}, "--generations: expected a whole number from 10 to 10000, got 9"},
         {{"--generations", "10001"}, "--generations: expected a whole number from 10 to 10000"},
-        {{"--fertility", "2.6"}, "--fertility: expected a number from 2.0 to 2.5, got 2.6"},
-        {{"--fertility", "1.99"}, "--fertility: expected a number from 2.0 to 2.5"},
+        {{"--fertility", "5.1"}, "--fertility: expected a number from 2.0 to 5.0, got 5.1"},
+        {{"--fertility", "1.99"}, "--fertility: expected a number from 2.0 to 5.0"},
         // Values that single precision would round into the range are still outside it.
-        {{"--fertility", "1.99999999"}, "--fertility: expected a number from 2.0 to 2.5, got 1.99999999"},
-        {{"--fertility", "2.50000001"}, "--fertility: expected a number from 2.0 to 2.5, got 2.50000001"},
-        {{"--fertility", "0x2.8p0"}, "--fertility: expected a number from 2.0 to 2.5, got '0x2.8p0'"},
-        {{"--fertility", "\v2.1"}, "--fertility: expected a number from 2.0 to 2.5, got '\\v2.1'"},
-        {{"--fertility", "\r2.1"}, "--fertility: expected a number from 2.0 to 2.5, got '\\r2.1'"},
-        {{"--fertility", "2.1 "}, "--fertility: expected a number from 2.0 to 2.5, got '2.1 '"},
-        {{"--fertility", "nan"}, "--fertility: expected a number from 2.0 to 2.5, got 'nan'"},
-        {{"--fertility", "inf"}, "--fertility: expected a number from 2.0 to 2.5, got 'inf'"},
-        {{"--fertility", "2,1"}, "--fertility: expected a number from 2.0 to 2.5, got '2,1'"},
+        {{"--fertility", "1.99999999"}, "--fertility: expected a number from 2.0 to 5.0, got 1.99999999"},
+        {{"--fertility", "5.00000001"}, "--fertility: expected a number from 2.0 to 5.0, got 5.00000001"},
+        {{"--fertility", "0x2.8p0"}, "--fertility: expected a number from 2.0 to 5.0, got '0x2.8p0'"},
+        {{"--fertility", "\v2.1"}, "--fertility: expected a number from 2.0 to 5.0, got '\\v2.1'"},
+        {{"--fertility", "\r2.1"}, "--fertility: expected a number from 2.0 to 5.0, got '\\r2.1'"},
+        {{"--fertility", "2.1 "}, "--fertility: expected a number from 2.0 to 5.0, got '2.1 '"},
+        {{"--fertility", "nan"}, "--fertility: expected a number from 2.0 to 5.0, got 'nan'"},
+        {{"--fertility", "inf"}, "--fertility: expected a number from 2.0 to 5.0, got 'inf'"},
+        {{"--fertility", "2,1"}, "--fertility: expected a number from 2.0 to 5.0, got '2,1'"},
         // The forces: their ranges, their lengths, and what they need of the other settings.
         {{"--het-lethal", "0.1,0.2"},
          "--het-lethal: expected 1 values, one per pair of alleles in use (1-2, 1-3, 1-4, 2-3, 2-4, 3-4 as far as "
