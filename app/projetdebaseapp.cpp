@@ -1,5 +1,6 @@
 #include "projetdebaseapp.h"
 
+#include <wx/cshelp.h>
 #include <wx/image.h>
 
 #include "fenetre/identifiants.h"
@@ -16,6 +17,8 @@ bool ProjetdeBaseApp::OnInit()
     // The pictures the program reads and writes, registered once for the whole process.
     wxImage::AddHandler(new wxPNGHandler);
     wxImage::AddHandler(new wxXPMHandler);
+    // Windows keep a text of help, which a screen reader or a help key may give.
+    delete wxHelpProvider::Set(new wxSimpleHelpProvider);
     fenetre = new MainFrame();
     fenetre->Show(true);
     if (!fichierReglages.empty()) {

@@ -113,8 +113,12 @@ Tgraphique::Tgraphique(wxWindow* parent, wxWindowID id, wxPoint position, wxSize
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     axeX = Axe{10, wxString(L"Abscisse"), wxString(L"unité"), 100, 0, true};
     axeY = Axe{10, wxString(L"Ordonnée"), wxString(L"unité"), 100, 0, false};
-    SetToolTip(bulle);
+    // What the graph is, as help for a screen reader: a tooltip would cover the curves; the
+    // pointer's readout takes its place.
+    SetHelpText(bulle);
     SetName(titre);
+    Bind(wxEVT_MOTION, &Tgraphique::OnSouris, this);
+    Bind(wxEVT_LEAVE_WINDOW, &Tgraphique::OnSouris, this);
 }
 
 Tgraphique::~Tgraphique() = default;
@@ -153,11 +157,14 @@ void Tgraphique::OnPaint(wxPaintEvent&)
     }
     bool entiere = true;
     if (!image->MetAJour(taille, GetContentScaleFactor(), entiere)) {
-        DessineTout(ecran, CalculePlan(ecran, wxRect(taille), 1.0f), StyleDessin::Ecran, true);
+        const Plan plan = CalculePlan(ecran, wxRect(taille), 1.0f);
+        DessineTout(ecran, plan, StyleDessin::Ecran, true);
+        DessineLecture(ecran, plan);
         return;
     }
     ecran.DrawBitmap(image->Bitmap(), 0, 0);
     DessineDessus(ecran, image->PlanGarde(), StyleDessin::Ecran);
+    DessineLecture(ecran, image->PlanGarde());
     // A picture drawn again whole shows whole, whatever part of the window this repaint
     // was asked for.
     if (entiere && GetUpdateRegion().Contains(wxRect(taille)) != wxInRegion) {

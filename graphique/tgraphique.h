@@ -285,6 +285,23 @@ public:
     Voisin VoisinALEcran() const;
     // Where a point of the axes falls in that drawing, held within the axes.
     wxPoint VersPixel(const Plan& plan, int x, double y) const;
+    // What the pointer reads at a pixel of that drawing: the generation under it and, of the
+    // curves shown, the one whose point there is nearest the pointer's height (its series,
+    // population and value); no curve where none has a point at that generation, nothing off
+    // the axes or without curves.
+    struct Lecture {
+        int generation = 0;
+        std::optional<unsigned> courbe;
+        unsigned population = 0;
+        double valeur = 0.0;
+    };
+    std::optional<Lecture> LectureEn(const Plan& plan, wxPoint pixel) const;
+    // Its text in the current language: "gén. 57 · pop. 3 · Allèle 1 : 23,4 %".
+    wxString TexteDeLecture(const Lecture& lecture) const;
+    // Where the pointer stands over the window; none when it is elsewhere. What it reads is
+    // drawn beside it at each repaint, on the screen only (lecture.cpp).
+    std::optional<wxPoint> pointeur;
+
     // Whether the axis holds three generations or more to a column of its pixels: a whole
     // drawing then draws, in each column, what the curves cover there (colonnes.cpp).
     bool EnColonnes(const Plan& plan) const;
@@ -438,6 +455,8 @@ private:
     wxString TitreAxe(const Axe& axe, int pas) const;
 
     void OnPaint(wxPaintEvent& evenement);
+    void OnSouris(wxMouseEvent& evenement);
+    void DessineLecture(wxDC& dc, const Plan& plan) const;
 
     std::vector<Courbe> courbes;
     unsigned nbPopulations = 1;

@@ -110,6 +110,8 @@ Dictionnaire RemplitDictionnaire()
                  L"Fondo blanco, ejes negros, colores que todos distinguen y curvas gruesas, para un proyector");
     AjouteEntree(d, L"Allèle 1 seul", L"Allele 1 only", L"Solo el alelo 1");
     AjouteEntree(d, L"Allèle 2 seul", L"Allele 2 only", L"Solo el alelo 2");
+    AjouteEntree(d, L"gén. %d", L"gen. %d", L"gen. %d");
+    AjouteEntree(d, L"pop. %u", L"pop. %u", L"pobl. %u");
     AjouteEntree(d, L"La même mesure qu'une mesure déjà comptée (même graine) : pas comptée deux fois.",
                  L"The same run as one already tallied (same seed): not counted twice.",
                  L"La misma medición que una ya contada (misma semilla): no se cuenta dos veces.");

@@ -1,5 +1,6 @@
 #include "traduitfenetre.h"
 
+#include <wx/cshelp.h>
 #include <wx/frame.h>
 #include <wx/tooltip.h>
 #include <wx/window.h>
@@ -18,6 +19,12 @@ void TraduitFenetre(wxWindow* fenetre)
         const wxString etiquette = TraduitTexte(fenetre->GetLabel().ToStdWstring());
         if (etiquette != fenetre->GetLabel()) {
             fenetre->SetLabel(etiquette);
+        }
+    }
+    if (const wxString aide = fenetre->GetHelpText(); !aide.empty()) {
+        const wxString traduite = TraduitTexte(aide.ToStdWstring());
+        if (traduite != aide) {
+            fenetre->SetHelpText(traduite);
         }
     }
     if (const wxToolTip* bulle = fenetre->GetToolTip()) {

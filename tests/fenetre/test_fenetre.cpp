@@ -13,6 +13,7 @@
 #include <wx/spinctrl.h>
 #include <wx/stattext.h>
 #include <wx/toolbar.h>
+#include <wx/uiaction.h>
 
 #include "ecran/harnais.h"
 #include "fenetre/bilan.h"
@@ -127,7 +128,8 @@ TEST_F(Fenetre, EnAnglaisPuisEnEspagnol)
     EXPECT_EQ(f.texteEffectifMini->GetLabel(), "Min headcount");
     EXPECT_EQ(f.textePanmixie->GetLabel(), "<-- panmixy -->");
     EXPECT_EQ(f.texteEchap->GetLabel(), "Esc to stop");
-    EXPECT_EQ(f.graphFrequences->GetToolTipText(), "Incidences graphs");
+    EXPECT_EQ(f.graphFrequences->GetHelpText(), "Incidences graphs");
+    EXPECT_EQ(f.graphFrequences->GetToolTip(), nullptr);  // the pointer's readout instead
     EXPECT_EQ(f.graphFrequences->Courbes()[0].nom, "Allele 1");
     EXPECT_EQ(f.graphEffectif->Courbes()[0].nom, "Headcount");
     EXPECT_EQ(f.graphFrequences->axeY.nom, "Incidence");
@@ -447,6 +449,37 @@ TEST_F(Fenetre, AlleleUnSeulAvecDeuxAllelesSansToucherALaMesure)
     EXPECT_FALSE(Coche(idAlleleDeuxSeul));
     EXPECT_TRUE(f.graphFrequences->Courbes()[0].montree);
     EXPECT_TRUE(f.graphFrequences->Courbes()[1].montree);
+}
+
+TEST_F(Fenetre, LePointeurLitLeGrapheSansLeCouvrir)
+{
+    // Over a graph, the pointer reads the generation and the nearest curve in a box beside
+    // it, on the screen; no tooltip covers the curves. Away from it, the box goes.
+    Parametres& p = Parametres::Instance();
+    p.nbPopulations = 4;
+    p.nbGenerations = 40;
+    p.graine = 12;
+    f.SignaleModification();
+    Commande(idMesure);
+    ASSERT_TRUE(Attend([this] { return !f.enCours && f.mesure && f.mesure->NbGenerations() == 40; }, 60000));
+    Tgraphique& g = *f.graphFrequences;
+    const auto blancs = [&g] {
+        const wxImage ecran = EcranDe(&g);
+        return ecran.IsOk() ? Pixels(ecran, *wxWHITE) : -1;
+    };
+    LaisseAuRepos();
+    const int sansPointeur = blancs();
+    if (sansPointeur < 0) {
+        GTEST_SKIP() << "no screen to read";
+    }
+    const wxRect ecran = g.GetScreenRect();
+    wxUIActionSimulator simulateur;
+    simulateur.MouseMove(ecran.x + ecran.width / 2, ecran.y + ecran.height / 2);
+    EXPECT_TRUE(Attend([&] { return g.pointeur.has_value() && blancs() > sansPointeur + 200; }));
+    EXPECT_EQ(g.GetToolTip(), nullptr);
+    CaptureEcran(&f, "lecture-au-pointeur");
+    simulateur.MouseMove(ecran.x - 40, ecran.y + ecran.height / 2);
+    EXPECT_TRUE(Attend([&] { return !g.pointeur && blancs() == sansPointeur; }));
 }
 
 TEST_F(Fenetre, PopulationSuivieDansLeChampOuParUnClic)

@@ -346,6 +346,46 @@ TEST_F(Dessin, DesCourbesPlusLonguesQueLAxeNeSontQueCeQuElles_Couvrent)
     EXPECT_GT(rouges, 1000);
 }
 
+TEST_F(Dessin, LePointeurLitLaCourbeLaPlusProche)
+{
+    // Three populations of series 0 at 20, 60 and 80 from generation 0 to 100, series 1
+    // from 50 on only.
+    ASSERT_TRUE(g->FixeNbPopulations(3));
+    const float valeurs[] = {20.0f, 60.0f, 80.0f};
+    for (int p = 0; p < 3; ++p) {
+        for (int generation = 0; generation <= 100; generation += 10) {
+            g->AjoutePointPopulation(0, p, generation, valeurs[p]);
+        }
+    }
+    g->AjoutePoint(1, 50, 5.5f);
+    Dessine();
+    const auto pixel = [this](int generation, double valeur) { return g->VersPixel(plan, generation, valeur); };
+    std::optional<Tgraphique::Lecture> l = g->LectureEn(plan, pixel(40, 65));
+    ASSERT_TRUE(l);
+    EXPECT_EQ(l->generation, 40);
+    ASSERT_TRUE(l->courbe);
+    EXPECT_EQ(*l->courbe, 0u);
+    EXPECT_EQ(l->population, 1u);
+    EXPECT_EQ(l->valeur, 60.0);
+    EXPECT_EQ(g->TexteDeLecture(*l), L"gén. 40 · pop. 2 · rouge : 60");
+    // The other series where it is nearer; nothing but the generation where no curve has a
+    // point; nothing off the axes.
+    l = g->LectureEn(plan, pixel(50, 8));
+    ASSERT_TRUE(l && l->courbe);
+    EXPECT_EQ(*l->courbe, 1u);
+    EXPECT_EQ(l->valeur, 5.5);
+    l = g->LectureEn(plan, pixel(45, 20));
+    ASSERT_TRUE(l);
+    EXPECT_FALSE(l->courbe);
+    EXPECT_EQ(g->TexteDeLecture(*l), L"gén. 45");
+    EXPECT_FALSE(g->LectureEn(plan, wxPoint(2, 2)));
+    // Per cents to a tenth, below one to a hundredth.
+    g->axeY.unite = "%";
+    l = g->LectureEn(plan, pixel(50, 6));
+    ASSERT_TRUE(l);
+    EXPECT_EQ(g->TexteDeLecture(*l), L"gén. 50 · pop. 1 · bleu : 5,5 %");
+}
+
 TEST_F(Dessin, BandeDerriereLesCourbes)
 {
     // Generations 40 to 59 shaded, a level of 30 across them, a curve at 50 over the band.

@@ -42,7 +42,8 @@ protected:
 TEST_F(Donnees, EtatInitial)
 {
     EXPECT_EQ(g->GetName(), "titre");
-    EXPECT_EQ(g->GetToolTipText(), "bulle");
+    EXPECT_EQ(g->GetHelpText(), "bulle");
+    EXPECT_EQ(g->GetToolTip(), nullptr);
     EXPECT_FALSE(g->enMesure);
     EXPECT_TRUE(g->avecLegende);
     EXPECT_FALSE(g->enImpression);
