@@ -137,12 +137,13 @@ void MainFrame::OnEnregistreImage(wxCommandEvent&)
 bool MainFrame::EnregistreImage(const wxString& chemin)
 {
     const TexteSousGraphes texte = TexteSousLesGraphes();
+    wxString raison;
     const std::string image = wxFileName(chemin).GetExt().Lower() == "svg"
-                                  ? SvgDesGraphiques(*graphFrequences, *GrapheDuBas(), texte)
-                                  : PngDesGraphiques(*graphFrequences, *GrapheDuBas(), texte);
+                                  ? SvgDesGraphiques(*graphFrequences, *GrapheDuBas(), texte, &raison)
+                                  : PngDesGraphiques(*graphFrequences, *GrapheDuBas(), texte, &raison);
     const wchar_t* echec = L"Impossible d'écrire ce fichier :\n{file}";
     if (image.empty()) {
-        Signale(this, MessageDEchec(echec, chemin, TexteDe(L"L'image n'a pas pu être produite.")));
+        Signale(this, MessageDEchec(echec, chemin, TexteDe(L"L'image n'a pas pu être produite.") + "\n" + raison));
         return false;
     }
     return EcritOuSignale(this, {{chemin, image}}, echec);

@@ -142,28 +142,49 @@ wxBitmap ImageDesGraphiques(const Tgraphique& frequences, const Tgraphique& effe
     return image;
 }
 
-std::string PngDesGraphiques(const Tgraphique& frequences, const Tgraphique& effectif, const TexteSousGraphes& texte)
+namespace {
+
+// No picture, and why.
+std::string Echec(wxString* raison, const wxString& pourquoi)
+{
+    if (raison != nullptr) {
+        *raison = pourquoi;
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string PngDesGraphiques(const Tgraphique& frequences, const Tgraphique& effectif, const TexteSousGraphes& texte,
+                             wxString* raison)
 {
     // A picture that cannot be made is the caller's to report: no toolkit message box.
     const wxLogNull silence;
     const wxBitmap image = ImageDesGraphiques(frequences, effectif, texte);
+    if (!image.IsOk()) {
+        return Echec(raison, TexteDe(L"La mémoire n'a pas suffi pour dessiner l'image."));
+    }
     wxMemoryOutputStream png;
-    if (!image.IsOk() || !image.ConvertToImage().SaveFile(png, wxBITMAP_TYPE_PNG)) {
-        return {};
+    if (!image.ConvertToImage().SaveFile(png, wxBITMAP_TYPE_PNG)) {
+        return Echec(raison, TexteDe(L"L'image n'a pas pu être codée en PNG."));
     }
     std::string octets(png.GetLength(), '\0');
     png.CopyTo(octets.data(), octets.size());
     return octets;
 }
 
-std::string SvgDesGraphiques(const Tgraphique& frequences, const Tgraphique& effectif, const TexteSousGraphes& texte)
+std::string SvgDesGraphiques(const Tgraphique& frequences, const Tgraphique& effectif, const TexteSousGraphes& texte,
+                             wxString* raison)
 {
     const wxLogNull silence;
     // The SVG device writes a file of its own as it draws, and says nothing of a failed
     // write: it writes to a scratch file, which is read back and kept only when whole.
-    const wxString brouillon = wxFileName::CreateTempFileName(wxFileName::GetTempDir() + "/morvane-svg");
+    const wxString dossier = wxFileName::GetTempDir();
+    const wxString brouillon = wxFileName::CreateTempFileName(dossier + "/morvane-svg");
+    const wxString pasDeBrouillon =
+        wxString::Format(TexteDe(L"Le brouillon de l'image n'a pas pu être écrit en entier dans %s (disque plein ?)."), dossier);
     if (brouillon.empty()) {
-        return {};
+        return Echec(raison, pasDeBrouillon);
     }
     const wxSize taille = TailleImage(frequences, effectif, texte);
     bool dessine = false;
@@ -188,5 +209,5 @@ std::string SvgDesGraphiques(const Tgraphique& frequences, const Tgraphique& eff
     const std::string fin = "</svg>\n";
     const bool entier = svg.size() > debut.size() + fin.size() && svg.compare(0, debut.size(), debut) == 0 &&
                         svg.compare(svg.size() - fin.size(), fin.size(), fin) == 0;
-    return entier ? svg : std::string();
+    return entier ? svg : Echec(raison, pasDeBrouillon);
 }

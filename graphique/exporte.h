@@ -44,6 +44,8 @@ void DessineGraphiques(wxDC& dc, const wxRect& zone, const Tgraphique& frequence
 wxBitmap ImageDesGraphiques(const Tgraphique& frequences, const Tgraphique& effectif, const TexteSousGraphes& texte);
 
 // The picture as the bytes of a PNG file, or of an SVG file made whole; empty when it could
-// not be made.
-std::string PngDesGraphiques(const Tgraphique& frequences, const Tgraphique& effectif, const TexteSousGraphes& texte);
-std::string SvgDesGraphiques(const Tgraphique& frequences, const Tgraphique& effectif, const TexteSousGraphes& texte);
+// not be made, and then why in `raison` (in the current language) when it is given.
+std::string PngDesGraphiques(const Tgraphique& frequences, const Tgraphique& effectif, const TexteSousGraphes& texte,
+                             wxString* raison = nullptr);
+std::string SvgDesGraphiques(const Tgraphique& frequences, const Tgraphique& effectif, const TexteSousGraphes& texte,
+                             wxString* raison = nullptr);

@@ -178,6 +178,13 @@ Dictionnaire RemplitDictionnaire()
                  L"Este disco es de solo lectura.");
     AjouteEntree(d, L"Ce dossier n'existe pas.", L"This folder does not exist.", L"Esta carpeta no existe.");
     AjouteEntree(d, L"Erreur du système : %s", L"System error: %s", L"Error del sistema: %s");
+    AjouteEntree(d, L"La mémoire n'a pas suffi pour dessiner l'image.", L"There was not enough memory to draw the picture.",
+                 L"La memoria no bastó para dibujar la imagen.");
+    AjouteEntree(d, L"L'image n'a pas pu être codée en PNG.", L"The picture could not be encoded as PNG.",
+                 L"La imagen no se pudo codificar en PNG.");
+    AjouteEntree(d, L"Le brouillon de l'image n'a pas pu être écrit en entier dans %s (disque plein ?).",
+                 L"The picture's draft could not be written whole in %s (disk full?).",
+                 L"El borrador de la imagen no se pudo escribir entero en %s (¿disco lleno?).");
     AjouteEntree(d, L"L'image n'a pas pu être produite.", L"The picture could not be made.",
                  L"No se pudo producir la imagen.");
     AjouteEntree(d, L"Ce fichier existe déjà. Le remplacer ?", L"This file already exists. Replace it?",

@@ -13,6 +13,7 @@
 #include <wx/xml/xml.h>
 
 #include "ecran/harnais.h"
+#include "petitdisque.h"
 #include "fenetre/mainframe.h"
 #include "graphique/exporte.h"
 #include "graphique/impression.h"
@@ -188,6 +189,26 @@ TEST_F(Exporte, LeBilanSousLesGraphesLaPhotoPlusHauteDeSesLignes)
     // Nothing to say, nothing added.
     EXPECT_EQ(TextesDuSvg(SvgDesGraphiques(*f.graphFrequences, *f.graphEffectif, kLegende)).Find("Populations"),
               wxNOT_FOUND);
+}
+
+TEST_F(Exporte, UneImageImpossibleDitPourquoi)
+{
+    // The SVG device's draft goes to the temporary folder: on a full disk there, no picture,
+    // and the reason names the folder.
+    PetitDisque disque;
+    if (disque.Dossier().empty()) {
+        GTEST_SKIP() << disque.Raison();
+    }
+    disque.Remplit(4096);
+    const char* avant = std::getenv("TMPDIR");
+    const std::string ancien = avant != nullptr ? avant : "";
+    setenv("TMPDIR", disque.Dossier().c_str(), 1);
+    wxString raison;
+    const std::string svg = SvgDesGraphiques(*f.graphFrequences, *f.graphEffectif, kLegende, &raison);
+    avant != nullptr ? setenv("TMPDIR", ancien.c_str(), 1) : unsetenv("TMPDIR");
+    EXPECT_TRUE(svg.empty());
+    EXPECT_NE(raison.Find(wxString(disque.Dossier())), wxNOT_FOUND) << raison;
+    EXPECT_FALSE(SvgDesGraphiques(*f.graphFrequences, *f.graphEffectif, kLegende, &raison).empty());
 }
 
 TEST_F(Exporte, LeBilanEnLignesALaLargeurDeLaZone)
