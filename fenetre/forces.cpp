@@ -25,6 +25,22 @@ wxString Pourcent(float fraction, int decimales, bool fixes, wchar_t separateur)
     return texte + " %";
 }
 
+// A rate in per cent to its hundredths, and below one hundredth to two significant figures
+// down to the millionths: 0,10 %, 0,0025 %; "< 0,000001 %" for a rate above 0 that shows
+// no figure there.
+wxString Taux(float taux, wchar_t separateur)
+{
+    const double pourcent = static_cast<double>(taux) * 100.0;
+    int decimales = 2;
+    if (pourcent > 0.0 && pourcent < 0.01) {
+        decimales = std::min(6, 1 - static_cast<int>(std::floor(std::log10(pourcent))));
+    }
+    if (taux > 0.0f && pourcent < 0.5e-6) {
+        return "< " + Pourcent(1e-8f, 6, true, separateur);
+    }
+    return Pourcent(taux, decimales, true, separateur);
+}
+
 constexpr unsigned kPaires[][2] = {{0, 1}, {0, 2}, {0, 3}, {1, 2}, {1, 3}, {2, 3}};
 
 }  // namespace
@@ -49,7 +65,7 @@ std::vector<wxString> ForcesActives(const Parametres& parametres, wchar_t separa
         wxString liste;
         const bool egaux = std::all_of(taux.begin(), taux.end(), [&taux](float m) { return m == taux.front(); });
         for (std::size_t a = 0; a < (egaux ? 1 : taux.size()); ++a) {
-            liste += (a == 0 ? "" : ", ") + Pourcent(taux[a], 2, true, separateur);
+            liste += (a == 0 ? "" : ", ") + Taux(taux[a], separateur);
         }
         forces.push_back(wxString::Format(TexteDe(L"Mutation %s"), liste));
     }

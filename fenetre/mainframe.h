@@ -312,6 +312,12 @@ private:
     void EcritBilan();
     // The summary's lines that fit from the top of `place`, which ends at the window's foot.
     void PlaceBilan(wxRect place);
+    // The height that the forces, the seed and the summary need under the panel's rows, at
+    // this width.
+    int HauteurDuBas(int largeur) const;
+    // The panel's texts in a size that grows with the window.
+    void AccordePoliceDuPanneau();
+    static constexpr int kPointsDuPanneau = 8;  // at the window's default size
     // The forces that are on, on as many lines as they need from the top of `place`, as
     // many as fit; the bottom of the last one shown (`place`'s top less one when none is).
     int PlaceForces(wxRect place);

@@ -22,6 +22,7 @@ constexpr int kHauteurJauge = 10;  // a bar that reads as one, where there is ro
 
 void MainFrame::Place()
 {
+    AccordePoliceDuPanneau();
     const auto milliemes = [this](int x, int y, int largeur, int hauteur) {
         return RectangleProportionnel(x, y, largeur, hauteur, this);
     };
@@ -52,14 +53,25 @@ void MainFrame::Place()
         Pose(legende, texte);
         return std::max(place.GetBottom(), texte.GetBottom());
     };
-    rangee(texteEffectifMini, valeurEffectifMini, milliemes(0, 200, 0, 0).y);
-    rangee(texteEffectifMaxi, valeurEffectifMaxi, milliemes(0, 300, 0, 0).y);
-    const int basGenerations = rangee(texteGenerations, valeurGenerations, milliemes(0, 400, 0, 0).y);
+    // The rows of values at their thousandths; packed one under the other below the gauge's
+    // label where the forces, the seed and the summary under them would not fit otherwise.
+    const int largeurDuBas = bornePanneau - milliemes(10, 0, 0, 0).x;
+    const int pas = TailleDuTexte(valeurEffectifMini).y + kEcart;
+    const int hautDesVues = PlaceVues(milliemes(10, 0, 0, 0).x, bornePanneau, milliemes(0, 600, 0, 0).y + pas);
+    // Six rows: the four values, a continued run's generations and the hint to stop.
+    const bool tasse = HauteurDuBas(largeurDuBas) > hautDesVues - kEcart - milliemes(0, 650, 0, 0).y &&
+                       panmixie.GetBottom() + 1 + kEcart + 6 * pas < hautDesVues;
+    const auto yRangee = [&](int k) {
+        return tasse ? panmixie.GetBottom() + 1 + kEcart + k * pas : milliemes(0, 200 + 100 * k, 0, 0).y;
+    };
+    rangee(texteEffectifMini, valeurEffectifMini, yRangee(0), tasse);
+    rangee(texteEffectifMaxi, valeurEffectifMaxi, yRangee(1), tasse);
+    const int basGenerations = rangee(texteGenerations, valeurGenerations, yRangee(2), tasse);
     // A continued run's generations under the settings', where there is room for them
     // above the fertility.
-    const int hautFecondite = milliemes(0, 500, 0, 0).y;
-    const bool prolongee = GenerationsDesAxes() > Parametres::Instance().nbGenerations &&
-                           basGenerations + 1 + TailleDuTexte(valeurGenerationsMesure).y < hautFecondite;
+    const bool continuee = GenerationsDesAxes() > Parametres::Instance().nbGenerations;
+    const int hautFecondite = yRangee(tasse && continuee ? 4 : 3);
+    const bool prolongee = continuee && basGenerations + 1 + TailleDuTexte(valeurGenerationsMesure).y < hautFecondite;
     if (prolongee) {
         rangee(texteGenerationsMesure, valeurGenerationsMesure, basGenerations + 1, true);
     }
@@ -67,14 +79,19 @@ void MainFrame::Place()
         texteGenerationsMesure->Show(prolongee);
         valeurGenerationsMesure->Show(prolongee);
     }
-    rangee(texteFecondite, valeurFecondite, hautFecondite);
-    const wxRect echap = PlaceLibelle(texteEchap, milliemes(10, 600, 200, 50), bornePanneau);
+    const int basFecondite = rangee(texteFecondite, valeurFecondite, hautFecondite, tasse);
+    wxRect placeEchap = milliemes(10, 600, 200, 50);
+    if (tasse) {
+        placeEchap.y = basFecondite + 1 + kEcart;
+        placeEchap.height = 0;
+    }
+    const wxRect echap = PlaceLibelle(texteEchap, placeEchap, bornePanneau);
     Pose(texteEchap, echap);
 
     // Under the hint, as the room above the views' selector allows: the forces that are on
     // until a run has ended, the seed of the last run, then its summary.
     const int hautVues = PlaceVues(echap.x, bornePanneau, echap.GetBottom() + 1 + kEcart);
-    const int yForces = std::max(milliemes(0, 650, 0, 0).y, echap.GetBottom() + 1);
+    const int yForces = tasse ? echap.GetBottom() + 1 + kEcart : std::max(milliemes(0, 650, 0, 0).y, echap.GetBottom() + 1);
     const int basForces = PlaceForces(wxRect(echap.x, yForces, bornePanneau - echap.x, hautVues - kEcart - yForces));
     const int yGraine = std::max(yForces, basForces + kEcart);
     int basGraine = rangee(texteGraine, valeurGraine, yGraine, true);
@@ -92,6 +109,47 @@ void MainFrame::Place()
     // summary comes first.
     const int basBilan = texteBilan->IsShown() ? texteBilan->GetRect().GetBottom() : basGraine;
     PlaceSuivie(wxRect(echap.x, basBilan + 1, bornePanneau - echap.x, hautVues - basBilan - 1));
+}
+
+int MainFrame::HauteurDuBas(int largeur) const
+{
+    // As PlaceForces and PlaceBilan write them, at that width: the forces before a run has
+    // ended, the seed's row, the run's forces and its summary's lines.
+    const auto largeurDe = [this](const wxString& texte) { return texteBilan->GetTextExtent(texte).x; };
+    std::size_t lignes = 0;
+    if (lignesBilan.empty()) {
+        lignes = LignesJointes(ForcesActives(Parametres::Instance(), SeparateurDecimal()), largeur, largeurDe).size();
+    } else {
+        lignes = LignesJointes(forcesDuBilan, largeur, largeurDe).size();
+        for (const wxString& ligne : lignesBilan) {
+            lignes += LignesCoupees(ligne, largeur, largeurDe).size();
+        }
+    }
+    const int graine = mesure ? TailleDuTexte(valeurGraine).y + kEcart : 0;
+    return static_cast<int>(lignes) * texteBilan->GetTextExtent("Ag").y + graine + 2 * kEcart;
+}
+
+void MainFrame::AccordePoliceDuPanneau()
+{
+    // The panel's texts grow with the window as the graphs' do, from the window's own size
+    // at its default size: in proportion to the smaller of its two growths, so that they
+    // keep their room.
+    const wxSize taille = GetSize();
+    const wxSize defaut = RectangleFenetres().GetSize();
+    const double echelle = std::min(static_cast<double>(taille.x) / defaut.x, static_cast<double>(taille.y) / defaut.y);
+    const int points = std::max(kPointsDuPanneau, static_cast<int>(kPointsDuPanneau * echelle));
+    wxStaticText* textes[] = {textePanmixie,     texteEchap,       texteEffectifMini,      valeurEffectifMini,
+                              texteEffectifMaxi, valeurEffectifMaxi, texteGenerations,     valeurGenerations,
+                              texteGenerationsMesure, valeurGenerationsMesure, texteFecondite, valeurFecondite,
+                              valeurJauge,       texteGraine,      valeurGraine,           texteBilan,
+                              texteForces,       texteSuivie,      textePopulation,        texteGeneration};
+    for (wxStaticText* texte : textes) {
+        if (texte->GetFont().GetPointSize() != points) {
+            wxFont police = texte->GetFont();
+            police.SetPointSize(points);
+            texte->SetFont(police);
+        }
+    }
 }
 
 void PlaceChampNomme(wxStaticText* nom, wxWindow* champ, const wxRect& rangee, int largeurNom)

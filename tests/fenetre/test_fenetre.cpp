@@ -451,6 +451,22 @@ TEST_F(Fenetre, AlleleUnSeulAvecDeuxAllelesSansToucherALaMesure)
     EXPECT_TRUE(f.graphFrequences->Courbes()[1].montree);
 }
 
+TEST_F(Fenetre, LePanneauGranditAvecLaFenetre)
+{
+    // On a projector the window is large: the panel's texts grow with it as the graphs' do,
+    // in proportion to its smaller growth; at its own size they are as they were.
+    const wxRect defaut = f.GetRect();
+    for (const auto& [taille, points] : {std::pair{wxSize(1304, 924), 16}, std::pair{wxSize(1304, 462), 8},
+                                         std::pair{defaut.GetSize(), 8}}) {
+        f.SetSize(taille);
+        f.MiseAJour();
+        for (const wxStaticText* t : {f.texteEffectifMini, f.valeurEffectifMini, f.texteBilan, f.texteForces, f.valeurGraine}) {
+            EXPECT_EQ(t->GetFont().GetPointSize(), points) << taille.x << " x " << taille.y;
+        }
+    }
+    f.SetSize(defaut);
+}
+
 TEST_F(Fenetre, LePointeurLitLeGrapheSansLeCouvrir)
 {
     // Over a graph, the pointer reads the generation and the nearest curve in a box beside

@@ -46,6 +46,9 @@ TEST(ForcesActives, DansLesTroisLangues)
     inegales.mutations = {0.001f, 0.0005f, 0.0f};
     inegales.goulot = Goulot{0, 2, 1};
     inegales.nbPopulations = 1;  // migration of no use: not named
+    // Rare mutations to two significant figures, none read as 0.
+    Parametres rares;
+    rares.mutations = {0.000025f, 1e-20f};
     struct Cas {
         int langue;
         const Parametres* p;
@@ -66,6 +69,7 @@ TEST(ForcesActives, DansLesTroisLangues)
           L"Cuello de botella 50\u201354: 20"}},
         {0, &inegales, L',',
          {L"Létalité 1-2 : 5 %", L"Létalité 2-3 : 12,5 %", L"Mutation 0,10 %, 0,05 %, 0,00 %", L"Goulot 0 : 2"}},
+        {1, &rares, L'.', {L"Mutation 0.0025 %, < 0.000001 %"}},
     };
     for (const Cas& c : cas) {
         IndiceLangue() = c.langue;

@@ -638,23 +638,23 @@ TEST_F(Mesure, LeCumulDesMesuresAuxMemesReglages)
     EXPECT_EQ(f.cumul.populations, 20u);
     Lance();
     EXPECT_EQ(f.cumul.mesures, 5u);
-    // On screen, at the window's own size, too short for the run's outcome and the tally:
-    // the tally in its place, its lines cut to the panel's width where they are wider.
+    // On screen, at the window's own size: the run's outcome and the tally whole, the rows of
+    // values packed above them to make room, the lines cut to the panel's width where they
+    // are wider.
     ASSERT_EQ(f.GetSize(), RectangleFenetres().GetSize());
     f.MiseAJour();
     ASSERT_TRUE(f.texteBilan->IsShown());
     const wxArrayString montrees = wxSplit(f.texteBilan->GetLabel(), '\n', '\0');
-    wxString tally;
-    for (const wxString& ligne : LignesDuCumul(f.cumul)) {
-        tally += (tally.empty() ? "" : " ") + ligne;
+    wxString tout;
+    for (const wxString& ligne : f.lignesBilan) {
+        tout += (tout.empty() ? "" : " ") + ligne;
     }
     wxString lues;
     for (const wxString& ligne : montrees) {
         EXPECT_LE(f.texteBilan->GetTextExtent(ligne).x, f.texteBilan->GetSize().x) << ligne;
         lues += (lues.empty() ? "" : " ") + ligne;
     }
-    EXPECT_GE(montrees.size(), 4u);
-    EXPECT_TRUE(tally.StartsWith(lues)) << lues;
+    EXPECT_EQ(lues, tout);
     // A setting changed: the tally goes with the last run.
     p.nbGenerations = 100;
     f.SignaleModification();

@@ -330,18 +330,20 @@ TEST_F(Vues, LaListeDesVuesSOuvreAuPiedDeLEcran)
     LaisseAuRepos();
     const wxRect champ = f.choixVue->GetScreenRect();
     ASSERT_GE(champ.GetBottom(), ecran.y - 40);
-    const auto sombres = [&champ] {
-        // The dark pixels of the text of three choices above the field.
+    // Three choices above the field: a list's white, with the dark pixels of their names.
+    const auto lisible = [&champ] {
         const std::vector<unsigned char> p = PixelsDeLEcran(champ.x, champ.y - 3 * champ.height, champ.width, 3 * champ.height);
-        int n = 0;
+        std::size_t blancs = 0;
+        int sombres = 0;
         for (std::size_t i = 0; i + 2 < p.size(); i += 3) {
-            n += p[i] < 100 && p[i + 1] < 100 && p[i + 2] < 100;
+            blancs += p[i] == 255 && p[i + 1] == 255 && p[i + 2] == 255;
+            sombres += p[i] < 100 && p[i + 1] < 100 && p[i + 2] < 100;
         }
-        return n;
+        return 2 * blancs > p.size() / 3 && sombres > 100;
     };
-    const int sansListe = sombres();
+    ASSERT_FALSE(lisible());
     f.choixVue->Popup();
-    EXPECT_TRUE(Attend([&] { return sombres() > sansListe + 100; }));
+    EXPECT_TRUE(Attend(lisible));
     CaptureEcran(&f, "liste-des-vues");
     f.choixVue->Dismiss();
     LaisseAuRepos();
