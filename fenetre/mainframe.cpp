@@ -198,7 +198,7 @@ void MainFrame::CreePanneau()
     valeurEffectifMaxi = texte(L"valnum", nombre);
     texteGenerations = texte(L"Nb générations", legende);
     valeurGenerations = texte(L"valnum", nombre);
-    texteGenerationsMesure = texte(L"Prolongée à", legende);
+    texteGenerationsMesure = texte(L"Calculées", legende);
     texteGenerationsMesure->Hide();
     valeurGenerationsMesure = texte(L"", nombre);
     valeurGenerationsMesure->Hide();

@@ -306,9 +306,11 @@ private:
     // The settings that the graphs show: those of the last run, until a setting changes.
     std::optional<Parametres> reglagesAffiches;
     void EcritGraine();
-    // The generations of the run shown, written in their row, and the panel placed again:
-    // they show at once when a run is continued.
+    // The generations that the run has computed, written in their row, and the panel placed
+    // again: they show at once when a run starts or is continued.
     void MontreGenerationsDeLaMesure();
+    // The generations the run has computed so far, in the panel, at each update shown.
+    void EcritGenerationsCalculees();
     void EcritBilan();
     // The summary's lines that fit from the top of `place`, which ends at the window's foot.
     void PlaceBilan(wxRect place);

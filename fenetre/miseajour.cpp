@@ -254,8 +254,16 @@ void MainFrame::AccordeCourbesAttendues()
 
 void MainFrame::MontreGenerationsDeLaMesure()
 {
-    valeurGenerationsMesure->SetLabel(wxString::Format("%06u", GenerationsDesAxes()));
+    EcritGenerationsCalculees();
     Place();
+}
+
+void MainFrame::EcritGenerationsCalculees()
+{
+    const wxString texte = wxString::Format("%06u", mesure ? mesure->NbGenerations() : 0u);
+    if (valeurGenerationsMesure->GetLabel() != texte) {
+        valeurGenerationsMesure->SetLabel(texte);
+    }
 }
 
 void MainFrame::EcritGraine()

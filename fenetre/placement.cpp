@@ -69,9 +69,10 @@ void MainFrame::Place()
     const int basGenerations = rangee(texteGenerations, valeurGenerations, yRangee(2), tasse);
     // A continued run's generations under the settings', where there is room for them
     // above the fertility.
-    const bool continuee = GenerationsDesAxes() > Parametres::Instance().nbGenerations;
-    const int hautFecondite = yRangee(tasse && continuee ? 4 : 3);
-    const bool prolongee = continuee && basGenerations + 1 + TailleDuTexte(valeurGenerationsMesure).y < hautFecondite;
+    // The generations the run has computed, under the settings', where there is room for them
+    // above the fertility: the generation it has reached, and how far it was continued.
+    const int hautFecondite = yRangee(tasse && mesure ? 4 : 3);
+    const bool prolongee = mesure && basGenerations + 1 + TailleDuTexte(valeurGenerationsMesure).y < hautFecondite;
     if (prolongee) {
         rangee(texteGenerationsMesure, valeurGenerationsMesure, basGenerations + 1, true);
     }

@@ -57,6 +57,7 @@ void MainFrame::Simule(bool suite)
         graphEffectif->RafraichitNouveautes();
         graphFrequences->RafraichitNouveautes();
         if (Horloge::now() - dernierAffichage >= delaiAffichage) {
+            EcritGenerationsCalculees();
             DessineLesNouveautes();
             graphEffectif->Update();
             graphFrequences->Update();
@@ -74,6 +75,7 @@ void MainFrame::Simule(bool suite)
             break;  // this generation was the last
         }
     }
+    EcritGenerationsCalculees();
     DessineLesNouveautes();  // the last generations, which the end of the run shows
 }
 
@@ -97,6 +99,7 @@ bool MainFrame::AttendSonTour()
                 bool jaugeChangee = true;
                 DemandeAffichage(jaugeChangee);
             }
+            EcritGenerationsCalculees();
             DessineLesNouveautes();
             graphEffectif->Update();
             graphFrequences->Update();

@@ -56,7 +56,7 @@ Dictionnaire RemplitDictionnaire()
     AjouteEntree(d, L"Modifie", L"Change", L"Cambia");
     AjouteEntree(d, L"Nb d'allèles", L"Alleles nb", L"núm alelos");
     AjouteEntree(d, L"Nb générations", L"Generations nb", L"núm generaciones");
-    AjouteEntree(d, L"Prolongée à", L"Continued to", L"Prolongada hasta");
+    AjouteEntree(d, L"Calculées", L"Computed", L"Calculadas");
     AjouteEntree(d, L"Nb individus", L"Number", L"núm individuos");
     AjouteEntree(d, L"Outils", L"Tools", L"Herramientas");
     AjouteEntree(d, L"<-- panmixie -->", L"<-- panmixy -->", L"<-- panmixia -->");

@@ -208,14 +208,15 @@ TEST_F(Courbes_, LaCleSurLaPageEtDansLesImages)
 
 TEST_F(Courbes_, UneMesureContinueeDitSesGenerations)
 {
-    // 200 generations, continued to 400, 600 and 800: under the settings' 000200, the run's
-    // own, in the language of the moment (Repos checks that nothing covers them); a new run
-    // of the settings shows them alone again.
-    const wchar_t* const prolongee[] = {L"Prolongée à", L"Continued to", L"Prolongada hasta"};
+    // 200 generations, continued to 400, 600 and 800: under the settings' 000200, those the
+    // run has computed, in the language of the moment (Repos checks that nothing covers
+    // them); a new run computes the settings' again.
+    const wchar_t* const prolongee[] = {L"Calculées", L"Computed", L"Calculadas"};
     Parametres reglages;
     reglages.nbGenerations = 200;
     Lance(reglages, 0);
-    EXPECT_FALSE(f.valeurGenerationsMesure->IsShown());
+    EXPECT_TRUE(f.valeurGenerationsMesure->IsShown());
+    EXPECT_EQ(f.valeurGenerationsMesure->GetLabel(), "000200");
     for (const int langue : {0, 1, 2}) {
         SCOPED_TRACE(kLangues[langue]);
         IndiceLangue() = langue;
@@ -234,6 +235,5 @@ TEST_F(Courbes_, UneMesureContinueeDitSesGenerations)
     }
     Commande(idMesure);
     Pompe();
-    EXPECT_FALSE(f.valeurGenerationsMesure->IsShown());
-    EXPECT_FALSE(f.texteGenerationsMesure->IsShown());
+    EXPECT_EQ(f.valeurGenerationsMesure->GetLabel(), "000200");
 }

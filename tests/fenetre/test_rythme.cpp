@@ -8,6 +8,7 @@
 
 #include <wx/choice.h>
 #include <wx/menu.h>
+#include <wx/stattext.h>
 #include <wx/timer.h>
 #include <wx/toolbar.h>
 #include <wx/uiaction.h>
@@ -211,6 +212,9 @@ TEST_F(Rythme, AuReposSeulContinuerPoursuitLaMesure)
             }
             pendantLaPause = Generations();
             axe = f.graphFrequences->axeX.max;
+            // The panel says which generation the run has reached, in every view.
+            EXPECT_TRUE(f.valeurGenerationsMesure->IsShown());
+            EXPECT_EQ(f.valeurGenerationsMesure->GetLabel(), "000001");
             f.graphFrequences->SetFocus();
             return true;
         },
