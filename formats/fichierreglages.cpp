@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -108,6 +109,18 @@ bool EstDuTexte(std::string_view ligne)
     return true;
 }
 
+// The first line of `reste`, which then starts after its end. A line ends at LF (Unix),
+// CR LF (Windows) or a lone CR (the old Macintosh, and some editors still): read at LF
+// alone, a file of CRs would be one line, all of it behind its first "#".
+std::string_view PremiereLigne(std::string_view& reste)
+{
+    const std::size_t fin = std::min(reste.find_first_of("\r\n"), reste.size());
+    const std::string_view ligne = reste.substr(0, fin);
+    const std::size_t saut = reste.compare(fin, 2, "\r\n") == 0 ? 2 : 1;
+    reste.remove_prefix(std::min(fin + saut, reste.size()));
+    return ligne;
+}
+
 bool LitLigne(std::string_view ligne, std::size_t numero, Lignes& lignes, ErreurReglages& erreur)
 {
     // A comment may hold anything (an editor's other encoding, a stray byte); what comes
@@ -200,12 +213,7 @@ bool LitReglages(const std::string& texte, ReglagesLus& lus, ErreurReglages& err
     }
     Lignes lignes;
     for (std::size_t numero = 1; !reste.empty(); ++numero) {
-        const std::size_t fin = reste.find('\n');
-        std::string_view ligne = reste.substr(0, fin);
-        reste.remove_prefix(fin == std::string_view::npos ? reste.size() : fin + 1);
-        if (!ligne.empty() && ligne.back() == '\r') {
-            ligne.remove_suffix(1);  // written on Windows
-        }
+        const std::string_view ligne = PremiereLigne(reste);
         if (!LitLigne(ligne, numero, lignes, erreur)) {
             erreur.ligne = numero;
             return false;

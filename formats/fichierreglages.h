@@ -31,6 +31,7 @@
 //   migration = 0.02                   # 0 ... 0.5, among the populations
 //   bottleneck = 50, 20, 5             # generation, headcount, number of generations
 //
+// Lines end in LF, CR LF or CR, as any editor writes them, mixed or not.
 // A "#" starts a comment, to the end of the line, which may hold any bytes; what comes
 // before it must be text (UTF-8). Every key may be left out: it keeps its default. The keys,
 // their ranges and their rules are those of the table of settings (modele/tablereglages.h):

@@ -193,6 +193,37 @@ TEST(FichierReglages, UnFichierDeQuelquesClesGardeLesAutresParDefaut)
                                     {"seed", std::uint64_t{12}}}));
 }
 
+TEST(FichierReglages, LesLignesFinissentParLFCRLFOuCR)
+{
+    // A comment first: read at LF alone, a file of CRs was one line, all of it comment.
+    Parametres attendu;
+    attendu.nbAlleles = 3;
+    attendu.Ajuste();
+    attendu.effectifMini = 50;
+    struct Cas {
+        const char* nom;
+        std::string texte;
+    };
+    const Cas cas[] = {
+        {"LF", "# my class\nalleles = 3\nfounders = 50\n"},
+        {"CR LF", "# my class\r\nalleles = 3\r\nfounders = 50\r\n"},
+        {"CR", "# my class\ralleles = 3\rfounders = 50\r"},
+        {"CR without the last", "# my class\ralleles = 3\rfounders = 50"},
+        {"mixed, blank lines of each", "# my class\r\n\r\ralleles = 3\n\r\nfounders = 50\r"},
+    };
+    for (const Cas& c : cas) {
+        ExpectMemesReglages(Lit(c.texte), attendu, c.nom);
+    }
+    // Each end closes one line, CR LF as one: the line named is the one an editor shows.
+    for (const char* fin : {"\n", "\r\n", "\r"}) {
+        const std::string texte = std::string("# my class") + fin + fin + "alleles = 9" + fin;
+        ReglagesLus lus;
+        ErreurReglages erreur;
+        ASSERT_FALSE(LitReglages(texte, lus, erreur));
+        EXPECT_EQ(erreur.ligne, 3u) << ::testing::PrintToString(texte);
+    }
+}
+
 TEST(FichierReglages, UnCommentairePeutToutContenir)
 {
     // Latin-1, bytes of no encoding, control characters, a line break of Unicode: after a
