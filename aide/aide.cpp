@@ -73,6 +73,8 @@ void AfficheAide(wxHtmlHelpController& aide, const wxString& repertoire, wxWindo
         aide.Quit();  // the frame goes, and the controller builds a new one
     }
     langueDeLaFenetre = IndiceLangue();
+    // The title's words are the controller's, kept from the language it was made in.
+    aide.SetTitleFormat(Traduit(L"Aide : %s"));
     aide.DisplayContents();
     if (charge == nullptr || page.empty()) {
         aide.Display(livre);

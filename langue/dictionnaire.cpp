@@ -25,6 +25,7 @@ Dictionnaire RemplitDictionnaire()
                  L"Publicación 12/2026 · revisión 15/12/2026");
     AjouteEntree(d, L"A propos", L"About", L"Acerca de");
     AjouteEntree(d, L"Aide", L"Help", L"Ayuda");
+    AjouteEntree(d, L"Aide : %s", L"Help: %s", L"Ayuda: %s");
     AjouteEntree(d, L"Allèle 1", L"Allele 1", L"Alelo 1");
     AjouteEntree(d, L"Allèle 2", L"Allele 2", L"Alelo 2");
     AjouteEntree(d, L"Allèle 3", L"Allele 3", L"Alelo 3");

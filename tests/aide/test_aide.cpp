@@ -91,12 +91,16 @@ TEST_F(Aide, LAideOuvreLeLivreDeLaLangue)
     struct Cas {
         int langue;
         const char* livre;
+        const wchar_t* titre;  // the start of the window's title
     };
-    for (const Cas& c : {Cas{1, "morvaneenghlp.zip"}, Cas{0, "morvanefrahlp.zip"}, Cas{2, "morvaneesphlp.zip"}}) {
+    const Cas cas[] = {{1, "morvaneenghlp.zip", L"Help: "}, {0, "morvanefrahlp.zip", L"Aide : "},
+                       {2, "morvaneesphlp.zip", L"Ayuda: "}};
+    for (const Cas& c : cas) {
         IndiceLangue() = c.langue;
         Commande(idAide);
         ASSERT_NE(f.aide->GetHelpWindow(), nullptr);
         EXPECT_EQ(f.aide->GetFrame()->GetParent(), &f);
+        EXPECT_TRUE(f.aide->GetFrame()->GetTitle().StartsWith(c.titre)) << f.aide->GetFrame()->GetTitle();
         const wxString page = f.aide->GetHelpWindow()->GetHtmlWindow()->GetOpenedPage();
         EXPECT_TRUE(page.Contains(c.livre)) << page;
         EXPECT_TRUE(page.EndsWith("accueil.html")) << page;
