@@ -101,6 +101,6 @@ std::string TexteReglages(const Parametres& parametres);
 using Traducteur = std::function<std::string(const std::string& phrase)>;
 std::string Explique(const ErreurReglages& erreur, const std::string& fichier, const Traducteur& traduit = {});
 
-// Every English sentence that Explique may pass to `traduit`, one for each kind of error,
-// in the order of the kinds.
+// Every English sentence that Explique may pass to `traduit`: one for each kind of error,
+// in the order of the kinds, then the singulars of counts that may be one.
 const std::vector<std::string>& PhrasesReglages();

@@ -9,6 +9,11 @@ wxString TexteDe(const wchar_t* cle)
     return Traduit(cle);
 }
 
+wxString CompteEnMots(unsigned n, const wchar_t* un, const wchar_t* plusieurs)
+{
+    return n == 1 ? TexteDe(un) : wxString::Format(TexteDe(plusieurs), n);
+}
+
 std::vector<wxString> LignesJointes(const std::vector<wxString>& textes, int largeur,
                                     const std::function<int(const wxString&)>& largeurDe, const wxString& separateur)
 {

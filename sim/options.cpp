@@ -68,6 +68,12 @@ std::uint32_t Entier(const Reglage& reglage, const std::string& texte)
     return static_cast<std::uint32_t>(std::get<std::uint64_t>(Lit(reglage, texte)));
 }
 
+// "1 value", "3 values".
+std::string NombreDeValeurs(std::size_t n)
+{
+    return std::to_string(n) + (n == 1 ? " value" : " values");
+}
+
 std::string Somme(double somme)
 {
     std::ostringstream texte;
@@ -159,9 +165,9 @@ private:
                          Somme(incoherence.somme)};
         case Incoherence::Longueur: return Longueur(origine, incoherence.attendus, incoherence.donnes);
         case Incoherence::LongueurDesPaires:
-            return Refus{origine + ": expected " + std::to_string(incoherence.attendus) +
-                         " values, one per pair of alleles in use (1-2, 1-3, 1-4, 2-3, 2-4, 3-4 as far as there "
-                         "are alleles), got " + donnes};
+            return Refus{origine + ": expected " + NombreDeValeurs(incoherence.attendus) +
+                         ", one per pair of alleles in use (1-2, 1-3, 1-4, 2-3, 2-4, 3-4 as far as there are "
+                         "alleles), got " + donnes};
         case Incoherence::GoulotTardif:
             return Refus{origine + ": the bottleneck starts at generation " + donnes +
                          ", after the last generation of the run (" + std::to_string(incoherence.attendus - 1) + ")"};
@@ -190,9 +196,8 @@ private:
 
     static Refus Longueur(const std::string& origine, std::size_t attendus, std::size_t donnes)
     {
-        const std::string n = std::to_string(attendus);
-        return Refus{origine + ": expected " + n + " values, one per allele (--alleles " + n + "), got " +
-                     std::to_string(donnes)};
+        return Refus{origine + ": expected " + NombreDeValeurs(attendus) + ", one per allele (--alleles " +
+                     std::to_string(attendus) + "), got " + std::to_string(donnes)};
     }
 
     // A file holds its founders at its cap, as the window does; an option that sets either

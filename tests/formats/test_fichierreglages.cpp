@@ -351,6 +351,8 @@ TEST(FichierReglages, LesMauvaisFichiersSontRefusesAvecLeurLigne)
         {"alleles = 4\nheterozygote_lethalities = 0.1, 0.2, 0.3\n", G::LongueurDesPaires,
          "2: heterozygote_lethalities: expected 6 values, one per pair of alleles in use (1-2, 1-3, 1-4, 2-3, 2-4, "
          "3-4 as far as there are alleles), got 3"},
+        {"heterozygote_lethalities = 0.1, 0.2\n", G::LongueurDesPaires,
+         "1: heterozygote_lethalities: expected 1 value, for the one pair of alleles in use (1-2), got 2"},
         {"migration = 0.51\n", G::PasUnNombre, "1: migration: expected a number from 0.0 to 0.5, got '0.51'"},
         {"bottleneck = 5, 20\n", G::PasUnGoulot,
          "1: bottleneck: expected three whole numbers G, C, D (the first generation, from 0; the headcount, from 2 "
@@ -474,6 +476,6 @@ TEST(FichierReglages, LeMessageDansUneAutreLangue)
     };
     EXPECT_EQ(Explique(erreur, "/tmp/{line}.morvane", traduit),
               "/tmp/{line}.morvane, ligne 3 : cap : un entier de 2 à 10000 était attendu, pas '1'");
-    // One sentence for each kind of error.
-    EXPECT_EQ(PhrasesReglages().size(), static_cast<std::size_t>(ErreurReglages::PasUnAffichage) + 1);
+    // One sentence for each kind of error, then the singular of a list of one pair.
+    EXPECT_EQ(PhrasesReglages().size(), static_cast<std::size_t>(ErreurReglages::PasUnAffichage) + 2);
 }

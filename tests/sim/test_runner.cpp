@@ -459,7 +459,7 @@ TEST(Runner, MauvaisArgumentsRefusesSansSortie)
         {{"--fertility", "2,1"}, "--fertility: expected a number from 2.0 to 2.5, got '2,1'"},
         // The forces: their ranges, their lengths, and what they need of the other settings.
         {{"--het-lethal", "0.1,0.2"},
-         "--het-lethal: expected 1 values, one per pair of alleles in use (1-2, 1-3, 1-4, 2-3, 2-4, 3-4 as far as "
+         "--het-lethal: expected 1 value, one per pair of alleles in use (1-2, 1-3, 1-4, 2-3, 2-4, 3-4 as far as "
          "there are alleles), got 2"},
         {{"--alleles", "3", "--het-lethal", "0.1"}, "--het-lethal: expected 3 values, one per pair"},
         {{"--het-lethal", "1.5"}, "--het-lethal: expected numbers from 0 to 1 separated by commas, got 1.5"},
@@ -489,6 +489,13 @@ TEST(Runner, MauvaisArgumentsRefusesSansSortie)
         {{"--alleles", "2\u2028"}, "--alleles: expected a whole number from 2 to 4, got '2\\u2028'"},
         {{"--cap", "\u0085" "100"}, "--cap: expected a whole number from 2 to 10000, got '\\u0085100'"},
         {{"--settings", "a\u2029b.morvane"}, "--settings: 'a\\u2029b.morvane' does not exist"},
+        // Bytes that are no UTF-8 (a name in Latin-1) as their codes: a terminal would garble them.
+        {{"--caf\xe9"}, "unknown option '--caf\\xe9'"},
+        {{"--settings", "caf\xe9\xff.morvane"}, "--settings: 'caf\\xe9\\xff.morvane' does not exist"},
+        {{"--settings", "\xed\xa0\x80\xc0\xaf\xe2\x82.morvane"},
+         "--settings: '\\xed\\xa0\\x80\\xc0\\xaf\\xe2\\x82.morvane' does not exist"},
+        {{"--settings", "caf\xc3\xa9 \xf0\x9f\x99\x82.morvane"},
+         "--settings: 'caf\xc3\xa9 \xf0\x9f\x99\x82.morvane' does not exist"},
     };
     for (const Cas& c : cas) {
         const Resultat r = Lance(c.arguments);
