@@ -129,10 +129,12 @@ public:
             AppliqueFrequencesBrutes();
         }
         const auto populations = fichier_.valeurs.find("populations");
+        // With migration the runs are the populations of one run of the program, which
+        // the range of --runs and of a file's populations keeps to the program's number;
+        // among one run, as in the program with one population, migration does nothing.
         o_.runs = runs_.value_or(populations != fichier_.valeurs.end()
                                      ? static_cast<std::uint32_t>(std::get<std::uint64_t>(populations->second))
                                      : 1);
-        VerifieMigration();
     }
 
 private:
@@ -176,22 +178,6 @@ private:
                          std::to_string(incoherence.attendus) + ")"};
         }
         return Refus{origine};
-    }
-
-    // Migration takes place among the runs, which are then the populations of one run of
-    // the program: 2 of them at least, and no more than the program has.
-    void VerifieMigration() const
-    {
-        if (o_.parametres.migration == 0.0f) {
-            return;
-        }
-        const Reglage& populations = LeReglage("populations");
-        if (o_.runs >= 2 && o_.runs <= populations.max) {
-            return;
-        }
-        throw Refus{Origine(LeReglage("migration")) + ": migration takes place among 2 to " +
-                    BorneEnTexte(populations, populations.max) + " runs (the populations), got " +
-                    std::to_string(o_.runs) + (o_.runs == 1 ? " run" : " runs")};
     }
 
     static Refus Longueur(const std::string& origine, std::size_t attendus, std::size_t donnes)
@@ -391,7 +377,8 @@ std::string TexteAide()
          "chance that a child emigrates, {range}; the emigrants of all the\n"
          "runs are pooled, shuffled and dealt back, each run receiving as\n"
          "many as it sent, so the runs are computed together as the\n"
-         "islands of one run of the program (2 runs or more) [0]"},
+         "islands of one run of the program (among one run, as among one\n"
+         "population, it does nothing) [0]"},
         {LeReglage("bottleneck"), "G,C,D",
          "the cap is C for generations G to G+D-1 (the generation column),\n"
          "then --cap again: G {generation} (below --generations), C\n"

@@ -231,6 +231,8 @@ TEST(Runner, LesForcesCommeLesPopulationsDuProgramme)
         {"heterozygotes", "alleles = 3\nlethalities = 0.2, 0, 0\nheterozygote_lethalities = 0.1, 0, 0.5\n"},
         {"mutation", "alleles = 2\nfrequencies = 1, 0\nmutations = 0.01, 0.002\n"},
         {"migration", "populations = 4\nmigration = 0.05\n"},
+        // As the program keeps it when its populations come down to one: it does nothing.
+        {"migration among one population", "populations = 1\nmigration = 0.05\n"},
         {"bottleneck", "bottleneck = 10, 25, 4\n"},
         {"all four", "alleles = 4\nheterozygote_lethalities = 0.05, 0.05, 0.05, 0.05, 0.05, 0.05\n"
                      "mutations = 0.001, 0.001, 0.001, 0.001\npopulations = 3\nmigration = 0.01\n"
@@ -402,6 +404,8 @@ TEST(Runner, ArgumentsLimitesAcceptes)
         // Within a thousandth of 1, and blanks around the numbers of a list.
         {{"--seed", "1", "--freq", "0.4995,0.5"}, {"--seed", "1"}},
         {{"--seed", "1", "--freq", " 0.5 , 0.5"}, {"--seed", "1"}},
+        // Migration among one run, as among the program's one population, does nothing.
+        {{"--seed", "1", "--migration", "0.1"}, {"--seed", "1"}},
     };
     for (const Cas& c : cas) {
         const Resultat r = Lance(c.arguments);
@@ -466,7 +470,6 @@ TEST(Runner, MauvaisArgumentsRefusesSansSortie)
         {{"--mutation", "0.02,0"}, "--mutation: expected numbers from 0 to 0.01 separated by commas, got 0.02"},
         {{"--mutation", "0.001"}, "--mutation: expected 2 values, one per allele (--alleles 2), got 1"},
         {{"--migration", "0.6"}, "--migration: expected a number from 0.0 to 0.5, got 0.6"},
-        {{"--migration", "0.1"}, "--migration: migration takes place among 2 to 1000 runs (the populations), got 1 run"},
         // No more runs than the program's populations, migration or not.
         {{"--migration", "0.1", "--runs", "1001"}, "--runs: expected a whole number from 1 to 1000, got 1001"},
         {{"--bottleneck", "5,20"},
