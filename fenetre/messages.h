@@ -12,7 +12,8 @@ class wxWindow;
 // that a dialog comes.
 wxString TitreDialogue(const wchar_t* cle);
 
-// Says what went wrong, in a message box over `parent`.
+// Says what went wrong, in a message box over `parent`, its long words (a path, a file's
+// name) cut into lines that the screen holds; so does the question of RemplacementAccepte.
 void Signale(wxWindow* parent, const wxString& message);
 
 // `chemin` with the extension `extension` (without its dot): as it is when it ends with

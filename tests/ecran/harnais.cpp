@@ -40,6 +40,9 @@ void EchecAssertion(const wxString& fichier, int ligne, const wxString& fonction
                                               << message;
 }
 
+// How many DialoguesALEcran live.
+int dialoguesALEcran = 0;
+
 // A modal dialog that no test expects fails the test and is closed at once, instead of
 // waiting for a click that never comes. Registered first, it is asked last: the hooks of the
 // dialogs a test expects (wxTEST_DIALOG) answer before it.
@@ -47,6 +50,9 @@ class DialogueInattendu : public wxModalDialogHook {
 protected:
     int Enter(wxDialog* dialogue) override
     {
+        if (dialoguesALEcran > 0) {
+            return wxID_NONE;  // shown, for the test that closes it
+        }
         const auto* message = dynamic_cast<wxMessageDialog*>(dialogue);
         ADD_FAILURE() << "a modal dialog opened that no test expected: "
                       << (message != nullptr ? message->GetMessage() : dialogue->GetTitle()).utf8_string();
@@ -56,6 +62,16 @@ protected:
 };
 
 }  // namespace
+
+DialoguesALEcran::DialoguesALEcran()
+{
+    ++dialoguesALEcran;
+}
+
+DialoguesALEcran::~DialoguesALEcran()
+{
+    --dialoguesALEcran;
+}
 
 void Pompe()
 {

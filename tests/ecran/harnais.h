@@ -46,6 +46,16 @@ void MontreEtAttend(wxWindow* fenetre, wxWindow* temoin);
 // window refreshed whole.
 void Retablit();
 
+// While it lives, a modal dialog that no test's hook answers opens on the screen, as for a
+// user, instead of failing the test: for a test that reads it there and closes it.
+class DialoguesALEcran {
+public:
+    DialoguesALEcran();
+    ~DialoguesALEcran();
+    DialoguesALEcran(const DialoguesALEcran&) = delete;
+    DialoguesALEcran& operator=(const DialoguesALEcran&) = delete;
+};
+
 // Counts a window's paints while it lives.
 class CompteurPeintures : public wxEvtHandler {
 public:
