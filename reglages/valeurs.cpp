@@ -110,6 +110,8 @@ void Reglages::Synchronise()
     }
     SynchroniseForces();
     TitreOnglets();
+    disposition.Agrandit();  // for texts that came in another language
+    dispositionForces.Agrandit();
     for (Reglage& r : reglages) {
         Affiche(r);
     }

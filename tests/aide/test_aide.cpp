@@ -10,6 +10,7 @@
 #include <wx/html/helpctrl.h>
 #include <wx/notebook.h>
 #include <wx/stockitem.h>
+#include <wx/html/helpfrm.h>
 #include <wx/html/helpwnd.h>
 #include <wx/html/htmlwin.h>
 #include <wx/image.h>
@@ -46,8 +47,11 @@ protected:
     void SetUp() override { Retablit(); }
     void TearDown() override
     {
+        // Closed as a user closes it: a test that sets the language without the toolkit's
+        // catalogue leaves no window built in a mixture of the two.
         if (f.aide->GetFrame() != nullptr) {
-            f.aide->GetFrame()->Hide();
+            f.aide->GetFrame()->Close();
+            Pompe();
         }
         Retablit();
     }
@@ -205,6 +209,31 @@ TEST_F(Aide, LesTextesDuToolkitSuiventLaLangue)
         EXPECT_EQ(onglet(), c.sommaire);
     }
     f.aide->GetFrame()->Hide();
+}
+
+TEST_F(Aide, UneSeuleFenetreDAideApresUnChangementDeLangue)
+{
+    // Built again in the new language, the window is the only one, however often Help is
+    // asked for once the old one has gone.
+    const auto ouvertes = [] {
+        int nombre = 0;
+        for (wxWindow* w : wxTopLevelWindows) {
+            nombre += dynamic_cast<wxHtmlHelpFrame*>(w) != nullptr && w->IsShown() &&
+                      !wxTheApp->IsScheduledForDestruction(w);
+        }
+        return nombre;
+    };
+    for (const wxWindowID langue : {idFrancais, idEnglish, idCastellano}) {
+        Commande(langue);
+        ASSERT_TRUE(Attend([this] { return !f.aRetraduire; }));
+        for (int fois = 0; fois < 2; ++fois) {
+            Commande(idAide);
+            LaisseAuRepos();
+            EXPECT_EQ(ouvertes(), 1) << langue << ", Help " << fois + 1;
+            ASSERT_NE(f.aide->GetHelpWindow(), nullptr);
+            EXPECT_EQ(wxGetTopLevelParent(f.aide->GetHelpWindow()), f.aide->GetFrame());
+        }
+    }
 }
 
 TEST_F(Aide, AvertissementDansLaLangueCourante)

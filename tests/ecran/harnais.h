@@ -3,6 +3,7 @@
 // main window built and shown, as the program does.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <wx/bitmap.h>
 #include <wx/image.h>
@@ -45,6 +46,10 @@ void MontreEtAttend(wxWindow* fenetre, wxWindow* temoin);
 // Puts the program back as it starts: default parameters, French, no points, the main
 // window refreshed whole.
 void Retablit();
+
+// What the toolkit's libraries wrote on stderr at the level of a warning or above (a
+// Gtk-CRITICAL, a Gtk-WARNING), "domain: message", since the program started.
+const std::vector<std::string>& AlertesDuToolkit();
 
 // While it lives, a modal dialog that no test's hook answers opens on the screen, as for a
 // user, instead of failing the test: for a test that reads it there and closes it.
