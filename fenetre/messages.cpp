@@ -9,9 +9,6 @@
 #include "ecriture.h"
 #include "langue/texte.h"
 
-namespace {
-
-// Why a file could not be written, from the system's error number, in the user's words.
 wxString Raison(int erreur)
 {
     switch (erreur) {
@@ -34,6 +31,8 @@ wxString Raison(int erreur)
         return wxString::Format(TexteDe(L"Erreur du système : %s"), wxString(std::strerror(erreur)));
     }
 }
+
+namespace {
 
 // The longest run of characters without a blank that a message box is given.
 constexpr std::size_t kColonnes = 60;

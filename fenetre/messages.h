@@ -38,3 +38,6 @@ bool EcritOuSignale(wxWindow* parent, const std::vector<Sortie>& sorties, const 
 // The message of a write that failed: `echec` with {file} replaced by `chemin`, the reason,
 // and that no file has changed.
 wxString MessageDEchec(const wchar_t* echec, const wxString& chemin, const wxString& raison);
+
+// Why a file could not be written, from the system's error number, in the user's words.
+wxString Raison(int erreur);

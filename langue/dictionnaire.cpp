@@ -304,6 +304,12 @@ Dictionnaire RemplitDictionnaire()
     AjouteEntree(d, L"{file}, ligne {line} : l'effectif du goulot, {value}, dépasse le plafond ({max})",
                  L"{file}, line {line}: the bottleneck's headcount {value} is above the cap ({max})",
                  L"{file}, línea {line}: la dotación del cuello de botella, {value}, supera el tope ({max})");
+    AjouteEntree(d, L"Les graphiques n'ont pas été imprimés dans ce fichier :\n{file}",
+                 L"The graphs were not printed to this file:\n{file}",
+                 L"Los gráficos no se han imprimido en este archivo:\n{file}");
+    AjouteEntree(d, L"L'impression a échoué : %s", L"Printing failed: %s", L"La impresión ha fallado: %s");
+    AjouteEntree(d, L"Le fichier n'a été écrit qu'en partie.", L"The file was written only in part.",
+                 L"El archivo solo se ha escrito en parte.");
     AjouteEntree(d, L"L'aperçu n'a pas pu être préparé.\nL'imprimante est peut-être mal configurée ?",
                  L"There was a problem previewing.\nPerhaps your current printer is not set correctly?",
                  L"No se pudo preparar la vista previa.\n¿Quizás la impresora actual no está bien configurada?");
