@@ -178,19 +178,8 @@ TEST_F(Aide, SansLivreNiRepertoireLeMessagePuisUneFenetreVide)
 TEST_F(Aide, LesTextesDuToolkitSuiventLaLangue)
 {
     // The help window's tabs and the stock labels come from the toolkit's own catalogue.
-    const std::function<wxNotebook*(wxWindow*)> onglets = [&onglets](wxWindow* w) -> wxNotebook* {
-        if (auto* n = dynamic_cast<wxNotebook*>(w)) {
-            return n;
-        }
-        for (wxWindow* enfant : w->GetChildren()) {
-            if (wxNotebook* n = onglets(enfant)) {
-                return n;
-            }
-        }
-        return nullptr;
-    };
-    const auto onglet = [this, &onglets] {
-        wxNotebook* n = onglets(f.aide->GetHelpWindow());
+    const auto onglet = [this] {
+        wxNotebook* n = PremierCarnet(f.aide->GetHelpWindow());
         return n != nullptr ? n->GetPageText(0) : wxString();
     };
     struct Cas {

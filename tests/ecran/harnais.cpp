@@ -15,6 +15,7 @@
 #include <wx/log.h>
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
+#include <wx/notebook.h>
 #include <wx/print.h>
 #include <wx/stopwatch.h>
 #include <wx/utils.h>
@@ -89,6 +90,19 @@ protected:
 };
 
 }  // namespace
+
+wxNotebook* PremierCarnet(wxWindow* fenetre)
+{
+    if (auto* carnet = dynamic_cast<wxNotebook*>(fenetre)) {
+        return carnet;
+    }
+    for (wxWindow* enfant : fenetre->GetChildren()) {
+        if (wxNotebook* carnet = PremierCarnet(enfant)) {
+            return carnet;
+        }
+    }
+    return nullptr;
+}
 
 const std::vector<std::string>& AlertesDuToolkit()
 {

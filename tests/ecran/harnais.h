@@ -47,6 +47,11 @@ void MontreEtAttend(wxWindow* fenetre, wxWindow* temoin);
 // window refreshed whole.
 void Retablit();
 
+// The first notebook (a control of tabbed pages) among a window's descendants, depth first;
+// none when it has none.
+class wxNotebook;
+wxNotebook* PremierCarnet(wxWindow* fenetre);
+
 // What the toolkit's libraries wrote on stderr at the level of a warning or above (a
 // Gtk-CRITICAL, a Gtk-WARNING), "domain: message", since the program started.
 const std::vector<std::string>& AlertesDuToolkit();

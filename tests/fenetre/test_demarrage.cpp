@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <functional>
 #include <string>
 
 #include <sys/stat.h>
@@ -108,20 +107,9 @@ TEST(Demarrage, LeToolkitNAlerteDeRien)
     MainFrame& f = Principale();
     LaisseAuRepos();
     EXPECT_EQ(AlertesDuToolkit(), std::vector<std::string>{}) << "at start";
-    const std::function<wxNotebook*(wxWindow*)> onglets = [&onglets](wxWindow* w) -> wxNotebook* {
-        if (auto* n = dynamic_cast<wxNotebook*>(w)) {
-            return n;
-        }
-        for (wxWindow* enfant : w->GetChildren()) {
-            if (wxNotebook* n = onglets(enfant)) {
-                return n;
-            }
-        }
-        return nullptr;
-    };
     const auto chaqueOnglet = [&](wxWindow* fenetre) {
         LaisseAuRepos();
-        wxNotebook* pages = onglets(fenetre);
+        wxNotebook* pages = PremierCarnet(fenetre);
         ASSERT_NE(pages, nullptr);
         for (std::size_t page = pages->GetPageCount(); page-- > 0;) {
             pages->SetSelection(page);

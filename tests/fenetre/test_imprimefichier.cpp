@@ -5,7 +5,6 @@
 
 #include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,20 +18,13 @@
 #include <wx/print.h>
 #include <wx/timer.h>
 
+#include "contenu.h"
 #include "ecran/harnais.h"
 #include "fenetre/identifiants.h"
 #include "fenetre/mainframe.h"
 #include "petitdisque.h"
 
 namespace {
-
-std::string Lit(const std::string& chemin)
-{
-    std::ifstream fichier(chemin, std::ios::binary);
-    std::ostringstream texte;
-    texte << fichier.rdbuf();
-    return texte.str();
-}
 
 // The names in a folder, the filler of a small disk left out.
 std::vector<std::string> Noms(const std::string& dossier)
