@@ -110,7 +110,9 @@ private:
     }
 
     // A file of this machine's disks chosen: the backend writes one of ours beside it. A
-    // folder that takes no new file is left to the backend, which fails there anyway.
+    // folder that takes no new file is left to the backend, which fails there anyway. The
+    // settings keep the last file chosen whatever the printer: printed on paper, ours stays
+    // empty, and goes.
     void Detourne(GtkPrintSettings* reglages)
     {
         const gchar* uri = gtk_print_settings_get(reglages, GTK_PRINT_SETTINGS_OUTPUT_URI);

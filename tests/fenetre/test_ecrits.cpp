@@ -124,7 +124,8 @@ TEST_F(Ecrits, LExportEcritLesDeuxFichiersOuAucun)
     wxFileName::Mkdir(donnees + ".txt");
     wxString message;
     wxTEST_DIALOG(EXPECT_FALSE(f.ExporteDonnees(donnees)), MessageAttendu(message));
-    EXPECT_EQ(message, kExportEchoue + donnees + L".txt\nUn dossier porte déjà ce nom.\nAucun fichier n'a été modifié.");
+    EXPECT_EQ(message,
+              kExportEchoue + donnees + L".txt\nUn dossier porte déjà ce nom.\nAucun fichier n'a été modifié.");
     EXPECT_EQ(Lit(donnees), "old data");
     EXPECT_EQ(Noms(dossier), (std::vector<wxString>{"data.csv", "data.csv.txt"}));
     // Every name that the disk takes for the data is exported, up to the longest: the note

@@ -158,8 +158,9 @@ protected:
         Commande(idImpression);
         wxPreviewFrame* apercu = nullptr;
         for (wxWindow* enfant : f.GetChildren()) {
-            if (auto* a = dynamic_cast<wxPreviewFrame*>(enfant); a != nullptr && !wxTheApp->IsScheduledForDestruction(a)) {
-                apercu = a;
+            auto* cadre = dynamic_cast<wxPreviewFrame*>(enfant);
+            if (cadre != nullptr && !wxTheApp->IsScheduledForDestruction(cadre)) {
+                apercu = cadre;
             }
         }
         EXPECT_NE(apercu, nullptr);
@@ -206,8 +207,9 @@ TEST_F(ImprimeFichier, UnDisquePleinLaisseLAncienFichierEtLeDit)
     EXPECT_FALSE(Imprime(chemin, messages));
     EXPECT_TRUE(Lit(chemin) == ancien) << "the old file was replaced by " << Lit(chemin).size() << " bytes";
     EXPECT_EQ(Noms(disque.Dossier()), std::vector<std::string>{"out.pdf"});
-    EXPECT_EQ(messages, (std::vector<wxString>{L"Les graphiques n'ont pas été imprimés dans ce fichier :\n" + chemin +
-                                               L"\nIl n'y a plus de place sur le disque.\nAucun fichier n'a été modifié."}));
+    const wxString message = L"Les graphiques n'ont pas été imprimés dans ce fichier :\n" + chemin +
+                             L"\nIl n'y a plus de place sur le disque.\nAucun fichier n'a été modifié.";
+    EXPECT_EQ(messages, std::vector<wxString>{message});
     EXPECT_EQ(FichierPropose(), chemin);
 }
 
