@@ -4,6 +4,7 @@
 #include <wx/filesys.h>
 #include <wx/fs_arc.h>
 #include <wx/html/helpctrl.h>
+#include <wx/html/helpfrm.h>
 #include <wx/html/helpwnd.h>
 #include <wx/html/htmlwin.h>
 #include <wx/log.h>
@@ -19,6 +20,59 @@ wxString Chemin(const wxString& repertoire, const wchar_t* fichier)
 {
     return repertoire + "/" + fichier;
 }
+
+// Lays out every window of `fenetre` that has a sizer, from the outside in.
+void Dispose(wxWindow* fenetre)
+{
+    if (fenetre->GetSizer() != nullptr) {
+        fenetre->Layout();
+    }
+    for (wxWindow* enfant : fenetre->GetChildren()) {
+        Dispose(enfant);
+    }
+}
+
+// The toolkit's help controller, mended.
+// - Its window is laid out before it is first shown: shown first, it handed the toolkit its
+//   controls at the sizes they were made with, the index's list smaller than the toolkit
+//   allows, which then said so on stderr (Gtk-CRITICAL, in GtkScrollbar).
+// - A window closed to be built again in another language is destroyed once events are
+//   processed, and as it went it told its controller that there was no window any more:
+//   this one, by then the new window's, lost it, and the next Help opened a second window.
+//   The window that goes is given a controller of no use to tell instead.
+// - Help shows its window, hidden or not; the toolkit only raised one it had.
+class ControleurDAide : public wxHtmlHelpController {
+public:
+    using wxHtmlHelpController::wxHtmlHelpController;
+
+    bool Quit() override
+    {
+        if (m_helpWindow != nullptr) {
+            m_helpWindow->SetController(&personne_);
+        }
+        return wxHtmlHelpController::Quit();
+    }
+
+protected:
+    wxHtmlHelpFrame* CreateHelpFrame(wxHtmlHelpData* donnees) override
+    {
+        wxHtmlHelpFrame* cadre = wxHtmlHelpController::CreateHelpFrame(donnees);
+        Dispose(cadre);
+        return cadre;
+    }
+
+    wxWindow* CreateHelpWindow() override
+    {
+        wxWindow* fenetre = wxHtmlHelpController::CreateHelpWindow();
+        if (m_helpFrame != nullptr && !m_helpFrame->IsShown()) {
+            m_helpFrame->Show();
+        }
+        return fenetre;
+    }
+
+private:
+    wxHtmlHelpController personne_;
+};
 
 // The book of that name (its base name, "morvaneenghlp") among those loaded, if it is.
 const wxHtmlBookRecord* Livre(wxHtmlHelpController& aide, const wxString& livre)
@@ -39,7 +93,7 @@ wxHtmlHelpController* InstalleAide(wxWindow* parent, const wxString& repertoire)
     wxFileSystem::AddHandler(new wxArchiveFSHandler);
     // The books' pages are HTML whatever the system's table of file types says of them.
     wxSystemOptions::SetOption("filesys.no-mimetypesmanager", 1);
-    auto* aide = new wxHtmlHelpController(wxHF_DEFAULT_STYLE, parent);
+    auto* aide = new ControleurDAide(wxHF_DEFAULT_STYLE, parent);
     const wxLogNull silence;  // a missing book is not an error to show
     aide->Initialize(Chemin(repertoire, L"morvanefrahlp.zip"));
     aide->AddBook(wxFileName(Chemin(repertoire, L"morvaneenghlp.zip")), false);
@@ -73,6 +127,8 @@ void AfficheAide(wxHtmlHelpController& aide, const wxString& repertoire, wxWindo
         aide.Quit();  // the frame goes, and the controller builds a new one
     }
     langueDeLaFenetre = IndiceLangue();
+    // The title's words are the controller's, kept from the language it was made in.
+    aide.SetTitleFormat(Traduit(L"Aide : %s"));
     aide.DisplayContents();
     if (charge == nullptr || page.empty()) {
         aide.Display(livre);

@@ -1,5 +1,7 @@
 #include "lignedecommande.h"
 
+#include "formats/citation.h"
+
 const char* const kUsage = "usage: morvane [FILE.morvane]";
 
 LigneDeCommande LitLigneDeCommande(int argc, const char* const* argv)
@@ -20,7 +22,8 @@ LigneDeCommande LitLigneDeCommande(int argc, const char* const* argv)
             ligne.suite = LigneDeCommande::Suite::Aide;
             return ligne;
         } else if (options && argument.size() > 1 && argument[0] == '-') {
-            return refuse("unknown option '" + argument + "'");
+            // Quoted as morvane-sim quotes it: a control byte would act on the terminal.
+            return refuse("unknown option " + Cite(argument));
         } else if (++fichiers > 1) {
             return refuse("one settings file at most");
         } else if (argument.empty()) {

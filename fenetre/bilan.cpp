@@ -46,11 +46,9 @@ std::vector<wxString> LignesDuCumul(const Cumul& cumul)
     const wxString populations = wxString::Format("%llu", static_cast<unsigned long long>(cumul.populations));
     std::vector<wxString> lignes{wxString::Format(TexteDe(L"Sur %u mesures, %s populations :"), cumul.mesures,
                                                   populations)};
-    const auto fois = [](unsigned n) {
-        return n == 1 ? TexteDe(L"1 fois") : wxString::Format(TexteDe(L"%u fois"), n);
-    };
     for (unsigned a = 0; a < cumul.bilan.fixations.size(); ++a) {
-        lignes.push_back(wxString::Format(TexteDe(L"allèle %u fixé %s"), a + 1, fois(cumul.bilan.fixations[a])));
+        lignes.push_back(wxString::Format(TexteDe(L"allèle %u fixé %s"), a + 1,
+                                          CompteEnMots(cumul.bilan.fixations[a], L"1 fois", L"%u fois")));
     }
     lignes.push_back(
         wxString::Format(TexteDe(L"polymorphes : %u, éteintes : %u"), cumul.bilan.polymorphes, cumul.bilan.eteintes));

@@ -17,6 +17,7 @@
 #include "langue/dictionnaire.h"
 #include "langue/texte.h"
 #include "identifiants.h"
+#include "impressionentiere.h"
 #include "mainframe.h"
 #include "modele/replicats.h"
 #include "modele/tablereglages.h"
@@ -89,9 +90,8 @@ void MainFrame::OnPrevisualisation(wxCommandEvent&)
     donnees.EnablePageNumbers(false);
     const TexteSousGraphes texte = TexteSousLesGraphes();
     auto* apercu =
-        new wxPrintPreview(new GraphPrintout(Traduit(L"Prévisualisation"), graphFrequences, GrapheDuBas(), texte),
-                           new GraphPrintout(Traduit(L"Impression"), graphFrequences, GrapheDuBas(), texte),
-                           &donnees);
+        new ApercuEntier(new GraphPrintout(Traduit(L"Prévisualisation"), graphFrequences, GrapheDuBas(), texte),
+                         new GraphPrintout(Traduit(L"Impression"), graphFrequences, GrapheDuBas(), texte), &donnees);
     if (!apercu->IsOk()) {
         delete apercu;
         wxMessageBox(TexteDe(L"L'aperçu n'a pas pu être préparé.\nL'imprimante est peut-être mal configurée ?"),

@@ -40,20 +40,39 @@ int SurUnNomLibre(const std::string& cible, std::string& nom, Action action)
     return EEXIST;
 }
 
+// Opens for writing a new file beside `cible`: its descriptor, with its name in `provisoire`,
+// or -1 with the error in `erreur`.
+int OuvreACote(const std::string& cible, std::string& provisoire, int& erreur)
+{
+    int fd = -1;
+    // Created as any new file is: its mode is 0666 less the umask.
+    erreur = SurUnNomLibre(cible, provisoire, [&fd](const std::string& nom) {
+        fd = ::open(nom.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        return fd >= 0;
+    });
+    return fd;
+}
+
+// On the disk before it takes the target's name: a crash then leaves either file whole.
+// Closes `fd`: 0, or the first error of the two steps.
+int EnregistreEtFerme(int fd)
+{
+    int erreur = ::fsync(fd) != 0 ? errno : 0;
+    if (::close(fd) != 0 && erreur == 0) {
+        erreur = errno;
+    }
+    return erreur;
+}
+
 // Writes the file beside its target: 0, with its name in `provisoire`, or the error, and
 // then nothing is left of it.
 int EcritACote(const FichierAEcrire& fichier, std::string& provisoire)
 {
-    int fd = -1;
-    // Created as any new file is: its mode is 0666 less the umask.
-    const int ouverture = SurUnNomLibre(fichier.chemin, provisoire, [&fd](const std::string& nom) {
-        fd = ::open(nom.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        return fd >= 0;
-    });
-    if (ouverture != 0) {
-        return ouverture;
-    }
     int erreur = 0;
+    const int fd = OuvreACote(fichier.chemin, provisoire, erreur);
+    if (fd < 0) {
+        return erreur;
+    }
     std::size_t ecrits = 0;
     while (erreur == 0 && ecrits < fichier.contenu.size()) {
         const ssize_t n = ::write(fd, fichier.contenu.data() + ecrits, fichier.contenu.size() - ecrits);
@@ -63,12 +82,9 @@ int EcritACote(const FichierAEcrire& fichier, std::string& provisoire)
             erreur = errno;
         }
     }
-    // On the disk before it takes the target's name: a crash then leaves either file whole.
-    if (erreur == 0 && ::fsync(fd) != 0) {
-        erreur = errno;
-    }
-    if (::close(fd) != 0 && erreur == 0) {
-        erreur = errno;
+    const int enregistre = EnregistreEtFerme(fd);
+    if (erreur == 0) {
+        erreur = enregistre;
     }
     if (erreur != 0) {
         ::unlink(provisoire.c_str());
@@ -163,4 +179,28 @@ bool EcritFichiers(const std::vector<FichierAEcrire>& fichiers, EchecEcriture& e
         }
     }
     return true;
+}
+
+int PrendUnNomVoisin(const std::string& cible, std::string& provisoire)
+{
+    int erreur = 0;
+    const int fd = OuvreACote(cible, provisoire, erreur);
+    if (fd < 0) {
+        return erreur;
+    }
+    ::close(fd);
+    return 0;
+}
+
+int MetEnPlace(const std::string& provisoire, const std::string& cible)
+{
+    const int fd = ::open(provisoire.c_str(), O_RDONLY | O_CLOEXEC);
+    int erreur = fd < 0 ? errno : EnregistreEtFerme(fd);
+    if (erreur == 0 && ::rename(provisoire.c_str(), cible.c_str()) != 0) {
+        erreur = errno;
+    }
+    if (erreur != 0) {
+        ::unlink(provisoire.c_str());
+    }
+    return erreur;
 }

@@ -24,3 +24,10 @@ struct EchecEcriture {
 // first failure is returned in `echec`. The files get the mode of a newly created file
 // (the umask's), whether or not they replace one.
 bool EcritFichiers(const std::vector<FichierAEcrire>& fichiers, EchecEcriture& echec);
+
+// For a file that another writes (the toolkit's printing to a file), the same two steps:
+// an empty file made beside `cible` under a short temporary name, which no file had (0, with
+// its name in `provisoire`, or the error), then, once written, that file put in the target's
+// place (0, or the error; the file written goes then, and the target is left as it was).
+int PrendUnNomVoisin(const std::string& cible, std::string& provisoire);
+int MetEnPlace(const std::string& provisoire, const std::string& cible);

@@ -348,3 +348,9 @@ void PlaceChampNomme(wxStaticText* nom, wxWindow* champ, const wxRect& rangee, i
 // The file a picture goes to, from the path and the filter (0 PNG, 1 SVG) chosen: the
 // path's own extension when it is one of the two, else the filter's.
 wxString CheminDImage(const wxString& chemin, int filtre);
+
+// The note written beside exported data (data.csv): the same name followed by .txt
+// (data.csv.txt), which a file of the user's (data.txt) never is; for a name too long for
+// the disk to take four bytes more, .txt in place of .csv, a name as long as the data file's,
+// which the disk takes whenever it takes that one.
+wxString CheminDeLaNote(const wxString& donnees);

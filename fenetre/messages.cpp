@@ -9,9 +9,6 @@
 #include "ecriture.h"
 #include "langue/texte.h"
 
-namespace {
-
-// Why a file could not be written, from the system's error number, in the user's words.
 wxString Raison(int erreur)
 {
     switch (erreur) {
@@ -35,6 +32,43 @@ wxString Raison(int erreur)
     }
 }
 
+namespace {
+
+// The longest run of characters without a blank that a message box is given.
+constexpr std::size_t kColonnes = 60;
+
+// A word cut into lines of at most kColonnes characters, each after a "/" where the line
+// holds one.
+wxString CoupeLeMot(wxString mot)
+{
+    wxString coupe;
+    while (mot.length() > kColonnes) {
+        const std::size_t barre = mot.substr(0, kColonnes).find_last_of('/');
+        const std::size_t fin = barre == wxString::npos || barre == 0 ? kColonnes : barre + 1;
+        coupe += mot.substr(0, fin) + "\n";
+        mot.erase(0, fin);
+    }
+    return coupe + mot;
+}
+
+// The message with its long words cut (a path, a file's name): the toolkit breaks the
+// lines of a message box between words only, and a box as wide as a name of 255 bytes is
+// wider than the screen.
+wxString Replie(const wxString& message)
+{
+    wxString replie;
+    wxString mot;
+    for (const wxUniChar c : message) {
+        if (c == ' ' || c == '\n') {
+            replie += CoupeLeMot(mot) + c;
+            mot.clear();
+        } else {
+            mot += c;
+        }
+    }
+    return replie + CoupeLeMot(mot);
+}
+
 }  // namespace
 
 wxString TitreDialogue(const wchar_t* cle)
@@ -46,7 +80,7 @@ wxString TitreDialogue(const wchar_t* cle)
 
 void Signale(wxWindow* parent, const wxString& message)
 {
-    wxMessageBox(message, "Morvane", wxOK | wxICON_ERROR, parent);
+    wxMessageBox(Replie(message), "Morvane", wxOK | wxICON_ERROR, parent);
 }
 
 wxString AvecExtension(const wxString& chemin, const wxString& extension)
@@ -70,7 +104,7 @@ bool RemplacementAccepte(wxWindow* parent, const wxString& titre, const std::vec
     }
     const wxString question = nombre == 1 ? TexteDe(L"Ce fichier existe déjà. Le remplacer ?")
                                           : TexteDe(L"Ces fichiers existent déjà. Les remplacer ?");
-    wxMessageDialog dialogue(parent, question + "\n" + existants, titre,
+    wxMessageDialog dialogue(parent, Replie(question + "\n" + existants), titre,
                              wxYES_NO | wxNO_DEFAULT | wxICON_WARNING);
     dialogue.SetYesNoLabels(TexteDe(L"Remplacer"), wxID_CANCEL);
     return dialogue.ShowModal() == wxID_YES;

@@ -12,7 +12,8 @@ class wxWindow;
 // that a dialog comes.
 wxString TitreDialogue(const wchar_t* cle);
 
-// Says what went wrong, in a message box over `parent`.
+// Says what went wrong, in a message box over `parent`, its long words (a path, a file's
+// name) cut into lines that the screen holds; so does the question of RemplacementAccepte.
 void Signale(wxWindow* parent, const wxString& message);
 
 // `chemin` with the extension `extension` (without its dot): as it is when it ends with
@@ -37,3 +38,6 @@ bool EcritOuSignale(wxWindow* parent, const std::vector<Sortie>& sorties, const 
 // The message of a write that failed: `echec` with {file} replaced by `chemin`, the reason,
 // and that no file has changed.
 wxString MessageDEchec(const wchar_t* echec, const wxString& chemin, const wxString& raison);
+
+// Why a file could not be written, from the system's error number, in the user's words.
+wxString Raison(int erreur);

@@ -1,5 +1,8 @@
 // What leaves the window for a worksheet: the data of the last run as the runner writes
 // them, and both graphs as a picture, in a file or on the clipboard.
+#include <climits>
+#include <unistd.h>
+
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/msgdlg.h>
@@ -104,7 +107,7 @@ void MainFrame::OnExporteDonnees(wxCommandEvent&)
     // The name with its extension, before anything is asked: the files that would be
     // replaced are those of that name, the note among them.
     const wxString chemin = AvecExtension(dialogue.GetPath(), "csv");
-    if (RemplacementAccepte(this, titre, {chemin, chemin + ".txt"})) {
+    if (RemplacementAccepte(this, titre, {chemin, CheminDeLaNote(chemin)})) {
         ExporteDonnees(chemin);
     }
 }
@@ -115,7 +118,7 @@ bool MainFrame::ExporteDonnees(const wxString& chemin)
     // them, named after them, gives the command. Both are written, or neither.
     const std::string nom(wxFileName(chemin).GetFullName().fn_str());
     return EcritOuSignale(this,
-                          {{chemin + ".txt", NoteDuRunner(*mesure, nom, dansSimule)},
+                          {{CheminDeLaNote(chemin), NoteDuRunner(*mesure, nom, dansSimule)},
                            {chemin, CsvDesReplicats(*mesure, Precision::QuatreDecimales)}},
                           L"Les données n'ont pas été exportées, ce fichier n'a pas pu être écrit :\n{file}");
 }
@@ -157,6 +160,20 @@ wxString CheminDImage(const wxString& chemin, int filtre)
         return chemin;
     }
     return chemin + (filtre == 1 ? ".svg" : ".png");
+}
+
+wxString CheminDeLaNote(const wxString& donnees)
+{
+    const wxFileName fichier(donnees);
+    const std::size_t octets = std::string(fichier.GetFullName().fn_str()).size();
+    const wxString dossier = fichier.GetPath().empty() ? wxString(".") : fichier.GetPath();
+    const long permis = ::pathconf(std::string(dossier.fn_str()).c_str(), _PC_NAME_MAX);
+    if (octets + 4 <= static_cast<std::size_t>(permis > 0 ? permis : NAME_MAX)) {
+        return donnees + ".txt";
+    }
+    wxFileName note(fichier);
+    note.SetExt("txt");
+    return note.GetFullPath();
 }
 
 void MainFrame::OnCopieImage(wxCommandEvent&)

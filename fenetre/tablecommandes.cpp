@@ -93,9 +93,11 @@ const std::vector<DescriptionMenu>& MenusDeLaBarre()
 
 const std::vector<wxWindowID>& OutilsDeLaBarre()
 {
+    // Run and Stop side by side: the toolkit makes one group of the radio tools that follow
+    // each other, and a tool put between them would leave each alone, pressed for good.
     static const std::vector<wxWindowID> outils = {
-        idMesure,     idPause,      idPas,          idRythme,   idArret,   wxID_SEPARATOR, idImpression,
-        idParametres, wxID_SEPARATOR, idFrancais,   idEnglish,  idCastellano, wxID_SEPARATOR, idAide,
+        idMesure,     idArret,        idPause,    idPas,     idRythme,     wxID_SEPARATOR, idImpression,
+        idParametres, wxID_SEPARATOR, idFrancais, idEnglish, idCastellano, wxID_SEPARATOR, idAide,
         wxID_SEPARATOR, idQuitter};
     return outils;
 }

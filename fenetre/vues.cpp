@@ -294,7 +294,8 @@ void MainFrame::RemplitHeterozygotie()
         titre = TexteDe(populations == 1 ? L"Hétérozygotie : la population est éteinte"
                                          : L"Hétérozygotie : toutes les populations sont éteintes");
     } else if (populations > 1) {
-        titre = wxString::Format(TexteDe(L"Hétérozygotie moyenne des %u populations vivantes"), survivantesDeLaVue);
+        titre = CompteEnMots(survivantesDeLaVue, L"Hétérozygotie de la seule population vivante",
+                       L"Hétérozygotie moyenne des %u populations vivantes");
     }
     graphVue->axeY = Axe{10, titre, TexteDe(L"%"), 100, 0, false};
     for (std::size_t g = 0; g < moyennes.size(); ++g) {
@@ -384,8 +385,10 @@ void MainFrame::RemplitGenotypes()
         for (const std::uint16_t aines : releve.aines) {
             couples += aines;
         }
-        t.titre = wxString::Format(TexteDe(L"Population %u à la génération %u : %u individus, %u couples"), population + 1,
-                                   generation, static_cast<unsigned>(releve.effectif), couples);
+        const auto individus = static_cast<unsigned>(releve.effectif);
+        t.titre = wxString::Format(TexteDe(L"Population %u à la génération %u : %s, %s"), population + 1, generation,
+                                   CompteEnMots(individus, L"1 individu", L"%u individus"),
+                                   CompteEnMots(couples, L"1 couple", L"%u couples"));
         t.lignes.push_back({TexteDe(L"Génotype"), TexteDe(L"Observés"), TexteDe(L"Attendus H-W"),
                             TexteDe(L"Un enfant par couple"), TexteDe(L"Attendus H-W")});
         // Beside the numbers, bars that a room can read: the whole population's counts against

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -71,41 +72,27 @@ bool RefuseLaValeur(const Reglage& reglage, const ValeurRefusee& refus, ErreurRe
 // data fails here at once, and a message that quotes a line of it stays readable.
 bool EstDuTexte(std::string_view ligne)
 {
-    for (std::size_t i = 0; i < ligne.size(); ++i) {
-        const auto c = static_cast<unsigned char>(ligne[i]);
-        if (c < 0x80) {
-            if ((c < 0x20 && c != '\t') || c == 0x7f) {
-                return false;
-            }
-            continue;
-        }
-        // The length of the character and the range of its second byte, which rule out
-        // the forms that are too long, the surrogates and what lies beyond U+10FFFF.
-        int suite = 0;
-        unsigned char bas = 0x80;
-        unsigned char haut = 0xbf;
-        if (c >= 0xc2 && c <= 0xdf) {
-            suite = 1;
-        } else if (c >= 0xe0 && c <= 0xef) {
-            suite = 2;
-            bas = c == 0xe0 ? 0xa0 : 0x80;
-            haut = c == 0xed ? 0x9f : 0xbf;
-        } else if (c >= 0xf0 && c <= 0xf4) {
-            suite = 3;
-            bas = c == 0xf0 ? 0x90 : 0x80;
-            haut = c == 0xf4 ? 0x8f : 0xbf;
-        } else {
+    while (!ligne.empty()) {
+        const auto c = static_cast<unsigned char>(ligne[0]);
+        const std::size_t longueur = LongueurDuCaractere(ligne);
+        if (longueur == 0 || (c < 0x20 && c != '\t') || c == 0x7f) {
             return false;
         }
-        for (int k = 1; k <= suite; ++k) {
-            const auto o = i + k < ligne.size() ? static_cast<unsigned char>(ligne[i + k]) : 0;
-            if (o < (k == 1 ? bas : 0x80) || o > (k == 1 ? haut : 0xbf)) {
-                return false;
-            }
-        }
-        i += suite;
+        ligne.remove_prefix(longueur);
     }
     return true;
+}
+
+// The first line of `reste`, which then starts after its end. A line ends at LF (Unix),
+// CR LF (Windows) or a lone CR (the old Macintosh, and some editors still): read at LF
+// alone, a file of CRs would be one line, all of it behind its first "#".
+std::string_view PremiereLigne(std::string_view& reste)
+{
+    const std::size_t fin = std::min(reste.find_first_of("\r\n"), reste.size());
+    const std::string_view ligne = reste.substr(0, fin);
+    const std::size_t saut = reste.compare(fin, 2, "\r\n") == 0 ? 2 : 1;
+    reste.remove_prefix(std::min(fin + saut, reste.size()));
+    return ligne;
 }
 
 bool LitLigne(std::string_view ligne, std::size_t numero, Lignes& lignes, ErreurReglages& erreur)
@@ -189,6 +176,9 @@ std::string Remplit(const std::string& phrase, const std::map<std::string, std::
     return texte;
 }
 
+const char* const kUnePaire =
+    "{file}, line {line}: {key}: expected 1 value, for the one pair of alleles in use (1-2), got {value}";
+
 }  // namespace
 
 bool LitReglages(const std::string& texte, ReglagesLus& lus, ErreurReglages& erreur)
@@ -200,12 +190,7 @@ bool LitReglages(const std::string& texte, ReglagesLus& lus, ErreurReglages& err
     }
     Lignes lignes;
     for (std::size_t numero = 1; !reste.empty(); ++numero) {
-        const std::size_t fin = reste.find('\n');
-        std::string_view ligne = reste.substr(0, fin);
-        reste.remove_prefix(fin == std::string_view::npos ? reste.size() : fin + 1);
-        if (!ligne.empty() && ligne.back() == '\r') {
-            ligne.remove_suffix(1);  // written on Windows
-        }
+        const std::string_view ligne = PremiereLigne(reste);
         if (!LitLigne(ligne, numero, lignes, erreur)) {
             erreur.ligne = numero;
             return false;
@@ -296,6 +281,8 @@ const std::vector<std::string>& PhrasesReglages()
         "({max})",
         "{file}, line {line}: the bottleneck's headcount {value} is above the cap ({max})",
         "{file}, line {line}: {key}: expected normal or contrast, got {value}",
+        // The singular of a count that may be one: two alleles make one pair.
+        kUnePaire,
     };
     return phrases;
 }
@@ -306,7 +293,8 @@ std::string Explique(const ErreurReglages& erreur, const std::string& fichier, c
     for (const Reglage& reglage : TableDesReglages()) {
         cles += (cles.empty() ? "" : ", ") + std::string(reglage.cle);
     }
-    const std::string& phrase = PhrasesReglages().at(erreur.genre);
+    const bool une = erreur.genre == Genre::LongueurDesPaires && erreur.min == "1";
+    const std::string phrase = une ? kUnePaire : PhrasesReglages().at(erreur.genre);
     return Remplit(traduit ? traduit(phrase) : phrase, {{"file", fichier},
                                                          {"line", std::to_string(erreur.ligne)},
                                                          {"first", std::to_string(erreur.premiere)},

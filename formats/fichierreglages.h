@@ -31,6 +31,7 @@
 //   migration = 0.02                   # 0 ... 0.5, among the populations
 //   bottleneck = 50, 20, 5             # generation, headcount, number of generations
 //
+// Lines end in LF, CR LF or CR, as any editor writes them, mixed or not.
 // A "#" starts a comment, to the end of the line, which may hold any bytes; what comes
 // before it must be text (UTF-8). Every key may be left out: it keeps its default. The keys,
 // their ranges and their rules are those of the table of settings (modele/tablereglages.h):
@@ -100,6 +101,6 @@ std::string TexteReglages(const Parametres& parametres);
 using Traducteur = std::function<std::string(const std::string& phrase)>;
 std::string Explique(const ErreurReglages& erreur, const std::string& fichier, const Traducteur& traduit = {});
 
-// Every English sentence that Explique may pass to `traduit`, one for each kind of error,
-// in the order of the kinds.
+// Every English sentence that Explique may pass to `traduit`: one for each kind of error,
+// in the order of the kinds, then the singulars of counts that may be one.
 const std::vector<std::string>& PhrasesReglages();

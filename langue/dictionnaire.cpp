@@ -25,6 +25,7 @@ Dictionnaire RemplitDictionnaire()
                  L"Publicación 12/2026 · revisión 15/12/2026");
     AjouteEntree(d, L"A propos", L"About", L"Acerca de");
     AjouteEntree(d, L"Aide", L"Help", L"Ayuda");
+    AjouteEntree(d, L"Aide : %s", L"Help: %s", L"Ayuda: %s");
     AjouteEntree(d, L"Allèle 1", L"Allele 1", L"Alelo 1");
     AjouteEntree(d, L"Allèle 2", L"Allele 2", L"Alelo 2");
     AjouteEntree(d, L"Allèle 3", L"Allele 3", L"Alelo 3");
@@ -303,6 +304,12 @@ Dictionnaire RemplitDictionnaire()
                  L"{file}, línea {line}: {key}: se esperaban {min} valores, uno por par de alelos en uso (1-2, 1-3, "
                  L"1-4, 2-3, 2-4, 3-4 según el número de alelos), hay {value}");
     AjouteEntree(d,
+                 L"{file}, ligne {line} : {key} : 1 valeur était attendue, pour la seule paire d'allèles en jeu "
+                 L"(1-2), il y en a {value}",
+                 L"{file}, line {line}: {key}: expected 1 value, for the one pair of alleles in use (1-2), got {value}",
+                 L"{file}, línea {line}: {key}: se esperaba 1 valor, para el único par de alelos en uso (1-2), "
+                 L"hay {value}");
+    AjouteEntree(d,
                  L"{file}, ligne {line} : {key} : trois nombres entiers G, C, D étaient attendus (la première "
                  L"génération, à partir de 0 ; l'effectif, de {min} au plafond ; le nombre de générations, à partir "
                  L"de 1), lu {value}",
@@ -320,6 +327,12 @@ Dictionnaire RemplitDictionnaire()
     AjouteEntree(d, L"{file}, ligne {line} : l'effectif du goulot, {value}, dépasse le plafond ({max})",
                  L"{file}, line {line}: the bottleneck's headcount {value} is above the cap ({max})",
                  L"{file}, línea {line}: la dotación del cuello de botella, {value}, supera el tope ({max})");
+    AjouteEntree(d, L"Les graphiques n'ont pas été imprimés dans ce fichier :\n{file}",
+                 L"The graphs were not printed to this file:\n{file}",
+                 L"Los gráficos no se han imprimido en este archivo:\n{file}");
+    AjouteEntree(d, L"L'impression a échoué : %s", L"Printing failed: %s", L"La impresión ha fallado: %s");
+    AjouteEntree(d, L"Le fichier n'a été écrit qu'en partie.", L"The file was written only in part.",
+                 L"El archivo solo se ha escrito en parte.");
     AjouteEntree(d, L"L'aperçu n'a pas pu être préparé.\nL'imprimante est peut-être mal configurée ?",
                  L"There was a problem previewing.\nPerhaps your current printer is not set correctly?",
                  L"No se pudo preparar la vista previa.\n¿Quizás la impresora actual no está bien configurada?");
@@ -373,6 +386,8 @@ Dictionnaire RemplitDictionnaire()
     AjouteEntree(d, L"Dérive seule", L"Drift alone", L"Deriva sola");
     AjouteEntree(d, L"Hétérozygotie moyenne des %u populations vivantes", L"Mean heterozygosity of the %u living populations",
                  L"Heterocigosidad media de las %u poblaciones vivas");
+    AjouteEntree(d, L"Hétérozygotie de la seule population vivante", L"Heterozygosity of the one living population",
+                 L"Heterocigosidad de la única población viva");
     AjouteEntree(d, L"Hétérozygotie : la population est éteinte", L"Heterozygosity: the population died out",
                  L"Heterocigosidad: la población se extinguió");
     AjouteEntree(d, L"Hétérozygotie : toutes les populations sont éteintes", L"Heterozygosity: every population died out",
@@ -388,9 +403,12 @@ Dictionnaire RemplitDictionnaire()
     AjouteEntree(d, L"fixé", L"fixed", L"fijado");
     AjouteEntree(d, L"Les génotypes d'une population, après une mesure", L"The genotypes of a population, after a run",
                  L"Los genotipos de una población, tras una medición");
-    AjouteEntree(d, L"Population %u à la génération %u : %u individus, %u couples",
-                 L"Population %u at generation %u: %u individuals, %u couples",
-                 L"Población %u en la generación %u: %u individuos, %u parejas");
+    AjouteEntree(d, L"Population %u à la génération %u : %s, %s", L"Population %u at generation %u: %s, %s",
+                 L"Población %u en la generación %u: %s, %s");
+    AjouteEntree(d, L"1 individu", L"1 individual", L"1 individuo");
+    AjouteEntree(d, L"%u individus", L"%u individuals", L"%u individuos");
+    AjouteEntree(d, L"1 couple", L"1 couple", L"1 pareja");
+    AjouteEntree(d, L"%u couples", L"%u couples", L"%u parejas");
     AjouteEntree(d, L"Génotype", L"Genotype", L"Genotipo");
     AjouteEntree(d, L"Observés", L"Observed count", L"Observados");
     AjouteEntree(d, L"Attendus H-W", L"Expected H-W", L"Esperados H-W");

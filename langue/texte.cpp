@@ -16,6 +16,11 @@ wxString AvecDecimales(double valeur, int decimales)
     return texte;
 }
 
+wxString CompteEnMots(unsigned n, const wchar_t* un, const wchar_t* plusieurs)
+{
+    return n == 1 ? TexteDe(un) : wxString::Format(TexteDe(plusieurs), n);
+}
+
 std::vector<wxString> LignesJointes(const std::vector<wxString>& textes, int largeur,
                                     const std::function<int(const wxString&)>& largeurDe, const wxString& separateur)
 {

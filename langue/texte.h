@@ -11,6 +11,10 @@ wxString TexteDe(const wchar_t* cle);
 // A number with `decimales` decimals and the current language's decimal separator.
 wxString AvecDecimales(double valeur, int decimales);
 
+// A count in words, in the current language: `un` (the French key for one, "1 fois") when
+// n is 1, `plusieurs` (a key with %u, "%u fois") filled in otherwise.
+wxString CompteEnMots(unsigned n, const wchar_t* un, const wchar_t* plusieurs);
+
 // What joins short texts on a line.
 constexpr const wchar_t* kEntreTextes = L" \u00B7 ";
 

@@ -94,3 +94,15 @@ void Disposition::Place(wxWindow* cadre)
         }
     }
 }
+
+void Disposition::Agrandit()
+{
+    for (Element& e : elements) {
+        const wxSize naturelle = TailleNaturelle(e);
+        const wxSize taille = e.fenetre->GetSize();
+        if (taille.x < naturelle.x || taille.y < naturelle.y) {
+            e.fenetre->SetSize(wxSize(std::max(taille.x, naturelle.x), std::max(taille.y, naturelle.y)));
+            e.place = wxRect();
+        }
+    }
+}

@@ -26,6 +26,12 @@ public:
     // Places every control in `cadre` and keeps the frame's minimum size up to date.
     void Place(wxWindow* cadre);
 
+    // Brings at once each control smaller than its natural size up to it, to be placed again
+    // at the next Place: a text set anew (in another language) may need more room than the
+    // control was given, and the toolkit, which lays the controls out before the paint that
+    // places them, would draw it once in less than it needs, and say so on stderr.
+    void Agrandit();
+
     // The smallest client size at which every control has its natural size.
     wxSize TailleMinimale();
 

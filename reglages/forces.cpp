@@ -129,7 +129,7 @@ void Reglages::CreeForces()
 void Reglages::DisposeForces()
 {
     Disposition& d = dispositionForces;
-    const std::vector<std::wstring> notes = {L"pas un nombre"};
+    const std::vector<std::wstring>& notes = NotesDesChamps();
     const auto rangee = [](int y) { return 168 + 208 * y; };
 
     d.Ajoute(titreHeterozygotes, wxRect(8, 16, 520, 72));

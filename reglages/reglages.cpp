@@ -227,27 +227,24 @@ void Reglages::CreeChamps()
 // each (slider and field of the frequency, then of the lethality, notes below them).
 void Reglages::Dispose()
 {
-    const std::vector<std::wstring> notes = {L"pas un nombre"};
+    const std::vector<std::wstring>& notes = NotesDesChamps();
     const auto colonne = [&](int x, int largeur, int largeurSaisie, const Colonne& textes, wxSlider* curseur,
-                             const Champ& champ, const wchar_t* valeurLaPlusLarge,
-                             std::vector<std::wstring> notesColonne) {
+                             const Champ& champ, const wchar_t* valeurLaPlusLarge) {
         disposition.Ajoute(textes.titre, wxRect(x, 16, largeur, 72));
         disposition.Ajoute(champ.saisie, wxRect(x, 96, largeurSaisie, 124), {valeurLaPlusLarge});
-        disposition.Ajoute(champ.note, wxRect(x, 228, largeur, 68), std::move(notesColonne));
+        disposition.Ajoute(champ.note, wxRect(x, 228, largeur, 68), notes);
         const int epaisseur = curseur == curseurAlleles ? 40 : 30;  // room for its marks
         disposition.Ajoute(curseur, wxRect(x, 300, epaisseur, 690));
         disposition.Ajoute(textes.haut, wxRect(x + epaisseur + 4, 300, largeur - epaisseur - 4, 68));
         disposition.Ajoute(textes.bas, wxRect(x + epaisseur + 4, 922, largeur - epaisseur - 4, 68));
     };
-    colonne(8, 94, 62, fecondite, curseurFecondite, champFecondite, L"2.500", notes);
-    colonne(110, 112, 62, effectifMini, curseurEffectifMini, champEffectifMini, L"10000",
-            {L"pas un nombre", L"bloqué au maxi"});
+    colonne(8, 94, 62, fecondite, curseurFecondite, champFecondite, L"2.500");
+    colonne(110, 112, 62, effectifMini, curseurEffectifMini, champEffectifMini, L"10000");
     disposition.Ajoute(boutonMoins, wxRect(174, 96, 23, 124));
     disposition.Ajoute(boutonPlus, wxRect(199, 96, 23, 124));
-    colonne(230, 96, 62, effectifMaxi, curseurEffectifMaxi, champEffectifMaxi, L"10000",
-            {L"pas un nombre", L"bloqué au mini"});
-    colonne(334, 106, 62, generations, curseurGenerations, champGenerations, L"1000", notes);
-    colonne(448, 94, 40, alleles, curseurAlleles, champAlleles, L"4", notes);
+    colonne(230, 96, 62, effectifMaxi, curseurEffectifMaxi, champEffectifMaxi, L"10000");
+    colonne(334, 106, 62, generations, curseurGenerations, champGenerations, L"1000");
+    colonne(448, 94, 40, alleles, curseurAlleles, champAlleles, L"4");
 
     disposition.Ajoute(titrePopulations, wxRect(550, 16, 100, 72));
     disposition.Ajoute(champPopulations.saisie, wxRect(550, 96, 62, 124), {L"1000"});

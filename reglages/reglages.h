@@ -63,8 +63,8 @@ public:
     void OnActive(wxActivateEvent& evenement);
 
     // A field in which a value is shown and typed, and the note beside it that says why the
-    // value is not the one typed or asked for (text that is no number, a headcount held by
-    // the other one).
+    // value is not the one typed or asked for (text that is no number, a number held at the
+    // setting's bound, a headcount held by the other one).
     struct Champ {
         wxTextCtrl* saisie = nullptr;
         wxStaticText* note = nullptr;
@@ -129,6 +129,7 @@ private:
         double unite;     // the field shows the value times this (100: per cent)
         int decimales;    // with this many decimals, which is also what a typed value keeps
         bool rejete;      // the text last typed in the field was no number
+        int borne = 0;    // the number last typed was held at the setting's maximum (1), minimum (-1)
     };
 
     void CreePages();
@@ -164,6 +165,8 @@ private:
     void Change(Reglage& reglage, std::optional<double> valeur);
     void Affiche(Reglage& reglage);
     void AfficheNote(const Reglage& reglage);
+    // Every note that AfficheNote may show beside a field, for the room they need.
+    static const std::vector<std::wstring>& NotesDesChamps();
 
     // Static texts: the column titles, each vertical slider's title with its bottom and top
     // labels, the percentages of the two columns and the allele numbers.

@@ -113,6 +113,8 @@ void Reglages::Synchronise()
     }
     SynchroniseForces();
     TitreOnglets();
+    disposition.Agrandit();  // for texts that came in another language
+    dispositionForces.Agrandit();
     for (Reglage& r : reglages) {
         Affiche(r);
     }
@@ -145,6 +147,12 @@ void Reglages::Affiche(Reglage& reglage)
     AfficheNote(reglage);
 }
 
+const std::vector<std::wstring>& Reglages::NotesDesChamps()
+{
+    static const std::vector<std::wstring> notes = {L"pas un nombre", L"bloqué au maxi", L"bloqué au mini"};
+    return notes;
+}
+
 void Reglages::AfficheNote(const Reglage& reglage)
 {
     // The founders are held at the cap when they are equal: they cannot pass it, and follow
@@ -153,6 +161,8 @@ void Reglages::AfficheNote(const Reglage& reglage)
     const wchar_t* cle = nullptr;
     if (reglage.rejete) {
         cle = L"pas un nombre";
+    } else if (reglage.borne != 0) {
+        cle = reglage.borne > 0 ? L"bloqué au maxi" : L"bloqué au mini";
     } else if (egaux && reglage.champ == &champEffectifMini) {
         cle = L"bloqué au maxi";
     } else if (egaux && reglage.champ == &champEffectifMaxi) {
@@ -172,6 +182,7 @@ void Reglages::Change(Reglage& reglage, std::optional<double> valeur)
 {
     for (Reglage& r : reglages) {
         r.rejete = false;  // every field shows its value again, without a note
+        r.borne = 0;
     }
     if (valeur) {
         reglage.fixe(*valeur);
@@ -212,9 +223,16 @@ void Reglages::Valide(wxTextCtrl* saisie)
         Synchronise();  // the field shows the value, unchanged, and its note says why
         return;
     }
-    // What is typed keeps the precision that the field shows.
+    // What is typed keeps the precision that the field shows; a number that rounds to 0
+    // from below is 0, not -0, which the field would show with its sign.
     const double echelle = std::pow(10.0, reglage->decimales);
-    Change(*reglage, std::round(*nombre * echelle) / echelle / reglage->unite);
+    const double tape = std::round(*nombre * echelle) + 0.0;
+    Change(*reglage, tape / echelle / reglage->unite);
+    // A number beyond what the setting takes is held at its bound, which the field shows:
+    // the note says that it is the bound, and which.
+    const double garde = std::round(*reglage->valeur() * reglage->unite * echelle);
+    reglage->borne = tape > garde ? 1 : tape < garde ? -1 : 0;
+    AfficheNote(*reglage);
 }
 
 void Reglages::SignaleModification()

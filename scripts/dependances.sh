@@ -14,8 +14,9 @@ installe_paquets() {
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${manquants[@]}"
 }
 
-# What building the program needs, and the toolkit's own texts in French and Spanish.
-PAQUETS_CONSTRUCTION=(cmake g++ ninja-build libwxgtk3.2-dev wx3.2-i18n fonts-dejavu-core)
+# What building the program needs, and the toolkit's own texts in French and Spanish; GTK's
+# headers for where Print to File writes.
+PAQUETS_CONSTRUCTION=(cmake g++ ninja-build pkg-config libwxgtk3.2-dev libgtk-3-dev wx3.2-i18n fonts-dejavu-core)
 # What the tests need on top: GoogleTest, a virtual screen for the windows and the display
 # library's headers to read it back, and memcheck for what the toolkit does with memory the
 # program gave it.

@@ -68,6 +68,12 @@ std::uint32_t Entier(const Reglage& reglage, const std::string& texte)
     return static_cast<std::uint32_t>(std::get<std::uint64_t>(Lit(reglage, texte)));
 }
 
+// "1 value", "3 values".
+std::string NombreDeValeurs(std::size_t n)
+{
+    return std::to_string(n) + (n == 1 ? " value" : " values");
+}
+
 std::string Somme(double somme)
 {
     std::ostringstream texte;
@@ -123,10 +129,12 @@ public:
             AppliqueFrequencesBrutes();
         }
         const auto populations = fichier_.valeurs.find("populations");
+        // With migration the runs are the populations of one run of the program, which
+        // the range of --runs and of a file's populations keeps to the program's number;
+        // among one run, as in the program with one population, migration does nothing.
         o_.runs = runs_.value_or(populations != fichier_.valeurs.end()
                                      ? static_cast<std::uint32_t>(std::get<std::uint64_t>(populations->second))
                                      : 1);
-        VerifieMigration();
     }
 
 private:
@@ -159,9 +167,9 @@ private:
                          Somme(incoherence.somme)};
         case Incoherence::Longueur: return Longueur(origine, incoherence.attendus, incoherence.donnes);
         case Incoherence::LongueurDesPaires:
-            return Refus{origine + ": expected " + std::to_string(incoherence.attendus) +
-                         " values, one per pair of alleles in use (1-2, 1-3, 1-4, 2-3, 2-4, 3-4 as far as there "
-                         "are alleles), got " + donnes};
+            return Refus{origine + ": expected " + NombreDeValeurs(incoherence.attendus) +
+                         ", one per pair of alleles in use (1-2, 1-3, 1-4, 2-3, 2-4, 3-4 as far as there are "
+                         "alleles), got " + donnes};
         case Incoherence::GoulotTardif:
             return Refus{origine + ": the bottleneck starts at generation " + donnes +
                          ", after the last generation of the run (" + std::to_string(incoherence.attendus - 1) + ")"};
@@ -172,27 +180,10 @@ private:
         return Refus{origine};
     }
 
-    // Migration takes place among the runs, which are then the populations of one run of
-    // the program: 2 of them at least, and no more than the program has.
-    void VerifieMigration() const
-    {
-        if (o_.parametres.migration == 0.0f) {
-            return;
-        }
-        const Reglage& populations = LeReglage("populations");
-        if (o_.runs >= 2 && o_.runs <= populations.max) {
-            return;
-        }
-        throw Refus{Origine(LeReglage("migration")) + ": migration takes place among 2 to " +
-                    BorneEnTexte(populations, populations.max) + " runs (the populations), got " +
-                    std::to_string(o_.runs) + (o_.runs == 1 ? " run" : " runs")};
-    }
-
     static Refus Longueur(const std::string& origine, std::size_t attendus, std::size_t donnes)
     {
-        const std::string n = std::to_string(attendus);
-        return Refus{origine + ": expected " + n + " values, one per allele (--alleles " + n + "), got " +
-                     std::to_string(donnes)};
+        return Refus{origine + ": expected " + NombreDeValeurs(attendus) + ", one per allele (--alleles " +
+                     std::to_string(attendus) + "), got " + std::to_string(donnes)};
     }
 
     // A file holds its founders at its cap, as the window does; an option that sets either
@@ -388,7 +379,8 @@ std::string TexteAide()
          "runs are pooled, shuffled and shared among the runs in equal\n"
          "shares under their cap, a run that died out receiving its share\n"
          "too, so the runs are computed together as the islands of one\n"
-         "run of the program (2 runs or more) [0]"},
+         "run of the program (among one run, as among one population, it\n"
+         "does nothing) [0]"},
         {LeReglage("bottleneck"), "G,C,D",
          "the cap is C for generations G to G+D-1 (the generation column,\n"
          "which the founders, held at --cap, come before), then --cap\n"

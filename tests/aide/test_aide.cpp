@@ -10,6 +10,7 @@
 #include <wx/html/helpctrl.h>
 #include <wx/notebook.h>
 #include <wx/stockitem.h>
+#include <wx/html/helpfrm.h>
 #include <wx/html/helpwnd.h>
 #include <wx/html/htmlwin.h>
 #include <wx/image.h>
@@ -46,8 +47,11 @@ protected:
     void SetUp() override { Retablit(); }
     void TearDown() override
     {
+        // Closed as a user closes it: a test that sets the language without the toolkit's
+        // catalogue leaves no window built in a mixture of the two.
         if (f.aide->GetFrame() != nullptr) {
-            f.aide->GetFrame()->Hide();
+            f.aide->GetFrame()->Close();
+            Pompe();
         }
         Retablit();
     }
@@ -91,12 +95,16 @@ TEST_F(Aide, LAideOuvreLeLivreDeLaLangue)
     struct Cas {
         int langue;
         const char* livre;
+        const wchar_t* titre;  // the start of the window's title
     };
-    for (const Cas& c : {Cas{1, "morvaneenghlp.zip"}, Cas{0, "morvanefrahlp.zip"}, Cas{2, "morvaneesphlp.zip"}}) {
+    const Cas cas[] = {{1, "morvaneenghlp.zip", L"Help: "}, {0, "morvanefrahlp.zip", L"Aide : "},
+                       {2, "morvaneesphlp.zip", L"Ayuda: "}};
+    for (const Cas& c : cas) {
         IndiceLangue() = c.langue;
         Commande(idAide);
         ASSERT_NE(f.aide->GetHelpWindow(), nullptr);
         EXPECT_EQ(f.aide->GetFrame()->GetParent(), &f);
+        EXPECT_TRUE(f.aide->GetFrame()->GetTitle().StartsWith(c.titre)) << f.aide->GetFrame()->GetTitle();
         const wxString page = f.aide->GetHelpWindow()->GetHtmlWindow()->GetOpenedPage();
         EXPECT_TRUE(page.Contains(c.livre)) << page;
         EXPECT_TRUE(page.EndsWith("accueil.html")) << page;
@@ -170,19 +178,8 @@ TEST_F(Aide, SansLivreNiRepertoireLeMessagePuisUneFenetreVide)
 TEST_F(Aide, LesTextesDuToolkitSuiventLaLangue)
 {
     // The help window's tabs and the stock labels come from the toolkit's own catalogue.
-    const std::function<wxNotebook*(wxWindow*)> onglets = [&onglets](wxWindow* w) -> wxNotebook* {
-        if (auto* n = dynamic_cast<wxNotebook*>(w)) {
-            return n;
-        }
-        for (wxWindow* enfant : w->GetChildren()) {
-            if (wxNotebook* n = onglets(enfant)) {
-                return n;
-            }
-        }
-        return nullptr;
-    };
-    const auto onglet = [this, &onglets] {
-        wxNotebook* n = onglets(f.aide->GetHelpWindow());
+    const auto onglet = [this] {
+        wxNotebook* n = PremierCarnet(f.aide->GetHelpWindow());
         return n != nullptr ? n->GetPageText(0) : wxString();
     };
     struct Cas {
@@ -201,6 +198,31 @@ TEST_F(Aide, LesTextesDuToolkitSuiventLaLangue)
         EXPECT_EQ(onglet(), c.sommaire);
     }
     f.aide->GetFrame()->Hide();
+}
+
+TEST_F(Aide, UneSeuleFenetreDAideApresUnChangementDeLangue)
+{
+    // Built again in the new language, the window is the only one, however often Help is
+    // asked for once the old one has gone.
+    const auto ouvertes = [] {
+        int nombre = 0;
+        for (wxWindow* w : wxTopLevelWindows) {
+            nombre += dynamic_cast<wxHtmlHelpFrame*>(w) != nullptr && w->IsShown() &&
+                      !wxTheApp->IsScheduledForDestruction(w);
+        }
+        return nombre;
+    };
+    for (const wxWindowID langue : {idFrancais, idEnglish, idCastellano}) {
+        Commande(langue);
+        ASSERT_TRUE(Attend([this] { return !f.aRetraduire; }));
+        for (int fois = 0; fois < 2; ++fois) {
+            Commande(idAide);
+            LaisseAuRepos();
+            EXPECT_EQ(ouvertes(), 1) << langue << ", Help " << fois + 1;
+            ASSERT_NE(f.aide->GetHelpWindow(), nullptr);
+            EXPECT_EQ(wxGetTopLevelParent(f.aide->GetHelpWindow()), f.aide->GetFrame());
+        }
+    }
 }
 
 TEST_F(Aide, AvertissementDansLaLangueCourante)

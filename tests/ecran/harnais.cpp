@@ -15,9 +15,12 @@
 #include <wx/log.h>
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
+#include <wx/notebook.h>
 #include <wx/print.h>
 #include <wx/stopwatch.h>
 #include <wx/utils.h>
+
+#include <glib.h>
 
 #include "app/lignedecommande.h"
 #include "lecturex.h"
@@ -41,6 +44,34 @@ void EchecAssertion(const wxString& fichier, int ligne, const wxString& fonction
                                               << message;
 }
 
+// How many DialoguesALEcran live.
+int dialoguesALEcran = 0;
+
+// What the toolkit has said at the level of a warning or above, since the program started.
+std::vector<std::string>& Alertes()
+{
+    static std::vector<std::string> alertes;
+    return alertes;
+}
+
+// Every message of the toolkit's libraries goes through here, then on to stderr as before.
+GLogWriterOutput EcritLeMessage(GLogLevelFlags niveau, const GLogField* champs, gsize nombre, gpointer donnees)
+{
+    if ((niveau & (G_LOG_LEVEL_ERROR | G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_WARNING)) != 0) {
+        // The fields that are text end with a zero (their length is -1).
+        const auto champ = [&](const std::string& cle) {
+            for (gsize i = 0; i < nombre; ++i) {
+                if (cle == champs[i].key && champs[i].length < 0) {
+                    return std::string(static_cast<const char*>(champs[i].value));
+                }
+            }
+            return std::string();
+        };
+        Alertes().push_back(champ("GLIB_DOMAIN") + ": " + champ("MESSAGE"));
+    }
+    return g_log_writer_default(niveau, champs, nombre, donnees);
+}
+
 // A modal dialog that no test expects fails the test and is closed at once, instead of
 // waiting for a click that never comes. Registered first, it is asked last: the hooks of the
 // dialogs a test expects (wxTEST_DIALOG) answer before it.
@@ -48,6 +79,9 @@ class DialogueInattendu : public wxModalDialogHook {
 protected:
     int Enter(wxDialog* dialogue) override
     {
+        if (dialoguesALEcran > 0) {
+            return wxID_NONE;  // shown, for the test that closes it
+        }
         const auto* message = dynamic_cast<wxMessageDialog*>(dialogue);
         ADD_FAILURE() << "a modal dialog opened that no test expected: "
                       << (message != nullptr ? message->GetMessage() : dialogue->GetTitle()).utf8_string();
@@ -57,6 +91,34 @@ protected:
 };
 
 }  // namespace
+
+wxNotebook* PremierCarnet(wxWindow* fenetre)
+{
+    if (auto* carnet = dynamic_cast<wxNotebook*>(fenetre)) {
+        return carnet;
+    }
+    for (wxWindow* enfant : fenetre->GetChildren()) {
+        if (wxNotebook* carnet = PremierCarnet(enfant)) {
+            return carnet;
+        }
+    }
+    return nullptr;
+}
+
+const std::vector<std::string>& AlertesDuToolkit()
+{
+    return Alertes();
+}
+
+DialoguesALEcran::DialoguesALEcran()
+{
+    ++dialoguesALEcran;
+}
+
+DialoguesALEcran::~DialoguesALEcran()
+{
+    --dialoguesALEcran;
+}
 
 void Pompe()
 {
@@ -256,6 +318,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "the program would not start with this command line: %s\n", ligne.erreur.c_str());
         return 2;
     }
+    g_log_set_writer_func(EcritLeMessage, nullptr, nullptr);
     wxApp::SetInstance(new ProjetdeBaseApp(ligne.fichier));
     int seul = 1;
     if (!wxEntryStart(seul, argv)) {

@@ -50,6 +50,25 @@ void MontreEtAttend(wxWindow* fenetre, wxWindow* temoin);
 // window refreshed whole.
 void Retablit();
 
+// The first notebook (a control of tabbed pages) among a window's descendants, depth first;
+// none when it has none.
+class wxNotebook;
+wxNotebook* PremierCarnet(wxWindow* fenetre);
+
+// What the toolkit's libraries wrote on stderr at the level of a warning or above (a
+// Gtk-CRITICAL, a Gtk-WARNING), "domain: message", since the program started.
+const std::vector<std::string>& AlertesDuToolkit();
+
+// While it lives, a modal dialog that no test's hook answers opens on the screen, as for a
+// user, instead of failing the test: for a test that reads it there and closes it.
+class DialoguesALEcran {
+public:
+    DialoguesALEcran();
+    ~DialoguesALEcran();
+    DialoguesALEcran(const DialoguesALEcran&) = delete;
+    DialoguesALEcran& operator=(const DialoguesALEcran&) = delete;
+};
+
 // Counts a window's paints while it lives.
 class CompteurPeintures : public wxEvtHandler {
 public:

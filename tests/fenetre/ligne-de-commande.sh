@@ -25,6 +25,9 @@ cas() {
 usage='usage: morvane [FILE.morvane]'
 cas 2 '' "morvane: unknown option '--foo'; $usage" --foo
 cas 2 '' "morvane: unknown option '-x'; $usage" -x classe.morvane
+# Quoted as morvane-sim quotes it: no byte reaches the terminal that would act on it or garble it.
+cas 2 '' "morvane: unknown option '--\\x1b[31mred\\x07'; $usage" "$(printf -- '--\033[31mred\007')"
+cas 2 '' "morvane: unknown option '--caf\\xe9'; $usage" "$(printf -- '--caf\351')"
 cas 2 '' "morvane: one settings file at most; $usage" a.morvane b.morvane
 cas 2 '' "morvane: one settings file at most; $usage" -- a.morvane b.morvane
 cas 2 '' "morvane: the settings file has no name; $usage" ''

@@ -8,11 +8,15 @@
 #include <sys/stat.h>
 
 #include <wx/app.h>
+#include <wx/html/helpctrl.h>
+#include <wx/notebook.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 #include "dialogues.h"
+#include "aide/apropos.h"
 #include "ecran/harnais.h"
+#include "fenetre/identifiants.h"
 #include "fenetre/exercices.h"
 #include "fenetre/mainframe.h"
 #include "formats/fichierreglages.h"
@@ -93,4 +97,37 @@ TEST(Demarrage, UnNomQueLaFenetreNePeutEcrireEstDitLisiblement)
     wxTEST_DIALOG(EXPECT_TRUE(Attend([&message] { return !message.empty(); })), MessageAttendu(message));
     EXPECT_EQ(message, Dossier(fichier) + L"/absent-\\xFF\\xFE.morvane n'existe pas");
     ExpectMemesReglages(Parametres::Instance(), Parametres(), "nothing of the file");
+}
+
+TEST(Demarrage, LeToolkitNAlerteDeRien)
+{
+    // Started without a file, then every window opened in each language, each tab of each:
+    // the toolkit has nothing to say on stderr, where a Gtk-CRITICAL names a control given
+    // less room than it needs.
+    MainFrame& f = Principale();
+    LaisseAuRepos();
+    EXPECT_EQ(AlertesDuToolkit(), std::vector<std::string>{}) << "at start";
+    const auto chaqueOnglet = [&](wxWindow* fenetre) {
+        LaisseAuRepos();
+        wxNotebook* pages = PremierCarnet(fenetre);
+        ASSERT_NE(pages, nullptr);
+        for (std::size_t page = pages->GetPageCount(); page-- > 0;) {
+            pages->SetSelection(page);
+            LaisseAuRepos();
+        }
+    };
+    for (const wxWindowID langue : {idEnglish, idCastellano, idFrancais}) {
+        SCOPED_TRACE(testing::Message() << "language " << langue);
+        Commande(langue);
+        ASSERT_TRUE(Attend([&f] { return !f.aRetraduire; }));
+        Commande(idAide);
+        chaqueOnglet(f.aide->GetFrame());
+        Commande(idParametres);
+        chaqueOnglet(f.reglages);
+        f.reglages->Hide();
+        Commande(idAPropos);
+        LaisseAuRepos();
+        f.aPropos->Hide();
+        EXPECT_EQ(AlertesDuToolkit(), std::vector<std::string>{});
+    }
 }

@@ -13,6 +13,9 @@
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/image.h>
+#include <wx/timer.h>
+
+#include <gtk/gtk.h>
 
 #include "contenu.h"
 #include "dialogues.h"
@@ -119,26 +122,78 @@ TEST_F(Ecrits, LExportEcritLesDeuxFichiersOuAucun)
     const wxString donnees = dossier + "/data.csv";
     Ecrit(donnees, "old data");
     wxFileName::Mkdir(donnees + ".txt");
-    struct Cas {
-        wxString chemin;      // the data file
-        wxString fautif;      // the file named by the message
-        const wchar_t* raison;
-    };
-    const wxString longue = dossier + "/" + wxString('d', 248) + ".csv";  // 252 bytes, its note 256
-    for (const Cas& c : {Cas{donnees, donnees + ".txt", L"Un dossier porte déjà ce nom."},
-                         Cas{longue, longue + ".txt", L"Ce nom est trop long pour le disque."}}) {
-        wxString message;
-        wxTEST_DIALOG(EXPECT_FALSE(f.ExporteDonnees(c.chemin)), MessageAttendu(message));
-        EXPECT_EQ(message, kExportEchoue + c.fautif + "\n" +
-                               c.raison + L"\nAucun fichier n'a été modifié.");
-    }
+    wxString message;
+    wxTEST_DIALOG(EXPECT_FALSE(f.ExporteDonnees(donnees)), MessageAttendu(message));
+    EXPECT_EQ(message,
+              kExportEchoue + donnees + L".txt\nUn dossier porte déjà ce nom.\nAucun fichier n'a été modifié.");
     EXPECT_EQ(Lit(donnees), "old data");
     EXPECT_EQ(Noms(dossier), (std::vector<wxString>{"data.csv", "data.csv.txt"}));
-    // The longest name whose note the file system still takes: 251 bytes, and 255.
-    const wxString plusLongue = dossier + "/" + wxString('d', 247) + ".csv";
-    EXPECT_TRUE(f.ExporteDonnees(plusLongue));
-    EXPECT_EQ(Lit(plusLongue), CsvDesReplicats(*f.mesure, Precision::QuatreDecimales));
-    EXPECT_NE(Lit(plusLongue + ".txt").find("morvane-sim"), std::string::npos);
+    // Every name that the disk takes for the data is exported, up to the longest: the note
+    // follows it with .txt while the disk takes that too (a name of 251 bytes, and a note of
+    // 255), then takes .txt in place of .csv (252 to 255 bytes), as long as the data's name.
+    for (const std::size_t octets : {251u, 252u, 255u}) {
+        SCOPED_TRACE(testing::Message() << octets << " bytes");
+        const wxString nom = wxString('d', octets - 4);
+        const wxString csv = dossier + "/" + nom + ".csv";
+        const wxString note = octets <= 251 ? csv + ".txt" : dossier + "/" + nom + ".txt";
+        EXPECT_EQ(CheminDeLaNote(csv), note);
+        EXPECT_TRUE(f.ExporteDonnees(csv));
+        EXPECT_EQ(Lit(csv), CsvDesReplicats(*f.mesure, Precision::QuatreDecimales));
+        EXPECT_NE(Lit(note).find("> '" + nom + ".csv'"), std::string::npos) << note;
+    }
+}
+
+namespace {
+
+// The next message box, let open on the screen, measured, then closed: its width, and the
+// longest line of its text.
+class MessageALEcran {
+public:
+    MessageALEcran()
+    {
+        minuterie_.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Mesure(); });
+        minuterie_.Start(20);
+    }
+    int largeur = 0;
+    std::size_t ligne = 0;
+
+private:
+    void Mesure()
+    {
+        GList* fenetres = gtk_window_list_toplevels();
+        for (GList* l = fenetres; l != nullptr; l = l->next) {
+            GtkWidget* boite = GTK_WIDGET(l->data);
+            if (largeur == 0 && GTK_IS_MESSAGE_DIALOG(boite) && gtk_widget_get_mapped(boite)) {
+                largeur = gtk_widget_get_allocated_width(boite);
+                gchar* texte = nullptr;
+                g_object_get(boite, "text", &texte, nullptr);
+                for (const wxString& morceau : wxSplit(wxString::FromUTF8(texte), '\n', '\0')) {
+                    ligne = std::max(ligne, morceau.length());
+                }
+                g_free(texte);
+                gtk_dialog_response(GTK_DIALOG(boite), GTK_RESPONSE_OK);
+            }
+        }
+        g_list_free(fenetres);
+    }
+    DialoguesALEcran ouverts_;
+    wxTimer minuterie_;
+};
+
+}  // namespace
+
+TEST_F(Ecrits, LeMessageDUnNomTropLongTientSurLEcran)
+{
+    // A name of 256 bytes, which no disk takes: the message names the file in lines that the
+    // screen holds, its path cut after a "/" where it can be.
+    Commande(idMesure);
+    const wxString csv = dossier + "/" + wxString('d', 252) + ".csv";
+    const MessageALEcran boite;
+    EXPECT_FALSE(f.ExporteDonnees(csv));
+    ASSERT_GT(boite.largeur, 0);
+    EXPECT_LE(boite.largeur, wxGetDisplaySize().x);
+    EXPECT_LE(boite.ligne, 80u);
+    EXPECT_EQ(Noms(dossier), std::vector<wxString>{});
 }
 
 TEST_F(Ecrits, LExtensionEstMiseAvantDeDemanderSiOnRemplace)

@@ -13,6 +13,8 @@
 #include <wx/toolbar.h>
 #include <wx/uiaction.h>
 
+#include <gtk/gtk.h>
+
 #include "attendus.h"
 #include "ecran/harnais.h"
 #include "fenetre/identifiants.h"
@@ -79,10 +81,69 @@ protected:
         return f.GetMenuBar()->IsEnabled(id) && (outils->FindById(id) == nullptr || outils->GetToolEnabled(id));
     }
 
+    // Whether a tool looks pressed on screen, read from the display server: its background,
+    // beside its picture, is not that of a plain tool (Print). The toolkit's own state of a
+    // tool says nothing of what is drawn.
+    bool EnfonceALEcran(wxWindowID id) const
+    {
+        wxToolBar* outils = f.GetToolBar();
+        const wxImage ecran = EcranDe(outils);
+        const auto fond = [&](wxWindowID outil) {
+            GtkToolItem* place = gtk_toolbar_get_nth_item(outils->GTKGetToolbar(), outils->GetToolPos(outil));
+            GtkWidget* element = GTK_WIDGET(place);
+            int x = 0;
+            int y = 0;
+            gtk_widget_translate_coordinates(element, outils->GetHandle(), 0, 0, &x, &y);
+            x += 3;  // inside the border, left of the picture
+            y += gtk_widget_get_allocated_height(element) / 2;
+            return wxColour(ecran.GetRed(x, y), ecran.GetGreen(x, y), ecran.GetBlue(x, y));
+        };
+        return ecran.IsOk() && fond(id) != fond(idImpression);
+    }
+
     MainFrame& f = Principale();
 };
 
 }  // namespace
+
+TEST_F(Rythme, LanceEtArretUnSeulGroupeALEcran)
+{
+    // Side by side, as one group; the tools that watch a run come after them.
+    wxToolBar* outils = f.GetToolBar();
+    const int lance = outils->GetToolPos(idMesure);
+    EXPECT_EQ(outils->GetToolPos(idArret), lance + 1);
+    for (const wxWindowID id : {idPause, idPas, idRythme}) {
+        EXPECT_GT(outils->GetToolPos(id), lance + 1) << id;
+    }
+    // At rest Stop is pressed, during a run (held in a pause here) Run, on screen.
+    LaisseAuRepos();
+    EXPECT_TRUE(EnfonceALEcran(idArret));
+    EXPECT_FALSE(EnfonceALEcran(idMesure));
+    Parametres::Instance().nbGenerations = 1000;
+    f.SignaleModification();
+    int tours = 0;
+    Scenario scenario({
+        [&] {
+            Commande(idPause);
+            return true;
+        },
+        [&] { return ++tours == 40; },  // the toolbar drawn again
+        [&] {
+            EXPECT_TRUE(f.enCours);
+            EXPECT_TRUE(EnfonceALEcran(idMesure));
+            EXPECT_FALSE(EnfonceALEcran(idArret));
+            EXPECT_TRUE(EnfonceALEcran(idPause));
+            Commande(idArret);
+            return true;
+        },
+    });
+    Commande(idMesure);
+    EXPECT_EQ(scenario.Faites(), 3u);
+    LaisseAuRepos();
+    EXPECT_TRUE(EnfonceALEcran(idArret));
+    EXPECT_FALSE(EnfonceALEcran(idMesure));
+    EXPECT_FALSE(EnfonceALEcran(idPause));
+}
 
 TEST_F(Rythme, LaVitesseNeChangeAucunNombre)
 {

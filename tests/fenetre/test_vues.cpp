@@ -220,6 +220,47 @@ TEST_F(Vues, DistributionDeChaqueAlleleALaGenerationChoisie)
     EXPECT_TRUE(f.graphVue->axeX.nom.EndsWith(" 29")) << f.graphVue->axeX.nom;
 }
 
+TEST(VuesAuSingulier, UneSeulePopulationVivanteEtUnSeulCouple)
+{
+    // Two small populations: the second dies out, and the first is down to two individuals,
+    // one couple, at the last generation.
+    Retablit();
+    Parametres& p = Parametres::Instance();
+    p.nbPopulations = 2;
+    p.effectifMini = p.effectifMaxi = 14;
+    p.nbGenerations = 30;
+    p.fecondite = 2.5f;
+    p.graine = 29u;
+    MainFrame& f = Principale();
+    f.parametresModifies = true;
+    Commande(idMesure);
+    ASSERT_TRUE(Attend([&f] { return !f.enCours && f.mesure && f.mesure->NbGenerations() == 30; }));
+    ASSERT_EQ(f.mesure->Vivantes(), (std::vector<bool>{true, false}));
+    ASSERT_EQ(f.mesure->Dernier(0).effectif, 2u);
+    struct Cas {
+        int langue;
+        const wchar_t* heterozygotie;
+        const wchar_t* genotypes;
+    };
+    const Cas cas[] = {
+        {0, L"Hétérozygotie de la seule population vivante", L"Population 1 à la génération 29 : 2 individus, 1 couple"},
+        {1, L"Heterozygosity of the one living population", L"Population 1 at generation 29: 2 individuals, 1 couple"},
+        {2, L"Heterocigosidad de la única población viva", L"Población 1 en la generación 29: 2 individuos, 1 pareja"},
+    };
+    for (const Cas& c : cas) {
+        IndiceLangue() = c.langue;
+        f.ChoisitVue(1);
+        EXPECT_EQ(f.graphVue->axeY.nom, wxString(c.heterozygotie));
+        f.ChoisitVue(3);
+        f.choixGeneration->SetValue(29);
+        wxSpinEvent choix(wxEVT_SPINCTRL, f.choixGeneration->GetId());
+        choix.SetEventObject(f.choixGeneration);
+        f.choixGeneration->GetEventHandler()->ProcessEvent(choix);
+        EXPECT_EQ(f.tableau.titre, wxString(c.genotypes));
+    }
+    Retablit();
+}
+
 TEST_F(Vues, GenotypesEtKhiDeuxDUnePopulation)
 {
     f.ChoisitVue(3);

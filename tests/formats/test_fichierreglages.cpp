@@ -193,6 +193,37 @@ TEST(FichierReglages, UnFichierDeQuelquesClesGardeLesAutresParDefaut)
                                     {"seed", std::uint64_t{12}}}));
 }
 
+TEST(FichierReglages, LesLignesFinissentParLFCRLFOuCR)
+{
+    // A comment first: read at LF alone, a file of CRs was one line, all of it comment.
+    Parametres attendu;
+    attendu.nbAlleles = 3;
+    attendu.Ajuste();
+    attendu.effectifMini = 50;
+    struct Cas {
+        const char* nom;
+        std::string texte;
+    };
+    const Cas cas[] = {
+        {"LF", "# my class\nalleles = 3\nfounders = 50\n"},
+        {"CR LF", "# my class\r\nalleles = 3\r\nfounders = 50\r\n"},
+        {"CR", "# my class\ralleles = 3\rfounders = 50\r"},
+        {"CR without the last", "# my class\ralleles = 3\rfounders = 50"},
+        {"mixed, blank lines of each", "# my class\r\n\r\ralleles = 3\n\r\nfounders = 50\r"},
+    };
+    for (const Cas& c : cas) {
+        ExpectMemesReglages(Lit(c.texte), attendu, c.nom);
+    }
+    // Each end closes one line, CR LF as one: the line named is the one an editor shows.
+    for (const char* fin : {"\n", "\r\n", "\r"}) {
+        const std::string texte = std::string("# my class") + fin + fin + "alleles = 9" + fin;
+        ReglagesLus lus;
+        ErreurReglages erreur;
+        ASSERT_FALSE(LitReglages(texte, lus, erreur));
+        EXPECT_EQ(erreur.ligne, 3u) << ::testing::PrintToString(texte);
+    }
+}
+
 TEST(FichierReglages, UnCommentairePeutToutContenir)
 {
     // Latin-1, bytes of no encoding, control characters, a line break of Unicode: after a
@@ -320,6 +351,8 @@ TEST(FichierReglages, LesMauvaisFichiersSontRefusesAvecLeurLigne)
         {"alleles = 4\nheterozygote_lethalities = 0.1, 0.2, 0.3\n", G::LongueurDesPaires,
          "2: heterozygote_lethalities: expected 6 values, one per pair of alleles in use (1-2, 1-3, 1-4, 2-3, 2-4, "
          "3-4 as far as there are alleles), got 3"},
+        {"heterozygote_lethalities = 0.1, 0.2\n", G::LongueurDesPaires,
+         "1: heterozygote_lethalities: expected 1 value, for the one pair of alleles in use (1-2), got 2"},
         {"migration = 0.51\n", G::PasUnNombre, "1: migration: expected a number from 0.0 to 0.5, got '0.51'"},
         {"bottleneck = 5, 20\n", G::PasUnGoulot,
          "1: bottleneck: expected three whole numbers G, C, D (the first generation, from 0; the headcount, from 2 "
@@ -443,6 +476,6 @@ TEST(FichierReglages, LeMessageDansUneAutreLangue)
     };
     EXPECT_EQ(Explique(erreur, "/tmp/{line}.morvane", traduit),
               "/tmp/{line}.morvane, ligne 3 : cap : un entier de 2 à 10000 était attendu, pas '1'");
-    // One sentence for each kind of error.
-    EXPECT_EQ(PhrasesReglages().size(), static_cast<std::size_t>(ErreurReglages::PasUnAffichage) + 1);
+    // One sentence for each kind of error, then the singular of a list of one pair.
+    EXPECT_EQ(PhrasesReglages().size(), static_cast<std::size_t>(ErreurReglages::PasUnAffichage) + 2);
 }

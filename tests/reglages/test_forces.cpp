@@ -27,34 +27,42 @@ TEST_F(Forces, ValeursTapeesEtBornees)
         const wchar_t* montre;
         std::function<float()> stocke;
         float attendu;
+        const wchar_t* note;  // beside the field: a number held at a bound says which; none: hidden
     };
+    const wchar_t* const maxi = L"bloqué au maxi";
+    const wchar_t* const mini = L"bloqué au mini";
     const Cas cas[] = {
         // Per cent, to a tenth, as the homozygotes' lethalities; beyond 100 % held at 100 %.
-        {&r.champsHeterozygotes[0], L"5", L"5,0", [this] { return p.LetaliteHeterozygote(0, 1); }, 0.05f},
-        {&r.champsHeterozygotes[5], L"12.34", L"12,3", [this] { return p.LetaliteHeterozygote(2, 3); }, 0.123f},
-        {&r.champsHeterozygotes[3], L"250", L"100,0", [this] { return p.LetaliteHeterozygote(1, 2); }, 1.0f},
-        // Mutation to a hundredth of a per cent, at most 1 %.
-        {&r.champsMutation[0], L"0,1", L"0,10", [this] { return p.mutations[0]; }, 0.001f},
-        {&r.champsMutation[3], L"0.004", L"0,00", [this] { return p.mutations[3]; }, 0.0f},
-        {&r.champsMutation[1], L"7", L"1,00", [this] { return p.mutations[1]; }, 0.01f},
-        {&r.champsMutation[2], L"-1", L"0,00", [this] { return p.mutations[2]; }, 0.0f},
+        {&r.champsHeterozygotes[0], L"5", L"5,0", [this] { return p.LetaliteHeterozygote(0, 1); }, 0.05f, nullptr},
+        {&r.champsHeterozygotes[5], L"12.34", L"12,3", [this] { return p.LetaliteHeterozygote(2, 3); }, 0.123f,
+         nullptr},
+        {&r.champsHeterozygotes[3], L"250", L"100,0", [this] { return p.LetaliteHeterozygote(1, 2); }, 1.0f, maxi},
+        {&r.champsHeterozygotes[1], L"-0.04", L"0,0", [this] { return p.LetaliteHeterozygote(0, 2); }, 0.0f, nullptr},
+        // Mutation to a hundredth of a per cent, at most 1 %: what rounds to 0 is no bound.
+        {&r.champsMutation[0], L"0,1", L"0,10", [this] { return p.mutations[0]; }, 0.001f, nullptr},
+        {&r.champsMutation[3], L"0.004", L"0,00", [this] { return p.mutations[3]; }, 0.0f, nullptr},
+        {&r.champsMutation[1], L"7", L"1,00", [this] { return p.mutations[1]; }, 0.01f, maxi},
+        {&r.champsMutation[2], L"-1", L"0,00", [this] { return p.mutations[2]; }, 0.0f, mini},
         // Migration to a tenth of a per cent, at most 50 %.
-        {&r.champMigration, L"2,5", L"2,5", [this] { return p.migration; }, 0.025f},
-        {&r.champMigration, L"80", L"50,0", [this] { return p.migration; }, 0.5f},
+        {&r.champMigration, L"2,5", L"2,5", [this] { return p.migration; }, 0.025f, nullptr},
+        {&r.champMigration, L"80", L"50,0", [this] { return p.migration; }, 0.5f, maxi},
         // The bottleneck: a generation of the run, a headcount up to the cap, a length from 1.
-        {&r.champGoulotGeneration, L"30", L"30", [this] { return 1.0f * p.goulot->generation; }, 30.0f},
-        {&r.champGoulotGeneration, L"5000", L"99", [this] { return 1.0f * p.goulot->generation; }, 99.0f},
-        {&r.champGoulotEffectif, L"1", L"2", [this] { return 1.0f * p.goulot->effectif; }, 2.0f},
-        {&r.champGoulotEffectif, L"5000", L"2000", [this] { return 1.0f * p.goulot->effectif; }, 2000.0f},
-        {&r.champGoulotDuree, L"0", L"1", [this] { return 1.0f * p.goulot->duree; }, 1.0f},
-        {&r.champGoulotDuree, L"12", L"12", [this] { return 1.0f * p.goulot->duree; }, 12.0f},
+        {&r.champGoulotGeneration, L"30", L"30", [this] { return 1.0f * p.goulot->generation; }, 30.0f, nullptr},
+        {&r.champGoulotGeneration, L"5000", L"99", [this] { return 1.0f * p.goulot->generation; }, 99.0f, maxi},
+        {&r.champGoulotEffectif, L"1", L"2", [this] { return 1.0f * p.goulot->effectif; }, 2.0f, mini},
+        {&r.champGoulotEffectif, L"5000", L"2000", [this] { return 1.0f * p.goulot->effectif; }, 2000.0f, maxi},
+        {&r.champGoulotDuree, L"0", L"1", [this] { return 1.0f * p.goulot->duree; }, 1.0f, mini},
+        {&r.champGoulotDuree, L"12", L"12", [this] { return 1.0f * p.goulot->duree; }, 12.0f, nullptr},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(testing::Message() << c.texte);
         Tape(c.champ->saisie, c.texte);
         EXPECT_EQ(c.champ->saisie->GetValue(), wxString(c.montre));
         EXPECT_FLOAT_EQ(c.stocke(), c.attendu);
-        EXPECT_FALSE(c.champ->note->IsShown());
+        EXPECT_EQ(c.champ->note->IsShown(), c.note != nullptr);
+        if (c.note != nullptr) {
+            EXPECT_EQ(c.champ->note->GetLabel(), wxString(c.note));
+        }
     }
     // Text that is no number changes nothing and says so.
     Tape(r.champMigration.saisie, "x");

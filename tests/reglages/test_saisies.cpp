@@ -62,6 +62,8 @@ TEST_F(Saisies, ValeursTapees)
     Reglages::Champ& letalite2 = r.champsLetalite[1];
     Reglages::Champ& populations = r.champPopulations;
     Reglages::Champ& graine = r.champGraine;
+    const wchar_t* const auMaxi = L"bloqué au maxi";
+    const wchar_t* const auMini = L"bloqué au mini";
     const Cas cas[] = {
         // In range, at the precision shown, with the slider at the nearest position.
         {"fertility", &fecondite, L"2.3", L"2,300", [&] { return p.fecondite == 2.3f; }, r.curseurFecondite, 60, nullptr},
@@ -91,34 +93,39 @@ TEST_F(Saisies, ValeursTapees)
         {"populations", &populations, L"5", L"5", [&] { return p.nbPopulations == 5u; }, nullptr, 0, nullptr},
         {"seed", &graine, L"123456789", L"123456789", [&] { return p.graine == 123456789u; }, nullptr, 0, nullptr},
         {"seed emptied", &graine, L"", L"", [&] { return !p.graine; }, nullptr, 0, nullptr},
-        // Out of range: clamped, as the sliders clamp.
+        // Out of range: clamped, as the sliders clamp, and the note says at which bound.
         {"fertility above", &fecondite, L"6", L"5,000", [&] { return p.fecondite == 5.0f; }, r.curseurFecondite, 600,
-         nullptr},
+         auMaxi},
         {"fertility below", &fecondite, L"-1", L"2,000", [&] { return p.fecondite == 2.0f; }, r.curseurFecondite, 0,
-         nullptr},
+         auMini},
         {"founders above the cap", &mini, L"99999", L"2000", [&] { return p.effectifMini == 2000u; },
-         r.curseurEffectifMini, 20, L"bloqué au maxi"},
-        {"founders below 2", &mini, L"-5", L"2", [&] { return p.effectifMini == 2u; }, r.curseurEffectifMini, 0, nullptr},
+         r.curseurEffectifMini, 20, auMaxi},
+        {"founders below 2", &mini, L"-5", L"2", [&] { return p.effectifMini == 2u; }, r.curseurEffectifMini, 0,
+         auMini},
         {"cap below the founders, who follow it", &maxi, L"150", L"150",
          [&] { return p.effectifMaxi == 150u && p.effectifMini == 150u && r.champEffectifMini.saisie->GetValue() == "150" &&
                       r.champEffectifMini.note->IsShown(); },
          r.curseurEffectifMaxi, 2, L"bloqué au mini"},
         {"cap above the slider", &maxi, L"50000", L"10000", [&] { return p.effectifMaxi == 10000u; },
-         r.curseurEffectifMaxi, 100, nullptr},
+         r.curseurEffectifMaxi, 100, auMaxi},
         {"generations below", &generations, L"5", L"10", [&] { return p.nbGenerations == 10u; }, r.curseurGenerations,
-         1, nullptr},
+         1, auMini},
         {"generations above", &generations, L"12345", L"1000",
-         [&] { return p.nbGenerations == 1000u; }, r.curseurGenerations, 100, nullptr},
-        {"alleles above", &alleles, L"7", L"4", [&] { return p.Ajuste().nbAlleles == 4u; }, r.curseurAlleles, 4, nullptr},
+         [&] { return p.nbGenerations == 1000u; }, r.curseurGenerations, 100, auMaxi},
+        {"alleles above", &alleles, L"7", L"4", [&] { return p.Ajuste().nbAlleles == 4u; }, r.curseurAlleles, 4,
+         auMaxi},
         {"frequency above", &frequence1, L"150", L"100,0",
-         [&] { return p.Frequence(0) == 1.0f && p.Frequence(1) == 0.0f; }, r.curseursFrequence[0], 100, nullptr},
+         [&] { return p.Frequence(0) == 1.0f && p.Frequence(1) == 0.0f; }, r.curseursFrequence[0], 100, auMaxi},
+        {"lethality rounding to 0 from below", &letalite2, L"-0,04", L"0,0",
+         [&] { return p.Letalite(1) == 0.0f && !std::signbit(p.Letalite(1)); }, r.curseursLetalite[1], 0, nullptr},
         {"lethality below", &letalite2, L"-3", L"0,0", [&] { return p.Letalite(1) == 0.0f; }, r.curseursLetalite[1], 0,
-         nullptr},
-        {"populations above", &populations, L"5000", L"1000", [&] { return p.nbPopulations == 1000u; }, nullptr, 0, nullptr},
-        {"populations below", &populations, L"0", L"1", [&] { return p.nbPopulations == 1u; }, nullptr, 0, nullptr},
+         auMini},
+        {"populations above", &populations, L"5000", L"1000", [&] { return p.nbPopulations == 1000u; }, nullptr, 0,
+         auMaxi},
+        {"populations below", &populations, L"0", L"1", [&] { return p.nbPopulations == 1u; }, nullptr, 0, auMini},
         {"seed above 32 bits", &graine, L"99999999999", L"4294967295", [&] { return p.graine == 4294967295u; }, nullptr,
-         0, nullptr},
-        {"negative seed", &graine, L"-1", L"0", [&] { return p.graine == 0u; }, nullptr, 0, nullptr},
+         0, auMaxi},
+        {"negative seed", &graine, L"-1", L"0", [&] { return p.graine == 0u; }, nullptr, 0, auMini},
         // Not a number: nothing changes, and the note says why.
         {"fertility not a number", &fecondite, L"abc", L"2,100", [&] { return p.fecondite == 2.1f; }, r.curseurFecondite,
          20, L"pas un nombre"},

@@ -14,6 +14,7 @@
 
 #include "formats/commande.h"
 #include "formats/decimal.h"
+#include "formats/fichierreglages.h"
 #include "formats/valeurs.h"
 #include "memesreglages.h"
 #include "modele/population.h"
@@ -167,6 +168,96 @@ TEST(Options, LaCommandeDeLaNoteRedonneLesReglagesDuRun)
         ExpectMemesReglages(o.parametres, p, c.nom);
         EXPECT_EQ(o.runs, 3u) << c.nom;
     }
+}
+
+namespace {
+
+// A state that the settings window can hold, every force included, migration too with one
+// population: its fields and sliders store what they show, a per cent to a tenth (a hundredth
+// for mutation).
+Parametres EtatDeLaFenetre(std::mt19937& alea)
+{
+    const auto entre = [&alea](std::uint32_t min, std::uint32_t max) {
+        return static_cast<std::uint32_t>(min + alea() % (max - min + 1));
+    };
+    const auto pourcent = [&alea, &entre](std::uint32_t max, double pas) {
+        return static_cast<float>(entre(0, max) * pas);
+    };
+    Parametres p;
+    p.nbAlleles = entre(2, 4);
+    p.Ajuste();
+    for (unsigned a = 0; a + 1 < p.nbAlleles; ++a) {
+        p.FixeFrequence(a, pourcent(1000, 0.001));
+        p.FixeLetalite(a, pourcent(1000, 0.001));
+    }
+    p.effectifMaxi = entre(2, 10000);
+    p.effectifMini = entre(2, p.effectifMaxi);
+    p.nbGenerations = entre(10, 1000);
+    p.fecondite = static_cast<float>(2.0 + entre(0, 500) * 0.001);
+    p.nbPopulations = alea() % 3 == 0 ? 1 : entre(1, 1000);
+    if (alea() % 2 == 0) {
+        p.graine = static_cast<std::uint32_t>(alea());
+    }
+    p.courbeAttendue = alea() % 2 == 0;
+    p.contraste = alea() % 2 == 0;
+    if (alea() % 2 == 0) {
+        for (unsigned k = 0; k < NbPaires(p.nbAlleles); ++k) {
+            p.letalitesHeterozygotes[k] = pourcent(1000, 0.001);
+        }
+    }
+    if (alea() % 2 == 0) {
+        for (unsigned a = 0; a < p.nbAlleles; ++a) {
+            p.mutations[a] = pourcent(100, 0.0001);
+        }
+    }
+    if (alea() % 2 == 0) {
+        p.migration = pourcent(500, 0.001);
+    }
+    if (alea() % 2 == 0) {
+        p.goulot = Goulot{entre(0, p.nbGenerations - 1), entre(2, p.effectifMaxi), entre(1, 1000)};
+    }
+    return p;
+}
+
+}  // namespace
+
+TEST(Options, ChaqueFichierQueLaFenetreEcritSeLitDeMemeParLesDeux)
+{
+    // The exercises as the window opens them, with one population, with two and with the
+    // most; then states of the settings window. Each is saved as the window saves it, read
+    // back as the window opens it and as morvane-sim --settings reads it: the same settings,
+    // and as many runs as the window has populations.
+    std::vector<Parametres> etats;
+    const std::string exercices = std::string(MORVANE_SOURCES) + "/donnees/exercices/";
+    for (const char* nom : {"ex_avantage", "ex_derive", "ex_dominance", "ex_extinction", "ex_fixation", "ex_goulot",
+                            "ex_hardy", "ex_heterozygotie", "ex_letal", "ex_migration", "ex_mutation"}) {
+        ReglagesLus lus;
+        ErreurReglages erreur;
+        ASSERT_TRUE(LitFichierReglages(exercices + nom + ".morvane", lus, erreur)) << Explique(erreur, nom);
+        for (const std::uint32_t populations : {lus.parametres.nbPopulations, 1u, 2u, 1000u}) {
+            etats.push_back(lus.parametres);
+            etats.back().nbPopulations = populations;
+        }
+    }
+    std::mt19937 alea(20270105);
+    for (int essai = 0; essai < 300; ++essai) {
+        etats.push_back(EtatDeLaFenetre(alea));
+    }
+    const std::string fichier = ::testing::TempDir() + "/fenetre-" + std::to_string(getpid()) + ".morvane";
+    for (const Parametres& etat : etats) {
+        const std::string texte = TexteReglages(etat);
+        std::ofstream(fichier, std::ios::trunc) << texte;
+        ReglagesLus fenetre;
+        ErreurReglages erreur;
+        ASSERT_TRUE(LitFichierReglages(fichier, fenetre, erreur)) << Explique(erreur, "f") << "\n" << texte;
+        ExpectMemesReglages(fenetre.parametres, etat, texte);
+        Options runner;
+        std::string refus;
+        ASSERT_EQ(LitOptions({"--settings", fichier}, runner, refus), Demande::Runs) << refus << "\n" << texte;
+        ExpectMemesReglages(runner.parametres, fenetre.parametres, texte);
+        EXPECT_EQ(runner.runs, fenetre.parametres.nbPopulations) << texte;
+    }
+    std::remove(fichier.c_str());
 }
 
 TEST(Options, LAideDonneLesPlagesDeLaTable)

@@ -232,6 +232,8 @@ TEST(Runner, LesForcesCommeLesPopulationsDuProgramme)
         {"heterozygotes", "alleles = 3\nlethalities = 0.2, 0, 0\nheterozygote_lethalities = 0.1, 0, 0.5\n"},
         {"mutation", "alleles = 2\nfrequencies = 1, 0\nmutations = 0.01, 0.002\n"},
         {"migration", "populations = 4\nmigration = 0.05\n"},
+        // As the program keeps it when its populations come down to one: it does nothing.
+        {"migration among one population", "populations = 1\nmigration = 0.05\n"},
         {"bottleneck", "bottleneck = 10, 25, 4\n"},
         {"all four", "alleles = 4\nheterozygote_lethalities = 0.05, 0.05, 0.05, 0.05, 0.05, 0.05\n"
                      "mutations = 0.001, 0.001, 0.001, 0.001\npopulations = 3\nmigration = 0.01\n"
@@ -435,6 +437,8 @@ TEST(Runner, ArgumentsLimitesAcceptes)
         // Within a thousandth of 1, and blanks around the numbers of a list.
         {{"--seed", "1", "--freq", "0.4995,0.5"}, {"--seed", "1"}},
         {{"--seed", "1", "--freq", " 0.5 , 0.5"}, {"--seed", "1"}},
+        // Migration among one run, as among the program's one population, does nothing.
+        {{"--seed", "1", "--migration", "0.1"}, {"--seed", "1"}},
     };
     for (const Cas& c : cas) {
         const Resultat r = Lance(c.arguments);
@@ -492,14 +496,13 @@ TEST(Runner, MauvaisArgumentsRefusesSansSortie)
         {{"--fertility", "2,1"}, "--fertility: expected a number from 2.0 to 5.0, got '2,1'"},
         // The forces: their ranges, their lengths, and what they need of the other settings.
         {{"--het-lethal", "0.1,0.2"},
-         "--het-lethal: expected 1 values, one per pair of alleles in use (1-2, 1-3, 1-4, 2-3, 2-4, 3-4 as far as "
+         "--het-lethal: expected 1 value, one per pair of alleles in use (1-2, 1-3, 1-4, 2-3, 2-4, 3-4 as far as "
          "there are alleles), got 2"},
         {{"--alleles", "3", "--het-lethal", "0.1"}, "--het-lethal: expected 3 values, one per pair"},
         {{"--het-lethal", "1.5"}, "--het-lethal: expected numbers from 0 to 1 separated by commas, got 1.5"},
         {{"--mutation", "0.02,0"}, "--mutation: expected numbers from 0 to 0.01 separated by commas, got 0.02"},
         {{"--mutation", "0.001"}, "--mutation: expected 2 values, one per allele (--alleles 2), got 1"},
         {{"--migration", "0.6"}, "--migration: expected a number from 0.0 to 0.5, got 0.6"},
-        {{"--migration", "0.1"}, "--migration: migration takes place among 2 to 1000 runs (the populations), got 1 run"},
         // No more runs than the program's populations, migration or not.
         {{"--migration", "0.1", "--runs", "1001"}, "--runs: expected a whole number from 1 to 1000, got 1001"},
         {{"--bottleneck", "5,20"},
@@ -522,6 +525,13 @@ TEST(Runner, MauvaisArgumentsRefusesSansSortie)
         {{"--alleles", "2\u2028"}, "--alleles: expected a whole number from 2 to 4, got '2\\u2028'"},
         {{"--cap", "\u0085" "100"}, "--cap: expected a whole number from 2 to 10000, got '\\u0085100'"},
         {{"--settings", "a\u2029b.morvane"}, "--settings: 'a\\u2029b.morvane' does not exist"},
+        // Bytes that are no UTF-8 (a name in Latin-1) as their codes: a terminal would garble them.
+        {{"--caf\xe9"}, "unknown option '--caf\\xe9'"},
+        {{"--settings", "caf\xe9\xff.morvane"}, "--settings: 'caf\\xe9\\xff.morvane' does not exist"},
+        {{"--settings", "\xed\xa0\x80\xc0\xaf\xe2\x82.morvane"},
+         "--settings: '\\xed\\xa0\\x80\\xc0\\xaf\\xe2\\x82.morvane' does not exist"},
+        {{"--settings", "caf\xc3\xa9 \xf0\x9f\x99\x82.morvane"},
+         "--settings: 'caf\xc3\xa9 \xf0\x9f\x99\x82.morvane' does not exist"},
     };
     for (const Cas& c : cas) {
         const Resultat r = Lance(c.arguments);
