@@ -21,6 +21,7 @@
 
 #include <wx/app.h>
 #include <wx/dcmemory.h>
+#include <wx/filename.h>
 #include <wx/log.h>
 #include <wx/timer.h>
 #include <wx/window.h>
@@ -280,6 +281,10 @@ int main(int argc, char** argv)
         });
         chrono("  the PNG picture made", [&] { ImageDesGraphiques(*f.graphFrequences, *f.GrapheDuBas(), f.TexteSousLesGraphes()); });
         chrono("  the SVG picture made", [&] { SvgDesGraphiques(*f.graphFrequences, *f.GrapheDuBas(), f.TexteSousLesGraphes()); });
+        const wxString donnees = wxFileName::CreateTempFileName("morvane-bench") + ".csv";
+        chrono("  the data exported", [&] { f.ExporteDonnees(donnees); });
+        wxRemoveFile(donnees);
+        wxRemoveFile(donnees + ".txt");
         rusage usage{};
         getrusage(RUSAGE_SELF, &usage);
         std::printf("  peak memory: %.0f MB\n", usage.ru_maxrss / 1024.0);

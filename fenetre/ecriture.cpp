@@ -64,6 +64,21 @@ int EnregistreEtFerme(int fd)
     return erreur;
 }
 
+// Writes every byte of `texte` to `fd`: 0, or the error.
+int EcritTout(int fd, const std::string& texte)
+{
+    std::size_t ecrits = 0;
+    while (ecrits < texte.size()) {
+        const ssize_t n = ::write(fd, texte.data() + ecrits, texte.size() - ecrits);
+        if (n >= 0) {
+            ecrits += static_cast<std::size_t>(n);
+        } else if (errno != EINTR) {
+            return errno;
+        }
+    }
+    return 0;
+}
+
 // Writes the file beside its target: 0, with its name in `provisoire`, or the error, and
 // then nothing is left of it.
 int EcritACote(const FichierAEcrire& fichier, std::string& provisoire)
@@ -73,14 +88,10 @@ int EcritACote(const FichierAEcrire& fichier, std::string& provisoire)
     if (fd < 0) {
         return erreur;
     }
-    std::size_t ecrits = 0;
-    while (erreur == 0 && ecrits < fichier.contenu.size()) {
-        const ssize_t n = ::write(fd, fichier.contenu.data() + ecrits, fichier.contenu.size() - ecrits);
-        if (n >= 0) {
-            ecrits += static_cast<std::size_t>(n);
-        } else if (errno != EINTR) {
-            erreur = errno;
-        }
+    erreur = EcritTout(fd, fichier.contenu);
+    std::string morceau;
+    while (erreur == 0 && fichier.suite && fichier.suite(morceau)) {
+        erreur = EcritTout(fd, morceau);
     }
     const int enregistre = EnregistreEtFerme(fd);
     if (erreur == 0) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,10 @@
 struct FichierAEcrire {
     std::string chemin;
     std::string contenu;
+    // After `contenu`, the pieces that `suite` puts in its argument one after another, each
+    // written and dropped before the next, until it returns false: a file too large to be
+    // held whole in memory. None: `contenu` alone.
+    std::function<bool(std::string& morceau)> suite = {};
 };
 
 // What stopped a write: which of the files, and the system's error number (errno).

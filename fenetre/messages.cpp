@@ -122,7 +122,7 @@ bool EcritOuSignale(wxWindow* parent, const std::vector<Sortie>& sorties, const 
     std::vector<FichierAEcrire> fichiers;
     for (const Sortie& sortie : sorties) {
         // The bytes of the file system's name, as the file dialog read them.
-        fichiers.push_back({std::string(sortie.chemin.fn_str()), sortie.contenu});
+        fichiers.push_back({std::string(sortie.chemin.fn_str()), sortie.contenu, sortie.suite});
     }
     EchecEcriture erreur;
     if (EcritFichiers(fichiers, erreur)) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,10 +25,12 @@ wxString AvecExtension(const wxString& chemin, const wxString& extension);
 // true when none does or the user says yes.
 bool RemplacementAccepte(wxWindow* parent, const wxString& titre, const std::vector<wxString>& chemins);
 
-// A file that a command writes: its path as the window names it, and its bytes.
+// A file that a command writes: its path as the window names it, and its bytes (the first of
+// them, and then the pieces of `suite`, as FichierAEcrire has them).
 struct Sortie {
     wxString chemin;
     std::string contenu;
+    std::function<bool(std::string& morceau)> suite = {};
 };
 
 // Writes the files whole, or none of them. When one cannot be written, no file has

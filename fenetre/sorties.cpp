@@ -116,10 +116,22 @@ bool MainFrame::ExporteDonnees(const wxString& chemin)
 {
     // The same bytes as morvane-sim writes for these settings and seeds; the note beside
     // them, named after them, gives the command. Both are written, or neither.
+    // The data go to the disk population by population: a thousand populations of ten
+    // thousand generations are never held whole in memory.
     const std::string nom(wxFileName(chemin).GetFullName().fn_str());
+    const Replicats& r = *mesure;
+    unsigned suivante = 0;
+    const auto population = [&r, &suivante](std::string& morceau) {
+        morceau.clear();
+        if (suivante == r.NbPopulations()) {
+            return false;
+        }
+        AjouteLignesCsv(morceau, r, suivante++, Precision::QuatreDecimales);
+        return true;
+    };
     return EcritOuSignale(this,
-                          {{CheminDeLaNote(chemin), NoteDuRunner(*mesure, nom, dansSimule)},
-                           {chemin, CsvDesReplicats(*mesure, Precision::QuatreDecimales)}},
+                          {{CheminDeLaNote(chemin), NoteDuRunner(r, nom, dansSimule), nullptr},
+                           {chemin, EnTeteCsv(r.ParametresDuRun().nbAlleles), population}},
                           L"Les données n'ont pas été exportées, ce fichier n'a pas pu être écrit :\n{file}");
 }
 

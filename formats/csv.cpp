@@ -95,7 +95,12 @@ std::string CsvDesReplicats(const Replicats& replicats, Precision precision)
 {
     std::string texte = EnTeteCsv(replicats.ParametresDuRun().nbAlleles);
     for (unsigned p = 0; p < replicats.NbPopulations(); ++p) {
-        AjouteRunCsv(texte, p + 1, GraineDuRun(replicats.Graine(), p + 1), replicats.Releves(p), precision);
+        AjouteLignesCsv(texte, replicats, p, precision);
     }
     return texte;
+}
+
+void AjouteLignesCsv(std::string& texte, const Replicats& replicats, unsigned p, Precision precision)
+{
+    AjouteRunCsv(texte, p + 1, GraineDuRun(replicats.Graine(), p + 1), replicats.Releves(p), precision);
 }

@@ -40,3 +40,6 @@ void AjouteLigneResume(std::string& texte, std::uint64_t run, std::uint32_t grai
 // Every generation of every population of a run of the window computed so far: the lines
 // that morvane-sim writes for the same settings and seed, population p being run p.
 std::string CsvDesReplicats(const Replicats& replicats, Precision precision);
+// The lines of population p (from 0) of that text: its pieces one at a time, for a file too
+// large to be held whole.
+void AjouteLignesCsv(std::string& texte, const Replicats& replicats, unsigned p, Precision precision);

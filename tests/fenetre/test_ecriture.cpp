@@ -104,6 +104,27 @@ TEST_F(Ecriture, UnDisquePleinLaisseLAncienFichierEtLeDit)
     }
 }
 
+TEST_F(Ecriture, UnFichierEnMorceaux)
+{
+    // A file written piece by piece, as the data of a very long run: whole, its pieces in
+    // their order; on a disk that fills up in the middle of them, nothing of it, the old
+    // file left as it was.
+    const auto morceaux = [](int n, std::string piece) {
+        return [n, piece, faits = 0](std::string& morceau) mutable {
+            morceau = piece + std::to_string(faits);
+            return faits++ < n;
+        };
+    };
+    EchecEcriture echec;
+    ASSERT_TRUE(EcritFichiers({{disque.Chemin("data.csv"), "head;", morceaux(3, "p")}}, echec));
+    EXPECT_EQ(Lit(disque.Chemin("data.csv")), "head;p0p1p2");
+    disque.Remplit(8192);
+    EXPECT_FALSE(EcritFichiers({{disque.Chemin("data.csv"), "head;", morceaux(10, std::string(4000, 'x'))}}, echec));
+    EXPECT_EQ(echec.erreur, ENOSPC);
+    EXPECT_EQ(Lit(disque.Chemin("data.csv")), "head;p0p1p2");
+    EXPECT_EQ(Noms(disque.Dossier()), std::vector<std::string>{"data.csv"});
+}
+
 TEST_F(Ecriture, ToutOuRienQuandUnNomEstPrisParUnDossier)
 {
     struct Cas {
