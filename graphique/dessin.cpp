@@ -259,7 +259,7 @@ void Tgraphique::DessineBande(wxDC& dc, const Plan& plan, StyleDessin style) con
     // From half a generation before the first to half after the last: a band of one
     // generation is seen too.
     const auto x = [&](double generation) {
-        return PixelX(plan, std::min(std::max(generation - axeX.min, 0.0), 1.0 * (axeX.max - axeX.min)));
+        return VersVirtuel(plan, {std::min(std::max(generation - axeX.min, 0.0), 1.0 * (axeX.max - axeX.min)), 0.0}).x;
     };
     const int gauche = x(bande->debut - 0.5);
     const int droite = std::max(x(bande->fin + 0.5), gauche + 2 * plan.unite);
@@ -268,7 +268,7 @@ void Tgraphique::DessineBande(wxDC& dc, const Plan& plan, StyleDessin style) con
     dc.SetPen(*wxTRANSPARENT_PEN);
     dc.SetBrush(wxBrush(teinte, wxBRUSHSTYLE_SOLID));
     dc.DrawRectangle(wxRect(wxPoint(gauche, plan.hautAxeY.y), wxPoint(droite, plan.origine.y)));
-    const int y = PixelY(plan, std::min(std::max(bande->niveau - axeY.min, 0.0), 1.0 * (axeY.max - axeY.min)));
+    const int y = VersVirtuel(plan, {0.0, std::min(std::max(bande->niveau - axeY.min, 0.0), 1.0 * (axeY.max - axeY.min))}).y;
     dc.SetPen(wxPen(SurPapier(style) ? *wxBLACK : couleurOmbre, plan.unite, wxPENSTYLE_SHORT_DASH));
     dc.DrawLine(gauche, y, droite, y);
 }
@@ -304,20 +304,16 @@ wxRealPoint Tgraphique::Borne(int generation, float valeur) const
     return wxRealPoint(x, y);
 }
 
-int Tgraphique::PixelX(const Plan& plan, double x) const
+wxPoint Tgraphique::VersVirtuel(const Plan& plan, wxRealPoint p) const
 {
-    return static_cast<int>(plan.origine.x + static_cast<double>(plan.finAxeX.x - plan.origine.x) / (axeX.max - axeX.min) * x);
-}
-
-int Tgraphique::PixelY(const Plan& plan, double y) const
-{
-    return static_cast<int>(plan.origine.y + static_cast<double>(plan.hautAxeY.y - plan.origine.y) / (axeY.max - axeY.min) * y);
+    const double x = plan.origine.x + static_cast<double>(plan.finAxeX.x - plan.origine.x) / (axeX.max - axeX.min) * p.x;
+    const double y = plan.origine.y + static_cast<double>(plan.hautAxeY.y - plan.origine.y) / (axeY.max - axeY.min) * p.y;
+    return wxPoint(static_cast<int>(x), static_cast<int>(y));
 }
 
 wxPoint Tgraphique::VersPixel(const Plan& plan, int x, double y) const
 {
-    const wxRealPoint p = Borne(x, static_cast<float>(y));
-    return wxPoint(PixelX(plan, p.x), PixelY(plan, p.y));
+    return VersVirtuel(plan, Borne(x, static_cast<float>(y)));
 }
 
 void Tgraphique::DessineSegment(wxDC& dc, const Plan& plan, StyleDessin style, bool ombre, wxPoint a, wxPoint b) const
@@ -585,16 +581,19 @@ void Tgraphique::DessineCourbesEnTraits(wxDC& dc, const Plan& plan, StyleDessin 
     // The population followed last, over all the others.
     for (const bool choisies : {false, true}) {
         for (unsigned i = 0; i < courbes.size(); ++i) {
-            if (!courbes[i].montree) {
-                continue;
+            if (courbes[i].montree) {
+                DessineCourbe(dc, plan, style, i, choisies);
             }
-            dc.SetPen(StyloPopulation(plan, style, i, choisies));
-            for (unsigned p = 0; p < nbPopulations; ++p) {
-                if (Choisie(p) != choisies) {
-                    continue;
-                }
-                TraceLigne(dc, plan, courbes[i].DePopulation(p));
-            }
+        }
+    }
+}
+
+void Tgraphique::DessineCourbe(wxDC& dc, const Plan& plan, StyleDessin style, unsigned i, bool choisies) const
+{
+    dc.SetPen(StyloPopulation(plan, style, i, choisies));
+    for (unsigned p = 0; p < nbPopulations; ++p) {
+        if (Choisie(p) == choisies) {
+            TraceLigne(dc, plan, courbes[i].DePopulation(p));
         }
     }
 }

@@ -345,6 +345,8 @@ private:
     // Where the mark of population p's curve of series i is, when that population died out.
     bool MarqueExtinction(const Plan& plan, unsigned i, unsigned p, wxRect& zone) const;
     void DessineCourbesEnTraits(wxDC& dc, const Plan& plan, StyleDessin style) const;
+    // Series i's curves: of the population followed (`choisies`), or of the others.
+    void DessineCourbe(wxDC& dc, const Plan& plan, StyleDessin style, unsigned i, bool choisies) const;
     // The points where the drawing puts them, and as one line in the current pen.
     std::vector<wxPoint> Ligne(const Plan& plan, const Points& points) const;
     void TraceLigne(wxDC& dc, const Plan& plan, const Points& points) const;
@@ -375,8 +377,9 @@ private:
     wxPen StyloPopulation(const Plan& plan, StyleDessin style, unsigned i, bool choisie) const;
     bool CourbesTracables() const;
     wxRealPoint Borne(int generation, float valeur) const;
-    int PixelX(const Plan& plan, double x) const;
-    int PixelY(const Plan& plan, double y) const;
+    // A point of the axes, in their units from their origin (as Borne gives it), where it
+    // falls in the layout, before the device makes it pixels.
+    wxPoint VersVirtuel(const Plan& plan, wxRealPoint p) const;
     wxRect Rectangle(const wxDC& dc, StyleDessin style) const;
 
     // Layout steps, in the order CalculePlan takes them: the rows from the top and the
