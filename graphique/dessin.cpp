@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdlib>
 #include <vector>
 
 #include <wx/dc.h>
@@ -16,6 +17,17 @@ namespace {
 bool SurPapier(StyleDessin style)
 {
     return style == StyleDessin::Papier;
+}
+
+// A shade of the background that stands out from it: lighter on the silver of the normal
+// display, darker on the white of the high-contrast display and of paper, which nothing
+// lighter can stand out from.
+wxColour Teinte(const wxColour& fond)
+{
+    const wxColour claire = fond.ChangeLightness(118);
+    const int ecart =
+        std::abs(claire.Red() - fond.Red()) + std::abs(claire.Green() - fond.Green()) + std::abs(claire.Blue() - fond.Blue());
+    return ecart >= 30 ? claire : fond.ChangeLightness(88);
 }
 
 // On paper, series are told apart by the line of their curve.
@@ -263,10 +275,8 @@ void Tgraphique::DessineBande(wxDC& dc, const Plan& plan, StyleDessin style) con
     };
     const int gauche = x(bande->debut - 0.5);
     const int droite = std::max(x(bande->fin + 0.5), gauche + 2 * plan.unite);
-    const wxColour fond = Fond(style);
-    const wxColour teinte = SurPapier(style) ? wxColour(225, 225, 225) : fond.ChangeLightness(118);
     dc.SetPen(*wxTRANSPARENT_PEN);
-    dc.SetBrush(wxBrush(teinte, wxBRUSHSTYLE_SOLID));
+    dc.SetBrush(wxBrush(Teinte(Fond(style)), wxBRUSHSTYLE_SOLID));
     dc.DrawRectangle(wxRect(wxPoint(gauche, plan.hautAxeY.y), wxPoint(droite, plan.origine.y)));
     const int y = VersVirtuel(plan, {0.0, std::min(std::max(bande->niveau - axeY.min, 0.0), 1.0 * (axeY.max - axeY.min))}).y;
     dc.SetPen(wxPen(SurPapier(style) ? *wxBLACK : couleurOmbre, plan.unite, wxPENSTYLE_SHORT_DASH));

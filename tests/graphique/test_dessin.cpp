@@ -324,6 +324,41 @@ TEST_F(Dessin, BandeDerriereLesCourbes)
     EXPECT_EQ(En(Dessine(), x(50), Ligne(70)), kArgent);
 }
 
+TEST_F(Dessin, LaBandeSeVoitDansChaqueAffichage)
+{
+    // On the silver of the normal display, the white of the high-contrast one and of paper,
+    // the band's shade stands out from the background around it.
+    g->FixeBande(Bande{40, 59, 30.0});
+    const wxRect zone(0, 0, 400, 300);
+    const struct {
+        const char* nom;
+        bool contraste;
+        StyleDessin style;
+    } cas[] = {{"normal", false, StyleDessin::Ecran}, {"high contrast", true, StyleDessin::Ecran},
+               {"high contrast picture", true, StyleDessin::Image}, {"paper", false, StyleDessin::Papier}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        ChoisitContraste(c.contraste);
+        const std::vector<wxColour> p = Palette();
+        g->Colore(p[kCouleurFond], p[kCouleurAxes], p[c.contraste ? kCouleurAxes : kCouleurOmbre]);
+        wxBitmap bitmap(zone.GetSize());
+        {
+            wxMemoryDC dc(bitmap);
+            g->Dessine(dc, zone, 1.0f, c.style);
+            plan = g->CalculePlan(dc, zone, 1.0f, Voisin{});
+        }
+        const wxImage i = bitmap.ConvertToImage();
+        const wxColour fond = En(i, g->VersPixel(plan, 20, 70.0).x, Ligne(70));
+        const wxColour bande = En(i, g->VersPixel(plan, 50, 70.0).x, Ligne(70));
+        EXPECT_EQ(fond, g->Fond(c.style));
+        EXPECT_GE(std::abs(bande.Red() - fond.Red()) + std::abs(bande.Green() - fond.Green()) +
+                      std::abs(bande.Blue() - fond.Blue()),
+                  30)
+            << bande.GetAsString().utf8_string() << " on " << fond.GetAsString().utf8_string();
+    }
+    ChoisitContraste(false);
+}
+
 TEST_F(Dessin, PopulationSuivieTraceeParDessusLesAutres)
 {
     // Population 0 rises from 20 to 80 %, population 1 falls from 80 to 20: they cross at 50
