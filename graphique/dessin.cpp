@@ -75,15 +75,16 @@ private:
     std::vector<wxPoint2DDouble> debuts, fins;
 };
 
-// A line drawn dash by dash, `trait` long with gaps of `blanc`, and stroked together where
-// the device can take a path: the same dashes on every device, which do not all scale
-// their own dashes with the pen.
-void TraceTirets(wxDC& dc, const std::vector<wxPoint>& ligne, double trait, double blanc)
+// A line drawn dash by dash, the lengths of `motif` in turn (a dash, a gap, a dash...,
+// from its start again at its end), and stroked together where the device can take a path:
+// the same dashes on every device, which do not all scale their own dashes with the pen (a
+// printer draws them in its own pixels, as dots).
+void TraceTirets(wxDC& dc, const std::vector<wxPoint>& ligne, const std::vector<double>& motif)
 {
     std::vector<std::vector<wxPoint>> tirets;
     std::vector<wxPoint> tiret = {ligne.front()};
-    bool dansTrait = true;
-    double reste = trait;  // what is left of the dash or gap the line is in
+    std::size_t morceau = 0;  // the dash or gap of the pattern the line is in: a dash when even
+    double reste = motif[0];  // what is left of it
     for (std::size_t k = 1; k < ligne.size(); ++k) {
         const wxPoint a = ligne[k - 1];
         const wxPoint b = ligne[k];
@@ -94,20 +95,20 @@ void TraceTirets(wxDC& dc, const std::vector<wxPoint>& ligne, double trait, doub
             const double t = fait / longueur;
             const wxPoint p(static_cast<int>(std::lround(a.x + t * (b.x - a.x))),
                             static_cast<int>(std::lround(a.y + t * (b.y - a.y))));
-            if (dansTrait) {
+            if (morceau % 2 == 0) {
                 tiret.push_back(p);
                 tirets.push_back(std::move(tiret));
             }
             tiret = {p};
-            dansTrait = !dansTrait;
-            reste = dansTrait ? trait : blanc;
+            morceau = (morceau + 1) % motif.size();
+            reste = motif[morceau];
         }
         reste -= longueur - fait;
-        if (dansTrait) {
+        if (morceau % 2 == 0) {
             tiret.push_back(b);
         }
     }
-    if (dansTrait && tiret.size() > 1) {
+    if (morceau % 2 == 0 && tiret.size() > 1) {
         tirets.push_back(std::move(tiret));
     }
     wxGraphicsContext* gc = dc.GetGraphicsContext();
@@ -127,7 +128,59 @@ void TraceTirets(wxDC& dc, const std::vector<wxPoint>& ligne, double trait, doub
     gc->StrokePath(chemin);
 }
 
+// The same pen drawing an unbroken line.
+wxPen Plein(wxPen stylo)
+{
+    stylo.SetStyle(wxPENSTYLE_SOLID);
+    return stylo;
+}
+
+// The dashes and gaps in turn of a pen's line, none for an unbroken one: the lengths that
+// the toolkit gives its own dashes on screen, for a line up to 4 wide (the bold mean's on
+// paper, whose legend box has room for a dash and a half of them), and in proportion to a
+// wider line, whose dashes would otherwise run into one another.
+std::vector<double> Motif(const wxPen& stylo)
+{
+    std::vector<double> motif;
+    switch (stylo.GetStyle()) {
+    case wxPENSTYLE_LONG_DASH:
+        motif = {19.0, 9.0};
+        break;
+    case wxPENSTYLE_SHORT_DASH:
+        motif = {9.0, 6.0};
+        break;
+    case wxPENSTYLE_DOT_DASH:
+        motif = {9.0, 6.0, 3.0, 6.0};
+        break;
+    default:
+        break;
+    }
+    const double echelle = std::max(4, stylo.GetWidth()) / 4.0;
+    for (double& longueur : motif) {
+        longueur *= echelle;
+    }
+    return motif;
+}
+
 }  // namespace
+
+void Tgraphique::TraceTrait(wxDC& dc, const wxPen& stylo, const std::vector<wxPoint>& ligne)
+{
+    if (ligne.size() < 2) {
+        return;
+    }
+    const std::vector<double> motif = Motif(stylo);
+    if (motif.empty()) {
+        dc.SetPen(stylo);
+        dc.DrawLines(static_cast<int>(ligne.size()), ligne.data());
+        return;
+    }
+    // Square ends: the dashes as long as they are meant to be, the gaps too.
+    wxPen plein = Plein(stylo);
+    plein.SetCap(wxCAP_BUTT);
+    dc.SetPen(plein);
+    TraceTirets(dc, ligne, motif);
+}
 
 void Tgraphique::Dessine(wxDC& dc, float echelle) const
 {
@@ -218,7 +271,7 @@ void Tgraphique::DessineDessus(wxDC& dc, const Plan& plan, StyleDessin style) co
         DessineAttendues(dc, plan, style);
         DessineMoyennes(dc, plan, style);
     }
-    DessineComptes(dc, plan);
+    DessineComptes(dc, plan, style);
 }
 
 std::vector<Tgraphique::TexteAuBord> Tgraphique::TextesAuxBords(wxDC& dc, const Plan& plan) const
@@ -253,11 +306,11 @@ std::vector<Tgraphique::TexteAuBord> Tgraphique::TextesAuxBords(wxDC& dc, const 
     return textes;
 }
 
-void Tgraphique::DessineComptes(wxDC& dc, const Plan& plan) const
+void Tgraphique::DessineComptes(wxDC& dc, const Plan& plan, StyleDessin style) const
 {
     const wxColour avant = dc.GetTextForeground();
     for (const TexteAuBord& t : TextesAuxBords(dc, plan)) {
-        dc.SetTextForeground(courbes[t.courbe].couleur);
+        dc.SetTextForeground(Encre(style, t.courbe));
         dc.DrawText(t.texte.texte, t.texte.rect.GetPosition());
     }
     dc.SetTextForeground(avant);
@@ -279,8 +332,13 @@ void Tgraphique::DessineBande(wxDC& dc, const Plan& plan, StyleDessin style) con
     dc.SetBrush(wxBrush(Teinte(Fond(style)), wxBRUSHSTYLE_SOLID));
     dc.DrawRectangle(wxRect(wxPoint(gauche, plan.hautAxeY.y), wxPoint(droite, plan.origine.y)));
     const int y = VersVirtuel(plan, {0.0, std::min(std::max(bande->niveau - axeY.min, 0.0), 1.0 * (axeY.max - axeY.min))}).y;
-    dc.SetPen(wxPen(SurPapier(style) ? *wxBLACK : couleurOmbre, plan.unite, wxPENSTYLE_SHORT_DASH));
-    dc.DrawLine(gauche, y, droite, y);
+    TraceTrait(dc, wxPen(SurPapier(style) ? *wxBLACK : couleurOmbre, plan.unite, wxPENSTYLE_SHORT_DASH),
+               {wxPoint(gauche, y), wxPoint(droite, y)});
+}
+
+wxColour Tgraphique::Encre(StyleDessin style, unsigned i) const
+{
+    return SurPapier(style) ? *wxBLACK : courbes[i].couleur;
 }
 
 wxColour Tgraphique::Fond(StyleDessin style) const
@@ -393,12 +451,12 @@ wxRect Tgraphique::InterieurCase(const Plan& plan, unsigned i) const
 void Tgraphique::DessineLegende(wxDC& dc, const Plan& plan, StyleDessin style, unsigned i) const
 {
     const Plan::Legende& l = plan.legendes[i];
-    dc.SetPen(wxPen(courbes[i].couleur, plan.unite, wxPENSTYLE_SOLID));
+    dc.SetPen(wxPen(Encre(style, i), plan.unite, wxPENSTYLE_SOLID));
     dc.SetBrush(*wxWHITE_BRUSH);
     dc.DrawRectangle(l.caseValeur);
     dc.DrawText(l.nom.texte, l.nom.rect.GetPosition());
     if (!Etiquette(i).empty()) {
-        DoubleBordure(dc, plan, i);
+        DoubleBordure(dc, plan, style, i);
         EcritValeurLegende(dc, plan, i);
     }
     if (SurPapier(style)) {
@@ -406,10 +464,10 @@ void Tgraphique::DessineLegende(wxDC& dc, const Plan& plan, StyleDessin style, u
     }
 }
 
-void Tgraphique::DoubleBordure(wxDC& dc, const Plan& plan, unsigned i) const
+void Tgraphique::DoubleBordure(wxDC& dc, const Plan& plan, StyleDessin style, unsigned i) const
 {
     // A box with a value has a second, inset border.
-    dc.SetPen(wxPen(courbes[i].couleur, plan.unite, wxPENSTYLE_SOLID));
+    dc.SetPen(wxPen(Encre(style, i), plan.unite, wxPENSTYLE_SOLID));
     dc.SetBrush(*wxWHITE_BRUSH);
     dc.DrawRectangle(wxRect(plan.legendes[i].caseValeur).Deflate(plan.unite));
 }
@@ -428,13 +486,18 @@ void Tgraphique::EcritValeurLegende(wxDC& dc, const Plan& plan, unsigned i) cons
 
 void Tgraphique::DessineStyleLegende(wxDC& dc, const Plan& plan, StyleDessin style, unsigned i) const
 {
-    // On paper the curves are told apart by their line: a piece of it, left of the value.
+    // On paper the curves are told apart by their line: a piece of it across the box, above
+    // the value, long enough for its dashes to show; in a box too low for that, left of the
+    // value.
     const wxRect interieur = InterieurCase(plan, i);
+    const wxPen stylo = EnFaisceau(style) ? StyloMoyenne(plan, style, i) : StyloCourbe(plan, style, i);
     const int ecart = std::max(2, interieur.height / 6);
-    const int fin = interieur.GetRight() - ecart - dc.GetTextExtent(Etiquette(i)).x;
-    const int y = interieur.GetBottom() - dc.GetTextExtent("0").y / 2;
-    dc.SetPen(EnFaisceau(style) ? StyloMoyenne(plan, style, i) : StyloCourbe(plan, style, i));
-    dc.DrawLine(interieur.x + ecart, y, std::max(fin, interieur.x + ecart), y);
+    const wxSize valeur = dc.GetTextExtent(Etiquette(i));
+    const int dessus = interieur.height - valeur.y;  // the room above the value's line of text
+    const bool audessus = dessus >= stylo.GetWidth() + ecart;
+    const int fin = interieur.GetRight() - ecart - (audessus ? 0 : valeur.x);
+    const int y = audessus ? interieur.y + dessus / 2 : interieur.GetBottom() - dc.GetTextExtent("0").y / 2;
+    TraceTrait(dc, stylo, {wxPoint(interieur.x + ecart, y), wxPoint(std::max(fin, interieur.x + ecart), y)});
 }
 
 wxPen Tgraphique::StyloPopulation(const Plan& plan, StyleDessin style, unsigned i, bool choisie_) const
@@ -512,15 +575,14 @@ void Tgraphique::TraceAttendue(wxDC& dc, const Plan& plan, StyleDessin style, un
     const wxPen stylo = StyloAttendue(plan, style, i);
     dc.SetPen(stylo);
     const double largeur = stylo.GetWidth();
-    TraceTirets(dc, ligne, (SurPapier(style) ? 1.0 : 2.0) * largeur, largeur);
+    TraceTirets(dc, ligne, {(SurPapier(style) ? 1.0 : 2.0) * largeur, largeur});
 }
 
 void Tgraphique::DessineMoyennes(wxDC& dc, const Plan& plan, StyleDessin style) const
 {
     for (unsigned i = 0; i < courbes.size(); ++i) {
         if (courbes[i].montree) {
-            dc.SetPen(StyloMoyenne(plan, style, i));
-            TraceLigne(dc, plan, Moyenne(i));
+            TraceLigne(dc, plan, StyloMoyenne(plan, style, i), Moyenne(i));
         }
     }
 }
@@ -543,14 +605,11 @@ std::vector<wxPoint> Tgraphique::Ligne(const Plan& plan, const Points& points) c
     return ligne;
 }
 
-void Tgraphique::TraceLigne(wxDC& dc, const Plan& plan, const Points& points) const
+void Tgraphique::TraceLigne(wxDC& dc, const Plan& plan, const wxPen& stylo, const Points& points) const
 {
     // One polyline, so that the dashes run along the whole curve instead of starting again
     // at every generation.
-    const std::vector<wxPoint> ligne = Ligne(plan, points);
-    if (ligne.size() > 1) {
-        dc.DrawLines(static_cast<int>(ligne.size()), ligne.data());
-    }
+    TraceTrait(dc, stylo, Ligne(plan, points));
 }
 
 bool Tgraphique::MarqueExtinction(const Plan& plan, unsigned i, unsigned p, wxRect& zone) const
@@ -579,10 +638,11 @@ void Tgraphique::DessineExtinctions(wxDC& dc, const Plan& plan, StyleDessin styl
                 s.Ajoute(r.GetBottomLeft(), r.GetTopRight() + wxPoint(1, -1));
             }
         }
-        autres.Trace(dc, StyloPopulation(plan, style, i, false));
+        autres.Trace(dc, Plein(StyloPopulation(plan, style, i, false)));
     }
+    // Unbroken, whatever the curve's line: a cross of dashes would not read as one.
     for (unsigned i = 0; i < courbes.size(); ++i) {
-        croix[i].Trace(dc, StyloPopulation(plan, style, i, true));
+        croix[i].Trace(dc, Plein(StyloPopulation(plan, style, i, true)));
     }
 }
 
@@ -600,10 +660,10 @@ void Tgraphique::DessineCourbesEnTraits(wxDC& dc, const Plan& plan, StyleDessin 
 
 void Tgraphique::DessineCourbe(wxDC& dc, const Plan& plan, StyleDessin style, unsigned i, bool choisies) const
 {
-    dc.SetPen(StyloPopulation(plan, style, i, choisies));
+    const wxPen stylo = StyloPopulation(plan, style, i, choisies);
     for (unsigned p = 0; p < nbPopulations; ++p) {
         if (Choisie(p) == choisies) {
-            TraceLigne(dc, plan, courbes[i].DePopulation(p));
+            TraceLigne(dc, plan, stylo, courbes[i].DePopulation(p));
         }
     }
 }

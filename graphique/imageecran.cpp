@@ -157,7 +157,7 @@ bool ImageEcran::Complete(wxDC& dc)
     for (unsigned i = 0; i < g.courbes.size(); ++i) {
         if (g.AvecLegende(i) && g.Etiquette(i) != image.etiquettes[i]) {
             if (image.etiquettes[i].empty()) {
-                g.DoubleBordure(dc, image.plan, i);  // the series' first value
+                g.DoubleBordure(dc, image.plan, StyleDessin::Ecran, i);  // the series' first value
             }
             g.EcritValeurLegende(dc, image.plan, i);
         }

@@ -142,7 +142,7 @@ struct Plan {
 };
 
 // How a drawing looks. On screen and in a picture file, the graph's own colours; on paper,
-// black lines told apart by their dashes on white, the legend boxes keeping their colours.
+// black and greys on white, the series' lines told apart by their dashes.
 enum class StyleDessin { Ecran, Papier, Image };
 
 class Tgraphique;
@@ -328,7 +328,7 @@ private:
     void DessineSegment(wxDC& dc, const Plan& plan, StyleDessin style, bool ombre, wxPoint a, wxPoint b) const;
     void DessineTextes(wxDC& dc, const Plan& plan) const;
     void DessineLegende(wxDC& dc, const Plan& plan, StyleDessin style, unsigned i) const;
-    void DoubleBordure(wxDC& dc, const Plan& plan, unsigned i) const;
+    void DoubleBordure(wxDC& dc, const Plan& plan, StyleDessin style, unsigned i) const;
     void EcritValeurLegende(wxDC& dc, const Plan& plan, unsigned i) const;
     void DessineStyleLegende(wxDC& dc, const Plan& plan, StyleDessin style, unsigned i) const;
     wxString Etiquette(unsigned i) const;
@@ -341,7 +341,9 @@ private:
     bool AvecComptes() const { return comptesAuxBords && nbPopulations > 1 && avecAxes && !autreDessin; }
     // The counts of every series, none without AvecComptes().
     std::vector<Bords> ComptesAuxBords() const;
-    void DessineComptes(wxDC& dc, const Plan& plan) const;
+    void DessineComptes(wxDC& dc, const Plan& plan, StyleDessin style) const;
+    // The colour of series i's legend box and counts: its own; black on paper.
+    wxColour Encre(StyleDessin style, unsigned i) const;
     // Where the mark of population p's curve of series i is, when that population died out.
     bool MarqueExtinction(const Plan& plan, unsigned i, unsigned p, wxRect& zone) const;
     void DessineCourbesEnTraits(wxDC& dc, const Plan& plan, StyleDessin style) const;
@@ -349,7 +351,10 @@ private:
     void DessineCourbe(wxDC& dc, const Plan& plan, StyleDessin style, unsigned i, bool choisies) const;
     // The points where the drawing puts them, and as one line in the current pen.
     std::vector<wxPoint> Ligne(const Plan& plan, const Points& points) const;
-    void TraceLigne(wxDC& dc, const Plan& plan, const Points& points) const;
+    void TraceLigne(wxDC& dc, const Plan& plan, const wxPen& stylo, const Points& points) const;
+    // A line in a pen, its dashes drawn by the drawing itself where the pen has dashes: the
+    // same on every device.
+    static void TraceTrait(wxDC& dc, const wxPen& stylo, const std::vector<wxPoint>& ligne);
     // A line, an expected curve's or a piece of it, as series i's expected curve is drawn.
     void TraceAttendue(wxDC& dc, const Plan& plan, StyleDessin style, unsigned i, const std::vector<wxPoint>& ligne) const;
     // Several populations have their mean drawn over their curves, and the expected curve

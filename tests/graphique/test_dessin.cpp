@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <numeric>
 #include <optional>
 
 #include <wx/dcclient.h>
@@ -63,16 +65,17 @@ protected:
     }
     void TearDown() override { cadre->Destroy(); }
 
-    // The graph drawn on a bitmap of 400 x 300, with the plan it followed.
-    wxImage Dessine(const char* capture = nullptr, wxSize taille = wxSize(400, 300))
+    // The graph drawn on a bitmap of 400 x 300, with the plan it followed; `echelle` divides
+    // its font's size, as on paper.
+    wxImage Dessine(const char* capture = nullptr, wxSize taille = wxSize(400, 300), float echelle = 1.0f)
     {
         wxBitmap bitmap(taille);
         {
             wxMemoryDC dc(bitmap);
             dc.SetBackground(*wxBLACK_BRUSH);
             dc.Clear();
-            g->Dessine(dc, 1.0f);
-            plan = g->CalculePlan(dc, wxRect(0, 0, taille.x, g->enImpression ? taille.y / 2 : taille.y), 1.0f);
+            g->Dessine(dc, echelle);
+            plan = g->CalculePlan(dc, wxRect(0, 0, taille.x, g->enImpression ? taille.y / 2 : taille.y), echelle);
         }
         if (capture) {
             Capture(bitmap, capture);
@@ -176,56 +179,83 @@ TEST_F(Dessin, ImpressionUnStyleParSerieMontreDansLaLegende)
         g->AjoutePoint(s, 100, niveaux[s]);
     }
     g->enImpression = true;
-    const wxImage i = Dessine("dessin-impression", wxSize(800, 600));
-    // White page; the picture takes the top half.
-    EXPECT_EQ(En(i, 790, 10), kBlanc);
-    EXPECT_EQ(En(i, 400, 500), kBlanc);
-    EXPECT_TRUE(Autour(i, 400, plan.origine.y, kNoir));  // the horizontal axis, black
-    EXPECT_FALSE(Autour(i, 400, plan.origine.y, kJaune, 2));
-    // Along each curve and along its sample in the legend box, the runs of black and
-    // white pixels: one unbroken run for series 0, and a different rhythm for each series.
-    const auto motif = [&i](int x0, int x1, int y) {
-        std::vector<int> traits;
-        bool noir = false;
-        for (int x = x0; x < x1; ++x) {
-            bool ici = false;
-            for (int dy = -1; dy <= 1; ++dy) {
-                ici = ici || En(i, x, y + dy).Red() < 100;
-            }
-            if (ici && !noir) {
-                traits.push_back(0);
-            }
-            if (ici) {
-                ++traits.back();
-            }
-            noir = ici;
-        }
-        return traits;
-    };
-    std::vector<std::vector<int>> motifs;
-    for (int s = 0; s < 4; ++s) {
-        const int y = Ligne(niveaux[s]);
-        const std::vector<int> traits = motif(plan.origine.x + 10, plan.finAxeX.x - 10, y);
-        EXPECT_EQ(traits.size() == 1, s == 0) << s;
-        EXPECT_FALSE(Autour(i, 400, y, kRouge, 2)) << s;
-        motifs.push_back(traits);
-        // The legend box keeps the series' colour and holds a piece of its line.
-        const wxRect boite = plan.legendes[s].caseValeur;
-        EXPECT_TRUE(Autour(i, boite.x + 3, boite.y, s == 0 ? kRouge : s == 1 ? kBleu : kGris, 0)) << s;
-        const int yEchantillon = boite.GetBottom() - 2 * plan.unite - plan.legendes[s].nom.rect.height / 2;
-        EXPECT_FALSE(motif(boite.x + 3, boite.x + boite.width / 2, yEchantillon).empty()) << s;
-    }
-    for (int a = 1; a < 4; ++a) {
-        for (int b = a + 1; b < 4; ++b) {
-            const auto moyenne = [](const std::vector<int>& t) {
-                double somme = 0;
-                for (int n : t) {
-                    somme += n;
+    // A page whose legend boxes are too low for a piece of line above their value, and one
+    // in the font of a printed page, where they are not.
+    for (const wxSize page : {wxSize(800, 600), wxSize(800, 1200)}) {
+        SCOPED_TRACE(page.y);
+        const bool haute = page.y > 600;
+        const wxImage i = Dessine(haute ? "dessin-impression-haute" : "dessin-impression", page, haute ? 1.6f : 1.0f);
+        // White page; the picture takes the top half.
+        EXPECT_EQ(En(i, 790, 10), kBlanc);
+        EXPECT_EQ(En(i, 400, page.y * 5 / 6), kBlanc);
+        EXPECT_TRUE(Autour(i, 400, plan.origine.y, kNoir));  // the horizontal axis, black
+        EXPECT_FALSE(Autour(i, 400, plan.origine.y, kJaune, 2));
+        // Along each curve and along its sample in the legend box, the runs of black and white
+        // pixels: one unbroken run for series 0, and a different rhythm for each series, the
+        // sample's dashes those of its curve.
+        const auto motif = [&i](int x0, int x1, int y) {
+            std::vector<int> traits;
+            bool noir = false;
+            for (int x = x0; x < x1; ++x) {
+                bool ici = false;
+                for (int dy = -1; dy <= 1; ++dy) {
+                    ici = ici || En(i, x, y + dy).Red() < 100;
                 }
-                return somme / static_cast<double>(t.size());
-            };
-            const bool memeRythme = motifs[a].size() == motifs[b].size() && std::abs(moyenne(motifs[a]) - moyenne(motifs[b])) < 1.0;
-            EXPECT_FALSE(memeRythme) << a << " " << b;
+                if (ici && !noir) {
+                    traits.push_back(0);
+                }
+                if (ici) {
+                    ++traits.back();
+                }
+                noir = ici;
+            }
+            return traits;
+        };
+        std::vector<std::vector<int>> motifs;
+        for (int s = 0; s < 4; ++s) {
+            const int y = Ligne(niveaux[s]);
+            const std::vector<int> traits = motif(plan.origine.x + 10, plan.finAxeX.x - 10, y);
+            EXPECT_EQ(traits.size() == 1, s == 0) << s;
+            EXPECT_FALSE(Autour(i, 400, y, kRouge, 2)) << s;
+            motifs.push_back(traits);
+            // The legend box is black, as everything on paper, and holds a piece of its line:
+            // the row inside its borders where black runs longest, left of the value's digits
+            // (at the right, a third of the box wide at the most) where it is beside them.
+            const wxRect boite = plan.legendes[s].caseValeur;
+            EXPECT_TRUE(Autour(i, boite.x + 3, boite.y, kNoir, 0)) << s;
+            std::vector<int> echantillon;
+            int plusLong = 0;
+            for (int yy = boite.y + 3 * plan.unite + 1; yy < boite.GetBottom() - 3 * plan.unite; ++yy) {
+                const std::vector<int> rangee = motif(boite.x + 3 * plan.unite + 1, boite.GetRight() - boite.width / 3, yy);
+                const int longueur = std::accumulate(rangee.begin(), rangee.end(), 0);
+                if (longueur > plusLong) {
+                    plusLong = longueur;
+                    echantillon = rangee;
+                }
+            }
+            EXPECT_GT(plusLong, boite.width / 4) << s;
+            // Each of its dashes but the last, which the piece's end or the row's cuts short, is
+            // as long as one of the curve's own but the first and the last.
+            ASSERT_GE(echantillon.size(), s == 0 ? 1u : 2u) << s;
+            for (std::size_t k = 0; k + 1 < echantillon.size(); ++k) {
+                EXPECT_TRUE(std::any_of(traits.begin() + 1, traits.end() - 1,
+                                        [&](int t) { return std::abs(t - echantillon[k]) <= 1; }))
+                    << s << ": a dash of " << echantillon[k];
+            }
+        }
+        for (int a = 1; a < 4; ++a) {
+            for (int b = a + 1; b < 4; ++b) {
+                const auto moyenne = [](const std::vector<int>& t) {
+                    double somme = 0;
+                    for (int n : t) {
+                        somme += n;
+                    }
+                    return somme / static_cast<double>(t.size());
+                };
+                const bool memeRythme =
+                    motifs[a].size() == motifs[b].size() && std::abs(moyenne(motifs[a]) - moyenne(motifs[b])) < 1.0;
+                EXPECT_FALSE(memeRythme) << a << " " << b;
+            }
         }
     }
     g->enImpression = false;
