@@ -9,6 +9,8 @@
 #include <wx/dc.h>
 #include <wx/graphics.h>
 
+#include "langue/dictionnaire.h"
+#include "langue/texte.h"
 #include "palette.h"
 #include "tgraphique.h"
 
@@ -427,11 +429,30 @@ void Tgraphique::DessineTextes(wxDC& dc, const Plan& plan) const
     dc.SetFont(plan.police);
 }
 
+wxString TexteDePourcent(double valeur, wchar_t separateur)
+{
+    if (!(valeur > 0.0)) {
+        return "0";
+    }
+    if (valeur >= 100.0) {
+        return "100";
+    }
+    const wxString texte = NombreDecimal(valeur, std::min(valeur, 100.0 - valeur) < 10.0 ? 2 : 1, separateur);
+    if (texte == NombreDecimal(0.0, 2, separateur)) {
+        return "< " + NombreDecimal(0.01, 2, separateur);
+    }
+    if (texte == NombreDecimal(100.0, 2, separateur)) {
+        return "> " + NombreDecimal(99.99, 2, separateur);
+    }
+    return texte;
+}
+
 wxString Tgraphique::Etiquette(unsigned i) const
 {
     float valeur = 0.0f;
     if (ValeurLegende(i, valeur)) {
-        return wxString::Format("%4.0f", static_cast<double>(valeur));
+        return valeursEnPourcents ? TexteDePourcent(valeur, SeparateurDecimal())
+                                  : wxString::Format("%4.0f", static_cast<double>(valeur));
     }
     // Points, but of populations that all died out: no value to give.
     for (unsigned p = 0; p < nbPopulations; ++p) {

@@ -194,9 +194,8 @@ int Tgraphique::PlaceLegendes(wxDC& dc, Plan& plan, const Rangees& r) const
         return droiteLegende;
     }
     // The size of a box, and the top-left corner of the first one.
-    const wxSize caseLegende(
-        std::max(zone.width * 13 / 100, dc.GetTextExtent(wxString::Format("%4d", std::max(axeY.max, 100))).x + 2 * r.ecart),
-        std::max(zone.height * 9 / 100, r.hauteurTexte + 2 * r.ecart));
+    const wxSize caseLegende(std::max(zone.width * 13 / 100, LargeurValeurs(dc) + 2 * r.ecart),
+                             std::max(zone.height * 9 / 100, r.hauteurTexte + 2 * r.ecart));
     const int sousCase = r.ecart / 2 + r.hauteurTexte;  // the name
     const int basLegende = zone.GetBottom() + 1 - r.marge;
     const auto hauteurLegende = [&](int pas) { return (n - 1) * pas + caseLegende.y + sousCase; };
@@ -221,6 +220,21 @@ int Tgraphique::PlaceLegendes(wxDC& dc, Plan& plan, const Rangees& r) const
         ++rang;
     }
     return droiteLegende;
+}
+
+int Tgraphique::LargeurValeurs(wxDC& dc) const
+{
+    if (!valeursEnPourcents) {
+        return dc.GetTextExtent(wxString::Format("%4d", std::max(axeY.max, 100))).x;
+    }
+    // The widest forms of a per cent, with either decimal separator.
+    int largeur = 0;
+    for (const wchar_t separateur : {L',', L'.'}) {
+        for (const double valeur : {0.001, 99.999}) {
+            largeur = std::max(largeur, dc.GetTextExtent(TexteDePourcent(valeur, separateur)).x);
+        }
+    }
+    return largeur;
 }
 
 int Tgraphique::LargeurNombresY(wxDC& dc) const

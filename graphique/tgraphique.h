@@ -34,6 +34,12 @@ struct Axe {
     bool operator==(const Axe& autre) const;
 };
 
+// A per cent as a legend box writes it, `separateur` for its decimal point: "0" and "100" at
+// the ends; elsewhere one decimal, two within 10 of an end, where a whole number would hide
+// a rare allele (3,03 or 1,20); "< 0,01" and "> 99,99" where even two would round it to an
+// end.
+wxString TexteDePourcent(double valeur, wchar_t separateur);
+
 // A curve's value per generation, in the order of the generations. The points lie side by
 // side in one block, as nearly every point comes after the last one: one allocation for a
 // whole curve, not one per point.
@@ -241,6 +247,9 @@ public:
     // The value in the legend box of series i: the mean of the last values of the
     // populations alive; false when no living population has a point.
     bool ValeurLegende(unsigned i, float& valeur) const;
+    // That value as the box writes it: a per cent (TexteDePourcent) with valeursEnPourcents,
+    // else whole; a dash when the populations with points all died out, nothing without any.
+    wxString Etiquette(unsigned i) const;
 
     // The picture as last shown in the window: the kept picture with what is drawn over it
     // at each repaint; not valid while the window is too large for one and is drawn directly.
@@ -283,6 +292,9 @@ public:
     const Tgraphique* axeXCommun = nullptr;
 
     bool comptesAuxBords = false;  // the counts of TextesAuxBords are drawn
+    // The legend's values are per cents, from 0 to 100, written with decimals; else counts,
+    // written whole.
+    bool valeursEnPourcents = false;
     bool enMesure = false;      // a run is in progress: Dessine(dc, echelle) draws over the device
     bool avecLegende = true;
     bool enImpression = false;  // Dessine(dc, echelle) draws a printed page
@@ -331,7 +343,6 @@ private:
     void DoubleBordure(wxDC& dc, const Plan& plan, StyleDessin style, unsigned i) const;
     void EcritValeurLegende(wxDC& dc, const Plan& plan, unsigned i) const;
     void DessineStyleLegende(wxDC& dc, const Plan& plan, StyleDessin style, unsigned i) const;
-    wxString Etiquette(unsigned i) const;
     // Whether series i has its legend box drawn.
     bool AvecLegende(unsigned i) const { return avecLegende && courbes[i].montree; }
     wxRect InterieurCase(const Plan& plan, unsigned i) const;
@@ -406,6 +417,8 @@ private:
     Rangees PlaceRangees(wxDC& dc, Plan& plan, const wxRect& zone, float echelle, int rangeesCle) const;
     int PlaceLegendes(wxDC& dc, Plan& plan, const Rangees& r) const;  // the legend's right edge
     int LargeurNombresY(wxDC& dc) const;
+    // The width of the widest value that a legend box may have to hold, in any language.
+    int LargeurValeurs(wxDC& dc) const;
     void PlaceAxes(wxDC& dc, Plan& plan, const Rangees& r, int droiteLegende) const;
     std::vector<Plan::Graduation> Graduations(const Plan& plan, bool horizontal) const;
     // Numbers the marks of `plan`, and the same marks of `autre` where it is given, whose

@@ -9,6 +9,13 @@ wxString TexteDe(const wchar_t* cle)
     return Traduit(cle);
 }
 
+wxString NombreDecimal(double valeur, int decimales, wchar_t separateur)
+{
+    wxString texte = wxString::FromCDouble(valeur, decimales);
+    texte.Replace(".", wxString(separateur));
+    return texte;
+}
+
 std::vector<wxString> LignesJointes(const std::vector<wxString>& textes, int largeur,
                                     const std::function<int(const wxString&)>& largeurDe, const wxString& separateur)
 {

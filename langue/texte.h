@@ -8,6 +8,10 @@
 // be made of).
 wxString TexteDe(const wchar_t* cle);
 
+// A number with `decimales` decimals, `separateur` for its decimal point: the current
+// language's is SeparateurDecimal().
+wxString NombreDecimal(double valeur, int decimales, wchar_t separateur);
+
 // What joins short texts on a line.
 constexpr const wchar_t* kEntreTextes = L" \u00B7 ";
 
