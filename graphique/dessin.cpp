@@ -296,7 +296,7 @@ std::vector<Tgraphique::TexteAuBord> Tgraphique::TextesAuxBords(wxDC& dc, const 
             if (n == 0) {
                 continue;
             }
-            const wxString texte = wxString::Format("%u", n);
+            const wxString texte = TexteDuBord(enHaut, n);
             const wxRect place(wxPoint(x, enHaut ? yHaut : yBas), dc.GetTextExtent(texte));
             if (!enHaut && place.y < yHaut) {
                 break;

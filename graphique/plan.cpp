@@ -249,8 +249,11 @@ void Tgraphique::PlaceAxes(wxDC& dc, Plan& plan, const Rangees& r, int droiteLeg
     const int u = plan.unite;
     const int gaucheAxes = droiteLegende + 2 * r.ecart + LargeurNombresY(dc) + r.ecart + u + plan.longueurMarque;
     // Right of the axis's end, half its last number, or the column of the counts at the
-    // top and the bottom, as wide as the most populations.
-    const int colonne = AvecComptes() ? dc.GetTextExtent(wxString::Format("%u", nbPopulations)).x + r.ecart + u : 0;
+    // top and the bottom, as wide as the most populations after the longer name.
+    const int colonne = AvecComptes() ? std::max(dc.GetTextExtent(TexteDuBord(true, nbPopulations)).x,
+                                                 dc.GetTextExtent(TexteDuBord(false, nbPopulations)).x) +
+                                            r.ecart + u
+                                      : 0;
     const int droiteAxes = std::min(zone.GetRight() + 1 - r.marge -
                                         std::max((dc.GetTextExtent(wxString::Format("%d", axeX.max)).x + 1) / 2, colonne),
                                     zone.x + zone.width * 96 / 100);

@@ -459,6 +459,21 @@ const Points& Tgraphique::Moyenne(unsigned i) const
     }
 }
 
+void Tgraphique::NommeBords(const wxString& haut, const wxString& bas)
+{
+    if (haut != nomHaut || bas != nomBas) {
+        nomHaut = haut;
+        nomBas = bas;
+        ++revision;  // the column of the counts changes its width
+    }
+}
+
+wxString Tgraphique::TexteDuBord(bool enHaut, unsigned nombre) const
+{
+    const wxString& nom = enHaut ? nomHaut : nomBas;
+    return nom.empty() ? wxString::Format("%u", nombre) : wxString::Format("%s %u", nom, nombre);
+}
+
 void Tgraphique::NommeCle(const wxString& attendue, const wxString& moyenne)
 {
     if (attendue != nomAttendue || moyenne != nomMoyenne) {

@@ -235,14 +235,18 @@ public:
     };
     Bords CompteAuxBords(unsigned i) const;
     // Those counts, written at the right end of the axes (with comptesAuxBords and several
-    // populations), in the series' colour: the top ones down from the top of the axis, the
-    // bottom ones up from the horizontal axis, each series shown in turn, none that is 0.
+    // populations), in the series' colour, each after its name ("fixé 3", "perdu 5"): the top
+    // ones down from the top of the axis, the bottom ones up from the horizontal axis, each
+    // series shown in turn, none that is 0. Named, several of them stacked towards mid-height
+    // do not read as values of the axis.
     struct TexteAuBord {
         unsigned courbe;
         bool enHaut;
         Plan::Texte texte;
     };
     std::vector<TexteAuBord> TextesAuxBords(wxDC& dc, const Plan& plan) const;
+    // The names written before the counts at the top and at the bottom; empty: none.
+    void NommeBords(const wxString& haut, const wxString& bas);
 
     // The value in the legend box of series i: the mean of the last values of the
     // populations alive; false when no living population has a point.
@@ -352,6 +356,8 @@ private:
     bool AvecComptes() const { return comptesAuxBords && nbPopulations > 1 && avecAxes && !autreDessin; }
     // The counts of every series, none without AvecComptes().
     std::vector<Bords> ComptesAuxBords() const;
+    // A count at the top or at the bottom as it is written, after its name.
+    wxString TexteDuBord(bool enHaut, unsigned nombre) const;
     void DessineComptes(wxDC& dc, const Plan& plan, StyleDessin style) const;
     // The colour of series i's legend box and counts: its own; black on paper.
     wxColour Encre(StyleDessin style, unsigned i) const;
@@ -445,6 +451,7 @@ private:
     unsigned long revision = 0;  // counts the changes that are not a new last point
     std::unique_ptr<ImageEcran> image;
     wxString nomAttendue, nomMoyenne;  // in the key
+    wxString nomHaut, nomBas;          // before the counts at the ends
     // Per series, its mean as last worked out, and the first generation where a point
     // changed since then: the mean is worked out again from there when it is asked for.
     struct MoyenneGardee {
