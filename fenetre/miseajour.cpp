@@ -56,6 +56,7 @@ void MainFrame::MiseAJour()
         EcritValeurs();
     }
     AccordeSeries();
+    AccordeEchelle();
     SuitLesReglages();
     if (AccordeSuivie()) {
         Place();

@@ -251,6 +251,7 @@ void Tgraphique::DessineBase(wxDC& dc, const Plan& plan, StyleDessin style, bool
     if (!CourbesTracables()) {
         return;
     }
+    const wxDCClipper dansLesAxes(dc, CadreDesCourbes(plan, style));
     if (!AvecMoyennes()) {
         DessineAttendues(dc, plan, style);  // under the population's curve
     }
@@ -267,11 +268,15 @@ void Tgraphique::DessineDessus(wxDC& dc, const Plan& plan, StyleDessin style) co
     if (autreDessin || !CourbesTracables()) {
         return;
     }
-    DessineExtinctions(dc, plan, style);
-    if (AvecMoyennes()) {
-        // Over the populations' curves, under their mean.
-        DessineAttendues(dc, plan, style);
-        DessineMoyennes(dc, plan, style);
+    {
+        // The curves and their marks cut at the edge of the axes; the counts stand beyond it.
+        const wxDCClipper dansLesAxes(dc, CadreDesCourbes(plan, style));
+        DessineExtinctions(dc, plan, style);
+        if (AvecMoyennes()) {
+            // Over the populations' curves, under their mean.
+            DessineAttendues(dc, plan, style);
+            DessineMoyennes(dc, plan, style);
+        }
     }
     DessineComptes(dc, plan, style);
 }
@@ -333,7 +338,8 @@ void Tgraphique::DessineBande(wxDC& dc, const Plan& plan, StyleDessin style) con
     dc.SetPen(*wxTRANSPARENT_PEN);
     dc.SetBrush(wxBrush(Teinte(Fond(style)), wxBRUSHSTYLE_SOLID));
     dc.DrawRectangle(wxRect(wxPoint(gauche, plan.hautAxeY.y), wxPoint(droite, plan.origine.y)));
-    const int y = VersVirtuel(plan, {0.0, std::min(std::max(bande->niveau - axeY.min, 0.0), 1.0 * (axeY.max - axeY.min))}).y;
+    const double niveau = Borne(0, static_cast<float>(bande->niveau)).y;
+    const int y = VersVirtuel(plan, {0.0, std::min(std::max(niveau, 0.0), 1.0 * (axeY.max - axeY.min))}).y;
     TraceTrait(dc, wxPen(SurPapier(style) ? *wxBLACK : couleurOmbre, plan.unite, wxPENSTYLE_SHORT_DASH),
                {wxPoint(gauche, y), wxPoint(droite, y)});
 }
@@ -367,11 +373,20 @@ wxRealPoint Tgraphique::Borne(int generation, float valeur) const
     if (!(x > 0.0f)) {
         x = 0.0f;
     }
-    float y = std::min(valeur, static_cast<float>(axeY.max)) - static_cast<float>(axeY.min);
-    if (!(y > 0.0f)) {
-        y = 0.0f;
+    const float etendue = static_cast<float>(axeY.max - axeY.min);
+    const float bas = -100.0f * etendue;
+    float y = valeur * static_cast<float>(axeY.Facteur()) - static_cast<float>(axeY.min);
+    if (!(y > bas)) {
+        y = bas;
     }
-    return wxRealPoint(x, y);
+    return wxRealPoint(x, std::min(y, 101.0f * etendue));
+}
+
+wxRect Tgraphique::CadreDesCourbes(const Plan& plan, StyleDessin style) const
+{
+    // The expected curve is the widest line: wider than the one drawn over it.
+    const int largeur = courbes.empty() ? plan.unite : StyloAttendue(plan, style, 0).GetWidth();
+    return wxRect(wxPoint(plan.origine.x, plan.hautAxeY.y), wxPoint(plan.finAxeX.x, plan.origine.y)).Inflate(largeur / 2 + 1);
 }
 
 wxPoint Tgraphique::VersVirtuel(const Plan& plan, wxRealPoint p) const

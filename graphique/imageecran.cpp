@@ -151,6 +151,7 @@ bool ImageEcran::Complete(wxDC& dc)
     }
     dc.SetFont(image.plan.police);
     if (g.CourbesTracables()) {
+        const wxDCClipper dansLesAxes(dc, g.CadreDesCourbes(image.plan, StyleDessin::Ecran));
         std::vector<Tgraphique::Parcours> parcours = g.ParcoursDepuis(&image.dernieres);
         g.DessineSegments(dc, image.plan, StyleDessin::Ecran, parcours);
     }

@@ -78,7 +78,7 @@ wxFont Tgraphique::ChoisitPolice(wxDC& dc, const wxRect& zone, float echelle) co
 
 wxString Tgraphique::TitreAxe(const Axe& axe, int pas) const
 {
-    const wxString unite = axe.pasDansLeTitre ? wxString::Format("%d", pas) + axe.unite : axe.unite;
+    const wxString unite = axe.pasDansLeTitre ? axe.Nombre(pas) + axe.unite : axe.unite;
     return axe.nom + "(" + unite + ")";
 }
 
@@ -239,7 +239,7 @@ int Tgraphique::LargeurValeurs(wxDC& dc) const
 
 int Tgraphique::LargeurNombresY(wxDC& dc) const
 {
-    return std::max(dc.GetTextExtent(wxString::Format("%d", axeY.max)).x, dc.GetTextExtent(wxString::Format("%d", axeY.min)).x);
+    return std::max(dc.GetTextExtent(axeY.Nombre(axeY.max)).x, dc.GetTextExtent(axeY.Nombre(axeY.min)).x);
 }
 
 void Tgraphique::PlaceAxes(wxDC& dc, Plan& plan, const Rangees& r, int droiteLegende) const
@@ -336,7 +336,7 @@ void Tgraphique::NumeroteMarques(wxDC& dc, Plan& plan, bool horizontal, const Pl
         const std::vector<Plan::Graduation>& m = horizontal ? p.marquesX : p.marquesY;
         std::vector<Plan::Texte> textes;
         for (std::size_t k : indices) {
-            const wxString texte = wxString::Format("%d", m[k].valeur);
+            const wxString texte = (horizontal ? axeX : axeY).Nombre(m[k].valeur);
             const wxSize t = dc.GetTextExtent(texte);
             const wxPoint coin = horizontal ? wxPoint(m[k].position - t.x / 2, p.origine.y + distance)
                                             : wxPoint(p.origine.x - distance - t.x, m[k].position - t.y / 2);

@@ -25,6 +25,15 @@ struct Axe {
     bool pasDansLeTitre = false;
     // Steps of 1, 2 and 5 may be drawn, where the axis is short: counts of a few.
     bool pasFins = false;
+    // The numbers of the marks have this many decimals, and max, min and pas count in tenths
+    // of the values plotted with 1, in hundredths with 2: an axis of 0 to 1 % by tenths has
+    // max 10 and decimales 1.
+    int decimales = 0;
+
+    // The axis's units in a value plotted: 10 to the power `decimales`.
+    double Facteur() const;
+    // The number of a mark at `unites` on the axis, with the language's decimal separator.
+    wxString Nombre(int unites) const;
 
     // The step, raised to 10 when below; the caller may assign a new step through it.
     int& PasValide();
@@ -226,9 +235,9 @@ public:
     void FixeBande(const std::optional<Bande>& bande);
     const std::optional<Bande>& LaBande() const { return bande; }
 
-    // How many living populations stand at the top of the vertical axis and how many at its
-    // bottom, by their last value: on the frequency graph, those that fixed the series'
-    // allele and those that lost it.
+    // How many living populations stand at 100 or above and how many at 0 or below, by their
+    // last value: on the frequency graph, those that fixed the series' allele and those that
+    // lost it, whatever part of the frequencies the vertical axis shows.
     struct Bords {
         unsigned haut = 0, bas = 0;
         bool operator==(const Bords& autre) const { return haut == autre.haut && bas == autre.bas; }
@@ -281,7 +290,9 @@ public:
     // The same on screen: lined up with the graph of `axeXCommun` at its size in the window.
     Plan CalculePlan(wxDC& dc, const wxRect& zone, float echelle) const;
     Voisin VoisinALEcran() const;
-    // Where a point of the axes falls in that drawing, held within the axes.
+    // Where a point of the axes falls in that drawing: its generation held within the
+    // horizontal axis, its value not within the vertical one (a curve beyond it is cut at its
+    // edge by the drawing), but for a value far beyond it (Borne).
     wxPoint VersPixel(const Plan& plan, int x, double y) const;
     // The background in the look of `style`.
     wxColour Fond(StyleDessin style) const;
@@ -366,7 +377,7 @@ private:
     void DessineCourbesEnTraits(wxDC& dc, const Plan& plan, StyleDessin style) const;
     // Series i's curves: of the population followed (`choisies`), or of the others.
     void DessineCourbe(wxDC& dc, const Plan& plan, StyleDessin style, unsigned i, bool choisies) const;
-    // The points where the drawing puts them, and as one line in the current pen.
+    // The points where the drawing puts them, and as one line in a pen.
     std::vector<wxPoint> Ligne(const Plan& plan, const Points& points) const;
     void TraceLigne(wxDC& dc, const Plan& plan, const wxPen& stylo, const Points& points) const;
     // A line in a pen, its dashes drawn by the drawing itself where the pen has dashes: the
@@ -398,7 +409,15 @@ private:
     // others; the series' own when none is chosen.
     wxPen StyloPopulation(const Plan& plan, StyleDessin style, unsigned i, bool choisie) const;
     bool CourbesTracables() const;
+    // A point of the axes in their units from their origin: the generation held within the
+    // horizontal axis; the value in the vertical axis's units, held only a hundred times the
+    // axis's span beyond its ends: far enough that a curve leaving the axes keeps its slope
+    // where it crosses their edge (100 % is 99 spans above the top of an axis of 0 to 1 %),
+    // near enough for every device to take its pixels.
     wxRealPoint Borne(int generation, float valeur) const;
+    // Where the curves are drawn: the rectangle of the axes and, beyond it, half the widest
+    // line, so that a curve along an end shows whole; one beyond the ends is cut there.
+    wxRect CadreDesCourbes(const Plan& plan, StyleDessin style) const;
     // A point of the axes, in their units from their origin (as Borne gives it), where it
     // falls in the layout, before the device makes it pixels.
     wxPoint VersVirtuel(const Plan& plan, wxRealPoint p) const;

@@ -139,6 +139,7 @@ void Retablit()
     f.graphEffectif->EffacePoints();
     f.ChoisitVue(0);
     f.alleleSeul = -1;
+    f.echelleFrequences = 0;
     f.choixSuivie->SetValue(0);
     f.aRetraduire = true;
     f.parametresModifies = true;

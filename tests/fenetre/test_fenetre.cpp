@@ -579,7 +579,7 @@ TEST_F(Fenetre, MenusDansLOrdreAvecQuitterEnDernier)
         {idImpression, idOuvrirReglages, idEnregistrerReglages, idExporteDonnees, idEnregistreImage, idCopieImage,
          idQuitter},
         {idMesure, idArret, idPause, idPas, idContinue, idRemiseACumul, idParametres, idContraste, idAlleleUnSeul,
-         idAlleleDeuxSeul, idExercices},
+         idAlleleDeuxSeul, idEchelleCent, idEchelleDix, idEchelleUn, idExercices},
         {idFrancais, idEnglish, idCastellano},
         {idAvertissement, idAPropos, idAide}};
     wxMenuBar* barre = f.GetMenuBar();

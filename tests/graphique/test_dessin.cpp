@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <numeric>
 #include <optional>
+#include <string>
 
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
@@ -14,6 +15,7 @@
 #include "graphique/palette.h"
 #include "graphique/tgraphique.h"
 #include "graphique/vues.h"
+#include "langue/dictionnaire.h"
 
 namespace {
 
@@ -127,19 +129,32 @@ TEST_F(Dessin, CourbesEtBornes)
     // Series 0 at 50 % from generation 0 to 100: a red line half way up the axis.
     g->AjoutePoint(0, 0, 50.0f);
     g->AjoutePoint(0, 100, 50.0f);
-    // Series 1: 120 % is drawn on the top of the range, -5 on the axis, generation 150 at the end.
+    // Series 1: 120 %, above the range, and -5 %, below it, are not drawn, not along the
+    // top nor along the axis, where they would read as 100 and 0; the step from one to the
+    // other crosses the axes. Generation 150, past the end, is drawn at the end.
     g->AjoutePoint(1, 0, 120.0f);
     g->AjoutePoint(1, 10, 120.0f);
     g->AjoutePoint(1, 20, -5.0f);
-    g->AjoutePoint(1, 150, -5.0f);
+    g->AjoutePoint(1, 25, -5.0f);
+    g->AjoutePoint(1, 35, 25.0f);
+    g->AjoutePoint(1, 150, 25.0f);
     const wxImage i = Dessine("dessin-courbes");
     for (int x = plan.origine.x + 5; x < plan.finAxeX.x; x += 50) {
         EXPECT_TRUE(Autour(i, x, Ligne(50), kRouge, 0)) << x;
     }
-    EXPECT_TRUE(Autour(i, plan.origine.x + 3, plan.hautAxeY.y, kBleu));  // 120 % clamped to 100 %
-    EXPECT_TRUE(Autour(i, (plan.origine.x + plan.finAxeX.x) / 2, plan.origine.y, kBleu));  // -5 % on the axis
-    EXPECT_TRUE(Autour(i, plan.finAxeX.x - 1, plan.origine.y, kBleu));  // generation 150 at the right end
-    EXPECT_FALSE(Autour(i, plan.finAxeX.x + 6, plan.origine.y, kBleu, 2));
+    const auto x = [this](double generation) {
+        return static_cast<int>(plan.origine.x + (plan.finAxeX.x - plan.origine.x) * generation / 100.0);
+    };
+    EXPECT_FALSE(Autour(i, x(5), plan.hautAxeY.y, kBleu, 3));
+    EXPECT_FALSE(Autour(i, x(22.5), plan.origine.y, kBleu, 3));
+    // Half way from 120 to -5, the steep step in a smoothed blue.
+    int bleus = 0;
+    for (int px = x(13); px <= x(17); ++px) {
+        bleus += En(i, px, Ligne(57.5)).Blue() > 200 && En(i, px, Ligne(57.5)).Red() < 150;
+    }
+    EXPECT_GT(bleus, 0);
+    EXPECT_TRUE(Autour(i, plan.finAxeX.x - 1, Ligne(25), kBleu));  // generation 150 at the right end
+    EXPECT_FALSE(Autour(i, plan.finAxeX.x + 6, Ligne(25), kBleu, 2));
 }
 
 TEST_F(Dessin, LegendeAvecDerniereValeur)
@@ -259,6 +274,73 @@ TEST_F(Dessin, ImpressionUnStyleParSerieMontreDansLaLegende)
         }
     }
     g->enImpression = false;
+}
+
+TEST_F(Dessin, UnAxeResserreCoupeLesCourbesASonBord)
+{
+    // Series 0 at 0.5 % all along; series 1 rising from 0.5 % to the top of the axis at
+    // generation 50, and on to 50 %. On a vertical axis of 0 to 10 %, and of 0 to 1 %
+    // numbered by tenths, series 0 is drawn at its height, and series 1 leaves through the top
+    // where it crosses it, then is seen no more: not along the top, where it would read as a
+    // value at the top, nor above it. On screen, in a picture and on paper; the numbers in the
+    // language's writing.
+    g->AjoutePoint(0, 0, 0.5f);
+    g->AjoutePoint(0, 100, 0.5f);
+    const wxRect zone(0, 0, 400, 300);
+    const struct {
+        int max, decimales;
+        double haut;  // the value at the top, in per cent
+        const wchar_t* nombre;  // the top's number, in French
+    } axes[] = {{10, 0, 10.0, L"10"}, {10, 1, 1.0, L"1,0"}};
+    for (const auto& a : axes) {
+        g->axeY = Axe{10, "y", "%", a.max, 0, false, true, a.decimales};
+        const double facteur = a.max / a.haut;  // axis units per per cent
+        g->AjoutePoint(1, 0, 0.5f);
+        g->AjoutePoint(1, 50, static_cast<float>(a.haut));
+        g->AjoutePoint(1, 55, static_cast<float>(2.0 * a.haut));
+        g->AjoutePoint(1, 100, 50.0f);
+        for (const StyleDessin style : {StyleDessin::Ecran, StyleDessin::Image, StyleDessin::Papier}) {
+            SCOPED_TRACE(std::to_string(a.haut) + (style == StyleDessin::Papier ? " paper" : ""));
+            for (const int langue : {0, 1}) {
+                IndiceLangue() = langue;
+                wxBitmap bitmap(zone.GetSize());
+                {
+                    wxMemoryDC dc(bitmap);
+                    g->Dessine(dc, zone, 1.0f, style);
+                    plan = g->CalculePlan(dc, zone, 1.0f, Voisin{});
+                }
+                wxString nombre = a.nombre;
+                nombre.Replace(",", langue == 1 ? "." : ",");
+                ASSERT_FALSE(plan.nombresY.empty());
+                EXPECT_EQ(plan.nombresY.back().texte, nombre);
+                if (langue == 1) {
+                    continue;
+                }
+                Capture(bitmap, style == StyleDessin::Papier ? "dessin-resserre-papier" : "dessin-resserre");
+                const wxImage i = bitmap.ConvertToImage();
+                const bool papier = style == StyleDessin::Papier;
+                const auto x = [this](double generation) {
+                    return static_cast<int>(plan.origine.x + (plan.finAxeX.x - plan.origine.x) * generation / 100.0);
+                };
+                const auto encre = [&](int px, int py) {
+                    const wxColour c = En(i, px, py);
+                    return papier ? c.Red() < 200 : Proche(c, kBleu);
+                };
+                EXPECT_TRUE(Autour(i, x(50), Ligne(0.5 * facteur), papier ? kNoir : kRouge, 1));
+                const double traverse = 50.0;  // where series 1 leaves
+                EXPECT_TRUE(Autour(i, x(traverse), plan.hautAxeY.y, papier ? kNoir : kBleu, 1));
+                // Nothing of it past that, from a little above the top to the top of the picture.
+                int dehors = 0;
+                for (int py = 0; py <= plan.hautAxeY.y + 2; ++py) {
+                    for (int px = x(traverse + 3); px < plan.finAxeX.x; ++px) {
+                        dehors += encre(px, py);
+                    }
+                }
+                EXPECT_EQ(dehors, 0);
+            }
+        }
+    }
+    IndiceLangue() = 0;
 }
 
 TEST_F(Dessin, AxeSansEtendueNeFaitPasTomber)

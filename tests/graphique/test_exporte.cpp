@@ -268,14 +268,18 @@ TEST_F(Exporte, SurPapierLesPopulationsEnGrisSousLeurMoyenneEnNoir)
     ASSERT_TRUE(imprimee);
     Capture(bitmap, "page-cent-populations");
     // The SVG device writes each pen as a group's style: its colour and width (not its
-    // dashes, which the page's picture shows).
+    // dashes, which the page's picture shows). A group that draws nothing, as the device
+    // writes again around the curves' clipping, is no pen of the drawing.
     const std::string svg = PageImprimeeEnSvg(page);
     std::map<std::string, std::vector<int>> largeurs;  // colour -> the width of each pen
     const std::string groupe = "<g style=\"stroke-width:";
     for (std::size_t d = svg.find(groupe); d != std::string::npos; d = svg.find(groupe, d + 1)) {
         const std::string style = svg.substr(d, svg.find('>', d) - d);
+        const std::string contenu = svg.substr(d, svg.find("</g>", d) - d);
+        const bool trace = contenu.find("<path") != std::string::npos || contenu.find("<line") != std::string::npos ||
+                           contenu.find("<polyline") != std::string::npos;
         const std::size_t couleur = style.find("stroke:#");
-        if (couleur != std::string::npos && style.find("stroke-opacity:1.00") != std::string::npos) {
+        if (trace && couleur != std::string::npos && style.find("stroke-opacity:1.00") != std::string::npos) {
             largeurs[style.substr(couleur + 8, 6)].push_back(std::atoi(style.c_str() + groupe.size()));
         }
     }
