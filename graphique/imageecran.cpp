@@ -119,10 +119,12 @@ void ImageEcran::Redessine(wxDC& dc)
 bool ImageEcran::ValeursTiennent() const
 {
     // A legend value is rewritten in its box alone only when the old and the new one both
-    // fit inside it; otherwise the picture is drawn again whole.
+    // fit inside it; otherwise the picture is drawn again whole. A per cent always fits, in a
+    // box laid out for the widest of them: not measured, at every generation that changes
+    // its decimals.
     const Tgraphique& g = graphe;
     for (unsigned i = 0; i < g.courbes.size(); ++i) {
-        if (!g.AvecLegende(i)) {
+        if (!g.AvecLegende(i) || g.valeursEnPourcents) {
             continue;
         }
         const wxString nouvelle = g.Etiquette(i);
