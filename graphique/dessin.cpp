@@ -319,6 +319,13 @@ void Tgraphique::DessineComptes(wxDC& dc, const Plan& plan, StyleDessin style) c
     for (const TexteAuBord& t : TextesAuxBords(dc, plan)) {
         dc.SetTextForeground(Encre(style, t.courbe));
         dc.DrawText(t.texte.texte, t.texte.rect.GetPosition());
+        // On paper, all black, the series is told by its line under its count: a curve's, as
+        // thin as it is, dashed as the series' lines are.
+        if (SurPapier(style)) {
+            const wxPen stylo(*wxBLACK, plan.unite + 1, TraitSurPapier(t.courbe));
+            const int y = t.texte.rect.GetBottom() - stylo.GetWidth() / 2;
+            TraceTrait(dc, stylo, {wxPoint(t.texte.rect.x, y), wxPoint(t.texte.rect.GetRight() + 1, y)});
+        }
     }
     dc.SetTextForeground(avant);
 }

@@ -343,6 +343,60 @@ TEST_F(Dessin, UnAxeResserreCoupeLesCourbesASonBord)
     IndiceLangue() = 0;
 }
 
+TEST_F(Dessin, SurPapierLesComptesSoulignesDuTraitDeLeurSerie)
+{
+    // Three populations: series 0 fixed in the first and lost in the second, series 1 the
+    // other way round. On paper, in black, each count at the right end is underlined with
+    // its series' line: unbroken for series 0, dashed for 1.
+    ASSERT_TRUE(g->FixeNbPopulations(3));
+    const float fins[] = {100.0f, 0.0f, 40.0f};
+    for (int p = 0; p < 3; ++p) {
+        g->AjoutePointPopulation(0, p, 0, 50.0f);
+        g->AjoutePointPopulation(0, p, 100, fins[p]);
+        g->AjoutePointPopulation(1, p, 0, 50.0f);
+        g->AjoutePointPopulation(1, p, 100, 100.0f - fins[p]);
+    }
+    g->comptesAuxBords = true;
+    g->NommeBords(L"fixé", L"perdu");
+    g->enImpression = true;
+    const wxImage i = Dessine("dessin-comptes-papier", wxSize(800, 1200), 1.6f);
+    wxBitmap mesure(1, 1);
+    wxMemoryDC dc(mesure);
+    const std::vector<Tgraphique::TexteAuBord> textes = g->TextesAuxBords(dc, plan);
+    ASSERT_EQ(textes.size(), 4u);
+    for (const Tgraphique::TexteAuBord& t : textes) {
+        SCOPED_TRACE(t.texte.texte.utf8_string());
+        // The runs of black along the row that runs longest in the bottom third of the text.
+        int traits = 0;
+        int noirs = 0;
+        int rangee = 0;
+        for (int y = t.texte.rect.GetBottom() - t.texte.rect.height / 3; y <= t.texte.rect.GetBottom(); ++y) {
+            int n = 0;
+            for (int x = t.texte.rect.x; x <= t.texte.rect.GetRight(); ++x) {
+                n += En(i, x, y).Red() < 100;
+            }
+            if (n > noirs) {
+                noirs = n;
+                rangee = y;
+            }
+        }
+        bool avant = false;
+        for (int x = t.texte.rect.x; x <= t.texte.rect.GetRight(); ++x) {
+            const bool ici = En(i, x, rangee).Red() < 100;
+            traits += ici && !avant;
+            avant = ici;
+        }
+        EXPECT_GT(noirs, t.texte.rect.width / 2);
+        EXPECT_EQ(traits == 1, t.courbe == 0) << traits;
+        for (int y = t.texte.rect.y; y <= t.texte.rect.GetBottom(); ++y) {
+            for (int x = t.texte.rect.x; x <= t.texte.rect.GetRight(); ++x) {
+                ASSERT_EQ(En(i, x, y).Red(), En(i, x, y).Blue()) << "a colour on paper";
+            }
+        }
+    }
+    g->enImpression = false;
+}
+
 TEST_F(Dessin, AxeSansEtendueNeFaitPasTomber)
 {
     g->AjoutePoint(0, 0, 50.0f);
