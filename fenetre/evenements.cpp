@@ -19,6 +19,9 @@ const wxWindowID idRemiseACumul = wxNewId();
 const wxWindowID idContraste = wxNewId();
 const wxWindowID idAlleleUnSeul = wxNewId();
 const wxWindowID idAlleleDeuxSeul = wxNewId();
+const wxWindowID idEchelleCent = wxNewId();
+const wxWindowID idEchelleDix = wxNewId();
+const wxWindowID idEchelleUn = wxNewId();
 const wxWindowID idRythme = wxNewId();
 const wxWindowID idAvertissement = wxNewId();
 const wxWindowID idAPropos = wxNewId();
@@ -61,6 +64,9 @@ wxBEGIN_EVENT_TABLE(MainFrame, wxFrame)
     EVT_MENU(idContraste, MainFrame::OnContraste)
     EVT_MENU(idAlleleUnSeul, MainFrame::OnAlleleSeul)
     EVT_MENU(idAlleleDeuxSeul, MainFrame::OnAlleleSeul)
+    EVT_MENU(idEchelleCent, MainFrame::OnEchelle)
+    EVT_MENU(idEchelleDix, MainFrame::OnEchelle)
+    EVT_MENU(idEchelleUn, MainFrame::OnEchelle)
     EVT_CHOICE(idRythme, MainFrame::OnRythme)
     EVT_MENU(idFrancais, MainFrame::OnFrancais)
     EVT_MENU(idEnglish, MainFrame::OnEnglish)

@@ -17,6 +17,10 @@ extern const wxWindowID idRemiseACumul;
 extern const wxWindowID idContraste;  // the high-contrast display, on or off
 extern const wxWindowID idAlleleUnSeul;    // with two alleles, the frequency graph draws allele 1 alone
 extern const wxWindowID idAlleleDeuxSeul;  // or allele 2 alone
+// The frequency graph's vertical axis from 0 to 100 %, 10 % or 1 %.
+extern const wxWindowID idEchelleCent;
+extern const wxWindowID idEchelleDix;
+extern const wxWindowID idEchelleUn;
 extern const wxWindowID idRythme;  // the toolbar's choice of the pace of runs
 extern const wxWindowID idAvertissement;
 extern const wxWindowID idAPropos;

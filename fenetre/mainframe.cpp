@@ -85,6 +85,7 @@ void MainFrame::CreeGraphiques()
                                      palette[6], palette[0]);
     // With several populations, how many fixed and lost each allele, by the 100 and 0 lines.
     graphFrequences->comptesAuxBords = true;
+    graphFrequences->valeursEnPourcents = true;
     Parametres& p = Parametres::Instance();
     for (std::uint32_t i = 0; i < p.Ajuste().nbAlleles; ++i) {
         wxString nom = "Defaut";

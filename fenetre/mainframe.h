@@ -71,6 +71,8 @@ public:
     // With two alleles, the frequency graph draws allele 1 alone, or allele 2 alone, or both
     // again: a way of looking, which changes no number and keeps the run.
     void OnAlleleSeul(wxCommandEvent& evenement);
+    // The frequency graph's vertical axis from 0 to 100 %, 10 % or 1 %, as the item chosen.
+    void OnEchelle(wxCommandEvent& evenement);
     void OnFrancais(wxCommandEvent& evenement);
     void OnEnglish(wxCommandEvent& evenement);
     void OnCastellano(wxCommandEvent& evenement);
@@ -195,6 +197,10 @@ public:
     // The one allele drawn on the frequency graph, 0 or 1, when there are two alleles: the
     // other mirrors it; -1: both. An exercise shows both again.
     int alleleSeul = -1;
+    // The part of the frequencies that the frequency graph's vertical axis shows: 0 all of
+    // them, 1 from 0 to 10 %, 2 from 0 to 1 %, for rare alleles. Kept for the session, in no
+    // settings file.
+    unsigned echelleFrequences = 0;
 
     // During a run, the graphs are repainted at most once in this time: about the rate of a
     // screen. 0 repaints them after every generation.
@@ -219,6 +225,8 @@ private:
     void PlaceJauge(const wxRect& rangee, int basDisponible);
     void EcritValeurs();
     void AccordeSeries();
+    // The frequency graph's vertical axis and the menu's mark as echelleFrequences says.
+    void AccordeEchelle();
     wxString LegendeGraduation();
     // The Exercises submenu, and its items in the current language.
     wxMenu* CreeMenuExercices();

@@ -56,6 +56,7 @@ void MainFrame::MiseAJour()
         EcritValeurs();
     }
     AccordeSeries();
+    AccordeEchelle();
     SuitLesReglages();
     if (AccordeSuivie()) {
         Place();
@@ -115,6 +116,9 @@ void MainFrame::Relabelle()
     const wxString moyenne = TexteDe(L"moyenne des populations vivantes");
     graphFrequences->NommeCle(TexteDe(L"attendue, population infinie"), moyenne);
     graphEffectif->NommeCle(wxString(), moyenne);
+    // The counts at the right end of the frequency graph: populations that fixed an allele,
+    // by the 100 line, and that lost it, by the 0 line.
+    graphFrequences->NommeBords(TexteDe(L"fixé"), TexteDe(L"perdu"));
     graphEffectif->Refresh(true);
     graphFrequences->Refresh(true);
     RelabelleVues();

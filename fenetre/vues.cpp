@@ -89,6 +89,7 @@ void MainFrame::CreeVues()
     graphVue = new Tgraphique(this, wxID_ANY, wxPoint(100, 100), wxSize(100, 100), wxEmptyString, L"Vue",
                               palette[3], palette[6], palette[0]);
     graphVue->Hide();
+    graphVue->valeursEnPourcents = true;  // the heterozygosity's legend; the other views have none
     // Lists whose choices open above them where there is no room below, as at the foot of a
     // window on the foot of the screen: a list of choices of this toolkit opens over its
     // field whatever the room, and there shows nothing.

@@ -113,8 +113,7 @@ void Tgraphique::DessineCle(wxDC& dc, const Plan& plan, StyleDessin style) const
         const int y = c.trait.y + c.trait.height / 2;
         const std::vector<wxPoint> trait = {wxPoint(c.trait.x, y), wxPoint(c.trait.GetRight() + 1, y)};
         if (c.moyenne) {
-            dc.SetPen(StyloMoyenne(plan, style, *premiere));
-            dc.DrawLines(2, trait.data());
+            TraceTrait(dc, StyloMoyenne(plan, style, *premiere), trait);
         } else {
             TraceAttendue(dc, plan, style, *premiere, trait);
         }

@@ -105,8 +105,7 @@ void Tgraphique::DessineColonnes(wxDC& dc, const Plan& plan, StyleDessin style) 
     }
     for (unsigned i = 0; i < courbes.size() && AvecChoix(); ++i) {
         if (courbes[i].montree) {
-            dc.SetPen(StyloPopulation(plan, style, i, true));
-            TraceLigne(dc, plan, courbes[i].DePopulation(choisie));
+            TraceLigne(dc, plan, StyloPopulation(plan, style, i, true), courbes[i].DePopulation(choisie));
         }
     }
 }

@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdlib>
 #include <vector>
 
 #include <wx/dc.h>
 #include <wx/graphics.h>
 
+#include "langue/dictionnaire.h"
+#include "langue/texte.h"
 #include "palette.h"
 #include "segments.h"
 #include "tgraphique.h"
@@ -19,6 +22,17 @@ bool SurPapier(StyleDessin style)
     return style == StyleDessin::Papier;
 }
 
+// A shade of the background that stands out from it: lighter on the silver of the normal
+// display, darker on the white of the high-contrast display and of paper, which nothing
+// lighter can stand out from.
+wxColour Teinte(const wxColour& fond)
+{
+    const wxColour claire = fond.ChangeLightness(118);
+    const int ecart =
+        std::abs(claire.Red() - fond.Red()) + std::abs(claire.Green() - fond.Green()) + std::abs(claire.Blue() - fond.Blue());
+    return ecart >= 30 ? claire : fond.ChangeLightness(88);
+}
+
 // On paper, series are told apart by the line of their curve.
 wxPenStyle TraitSurPapier(unsigned serie)
 {
@@ -27,15 +41,16 @@ wxPenStyle TraitSurPapier(unsigned serie)
     return traits[serie % 4];
 }
 
-// A line drawn dash by dash, `trait` long with gaps of `blanc`, and stroked together where
-// the device can take a path: the same dashes on every device, which do not all scale
-// their own dashes with the pen.
-void TraceTirets(wxDC& dc, const std::vector<wxPoint>& ligne, double trait, double blanc)
+// A line drawn dash by dash, the lengths of `motif` in turn (a dash, a gap, a dash...,
+// from its start again at its end), and stroked together where the device can take a path:
+// the same dashes on every device, which do not all scale their own dashes with the pen (a
+// printer draws them in its own pixels, as dots).
+void TraceTirets(wxDC& dc, const std::vector<wxPoint>& ligne, const std::vector<double>& motif)
 {
     std::vector<std::vector<wxPoint>> tirets;
     std::vector<wxPoint> tiret = {ligne.front()};
-    bool dansTrait = true;
-    double reste = trait;  // what is left of the dash or gap the line is in
+    std::size_t morceau = 0;  // the dash or gap of the pattern the line is in: a dash when even
+    double reste = motif[0];  // what is left of it
     for (std::size_t k = 1; k < ligne.size(); ++k) {
         const wxPoint a = ligne[k - 1];
         const wxPoint b = ligne[k];
@@ -46,20 +61,20 @@ void TraceTirets(wxDC& dc, const std::vector<wxPoint>& ligne, double trait, doub
             const double t = fait / longueur;
             const wxPoint p(static_cast<int>(std::lround(a.x + t * (b.x - a.x))),
                             static_cast<int>(std::lround(a.y + t * (b.y - a.y))));
-            if (dansTrait) {
+            if (morceau % 2 == 0) {
                 tiret.push_back(p);
                 tirets.push_back(std::move(tiret));
             }
             tiret = {p};
-            dansTrait = !dansTrait;
-            reste = dansTrait ? trait : blanc;
+            morceau = (morceau + 1) % motif.size();
+            reste = motif[morceau];
         }
         reste -= longueur - fait;
-        if (dansTrait) {
+        if (morceau % 2 == 0) {
             tiret.push_back(b);
         }
     }
-    if (dansTrait && tiret.size() > 1) {
+    if (morceau % 2 == 0 && tiret.size() > 1) {
         tirets.push_back(std::move(tiret));
     }
     wxGraphicsContext* gc = dc.GetGraphicsContext();
@@ -79,7 +94,59 @@ void TraceTirets(wxDC& dc, const std::vector<wxPoint>& ligne, double trait, doub
     gc->StrokePath(chemin);
 }
 
+// The same pen drawing an unbroken line.
+wxPen Plein(wxPen stylo)
+{
+    stylo.SetStyle(wxPENSTYLE_SOLID);
+    return stylo;
+}
+
+// The dashes and gaps in turn of a pen's line, none for an unbroken one: the lengths that
+// the toolkit gives its own dashes on screen, for a line up to 4 wide (the bold mean's on
+// paper, whose legend box has room for a dash and a half of them), and in proportion to a
+// wider line, whose dashes would otherwise run into one another.
+std::vector<double> Motif(const wxPen& stylo)
+{
+    std::vector<double> motif;
+    switch (stylo.GetStyle()) {
+    case wxPENSTYLE_LONG_DASH:
+        motif = {19.0, 9.0};
+        break;
+    case wxPENSTYLE_SHORT_DASH:
+        motif = {9.0, 6.0};
+        break;
+    case wxPENSTYLE_DOT_DASH:
+        motif = {9.0, 6.0, 3.0, 6.0};
+        break;
+    default:
+        break;
+    }
+    const double echelle = std::max(4, stylo.GetWidth()) / 4.0;
+    for (double& longueur : motif) {
+        longueur *= echelle;
+    }
+    return motif;
+}
+
 }  // namespace
+
+void Tgraphique::TraceTrait(wxDC& dc, const wxPen& stylo, const std::vector<wxPoint>& ligne)
+{
+    if (ligne.size() < 2) {
+        return;
+    }
+    const std::vector<double> motif = Motif(stylo);
+    if (motif.empty()) {
+        dc.SetPen(stylo);
+        dc.DrawLines(static_cast<int>(ligne.size()), ligne.data());
+        return;
+    }
+    // Square ends: the dashes as long as they are meant to be, the gaps too.
+    wxPen plein = Plein(stylo);
+    plein.SetCap(wxCAP_BUTT);
+    dc.SetPen(plein);
+    TraceTirets(dc, ligne, motif);
+}
 
 void Tgraphique::Dessine(wxDC& dc, float echelle) const
 {
@@ -148,6 +215,7 @@ void Tgraphique::DessineBase(wxDC& dc, const Plan& plan, StyleDessin style, bool
     if (!CourbesTracables()) {
         return;
     }
+    const wxDCClipper dansLesAxes(dc, CadreDesCourbes(plan, style));
     if (!AvecMoyennes()) {
         DessineAttendues(dc, plan, style);  // under the population's curve
     }
@@ -166,13 +234,17 @@ void Tgraphique::DessineDessus(wxDC& dc, const Plan& plan, StyleDessin style) co
     if (autreDessin || !CourbesTracables()) {
         return;
     }
-    DessineExtinctions(dc, plan, style);
-    if (AvecMoyennes()) {
-        // Over the populations' curves, under their mean.
-        DessineAttendues(dc, plan, style);
-        DessineMoyennes(dc, plan, style);
+    {
+        // The curves and their marks cut at the edge of the axes; the counts stand beyond it.
+        const wxDCClipper dansLesAxes(dc, CadreDesCourbes(plan, style));
+        DessineExtinctions(dc, plan, style);
+        if (AvecMoyennes()) {
+            // Over the populations' curves, under their mean.
+            DessineAttendues(dc, plan, style);
+            DessineMoyennes(dc, plan, style);
+        }
     }
-    DessineComptes(dc, plan);
+    DessineComptes(dc, plan, style);
 }
 
 std::vector<Tgraphique::TexteAuBord> Tgraphique::TextesAuxBords(wxDC& dc, const Plan& plan) const
@@ -195,7 +267,7 @@ std::vector<Tgraphique::TexteAuBord> Tgraphique::TextesAuxBords(wxDC& dc, const 
             if (n == 0) {
                 continue;
             }
-            const wxString texte = wxString::Format("%u", n);
+            const wxString texte = TexteDuBord(enHaut, n);
             const wxRect place(wxPoint(x, enHaut ? yHaut : yBas), dc.GetTextExtent(texte));
             if (!enHaut && place.y < yHaut) {
                 break;
@@ -207,12 +279,19 @@ std::vector<Tgraphique::TexteAuBord> Tgraphique::TextesAuxBords(wxDC& dc, const 
     return textes;
 }
 
-void Tgraphique::DessineComptes(wxDC& dc, const Plan& plan) const
+void Tgraphique::DessineComptes(wxDC& dc, const Plan& plan, StyleDessin style) const
 {
     const wxColour avant = dc.GetTextForeground();
     for (const TexteAuBord& t : TextesAuxBords(dc, plan)) {
-        dc.SetTextForeground(courbes[t.courbe].couleur);
+        dc.SetTextForeground(Encre(style, t.courbe));
         dc.DrawText(t.texte.texte, t.texte.rect.GetPosition());
+        // On paper, all black, the series is told by its line under its count: a curve's, as
+        // thin as it is, dashed as the series' lines are.
+        if (SurPapier(style)) {
+            const wxPen stylo(*wxBLACK, plan.unite + 1, TraitSurPapier(t.courbe));
+            const int y = t.texte.rect.GetBottom() - stylo.GetWidth() / 2;
+            TraceTrait(dc, stylo, {wxPoint(t.texte.rect.x, y), wxPoint(t.texte.rect.GetRight() + 1, y)});
+        }
     }
     dc.SetTextForeground(avant);
 }
@@ -225,18 +304,22 @@ void Tgraphique::DessineBande(wxDC& dc, const Plan& plan, StyleDessin style) con
     // From half a generation before the first to half after the last: a band of one
     // generation is seen too.
     const auto x = [&](double generation) {
-        return PixelX(plan, std::min(std::max(generation - axeX.min, 0.0), 1.0 * (axeX.max - axeX.min)));
+        return VersVirtuel(plan, {std::min(std::max(generation - axeX.min, 0.0), 1.0 * (axeX.max - axeX.min)), 0.0}).x;
     };
     const int gauche = x(bande->debut - 0.5);
     const int droite = std::max(x(bande->fin + 0.5), gauche + 2 * plan.unite);
-    const wxColour fond = Fond(style);
-    const wxColour teinte = SurPapier(style) ? wxColour(225, 225, 225) : fond.ChangeLightness(118);
     dc.SetPen(*wxTRANSPARENT_PEN);
-    dc.SetBrush(wxBrush(teinte, wxBRUSHSTYLE_SOLID));
+    dc.SetBrush(wxBrush(Teinte(Fond(style)), wxBRUSHSTYLE_SOLID));
     dc.DrawRectangle(wxRect(wxPoint(gauche, plan.hautAxeY.y), wxPoint(droite, plan.origine.y)));
-    const int y = PixelY(plan, std::min(std::max(bande->niveau - axeY.min, 0.0), 1.0 * (axeY.max - axeY.min)));
-    dc.SetPen(wxPen(SurPapier(style) ? *wxBLACK : couleurOmbre, plan.unite, wxPENSTYLE_SHORT_DASH));
-    dc.DrawLine(gauche, y, droite, y);
+    const double niveau = Borne(0, static_cast<float>(bande->niveau)).y;
+    const int y = VersVirtuel(plan, {0.0, std::min(std::max(niveau, 0.0), 1.0 * (axeY.max - axeY.min))}).y;
+    TraceTrait(dc, wxPen(SurPapier(style) ? *wxBLACK : couleurOmbre, plan.unite, wxPENSTYLE_SHORT_DASH),
+               {wxPoint(gauche, y), wxPoint(droite, y)});
+}
+
+wxColour Tgraphique::Encre(StyleDessin style, unsigned i) const
+{
+    return SurPapier(style) ? *wxBLACK : courbes[i].couleur;
 }
 
 wxColour Tgraphique::Fond(StyleDessin style) const
@@ -263,27 +346,32 @@ wxRealPoint Tgraphique::Borne(int generation, float valeur) const
     if (!(x > 0.0f)) {
         x = 0.0f;
     }
-    float y = std::min(valeur, static_cast<float>(axeY.max)) - static_cast<float>(axeY.min);
-    if (!(y > 0.0f)) {
-        y = 0.0f;
+    const float etendue = static_cast<float>(axeY.max - axeY.min);
+    const float bas = -100.0f * etendue;
+    float y = valeur * static_cast<float>(axeY.Facteur()) - static_cast<float>(axeY.min);
+    if (!(y > bas)) {
+        y = bas;
     }
-    return wxRealPoint(x, y);
+    return wxRealPoint(x, std::min(y, 101.0f * etendue));
 }
 
-int Tgraphique::PixelX(const Plan& plan, double x) const
+wxRect Tgraphique::CadreDesCourbes(const Plan& plan, StyleDessin style) const
 {
-    return static_cast<int>(plan.origine.x + static_cast<double>(plan.finAxeX.x - plan.origine.x) / (axeX.max - axeX.min) * x);
+    // The expected curve is the widest line: wider than the one drawn over it.
+    const int largeur = courbes.empty() ? plan.unite : StyloAttendue(plan, style, 0).GetWidth();
+    return wxRect(wxPoint(plan.origine.x, plan.hautAxeY.y), wxPoint(plan.finAxeX.x, plan.origine.y)).Inflate(largeur / 2 + 1);
 }
 
-int Tgraphique::PixelY(const Plan& plan, double y) const
+wxPoint Tgraphique::VersVirtuel(const Plan& plan, wxRealPoint p) const
 {
-    return static_cast<int>(plan.origine.y + static_cast<double>(plan.hautAxeY.y - plan.origine.y) / (axeY.max - axeY.min) * y);
+    const double x = plan.origine.x + static_cast<double>(plan.finAxeX.x - plan.origine.x) / (axeX.max - axeX.min) * p.x;
+    const double y = plan.origine.y + static_cast<double>(plan.hautAxeY.y - plan.origine.y) / (axeY.max - axeY.min) * p.y;
+    return wxPoint(static_cast<int>(x), static_cast<int>(y));
 }
 
 wxPoint Tgraphique::VersPixel(const Plan& plan, int x, double y) const
 {
-    const wxRealPoint p = Borne(x, static_cast<float>(y));
-    return wxPoint(PixelX(plan, p.x), PixelY(plan, p.y));
+    return VersVirtuel(plan, Borne(x, static_cast<float>(y)));
 }
 
 void Tgraphique::DessineSegment(wxDC& dc, const Plan& plan, StyleDessin style, bool ombre, wxPoint a, wxPoint b) const
@@ -329,11 +417,30 @@ void Tgraphique::DessineTextes(wxDC& dc, const Plan& plan) const
     dc.SetFont(plan.police);
 }
 
+wxString TexteDePourcent(double valeur, wchar_t separateur)
+{
+    if (!(valeur > 0.0)) {
+        return "0";
+    }
+    if (valeur >= 100.0) {
+        return "100";
+    }
+    const wxString texte = NombreDecimal(valeur, std::min(valeur, 100.0 - valeur) < 10.0 ? 2 : 1, separateur);
+    if (texte == NombreDecimal(0.0, 2, separateur)) {
+        return "< " + NombreDecimal(0.01, 2, separateur);
+    }
+    if (texte == NombreDecimal(100.0, 2, separateur)) {
+        return "> " + NombreDecimal(99.99, 2, separateur);
+    }
+    return texte;
+}
+
 wxString Tgraphique::Etiquette(unsigned i) const
 {
     float valeur = 0.0f;
     if (ValeurLegende(i, valeur)) {
-        return wxString::Format("%4.0f", static_cast<double>(valeur));
+        return valeursEnPourcents ? TexteDePourcent(valeur, SeparateurDecimal())
+                                  : wxString::Format("%4.0f", static_cast<double>(valeur));
     }
     // Points, but of populations that all died out: no value to give.
     for (unsigned p = 0; p < nbPopulations; ++p) {
@@ -353,12 +460,12 @@ wxRect Tgraphique::InterieurCase(const Plan& plan, unsigned i) const
 void Tgraphique::DessineLegende(wxDC& dc, const Plan& plan, StyleDessin style, unsigned i) const
 {
     const Plan::Legende& l = plan.legendes[i];
-    dc.SetPen(wxPen(courbes[i].couleur, plan.unite, wxPENSTYLE_SOLID));
+    dc.SetPen(wxPen(Encre(style, i), plan.unite, wxPENSTYLE_SOLID));
     dc.SetBrush(*wxWHITE_BRUSH);
     dc.DrawRectangle(l.caseValeur);
     dc.DrawText(l.nom.texte, l.nom.rect.GetPosition());
     if (!Etiquette(i).empty()) {
-        DoubleBordure(dc, plan, i);
+        DoubleBordure(dc, plan, style, i);
         EcritValeurLegende(dc, plan, i);
     }
     if (SurPapier(style)) {
@@ -366,10 +473,10 @@ void Tgraphique::DessineLegende(wxDC& dc, const Plan& plan, StyleDessin style, u
     }
 }
 
-void Tgraphique::DoubleBordure(wxDC& dc, const Plan& plan, unsigned i) const
+void Tgraphique::DoubleBordure(wxDC& dc, const Plan& plan, StyleDessin style, unsigned i) const
 {
     // A box with a value has a second, inset border.
-    dc.SetPen(wxPen(courbes[i].couleur, plan.unite, wxPENSTYLE_SOLID));
+    dc.SetPen(wxPen(Encre(style, i), plan.unite, wxPENSTYLE_SOLID));
     dc.SetBrush(*wxWHITE_BRUSH);
     dc.DrawRectangle(wxRect(plan.legendes[i].caseValeur).Deflate(plan.unite));
 }
@@ -388,13 +495,18 @@ void Tgraphique::EcritValeurLegende(wxDC& dc, const Plan& plan, unsigned i) cons
 
 void Tgraphique::DessineStyleLegende(wxDC& dc, const Plan& plan, StyleDessin style, unsigned i) const
 {
-    // On paper the curves are told apart by their line: a piece of it, left of the value.
+    // On paper the curves are told apart by their line: a piece of it across the box, above
+    // the value, long enough for its dashes to show; in a box too low for that, left of the
+    // value.
     const wxRect interieur = InterieurCase(plan, i);
+    const wxPen stylo = EnFaisceau(style) ? StyloMoyenne(plan, style, i) : StyloCourbe(plan, style, i);
     const int ecart = std::max(2, interieur.height / 6);
-    const int fin = interieur.GetRight() - ecart - dc.GetTextExtent(Etiquette(i)).x;
-    const int y = interieur.GetBottom() - dc.GetTextExtent("0").y / 2;
-    dc.SetPen(EnFaisceau(style) ? StyloMoyenne(plan, style, i) : StyloCourbe(plan, style, i));
-    dc.DrawLine(interieur.x + ecart, y, std::max(fin, interieur.x + ecart), y);
+    const wxSize valeur = dc.GetTextExtent(Etiquette(i));
+    const int dessus = interieur.height - valeur.y;  // the room above the value's line of text
+    const bool audessus = dessus >= stylo.GetWidth() + ecart;
+    const int fin = interieur.GetRight() - ecart - (audessus ? 0 : valeur.x);
+    const int y = audessus ? interieur.y + dessus / 2 : interieur.GetBottom() - dc.GetTextExtent("0").y / 2;
+    TraceTrait(dc, stylo, {wxPoint(interieur.x + ecart, y), wxPoint(std::max(fin, interieur.x + ecart), y)});
 }
 
 wxPen Tgraphique::StyloPopulation(const Plan& plan, StyleDessin style, unsigned i, bool choisie_) const
@@ -472,15 +584,14 @@ void Tgraphique::TraceAttendue(wxDC& dc, const Plan& plan, StyleDessin style, un
     const wxPen stylo = StyloAttendue(plan, style, i);
     dc.SetPen(stylo);
     const double largeur = stylo.GetWidth();
-    TraceTirets(dc, ligne, (SurPapier(style) ? 1.0 : 2.0) * largeur, largeur);
+    TraceTirets(dc, ligne, {(SurPapier(style) ? 1.0 : 2.0) * largeur, largeur});
 }
 
 void Tgraphique::DessineMoyennes(wxDC& dc, const Plan& plan, StyleDessin style) const
 {
     for (unsigned i = 0; i < courbes.size(); ++i) {
         if (courbes[i].montree) {
-            dc.SetPen(StyloMoyenne(plan, style, i));
-            TraceLigne(dc, plan, Moyenne(i));
+            TraceLigne(dc, plan, StyloMoyenne(plan, style, i), Moyenne(i));
         }
     }
 }
@@ -527,19 +638,16 @@ std::vector<wxPoint> Tgraphique::Ligne(const Plan& plan, Points::const_iterator 
     return ligne;
 }
 
-void Tgraphique::TraceLigne(wxDC& dc, const Plan& plan, const Points& points) const
+void Tgraphique::TraceLigne(wxDC& dc, const Plan& plan, const wxPen& stylo, const Points& points) const
 {
-    // One polyline from break to break, so that the dashes run along the whole curve instead
-    // of starting again at every generation.
+    // One line from break to break, so that the dashes run along the whole curve instead of
+    // starting again at every generation.
     for (auto debut = points.begin(); debut != points.end();) {
         auto fin = std::next(debut);
         while (fin != points.end() && points.Joints(std::prev(fin), fin)) {
             ++fin;
         }
-        const std::vector<wxPoint> ligne = Ligne(plan, debut, fin);
-        if (ligne.size() > 1) {
-            dc.DrawLines(static_cast<int>(ligne.size()), ligne.data());
-        }
+        TraceTrait(dc, stylo, Ligne(plan, debut, fin));
         debut = fin;
     }
 }
@@ -570,10 +678,11 @@ void Tgraphique::DessineExtinctions(wxDC& dc, const Plan& plan, StyleDessin styl
                 s.Ajoute(r.GetBottomLeft(), r.GetTopRight() + wxPoint(1, -1));
             }
         }
-        autres.Trace(dc, StyloPopulation(plan, style, i, false));
+        autres.Trace(dc, Plein(StyloPopulation(plan, style, i, false)));
     }
+    // Unbroken, whatever the curve's line: a cross of dashes would not read as one.
     for (unsigned i = 0; i < courbes.size(); ++i) {
-        croix[i].Trace(dc, StyloPopulation(plan, style, i, true));
+        croix[i].Trace(dc, Plein(StyloPopulation(plan, style, i, true)));
     }
 }
 
@@ -582,16 +691,19 @@ void Tgraphique::DessineCourbesEnTraits(wxDC& dc, const Plan& plan, StyleDessin 
     // The population followed last, over all the others.
     for (const bool choisies : {false, true}) {
         for (unsigned i = 0; i < courbes.size(); ++i) {
-            if (!courbes[i].montree) {
-                continue;
+            if (courbes[i].montree) {
+                DessineCourbe(dc, plan, style, i, choisies);
             }
-            dc.SetPen(StyloPopulation(plan, style, i, choisies));
-            for (unsigned p = 0; p < nbPopulations; ++p) {
-                if (Choisie(p) != choisies) {
-                    continue;
-                }
-                TraceLigne(dc, plan, courbes[i].DePopulation(p));
-            }
+        }
+    }
+}
+
+void Tgraphique::DessineCourbe(wxDC& dc, const Plan& plan, StyleDessin style, unsigned i, bool choisies) const
+{
+    const wxPen stylo = StyloPopulation(plan, style, i, choisies);
+    for (unsigned p = 0; p < nbPopulations; ++p) {
+        if (Choisie(p) == choisies) {
+            TraceLigne(dc, plan, stylo, courbes[i].DePopulation(p));
         }
     }
 }

@@ -119,10 +119,12 @@ void ImageEcran::Redessine(wxDC& dc)
 bool ImageEcran::ValeursTiennent() const
 {
     // A legend value is rewritten in its box alone only when the old and the new one both
-    // fit inside it; otherwise the picture is drawn again whole.
+    // fit inside it; otherwise the picture is drawn again whole. A per cent always fits, in a
+    // box laid out for the widest of them: not measured, at every generation that changes
+    // its decimals.
     const Tgraphique& g = graphe;
     for (unsigned i = 0; i < g.courbes.size(); ++i) {
-        if (!g.AvecLegende(i)) {
+        if (!g.AvecLegende(i) || g.valeursEnPourcents) {
             continue;
         }
         const wxString nouvelle = g.Etiquette(i);
@@ -151,13 +153,14 @@ bool ImageEcran::Complete(wxDC& dc)
     }
     dc.SetFont(image.plan.police);
     if (g.CourbesTracables()) {
+        const wxDCClipper dansLesAxes(dc, g.CadreDesCourbes(image.plan, StyleDessin::Ecran));
         std::vector<Tgraphique::Parcours> parcours = g.ParcoursDepuis(&image.dernieres);
         g.DessineSegments(dc, image.plan, StyleDessin::Ecran, parcours);
     }
     for (unsigned i = 0; i < g.courbes.size(); ++i) {
         if (g.AvecLegende(i) && g.Etiquette(i) != image.etiquettes[i]) {
             if (image.etiquettes[i].empty()) {
-                g.DoubleBordure(dc, image.plan, i);  // the series' first value
+                g.DoubleBordure(dc, image.plan, StyleDessin::Ecran, i);  // the series' first value
             }
             g.EcritValeurLegende(dc, image.plan, i);
         }

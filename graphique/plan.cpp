@@ -78,7 +78,7 @@ wxFont Tgraphique::ChoisitPolice(wxDC& dc, const wxRect& zone, float echelle) co
 
 wxString Tgraphique::TitreAxe(const Axe& axe, int pas) const
 {
-    const wxString unite = axe.pasDansLeTitre ? wxString::Format("%d", pas) + axe.unite : axe.unite;
+    const wxString unite = axe.pasDansLeTitre ? axe.Nombre(pas) + axe.unite : axe.unite;
     return axe.nom + "(" + unite + ")";
 }
 
@@ -193,19 +193,19 @@ int Tgraphique::PlaceLegendes(wxDC& dc, Plan& plan, const Rangees& r) const
     if (!avecLegende || n == 0) {
         return droiteLegende;
     }
-    const int gauche = zone.x + std::max(r.marge, zone.width / 40);
-    const int hauteurCase = std::max(zone.height * 9 / 100, r.hauteurTexte + 2 * r.ecart);
+    // The size of a box, and the top-left corner of the first one.
+    const wxSize caseLegende(std::max(zone.width * 13 / 100, LargeurValeurs(dc) + 2 * r.ecart),
+                             std::max(zone.height * 9 / 100, r.hauteurTexte + 2 * r.ecart));
     const int sousCase = r.ecart / 2 + r.hauteurTexte;  // the name
     const int basLegende = zone.GetBottom() + 1 - r.marge;
-    const auto hauteurLegende = [&](int pas) { return (n - 1) * pas + hauteurCase + sousCase; };
-    const int pasMini = hauteurCase + sousCase + r.ecart;
+    const auto hauteurLegende = [&](int pas) { return (n - 1) * pas + caseLegende.y + sousCase; };
+    const int pasMini = caseLegende.y + sousCase + r.ecart;
     int pasLegende = std::max(zone.height * 18 / 100, pasMini);
     if (n > 1 && r.haut + hauteurLegende(pasLegende) > basLegende) {
-        pasLegende = std::max(pasMini, (basLegende - r.haut - hauteurCase - sousCase) / (n - 1));
+        pasLegende = std::max(pasMini, (basLegende - r.haut - caseLegende.y - sousCase) / (n - 1));
     }
-    const int hautLegende = std::max(zone.y + r.marge, std::min(r.haut, basLegende - hauteurLegende(pasLegende)));
-    const int largeurCase =
-        std::max(zone.width * 13 / 100, dc.GetTextExtent(wxString::Format("%4d", std::max(axeY.max, 100))).x + 2 * r.ecart);
+    const wxPoint origineLegende(zone.x + std::max(r.marge, zone.width / 40),
+                                 std::max(zone.y + r.marge, std::min(r.haut, basLegende - hauteurLegende(pasLegende))));
     // A hidden series has an empty place: the boxes of the others close up.
     int rang = 0;
     for (const Courbe& c : courbes) {
@@ -213,8 +213,8 @@ int Tgraphique::PlaceLegendes(wxDC& dc, Plan& plan, const Rangees& r) const
             plan.legendes.emplace_back();
             continue;
         }
-        const wxRect boite(gauche, hautLegende + rang * pasLegende, largeurCase, hauteurCase);
-        const wxRect nom(wxPoint(gauche, boite.GetBottom() + 1 + r.ecart / 2), dc.GetTextExtent(c.nom));
+        const wxRect boite(origineLegende + wxPoint(0, rang * pasLegende), caseLegende);
+        const wxRect nom(wxPoint(origineLegende.x, boite.GetBottom() + 1 + r.ecart / 2), dc.GetTextExtent(c.nom));
         plan.legendes.push_back(Plan::Legende{boite, Plan::Texte{c.nom, nom}});
         droiteLegende = std::max({droiteLegende, boite.GetRight() + 1, nom.GetRight() + 1});
         ++rang;
@@ -222,9 +222,24 @@ int Tgraphique::PlaceLegendes(wxDC& dc, Plan& plan, const Rangees& r) const
     return droiteLegende;
 }
 
+int Tgraphique::LargeurValeurs(wxDC& dc) const
+{
+    if (!valeursEnPourcents) {
+        return dc.GetTextExtent(wxString::Format("%4d", std::max(axeY.max, 100))).x;
+    }
+    // The widest forms of a per cent, with either decimal separator.
+    int largeur = 0;
+    for (const wchar_t separateur : {L',', L'.'}) {
+        for (const double valeur : {0.001, 99.999}) {
+            largeur = std::max(largeur, dc.GetTextExtent(TexteDePourcent(valeur, separateur)).x);
+        }
+    }
+    return largeur;
+}
+
 int Tgraphique::LargeurNombresY(wxDC& dc) const
 {
-    return std::max(dc.GetTextExtent(wxString::Format("%d", axeY.max)).x, dc.GetTextExtent(wxString::Format("%d", axeY.min)).x);
+    return std::max(dc.GetTextExtent(axeY.Nombre(axeY.max)).x, dc.GetTextExtent(axeY.Nombre(axeY.min)).x);
 }
 
 void Tgraphique::PlaceAxes(wxDC& dc, Plan& plan, const Rangees& r, int droiteLegende) const
@@ -234,8 +249,11 @@ void Tgraphique::PlaceAxes(wxDC& dc, Plan& plan, const Rangees& r, int droiteLeg
     const int u = plan.unite;
     const int gaucheAxes = droiteLegende + 2 * r.ecart + LargeurNombresY(dc) + r.ecart + u + plan.longueurMarque;
     // Right of the axis's end, half its last number, or the column of the counts at the
-    // top and the bottom, as wide as the most populations.
-    const int colonne = AvecComptes() ? dc.GetTextExtent(wxString::Format("%u", nbPopulations)).x + r.ecart + u : 0;
+    // top and the bottom, as wide as the most populations after the longer name.
+    const int colonne = AvecComptes() ? std::max(dc.GetTextExtent(TexteDuBord(true, nbPopulations)).x,
+                                                 dc.GetTextExtent(TexteDuBord(false, nbPopulations)).x) +
+                                            r.ecart + u
+                                      : 0;
     const int droiteAxes = std::min(zone.GetRight() + 1 - r.marge -
                                         std::max((dc.GetTextExtent(wxString::Format("%d", axeX.max)).x + 1) / 2, colonne),
                                     zone.x + zone.width * 96 / 100);
@@ -267,12 +285,16 @@ void Tgraphique::PlaceTitres(wxDC& dc, Plan& plan, const Rangees& r) const
     }
     const wxSize tailleX = dc.GetTextExtent(titres[0]);
     const wxSize tailleY = dc.GetTextExtent(titres[1]);
-    plan.titreX = Plan::Texte{titres[0], wxRect(wxPoint(zone.GetRight() + 1 - r.marge - tailleX.x, r.hautTitreX), tailleX)};
-    const int gaucheTitreY = std::max(zone.x + r.marge, std::min(plan.origine.x - plan.longueurMarque - r.ecart - largeurNombresY,
-                                                                 zone.GetRight() + 1 - r.marge - tailleY.x));
-    plan.titreY = Plan::Texte{titres[1], wxRect(wxPoint(gaucheTitreY, zone.y + r.marge), tailleY)};
+    // Each title hangs from its anchor: the horizontal axis's by its top-right corner, at the
+    // right margin along the bottom; the vertical axis's by its top-left corner, above the
+    // axis's numbers along the top, as far left as it must to end within the right margin.
+    const wxPoint ancreTitreX(zone.GetRight() + 1 - r.marge, r.hautTitreX);
+    const wxPoint ancreTitreY(std::max(zone.x + r.marge, std::min(plan.origine.x - plan.longueurMarque - r.ecart - largeurNombresY,
+                                                                  zone.GetRight() + 1 - r.marge - tailleY.x)),
+                              zone.y + r.marge);
+    plan.titreX = Plan::Texte{titres[0], wxRect(ancreTitreX - wxPoint(tailleX.x, 0), tailleX)};
+    plan.titreY = Plan::Texte{titres[1], wxRect(ancreTitreY, tailleY)};
     plan.policeTitres = police;
-    // The note on the same row, left of the title, where there is room for it whole.
     // The note on the same row, left of the title, lined up with the legend, where there is
     // room for it whole.
     const wxSize tailleNote = dc.GetTextExtent(note);
@@ -294,7 +316,8 @@ std::vector<Plan::Graduation> Tgraphique::Graduations(const Plan& plan, bool hor
     const int premier = axe.min >= 0 ? (axe.min + pas - 1) / pas * pas : -(-axe.min / pas * pas);
     for (long long v = premier; v <= axe.max; v += pas) {
         const double decalage = static_cast<double>(v - axe.min);
-        marques.push_back(Plan::Graduation{static_cast<int>(v), horizontal ? PixelX(plan, decalage) : PixelY(plan, decalage)});
+        const wxPoint point = VersVirtuel(plan, horizontal ? wxRealPoint(decalage, 0.0) : wxRealPoint(0.0, decalage));
+        marques.push_back(Plan::Graduation{static_cast<int>(v), horizontal ? point.x : point.y});
     }
     return marques;
 }
@@ -313,7 +336,7 @@ void Tgraphique::NumeroteMarques(wxDC& dc, Plan& plan, bool horizontal, const Pl
         const std::vector<Plan::Graduation>& m = horizontal ? p.marquesX : p.marquesY;
         std::vector<Plan::Texte> textes;
         for (std::size_t k : indices) {
-            const wxString texte = wxString::Format("%d", m[k].valeur);
+            const wxString texte = (horizontal ? axeX : axeY).Nombre(m[k].valeur);
             const wxSize t = dc.GetTextExtent(texte);
             const wxPoint coin = horizontal ? wxPoint(m[k].position - t.x / 2, p.origine.y + distance)
                                             : wxPoint(p.origine.x - distance - t.x, m[k].position - t.y / 2);

@@ -8,6 +8,7 @@
 
 #include "imageecran.h"
 #include "langue/dictionnaire.h"
+#include "langue/texte.h"
 
 namespace {
 
@@ -41,7 +42,17 @@ int Axe::NbGraduations() const
 bool Axe::operator==(const Axe& autre) const
 {
     return pas == autre.pas && nom == autre.nom && unite == autre.unite && max == autre.max && min == autre.min &&
-           pasDansLeTitre == autre.pasDansLeTitre && pasFins == autre.pasFins;
+           pasDansLeTitre == autre.pasDansLeTitre && pasFins == autre.pasFins && decimales == autre.decimales;
+}
+
+double Axe::Facteur() const
+{
+    return std::pow(10.0, decimales);
+}
+
+wxString Axe::Nombre(int unites) const
+{
+    return decimales == 0 ? wxString::Format("%d", unites) : NombreDecimal(unites / Facteur(), decimales, SeparateurDecimal());
 }
 
 Points::const_iterator Points::Place(int generation) const
@@ -417,8 +428,8 @@ Tgraphique::Bords Tgraphique::CompteAuxBords(unsigned i) const
             continue;
         }
         const double derniere = points.rbegin()->second;
-        bords.haut += derniere >= axeY.max;
-        bords.bas += derniere <= axeY.min;
+        bords.haut += derniere >= 100.0;
+        bords.bas += derniere <= 0.0;
     }
     return bords;
 }
@@ -493,6 +504,21 @@ const Points& Tgraphique::Moyenne(unsigned i) const
         }
         gardee.points[*generation] = somme / nombre;
     }
+}
+
+void Tgraphique::NommeBords(const wxString& haut, const wxString& bas)
+{
+    if (haut != nomHaut || bas != nomBas) {
+        nomHaut = haut;
+        nomBas = bas;
+        ++revision;  // the column of the counts changes its width
+    }
+}
+
+wxString Tgraphique::TexteDuBord(bool enHaut, unsigned nombre) const
+{
+    const wxString& nom = enHaut ? nomHaut : nomBas;
+    return nom.empty() ? wxString::Format("%u", nombre) : wxString::Format("%s %u", nom, nombre);
 }
 
 void Tgraphique::NommeCle(const wxString& attendue, const wxString& moyenne)

@@ -25,6 +25,15 @@ struct Axe {
     bool pasDansLeTitre = false;
     // Steps of 1, 2 and 5 may be drawn, where the axis is short: counts of a few.
     bool pasFins = false;
+    // The numbers of the marks have this many decimals, and max, min and pas count in tenths
+    // of the values plotted with 1, in hundredths with 2: an axis of 0 to 1 % by tenths has
+    // max 10 and decimales 1.
+    int decimales = 0;
+
+    // The axis's units in a value plotted: 10 to the power `decimales`.
+    double Facteur() const;
+    // The number of a mark at `unites` on the axis, with the language's decimal separator.
+    wxString Nombre(int unites) const;
 
     // The step, raised to 10 when below; the caller may assign a new step through it.
     int& PasValide();
@@ -33,6 +42,12 @@ struct Axe {
 
     bool operator==(const Axe& autre) const;
 };
+
+// A per cent as a legend box writes it, `separateur` for its decimal point: "0" and "100" at
+// the ends; elsewhere one decimal, two within 10 of an end, where a whole number would hide
+// a rare allele (3,03 or 1,20); "< 0,01" and "> 99,99" where even two would round it to an
+// end.
+wxString TexteDePourcent(double valeur, wchar_t separateur);
 
 // A curve's value per generation, in the order of the generations. The points lie side by
 // side in one block, as nearly every point comes after the last one: one allocation for a
@@ -154,7 +169,7 @@ struct Plan {
 };
 
 // How a drawing looks. On screen and in a picture file, the graph's own colours; on paper,
-// black lines told apart by their dashes on white, the legend boxes keeping their colours.
+// black and greys on white, the series' lines told apart by their dashes.
 enum class StyleDessin { Ecran, Papier, Image };
 
 class Tgraphique;
@@ -235,27 +250,34 @@ public:
     void FixeBande(const std::optional<Bande>& bande);
     const std::optional<Bande>& LaBande() const { return bande; }
 
-    // How many living populations stand at the top of the vertical axis and how many at its
-    // bottom, by their last value: on the frequency graph, those that fixed the series'
-    // allele and those that lost it.
+    // How many living populations stand at 100 or above and how many at 0 or below, by their
+    // last value: on the frequency graph, those that fixed the series' allele and those that
+    // lost it, whatever part of the frequencies the vertical axis shows.
     struct Bords {
         unsigned haut = 0, bas = 0;
         bool operator==(const Bords& autre) const { return haut == autre.haut && bas == autre.bas; }
     };
     Bords CompteAuxBords(unsigned i) const;
     // Those counts, written at the right end of the axes (with comptesAuxBords and several
-    // populations), in the series' colour: the top ones down from the top of the axis, the
-    // bottom ones up from the horizontal axis, each series shown in turn, none that is 0.
+    // populations), in the series' colour, each after its name ("fixé 3", "perdu 5"): the top
+    // ones down from the top of the axis, the bottom ones up from the horizontal axis, each
+    // series shown in turn, none that is 0. Named, several of them stacked towards mid-height
+    // do not read as values of the axis.
     struct TexteAuBord {
         unsigned courbe;
         bool enHaut;
         Plan::Texte texte;
     };
     std::vector<TexteAuBord> TextesAuxBords(wxDC& dc, const Plan& plan) const;
+    // The names written before the counts at the top and at the bottom; empty: none.
+    void NommeBords(const wxString& haut, const wxString& bas);
 
     // The value in the legend box of series i: the mean of the last values of the
     // populations alive; false when no living population has a point.
     bool ValeurLegende(unsigned i, float& valeur) const;
+    // That value as the box writes it: a per cent (TexteDePourcent) with valeursEnPourcents,
+    // else whole; a dash when the populations with points all died out, nothing without any.
+    wxString Etiquette(unsigned i) const;
 
     // The picture as last shown in the window: the kept picture with what is drawn over it
     // at each repaint; not valid while the window is too large for one and is drawn directly.
@@ -283,7 +305,9 @@ public:
     // The same on screen: lined up with the graph of `axeXCommun` at its size in the window.
     Plan CalculePlan(wxDC& dc, const wxRect& zone, float echelle) const;
     Voisin VoisinALEcran() const;
-    // Where a point of the axes falls in that drawing, held within the axes.
+    // Where a point of the axes falls in that drawing: its generation held within the
+    // horizontal axis, its value not within the vertical one (a curve beyond it is cut at its
+    // edge by the drawing), but for a value far beyond it (Borne).
     wxPoint VersPixel(const Plan& plan, int x, double y) const;
     // What the pointer reads at a pixel of that drawing: the generation under it and, of the
     // curves shown, the one whose point there is nearest the pointer's height (its series,
@@ -318,6 +342,9 @@ public:
     const Tgraphique* axeXCommun = nullptr;
 
     bool comptesAuxBords = false;  // the counts of TextesAuxBords are drawn
+    // The legend's values are per cents, from 0 to 100, written with decimals; else counts,
+    // written whole.
+    bool valeursEnPourcents = false;
     bool enMesure = false;      // a run is in progress: Dessine(dc, echelle) draws over the device
     bool avecLegende = true;
     bool enImpression = false;  // Dessine(dc, echelle) draws a printed page
@@ -363,10 +390,9 @@ private:
     void DessineSegment(wxDC& dc, const Plan& plan, StyleDessin style, bool ombre, wxPoint a, wxPoint b) const;
     void DessineTextes(wxDC& dc, const Plan& plan) const;
     void DessineLegende(wxDC& dc, const Plan& plan, StyleDessin style, unsigned i) const;
-    void DoubleBordure(wxDC& dc, const Plan& plan, unsigned i) const;
+    void DoubleBordure(wxDC& dc, const Plan& plan, StyleDessin style, unsigned i) const;
     void EcritValeurLegende(wxDC& dc, const Plan& plan, unsigned i) const;
     void DessineStyleLegende(wxDC& dc, const Plan& plan, StyleDessin style, unsigned i) const;
-    wxString Etiquette(unsigned i) const;
     // Whether series i has its legend box drawn.
     bool AvecLegende(unsigned i) const { return avecLegende && courbes[i].montree; }
     wxRect InterieurCase(const Plan& plan, unsigned i) const;
@@ -376,11 +402,16 @@ private:
     bool AvecComptes() const { return comptesAuxBords && nbPopulations > 1 && avecAxes && !autreDessin; }
     // The counts of every series, none without AvecComptes().
     std::vector<Bords> ComptesAuxBords() const;
-    void DessineComptes(wxDC& dc, const Plan& plan) const;
+    // A count at the top or at the bottom as it is written, after its name.
+    wxString TexteDuBord(bool enHaut, unsigned nombre) const;
+    void DessineComptes(wxDC& dc, const Plan& plan, StyleDessin style) const;
+    // The colour of series i's legend box and counts: its own; black on paper.
+    wxColour Encre(StyleDessin style, unsigned i) const;
     // Where the mark of population p's curve of series i is, when that population died out.
     bool MarqueExtinction(const Plan& plan, unsigned i, unsigned p, wxRect& zone) const;
     void DessineCourbesEnTraits(wxDC& dc, const Plan& plan, StyleDessin style) const;
-    // The points where the drawing puts them, and as one line in the current pen.
+    // Series i's curves: of the population followed (`choisies`), or of the others.
+    void DessineCourbe(wxDC& dc, const Plan& plan, StyleDessin style, unsigned i, bool choisies) const;
     // The pixels of a curve; where several points fall in one column of pixels, only those
     // that the line shows there: the first, the lowest, the highest and the last.
     std::vector<wxPoint> Ligne(const Plan& plan, const Points& points) const;
@@ -389,7 +420,11 @@ private:
     // rows that the curves of the populations cover, merged; the population followed apart.
     std::vector<std::vector<std::pair<int, int>>> Colonnes(const Plan& plan, unsigned i) const;
     void DessineColonnes(wxDC& dc, const Plan& plan, StyleDessin style) const;
-    void TraceLigne(wxDC& dc, const Plan& plan, const Points& points) const;
+    // A curve as lines in a pen, broken where its points are.
+    void TraceLigne(wxDC& dc, const Plan& plan, const wxPen& stylo, const Points& points) const;
+    // A line in a pen, its dashes drawn by the drawing itself where the pen has dashes: the
+    // same on every device.
+    static void TraceTrait(wxDC& dc, const wxPen& stylo, const std::vector<wxPoint>& ligne);
     // A line, an expected curve's or a piece of it, as series i's expected curve is drawn.
     void TraceAttendue(wxDC& dc, const Plan& plan, StyleDessin style, unsigned i, const std::vector<wxPoint>& ligne) const;
     // Several populations have their mean drawn over their curves, and the expected curve
@@ -416,9 +451,18 @@ private:
     // others; the series' own when none is chosen.
     wxPen StyloPopulation(const Plan& plan, StyleDessin style, unsigned i, bool choisie) const;
     bool CourbesTracables() const;
+    // A point of the axes in their units from their origin: the generation held within the
+    // horizontal axis; the value in the vertical axis's units, held only a hundred times the
+    // axis's span beyond its ends: far enough that a curve leaving the axes keeps its slope
+    // where it crosses their edge (100 % is 99 spans above the top of an axis of 0 to 1 %),
+    // near enough for every device to take its pixels.
     wxRealPoint Borne(int generation, float valeur) const;
-    int PixelX(const Plan& plan, double x) const;
-    int PixelY(const Plan& plan, double y) const;
+    // Where the curves are drawn: the rectangle of the axes and, beyond it, half the widest
+    // line, so that a curve along an end shows whole; one beyond the ends is cut there.
+    wxRect CadreDesCourbes(const Plan& plan, StyleDessin style) const;
+    // A point of the axes, in their units from their origin (as Borne gives it), where it
+    // falls in the layout, before the device makes it pixels.
+    wxPoint VersVirtuel(const Plan& plan, wxRealPoint p) const;
     wxRect Rectangle(const wxDC& dc, StyleDessin style) const;
 
     // Layout steps, in the order CalculePlan takes them: the rows from the top and the
@@ -440,6 +484,8 @@ private:
     Rangees PlaceRangees(wxDC& dc, Plan& plan, const wxRect& zone, float echelle, int rangeesCle) const;
     int PlaceLegendes(wxDC& dc, Plan& plan, const Rangees& r) const;  // the legend's right edge
     int LargeurNombresY(wxDC& dc) const;
+    // The width of the widest value that a legend box may have to hold, in any language.
+    int LargeurValeurs(wxDC& dc) const;
     void PlaceAxes(wxDC& dc, Plan& plan, const Rangees& r, int droiteLegende) const;
     std::vector<Plan::Graduation> Graduations(const Plan& plan, bool horizontal) const;
     // Numbers the marks of `plan`, and the same marks of `autre` where it is given, whose
@@ -468,6 +514,7 @@ private:
     unsigned long revision = 0;  // counts the changes that are not a new last point
     std::unique_ptr<ImageEcran> image;
     wxString nomAttendue, nomMoyenne;  // in the key
+    wxString nomHaut, nomBas;          // before the counts at the ends
     // Per series, its mean as last worked out, and the first generation where a point
     // changed since then: the mean is worked out again from there when it is asked for.
     struct MoyenneGardee {

@@ -113,6 +113,16 @@ Dictionnaire RemplitDictionnaire()
     AjouteEntree(d, L"Allèle 2 seul", L"Allele 2 only", L"Solo el alelo 2");
     AjouteEntree(d, L"gén. %d", L"gen. %d", L"gen. %d");
     AjouteEntree(d, L"pop. %u", L"pop. %u", L"pobl. %u");
+    AjouteEntree(d, L"Fréquences de 0 à 100 %", L"Frequencies from 0 to 100 %", L"Frecuencias de 0 a 100 %");
+    AjouteEntree(d, L"Fréquences de 0 à 10 %", L"Frequencies from 0 to 10 %", L"Frecuencias de 0 a 10 %");
+    AjouteEntree(d, L"Fréquences de 0 à 1 %", L"Frequencies from 0 to 1 %", L"Frecuencias de 0 a 1 %");
+    AjouteEntree(d, L"L'axe des fréquences en entier", L"The whole frequency axis", L"El eje de frecuencias entero");
+    AjouteEntree(d, L"L'axe des fréquences de 0 à 10 %, pour les allèles rares : une courbe plus haute sort par le haut",
+                 L"The frequency axis from 0 to 10 %, for rare alleles: a higher curve leaves through the top",
+                 L"El eje de frecuencias de 0 a 10 %, para los alelos raros: una curva más alta sale por arriba");
+    AjouteEntree(d, L"L'axe des fréquences de 0 à 1 %, pour les allèles très rares : une courbe plus haute sort par le haut",
+                 L"The frequency axis from 0 to 1 %, for very rare alleles: a higher curve leaves through the top",
+                 L"El eje de frecuencias de 0 a 1 %, para los alelos muy raros: una curva más alta sale por arriba");
     AjouteEntree(d, L"La même mesure qu'une mesure déjà comptée (même graine) : pas comptée deux fois.",
                  L"The same run as one already tallied (same seed): not counted twice.",
                  L"La misma medición que una ya contada (misma semilla): no se cuenta dos veces.");

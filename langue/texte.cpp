@@ -9,11 +9,16 @@ wxString TexteDe(const wchar_t* cle)
     return Traduit(cle);
 }
 
-wxString AvecDecimales(double valeur, int decimales)
+wxString NombreDecimal(double valeur, int decimales, wchar_t separateur)
 {
     wxString texte = wxString::FromCDouble(valeur, decimales);
-    texte.Replace(".", wxString(SeparateurDecimal()));
+    texte.Replace(".", wxString(separateur));
     return texte;
+}
+
+wxString AvecDecimales(double valeur, int decimales)
+{
+    return NombreDecimal(valeur, decimales, SeparateurDecimal());
 }
 
 wxString CompteEnMots(unsigned n, const wchar_t* un, const wchar_t* plusieurs)

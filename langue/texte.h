@@ -8,7 +8,9 @@
 // be made of).
 wxString TexteDe(const wchar_t* cle);
 
-// A number with `decimales` decimals and the current language's decimal separator.
+// A number with `decimales` decimals, `separateur` for its decimal point; and with the
+// current language's, SeparateurDecimal().
+wxString NombreDecimal(double valeur, int decimales, wchar_t separateur);
 wxString AvecDecimales(double valeur, int decimales);
 
 // A count in words, in the current language: `un` (the French key for one, "1 fois") when

@@ -113,19 +113,19 @@ TEST_F(Impression, UnePageEnNoirSurBlancDansLaMoitieHaute)
     const int tirets = ligne(391);
     EXPECT_GT(tirets, 250);
     EXPECT_LT(tirets, 540);
-    // The legend boxes keep the series' colours: red and blue borders.
-    bool rouge = false;
-    bool bleu = false;
-    for (int y = 52; y < 65; ++y) {
-        const wxColour c = En(i, 40, y);
-        rouge = rouge || (c.Red() > 200 && c.Green() < 80);
+    // The legend boxes black too, as everything on the page: black borders, no colour.
+    bool cadres[2] = {false, false};
+    int couleurs = 0;
+    for (int y = 40; y < 180; ++y) {
+        cadres[y < 110 ? 0 : 1] = cadres[y < 110 ? 0 : 1] || Sombre(En(i, 40, y));
+        for (int x = 0; x < 160; ++x) {
+            const wxColour c = En(i, x, y);
+            couleurs += c.Red() != c.Green() || c.Red() != c.Blue();
+        }
     }
-    for (int y = 156; y < 169; ++y) {
-        const wxColour c = En(i, 40, y);
-        bleu = bleu || (c.Blue() > 200 && c.Red() < 80);
-    }
-    EXPECT_TRUE(rouge);
-    EXPECT_TRUE(bleu);
+    EXPECT_TRUE(cadres[0]);
+    EXPECT_TRUE(cadres[1]);
+    EXPECT_EQ(couleurs, 0);
 }
 
 TEST_F(Impression, SansContexteRienNEstDessine)

@@ -11,6 +11,7 @@
 #include <wx/dcsvg.h>
 #include <wx/ffile.h>
 #include <wx/filename.h>
+#include <wx/generic/printps.h>
 #include <wx/image.h>
 #include <wx/log.h>
 #include <wx/modalhook.h>
@@ -200,6 +201,7 @@ void Retablit()
     f.graphEffectif->EffacePoints();
     f.ChoisitVue(0);
     f.alleleSeul = -1;
+    f.echelleFrequences = 0;
     f.choixSuivie->SetValue(0);
     f.aRetraduire = true;
     f.parametresModifies = true;
@@ -295,6 +297,25 @@ std::string PageImprimeeEnSvg(wxPrintout& page)
     wxFFile fichier(chemin);
     EXPECT_TRUE(fichier.IsOpened() && fichier.ReadAll(&texte, wxConvUTF8));
     return texte.utf8_string();
+}
+
+std::string PageImprimeeEnPostScript(wxPrintout& page)
+{
+    const DossierTemporaire dossier;
+    wxPrintData donnees;
+    donnees.SetPaperId(wxPAPER_A4);
+    donnees.SetPrintMode(wxPRINT_MODE_FILE);
+    donnees.SetFilename(dossier.Chemin("page.ps"));
+    // Without a range of pages the printer prints none, and says it printed.
+    wxPrintDialogData dialogue(donnees);
+    dialogue.SetFromPage(1);
+    dialogue.SetToPage(1);
+    wxPostScriptPrinter imprimante(&dialogue);
+    EXPECT_TRUE(imprimante.Print(nullptr, &page, false));
+    wxString texte;
+    wxFFile fichier(dossier.Chemin("page.ps"));
+    EXPECT_TRUE(fichier.IsOpened() && fichier.ReadAll(&texte, wxConvISO8859_1));
+    return texte.ToStdString(wxConvISO8859_1);
 }
 
 int main(int argc, char** argv)

@@ -132,6 +132,10 @@ wxBitmap PageImprimee(wxPrintout& page, bool& imprimee);
 // page can be read (UTF-8).
 std::string PageImprimeeEnSvg(wxPrintout& page);
 
+// The same page printed by the toolkit's PostScript printer into a file, as a printer
+// without a dialog takes it: the file's text.
+std::string PageImprimeeEnPostScript(wxPrintout& page);
+
 // A curve's points as a plain list, and the mean of a graph's series `serie` over its
 // populations as the literal form (tests/reference) works it out from their points.
 std::vector<std::pair<int, double>> ListeDe(const Points& points);

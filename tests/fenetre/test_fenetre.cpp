@@ -372,16 +372,14 @@ TEST_F(Fenetre, AlleleUnSeulAvecDeuxAllelesSansToucherALaMesure)
     ASSERT_TRUE(Attend([this] { return !f.enCours && f.mesure && f.mesure->NbGenerations() == 40; }, 60000));
     const std::vector<Courbe> avant = f.graphFrequences->Courbes();
     const auto image = [this] { return ImageDesGraphiques(*f.graphFrequences, *f.graphEffectif, wxEmptyString).ConvertToImage(); };
+    // On paper, in black, allele 2 is seen by the name under its legend box.
     const auto papier = [this] {
         GraphPrintout page("test", f.graphFrequences, f.graphEffectif, wxEmptyString);
-        bool imprimee = false;
-        const wxImage i = PageImprimee(page, imprimee).ConvertToImage();
-        EXPECT_TRUE(imprimee);
-        return i;
+        return PageImprimeeEnSvg(page).find(wxString(L"Allèle 2").utf8_string()) != std::string::npos;
     };
-    const wxColour bleu = Palette()[9];  // allele 2, on screen, in pictures and its legend box on paper
+    const wxColour bleu = Palette()[9];  // allele 2, on screen and in pictures
     EXPECT_GT(Pixels(image(), bleu), 0);
-    EXPECT_GT(Pixels(papier(), bleu), 0);
+    EXPECT_TRUE(papier());
 
     Commande(idAlleleUnSeul);
     f.MiseAJour();
@@ -390,7 +388,7 @@ TEST_F(Fenetre, AlleleUnSeulAvecDeuxAllelesSansToucherALaMesure)
     EXPECT_FALSE(f.graphFrequences->Courbes()[1].montree);
     // Nothing of allele 2 is drawn, its legend box neither; the run stays as it was.
     EXPECT_EQ(Pixels(image(), bleu), 0);
-    EXPECT_EQ(Pixels(papier(), bleu), 0);
+    EXPECT_FALSE(papier());
     ASSERT_TRUE(f.mesure);
     EXPECT_EQ(f.mesure->NbGenerations(), 40u);
     for (unsigned a = 0; a < 2; ++a) {
@@ -630,7 +628,7 @@ TEST_F(Fenetre, MenusDansLOrdreAvecQuitterEnDernier)
         {idImpression, idOuvrirReglages, idEnregistrerReglages, idExporteDonnees, idEnregistreImage, idCopieImage,
          idQuitter},
         {idMesure, idArret, idPause, idPas, idContinue, idRemiseACumul, idParametres, idContraste, idAlleleUnSeul,
-         idAlleleDeuxSeul, idExercices},
+         idAlleleDeuxSeul, idEchelleCent, idEchelleDix, idEchelleUn, idExercices},
         {idFrancais, idEnglish, idCastellano},
         {idAvertissement, idAPropos, idAide}};
     wxMenuBar* barre = f.GetMenuBar();

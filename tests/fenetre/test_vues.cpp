@@ -411,49 +411,66 @@ TEST_F(Vues, FixeesEtPerduesAuBordDuGraphiqueDesFrequences)
     }
     ASSERT_GT(fixees, 0u);  // this run has some of both
     ASSERT_GT(perdues, 0u);
-    // Written in the allele's colour right of the axis's end, each inside the window, the
-    // top ones below the 100 line and the bottom ones above the 0 line, none over another.
+    // Written in the allele's colour right of the axis's end, each named ("fixé 3", "perdu
+    // 5"): with several alleles they stack towards mid-height, where a bare number would read
+    // as a frequency. Each inside the window, the top ones below the 100 line and the bottom
+    // ones above the 0 line, none over another or over any other text of the graph, in each
+    // language.
     const wxRect defaut = f.GetRect();
-    for (const wxSize taille : {wxSize(1024, 768), defaut.GetSize()}) {
-        f.SetSize(taille);
-        f.Refresh(true);
-        f.Update();
-        wxClientDC dc(&g);
-        const Plan plan = g.CalculePlan(dc, wxRect(g.GetClientSize()), 1.0f);
-        const std::vector<Tgraphique::TexteAuBord> textes = g.TextesAuxBords(dc, plan);
-        unsigned ecrits = 0;
-        for (const Tgraphique::TexteAuBord& t : textes) {
-            const Tgraphique::Bords b = g.CompteAuxBords(t.courbe);
-            EXPECT_EQ(t.texte.texte, wxString::Format("%u", t.enHaut ? b.haut : b.bas));
-            EXPECT_GT(t.texte.rect.x, plan.finAxeX.x);
-            EXPECT_LE(t.texte.rect.GetRight(), plan.zone.GetRight());
-            EXPECT_GE(t.texte.rect.y, plan.hautAxeY.y);
-            EXPECT_LE(t.texte.rect.GetBottom(), plan.origine.y);
-            for (const Tgraphique::TexteAuBord& u : textes) {
-                EXPECT_TRUE(&t == &u || !t.texte.rect.Intersects(u.texte.rect));
+    const wchar_t* const noms[3][2] = {{L"fixé", L"perdu"}, {L"fixed", L"lost"}, {L"fijado", L"perdido"}};
+    for (const int langue : {0, 1, 2}) {
+        for (const wxSize taille : {wxSize(1024, 768), defaut.GetSize()}) {
+            SCOPED_TRACE(std::to_string(langue) + " " + std::to_string(taille.x));
+            IndiceLangue() = langue;
+            f.aRetraduire = true;
+            f.SetSize(taille);
+            f.Refresh(true);
+            f.Update();
+            wxClientDC dc(&g);
+            const Plan plan = g.CalculePlan(dc, wxRect(g.GetClientSize()), 1.0f);
+            const std::vector<Tgraphique::TexteAuBord> textes = g.TextesAuxBords(dc, plan);
+            unsigned ecrits = 0;
+            for (const Tgraphique::TexteAuBord& t : textes) {
+                const Tgraphique::Bords b = g.CompteAuxBords(t.courbe);
+                EXPECT_EQ(t.texte.texte, wxString::Format("%s %u", noms[langue][t.enHaut ? 0 : 1], t.enHaut ? b.haut : b.bas));
+                EXPECT_GT(t.texte.rect.x, plan.finAxeX.x);
+                EXPECT_LE(t.texte.rect.GetRight(), plan.zone.GetRight());
+                EXPECT_GE(t.texte.rect.y, plan.hautAxeY.y);
+                EXPECT_LE(t.texte.rect.GetBottom(), plan.origine.y);
+                for (const Tgraphique::TexteAuBord& u : textes) {
+                    EXPECT_TRUE(&t == &u || !t.texte.rect.Intersects(u.texte.rect));
+                }
+                for (const Plan::Texte& u : plan.Textes()) {
+                    EXPECT_FALSE(t.texte.rect.Intersects(u.rect)) << t.texte.texte << " / " << u.texte;
+                }
+                for (const Plan::Cle& c : plan.cle) {
+                    EXPECT_FALSE(t.texte.rect.Intersects(c.trait)) << t.texte.texte;
+                }
+                ++ecrits;
             }
-            ++ecrits;
-        }
-        unsigned attendus = 0;
-        for (unsigned a = 0; a < 3; ++a) {
-            attendus += (g.CompteAuxBords(a).haut > 0) + (g.CompteAuxBords(a).bas > 0);
-        }
-        EXPECT_EQ(ecrits, attendus);
-        // On screen: the first one is there, in its allele's colour.
-        LaisseAuRepos(10, 100);
-        const wxImage ecran = g.ImageAffichee().ConvertToImage();
-        ASSERT_TRUE(ecran.IsOk());
-        const wxColour couleur = g.Courbes()[textes.front().courbe].couleur;
-        bool vu = false;
-        const wxRect r = textes.front().texte.rect;
-        for (int y = r.y; y <= r.GetBottom(); ++y) {
-            for (int x = r.x; x <= r.GetRight(); ++x) {
-                vu = vu || wxColour(ecran.GetRed(x, y), ecran.GetGreen(x, y), ecran.GetBlue(x, y)) == couleur;
+            unsigned attendus = 0;
+            for (unsigned a = 0; a < 3; ++a) {
+                attendus += (g.CompteAuxBords(a).haut > 0) + (g.CompteAuxBords(a).bas > 0);
             }
+            EXPECT_EQ(ecrits, attendus);
+            // On screen: the first one is there, in its allele's colour.
+            LaisseAuRepos(10, 100);
+            const wxImage ecran = g.ImageAffichee().ConvertToImage();
+            ASSERT_TRUE(ecran.IsOk());
+            const wxColour couleur = g.Courbes()[textes.front().courbe].couleur;
+            bool vu = false;
+            const wxRect r = textes.front().texte.rect;
+            for (int y = r.y; y <= r.GetBottom(); ++y) {
+                for (int x = r.x; x <= r.GetRight(); ++x) {
+                    vu = vu || wxColour(ecran.GetRed(x, y), ecran.GetGreen(x, y), ecran.GetBlue(x, y)) == couleur;
+                }
+            }
+            EXPECT_TRUE(vu);
+            CaptureEcran(&f, ("fixees-perdues-" + std::to_string(langue) + "-" + std::to_string(taille.x)).c_str());
         }
-        EXPECT_TRUE(vu);
-        CaptureEcran(&f, ("fixees-perdues-" + std::to_string(taille.x)).c_str());
     }
+    IndiceLangue() = 0;
+    f.aRetraduire = true;
     f.SetSize(defaut);
 }
 

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <numeric>
 #include <optional>
+#include <string>
 
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
@@ -13,6 +15,7 @@
 #include "graphique/palette.h"
 #include "graphique/tgraphique.h"
 #include "graphique/vues.h"
+#include "langue/dictionnaire.h"
 
 namespace {
 
@@ -64,16 +67,17 @@ protected:
     }
     void TearDown() override { cadre->Destroy(); }
 
-    // The graph drawn on a bitmap of 400 x 300, with the plan it followed.
-    wxImage Dessine(const char* capture = nullptr, wxSize taille = wxSize(400, 300))
+    // The graph drawn on a bitmap of 400 x 300, with the plan it followed; `echelle` divides
+    // its font's size, as on paper.
+    wxImage Dessine(const char* capture = nullptr, wxSize taille = wxSize(400, 300), float echelle = 1.0f)
     {
         wxBitmap bitmap(taille);
         {
             wxMemoryDC dc(bitmap);
             dc.SetBackground(*wxBLACK_BRUSH);
             dc.Clear();
-            g->Dessine(dc, 1.0f);
-            plan = g->CalculePlan(dc, wxRect(0, 0, taille.x, g->enImpression ? taille.y / 2 : taille.y), 1.0f);
+            g->Dessine(dc, echelle);
+            plan = g->CalculePlan(dc, wxRect(0, 0, taille.x, g->enImpression ? taille.y / 2 : taille.y), echelle);
         }
         if (capture) {
             Capture(bitmap, capture);
@@ -125,19 +129,32 @@ TEST_F(Dessin, CourbesEtBornes)
     // Series 0 at 50 % from generation 0 to 100: a red line half way up the axis.
     g->AjoutePoint(0, 0, 50.0f);
     g->AjoutePoint(0, 100, 50.0f);
-    // Series 1: 120 % is drawn on the top of the range, -5 on the axis, generation 150 at the end.
+    // Series 1: 120 %, above the range, and -5 %, below it, are not drawn, not along the
+    // top nor along the axis, where they would read as 100 and 0; the step from one to the
+    // other crosses the axes. Generation 150, past the end, is drawn at the end.
     g->AjoutePoint(1, 0, 120.0f);
     g->AjoutePoint(1, 10, 120.0f);
     g->AjoutePoint(1, 20, -5.0f);
-    g->AjoutePoint(1, 150, -5.0f);
+    g->AjoutePoint(1, 25, -5.0f);
+    g->AjoutePoint(1, 35, 25.0f);
+    g->AjoutePoint(1, 150, 25.0f);
     const wxImage i = Dessine("dessin-courbes");
     for (int x = plan.origine.x + 5; x < plan.finAxeX.x; x += 50) {
         EXPECT_TRUE(Autour(i, x, Ligne(50), kRouge, 0)) << x;
     }
-    EXPECT_TRUE(Autour(i, plan.origine.x + 3, plan.hautAxeY.y, kBleu));  // 120 % clamped to 100 %
-    EXPECT_TRUE(Autour(i, (plan.origine.x + plan.finAxeX.x) / 2, plan.origine.y, kBleu));  // -5 % on the axis
-    EXPECT_TRUE(Autour(i, plan.finAxeX.x - 1, plan.origine.y, kBleu));  // generation 150 at the right end
-    EXPECT_FALSE(Autour(i, plan.finAxeX.x + 6, plan.origine.y, kBleu, 2));
+    const auto x = [this](double generation) {
+        return static_cast<int>(plan.origine.x + (plan.finAxeX.x - plan.origine.x) * generation / 100.0);
+    };
+    EXPECT_FALSE(Autour(i, x(5), plan.hautAxeY.y, kBleu, 3));
+    EXPECT_FALSE(Autour(i, x(22.5), plan.origine.y, kBleu, 3));
+    // Half way from 120 to -5, the steep step in a smoothed blue.
+    int bleus = 0;
+    for (int px = x(13); px <= x(17); ++px) {
+        bleus += En(i, px, Ligne(57.5)).Blue() > 200 && En(i, px, Ligne(57.5)).Red() < 150;
+    }
+    EXPECT_GT(bleus, 0);
+    EXPECT_TRUE(Autour(i, plan.finAxeX.x - 1, Ligne(25), kBleu));  // generation 150 at the right end
+    EXPECT_FALSE(Autour(i, plan.finAxeX.x + 6, Ligne(25), kBleu, 2));
 }
 
 TEST_F(Dessin, LegendeAvecDerniereValeur)
@@ -177,56 +194,204 @@ TEST_F(Dessin, ImpressionUnStyleParSerieMontreDansLaLegende)
         g->AjoutePoint(s, 100, niveaux[s]);
     }
     g->enImpression = true;
-    const wxImage i = Dessine("dessin-impression", wxSize(800, 600));
-    // White page; the picture takes the top half.
-    EXPECT_EQ(En(i, 790, 10), kBlanc);
-    EXPECT_EQ(En(i, 400, 500), kBlanc);
-    EXPECT_TRUE(Autour(i, 400, plan.origine.y, kNoir));  // the horizontal axis, black
-    EXPECT_FALSE(Autour(i, 400, plan.origine.y, kJaune, 2));
-    // Along each curve and along its sample in the legend box, the runs of black and
-    // white pixels: one unbroken run for series 0, and a different rhythm for each series.
-    const auto motif = [&i](int x0, int x1, int y) {
-        std::vector<int> traits;
-        bool noir = false;
-        for (int x = x0; x < x1; ++x) {
-            bool ici = false;
-            for (int dy = -1; dy <= 1; ++dy) {
-                ici = ici || En(i, x, y + dy).Red() < 100;
-            }
-            if (ici && !noir) {
-                traits.push_back(0);
-            }
-            if (ici) {
-                ++traits.back();
-            }
-            noir = ici;
-        }
-        return traits;
-    };
-    std::vector<std::vector<int>> motifs;
-    for (int s = 0; s < 4; ++s) {
-        const int y = Ligne(niveaux[s]);
-        const std::vector<int> traits = motif(plan.origine.x + 10, plan.finAxeX.x - 10, y);
-        EXPECT_EQ(traits.size() == 1, s == 0) << s;
-        EXPECT_FALSE(Autour(i, 400, y, kRouge, 2)) << s;
-        motifs.push_back(traits);
-        // The legend box keeps the series' colour and holds a piece of its line.
-        const wxRect boite = plan.legendes[s].caseValeur;
-        EXPECT_TRUE(Autour(i, boite.x + 3, boite.y, s == 0 ? kRouge : s == 1 ? kBleu : kGris, 0)) << s;
-        const int yEchantillon = boite.GetBottom() - 2 * plan.unite - plan.legendes[s].nom.rect.height / 2;
-        EXPECT_FALSE(motif(boite.x + 3, boite.x + boite.width / 2, yEchantillon).empty()) << s;
-    }
-    for (int a = 1; a < 4; ++a) {
-        for (int b = a + 1; b < 4; ++b) {
-            const auto moyenne = [](const std::vector<int>& t) {
-                double somme = 0;
-                for (int n : t) {
-                    somme += n;
+    // A page whose legend boxes are too low for a piece of line above their value, and one
+    // in the font of a printed page, where they are not.
+    for (const wxSize page : {wxSize(800, 600), wxSize(800, 1200)}) {
+        SCOPED_TRACE(page.y);
+        const bool haute = page.y > 600;
+        const wxImage i = Dessine(haute ? "dessin-impression-haute" : "dessin-impression", page, haute ? 1.6f : 1.0f);
+        // White page; the picture takes the top half.
+        EXPECT_EQ(En(i, 790, 10), kBlanc);
+        EXPECT_EQ(En(i, 400, page.y * 5 / 6), kBlanc);
+        EXPECT_TRUE(Autour(i, 400, plan.origine.y, kNoir));  // the horizontal axis, black
+        EXPECT_FALSE(Autour(i, 400, plan.origine.y, kJaune, 2));
+        // Along each curve and along its sample in the legend box, the runs of black and white
+        // pixels: one unbroken run for series 0, and a different rhythm for each series, the
+        // sample's dashes those of its curve.
+        const auto motif = [&i](int x0, int x1, int y) {
+            std::vector<int> traits;
+            bool noir = false;
+            for (int x = x0; x < x1; ++x) {
+                bool ici = false;
+                for (int dy = -1; dy <= 1; ++dy) {
+                    ici = ici || En(i, x, y + dy).Red() < 100;
                 }
-                return somme / static_cast<double>(t.size());
-            };
-            const bool memeRythme = motifs[a].size() == motifs[b].size() && std::abs(moyenne(motifs[a]) - moyenne(motifs[b])) < 1.0;
-            EXPECT_FALSE(memeRythme) << a << " " << b;
+                if (ici && !noir) {
+                    traits.push_back(0);
+                }
+                if (ici) {
+                    ++traits.back();
+                }
+                noir = ici;
+            }
+            return traits;
+        };
+        std::vector<std::vector<int>> motifs;
+        for (int s = 0; s < 4; ++s) {
+            const int y = Ligne(niveaux[s]);
+            const std::vector<int> traits = motif(plan.origine.x + 10, plan.finAxeX.x - 10, y);
+            EXPECT_EQ(traits.size() == 1, s == 0) << s;
+            EXPECT_FALSE(Autour(i, 400, y, kRouge, 2)) << s;
+            motifs.push_back(traits);
+            // The legend box is black, as everything on paper, and holds a piece of its line:
+            // the row inside its borders where black runs longest, left of the value's digits
+            // (at the right, a third of the box wide at the most) where it is beside them.
+            const wxRect boite = plan.legendes[s].caseValeur;
+            EXPECT_TRUE(Autour(i, boite.x + 3, boite.y, kNoir, 0)) << s;
+            std::vector<int> echantillon;
+            int plusLong = 0;
+            for (int yy = boite.y + 3 * plan.unite + 1; yy < boite.GetBottom() - 3 * plan.unite; ++yy) {
+                const std::vector<int> rangee = motif(boite.x + 3 * plan.unite + 1, boite.GetRight() - boite.width / 3, yy);
+                const int longueur = std::accumulate(rangee.begin(), rangee.end(), 0);
+                if (longueur > plusLong) {
+                    plusLong = longueur;
+                    echantillon = rangee;
+                }
+            }
+            EXPECT_GT(plusLong, boite.width / 4) << s;
+            // Each of its dashes but the last, which the piece's end or the row's cuts short, is
+            // as long as one of the curve's own but the first and the last.
+            ASSERT_GE(echantillon.size(), s == 0 ? 1u : 2u) << s;
+            for (std::size_t k = 0; k + 1 < echantillon.size(); ++k) {
+                EXPECT_TRUE(std::any_of(traits.begin() + 1, traits.end() - 1,
+                                        [&](int t) { return std::abs(t - echantillon[k]) <= 1; }))
+                    << s << ": a dash of " << echantillon[k];
+            }
+        }
+        for (int a = 1; a < 4; ++a) {
+            for (int b = a + 1; b < 4; ++b) {
+                const auto moyenne = [](const std::vector<int>& t) {
+                    double somme = 0;
+                    for (int n : t) {
+                        somme += n;
+                    }
+                    return somme / static_cast<double>(t.size());
+                };
+                const bool memeRythme =
+                    motifs[a].size() == motifs[b].size() && std::abs(moyenne(motifs[a]) - moyenne(motifs[b])) < 1.0;
+                EXPECT_FALSE(memeRythme) << a << " " << b;
+            }
+        }
+    }
+    g->enImpression = false;
+}
+
+TEST_F(Dessin, UnAxeResserreCoupeLesCourbesASonBord)
+{
+    // Series 0 at 0.5 % all along; series 1 rising from 0.5 % to the top of the axis at
+    // generation 50, and on to 50 %. On a vertical axis of 0 to 10 %, and of 0 to 1 %
+    // numbered by tenths, series 0 is drawn at its height, and series 1 leaves through the top
+    // where it crosses it, then is seen no more: not along the top, where it would read as a
+    // value at the top, nor above it. On screen, in a picture and on paper; the numbers in the
+    // language's writing.
+    g->AjoutePoint(0, 0, 0.5f);
+    g->AjoutePoint(0, 100, 0.5f);
+    const wxRect zone(0, 0, 400, 300);
+    const struct {
+        int max, decimales;
+        double haut;  // the value at the top, in per cent
+        const wchar_t* nombre;  // the top's number, in French
+    } axes[] = {{10, 0, 10.0, L"10"}, {10, 1, 1.0, L"1,0"}};
+    for (const auto& a : axes) {
+        g->axeY = Axe{10, "y", "%", a.max, 0, false, true, a.decimales};
+        const double facteur = a.max / a.haut;  // axis units per per cent
+        g->AjoutePoint(1, 0, 0.5f);
+        g->AjoutePoint(1, 50, static_cast<float>(a.haut));
+        g->AjoutePoint(1, 55, static_cast<float>(2.0 * a.haut));
+        g->AjoutePoint(1, 100, 50.0f);
+        for (const StyleDessin style : {StyleDessin::Ecran, StyleDessin::Image, StyleDessin::Papier}) {
+            SCOPED_TRACE(std::to_string(a.haut) + (style == StyleDessin::Papier ? " paper" : ""));
+            for (const int langue : {0, 1}) {
+                IndiceLangue() = langue;
+                wxBitmap bitmap(zone.GetSize());
+                {
+                    wxMemoryDC dc(bitmap);
+                    g->Dessine(dc, zone, 1.0f, style);
+                    plan = g->CalculePlan(dc, zone, 1.0f, Voisin{});
+                }
+                wxString nombre = a.nombre;
+                nombre.Replace(",", langue == 1 ? "." : ",");
+                ASSERT_FALSE(plan.nombresY.empty());
+                EXPECT_EQ(plan.nombresY.back().texte, nombre);
+                if (langue == 1) {
+                    continue;
+                }
+                Capture(bitmap, style == StyleDessin::Papier ? "dessin-resserre-papier" : "dessin-resserre");
+                const wxImage i = bitmap.ConvertToImage();
+                const bool papier = style == StyleDessin::Papier;
+                const auto x = [this](double generation) {
+                    return static_cast<int>(plan.origine.x + (plan.finAxeX.x - plan.origine.x) * generation / 100.0);
+                };
+                const auto encre = [&](int px, int py) {
+                    const wxColour c = En(i, px, py);
+                    return papier ? c.Red() < 200 : Proche(c, kBleu);
+                };
+                EXPECT_TRUE(Autour(i, x(50), Ligne(0.5 * facteur), papier ? kNoir : kRouge, 1));
+                const double traverse = 50.0;  // where series 1 leaves
+                EXPECT_TRUE(Autour(i, x(traverse), plan.hautAxeY.y, papier ? kNoir : kBleu, 1));
+                // Nothing of it past that, from a little above the top to the top of the picture.
+                int dehors = 0;
+                for (int py = 0; py <= plan.hautAxeY.y + 2; ++py) {
+                    for (int px = x(traverse + 3); px < plan.finAxeX.x; ++px) {
+                        dehors += encre(px, py);
+                    }
+                }
+                EXPECT_EQ(dehors, 0);
+            }
+        }
+    }
+    IndiceLangue() = 0;
+}
+
+TEST_F(Dessin, SurPapierLesComptesSoulignesDuTraitDeLeurSerie)
+{
+    // Three populations: series 0 fixed in the first and lost in the second, series 1 the
+    // other way round. On paper, in black, each count at the right end is underlined with
+    // its series' line: unbroken for series 0, dashed for 1.
+    ASSERT_TRUE(g->FixeNbPopulations(3));
+    const float fins[] = {100.0f, 0.0f, 40.0f};
+    for (int p = 0; p < 3; ++p) {
+        g->AjoutePointPopulation(0, p, 0, 50.0f);
+        g->AjoutePointPopulation(0, p, 100, fins[p]);
+        g->AjoutePointPopulation(1, p, 0, 50.0f);
+        g->AjoutePointPopulation(1, p, 100, 100.0f - fins[p]);
+    }
+    g->comptesAuxBords = true;
+    g->NommeBords(L"fixé", L"perdu");
+    g->enImpression = true;
+    const wxImage i = Dessine("dessin-comptes-papier", wxSize(800, 1200), 1.6f);
+    wxBitmap mesure(1, 1);
+    wxMemoryDC dc(mesure);
+    const std::vector<Tgraphique::TexteAuBord> textes = g->TextesAuxBords(dc, plan);
+    ASSERT_EQ(textes.size(), 4u);
+    for (const Tgraphique::TexteAuBord& t : textes) {
+        SCOPED_TRACE(t.texte.texte.utf8_string());
+        // The runs of black along the row that runs longest in the bottom third of the text.
+        int traits = 0;
+        int noirs = 0;
+        int rangee = 0;
+        for (int y = t.texte.rect.GetBottom() - t.texte.rect.height / 3; y <= t.texte.rect.GetBottom(); ++y) {
+            int n = 0;
+            for (int x = t.texte.rect.x; x <= t.texte.rect.GetRight(); ++x) {
+                n += En(i, x, y).Red() < 100;
+            }
+            if (n > noirs) {
+                noirs = n;
+                rangee = y;
+            }
+        }
+        bool avant = false;
+        for (int x = t.texte.rect.x; x <= t.texte.rect.GetRight(); ++x) {
+            const bool ici = En(i, x, rangee).Red() < 100;
+            traits += ici && !avant;
+            avant = ici;
+        }
+        EXPECT_GT(noirs, t.texte.rect.width / 2);
+        EXPECT_EQ(traits == 1, t.courbe == 0) << traits;
+        for (int y = t.texte.rect.y; y <= t.texte.rect.GetBottom(); ++y) {
+            for (int x = t.texte.rect.x; x <= t.texte.rect.GetRight(); ++x) {
+                ASSERT_EQ(En(i, x, y).Red(), En(i, x, y).Blue()) << "a colour on paper";
+            }
         }
     }
     g->enImpression = false;
@@ -414,6 +579,41 @@ TEST_F(Dessin, BandeDerriereLesCourbes)
     EXPECT_NE(En(Dessine(), x(50), Ligne(70)), kArgent);
     g->FixeBande(std::nullopt);
     EXPECT_EQ(En(Dessine(), x(50), Ligne(70)), kArgent);
+}
+
+TEST_F(Dessin, LaBandeSeVoitDansChaqueAffichage)
+{
+    // On the silver of the normal display, the white of the high-contrast one and of paper,
+    // the band's shade stands out from the background around it.
+    g->FixeBande(Bande{40, 59, 30.0});
+    const wxRect zone(0, 0, 400, 300);
+    const struct {
+        const char* nom;
+        bool contraste;
+        StyleDessin style;
+    } cas[] = {{"normal", false, StyleDessin::Ecran}, {"high contrast", true, StyleDessin::Ecran},
+               {"high contrast picture", true, StyleDessin::Image}, {"paper", false, StyleDessin::Papier}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        ChoisitContraste(c.contraste);
+        const std::vector<wxColour> p = Palette();
+        g->Colore(p[kCouleurFond], p[kCouleurAxes], p[c.contraste ? kCouleurAxes : kCouleurOmbre]);
+        wxBitmap bitmap(zone.GetSize());
+        {
+            wxMemoryDC dc(bitmap);
+            g->Dessine(dc, zone, 1.0f, c.style);
+            plan = g->CalculePlan(dc, zone, 1.0f, Voisin{});
+        }
+        const wxImage i = bitmap.ConvertToImage();
+        const wxColour fond = En(i, g->VersPixel(plan, 20, 70.0).x, Ligne(70));
+        const wxColour bande = En(i, g->VersPixel(plan, 50, 70.0).x, Ligne(70));
+        EXPECT_EQ(fond, g->Fond(c.style));
+        EXPECT_GE(std::abs(bande.Red() - fond.Red()) + std::abs(bande.Green() - fond.Green()) +
+                      std::abs(bande.Blue() - fond.Blue()),
+                  30)
+            << bande.GetAsString().utf8_string() << " on " << fond.GetAsString().utf8_string();
+    }
+    ChoisitContraste(false);
 }
 
 TEST_F(Dessin, PopulationSuivieTraceeParDessusLesAutres)

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstdlib>
 #include <map>
+#include <sstream>
 
 #include <wx/dcmemory.h>
 #include <wx/filename.h>
@@ -17,6 +19,7 @@
 #include "fenetre/mainframe.h"
 #include "graphique/exporte.h"
 #include "graphique/impression.h"
+#include "graphique/palette.h"
 #include "graphique/tgraphique.h"
 #include "langue/texte.h"
 
@@ -109,8 +112,8 @@ TEST_F(Exporte, PageImprimeeAvecLesDeuxGraphesEtLaLegende)
     EXPECT_FALSE(f.graphEffectif->enImpression);
     EXPECT_FALSE(f.graphFrequences->enMesure);
     const wxImage i = bitmap.ConvertToImage();
-    // A white page in three bands, top to bottom: the frequency graph with its red and blue
-    // legend boxes, the headcount graph with its dark-green one, and the caption's line.
+    // A white page in three bands, top to bottom: the frequency graph, the headcount graph
+    // and the caption's line, in black; no legend box in its series' colour.
     const auto compte = [&i](int y0, int y1, const std::function<bool(const wxColour&)>& test) {
         int n = 0;
         for (int y = y0; y < y1; ++y) {
@@ -127,10 +130,9 @@ TEST_F(Exporte, PageImprimeeAvecLesDeuxGraphesEtLaLegende)
     for (int y = 0; y < 1169; ++y) {
         ASSERT_EQ(wxColour(i.GetRed(3, y), i.GetGreen(3, y), i.GetBlue(3, y)), *wxWHITE) << y;  // no seam
     }
-    EXPECT_GT(compte(0, moitie - 20, rouge), 50);
-    EXPECT_EQ(compte(moitie + 20, 1169, rouge), 0);
-    EXPECT_GT(compte(moitie + 20, 1169, vert), 50);
-    EXPECT_EQ(compte(0, moitie - 20, vert), 0);
+    EXPECT_EQ(compte(0, 1169, rouge), 0);
+    EXPECT_EQ(compte(0, 1169, vert), 0);
+    EXPECT_GT(compte(0, moitie - 20, noir), 2000);
     EXPECT_GT(compte(moitie + 20, 1100, noir), 2000);  // axes, numbers and the curve
     EXPECT_GT(compte(1120, 1169, noir), 20);             // the caption
 }
@@ -287,14 +289,18 @@ TEST_F(Exporte, SurPapierLesPopulationsEnGrisSousLeurMoyenneEnNoir)
     ASSERT_TRUE(imprimee);
     Capture(bitmap, "page-cent-populations");
     // The SVG device writes each pen as a group's style: its colour and width (not its
-    // dashes, which the page's picture shows).
+    // dashes, which the page's picture shows). A group that draws nothing, as the device
+    // writes again around the curves' clipping, is no pen of the drawing.
     const std::string svg = PageImprimeeEnSvg(page);
     std::map<std::string, std::vector<int>> largeurs;  // colour -> the width of each pen
     const std::string groupe = "<g style=\"stroke-width:";
     for (std::size_t d = svg.find(groupe); d != std::string::npos; d = svg.find(groupe, d + 1)) {
         const std::string style = svg.substr(d, svg.find('>', d) - d);
+        const std::string contenu = svg.substr(d, svg.find("</g>", d) - d);
+        const bool trace = contenu.find("<path") != std::string::npos || contenu.find("<line") != std::string::npos ||
+                           contenu.find("<polyline") != std::string::npos;
         const std::size_t couleur = style.find("stroke:#");
-        if (couleur != std::string::npos && style.find("stroke-opacity:1.00") != std::string::npos) {
+        if (trace && couleur != std::string::npos && style.find("stroke-opacity:1.00") != std::string::npos) {
             largeurs[style.substr(couleur + 8, 6)].push_back(std::atoi(style.c_str() + groupe.size()));
         }
     }
@@ -322,4 +328,119 @@ TEST_F(Exporte, SurPapierLesPopulationsEnGrisSousLeurMoyenneEnNoir)
     }
     EXPECT_GT(gris, 500);
     EXPECT_EQ(sombres, 0);
+}
+
+namespace {
+
+// What a stroke of a PostScript page is drawn with: the dashes that the device draws by
+// itself (none: an unbroken line) and the line's width, in the device's units.
+struct TraitPostScript {
+    std::vector<double> tirets;
+    double largeur = 0.0;
+};
+
+std::vector<TraitPostScript> TraitsDuPostScript(std::string ps)
+{
+    for (const char crochet : {'[', ']'}) {
+        for (std::size_t k = ps.find(crochet); k != std::string::npos; k = ps.find(crochet, k + 3)) {
+            ps.replace(k, 1, std::string(" ") + crochet + " ");
+        }
+    }
+    std::istringstream flux(ps);
+    std::vector<TraitPostScript> traits;
+    TraitPostScript etat;
+    std::vector<double> tableau;
+    bool dansTableau = false;
+    double dernier = 0.0;
+    for (std::string mot; flux >> mot;) {
+        char* fin = nullptr;
+        const double nombre = std::strtod(mot.c_str(), &fin);
+        const bool estNombre = fin != mot.c_str() && *fin == '\0';
+        if (mot == "[" || mot == "]") {
+            dansTableau = mot == "[";
+            tableau = dansTableau ? std::vector<double>() : tableau;
+        } else if (dansTableau && estNombre) {
+            tableau.push_back(nombre);
+        } else if (estNombre) {
+            dernier = nombre;
+        } else if (mot == "setdash") {
+            etat.tirets = tableau;
+        } else if (mot == "setlinewidth") {
+            etat.largeur = dernier;
+        } else if (mot == "stroke") {
+            traits.push_back(etat);
+        }
+    }
+    return traits;
+}
+
+// Both graphs of the fixture with three populations: one that fixed allele 1, one that lost
+// it, one in between, their expected curves, and a bottleneck on the headcount graph: every
+// kind of line and text that the page can have.
+void TousLesTraits(MainFrame& f)
+{
+    Tgraphique& g = *f.graphFrequences;
+    g.EffacePoints();
+    ASSERT_TRUE(g.FixeNbPopulations(3));
+    const float fins[] = {100.0f, 0.0f, 40.0f};
+    for (int p = 0; p < 3; ++p) {
+        for (int n = 0; n < 100; ++n) {
+            const float v = 50.0f + (fins[p] - 50.0f) * static_cast<float>(n) / 99.0f;
+            g.AjoutePointPopulation(0, p, n, v);
+            g.AjoutePointPopulation(1, p, n, 100.0f - v);
+        }
+    }
+    g.FixeAttendue(0, std::vector<float>(100, 50.0f));
+    g.FixeAttendue(1, std::vector<float>(100, 50.0f));
+    f.graphEffectif->FixeBande(Bande{40, 59, 1000.0});
+}
+
+}  // namespace
+
+TEST_F(Exporte, UnePageNoirSurBlanc)
+{
+    // Lines, frames and texts in black and greys on the white page, in either display: a
+    // page printed in black and white shows what the preview shows; the counts at the right
+    // end and the legend boxes too, which kept their series' colours.
+    TousLesTraits(f);
+    for (const bool contraste : {false, true}) {
+        SCOPED_TRACE(contraste ? "high contrast" : "normal");
+        ChoisitContraste(contraste);
+        GraphPrintout page("test", f.graphFrequences, f.graphEffectif, kLegende);
+        bool imprimee = false;
+        const wxBitmap bitmap = PageImprimee(page, imprimee);
+        ASSERT_TRUE(imprimee);
+        Capture(bitmap, contraste ? "page-noir-sur-blanc-contraste" : "page-noir-sur-blanc");
+        const wxImage i = bitmap.ConvertToImage();
+        int couleurs = 0;
+        int encre = 0;
+        for (int y = 0; y < i.GetHeight(); ++y) {
+            for (int x = 0; x < i.GetWidth(); ++x) {
+                const int r = i.GetRed(x, y);
+                couleurs += r != i.GetGreen(x, y) || r != i.GetBlue(x, y);
+                encre += r < 90;
+            }
+        }
+        EXPECT_EQ(couleurs, 0);
+        EXPECT_GT(encre, 5000);
+    }
+    ChoisitContraste(false);
+    f.graphEffectif->FixeBande(std::nullopt);
+}
+
+TEST_F(Exporte, SurPapierDesTiretsEtNonDesPoints)
+{
+    // A printer draws the dashes of its own pens in its own pixels, a few hundredths of an
+    // inch long on paper where the preview shows dashes of several times the line's width:
+    // every line is dashed by the drawing itself, as long as on the preview, on any device.
+    TousLesTraits(f);
+    GraphPrintout page("test", f.graphFrequences, f.graphEffectif, kLegende);
+    const std::vector<TraitPostScript> traits = TraitsDuPostScript(PageImprimeeEnPostScript(page));
+    ASSERT_GT(traits.size(), 50u);
+    for (const TraitPostScript& t : traits) {
+        for (const double tiret : t.tirets) {
+            EXPECT_GE(tiret, 2.0 * t.largeur) << "a dash of a line " << t.largeur << " wide";
+        }
+    }
+    f.graphEffectif->FixeBande(std::nullopt);
 }

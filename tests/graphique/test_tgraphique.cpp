@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include <wx/dcclient.h>
 #include <wx/frame.h>
 
 #include "graphique/palette.h"
@@ -220,6 +221,49 @@ TEST_F(Donnees, PopulationsEtValeurDeLaLegende)
     g->EffacePoints();
     EXPECT_TRUE(g->Courbes()[0].DePopulation(1).empty());
     EXPECT_EQ(g->NbPopulations(), 3u);
+}
+
+TEST_F(Donnees, LaLegendeDonneLesDecimalesQuiFontLaLecon)
+{
+    // Per cents with a decimal, two within 10 of an end, where a whole number would hide a
+    // plateau of 3 % or a lethal allele at 1.2 %; the ends themselves whole, and a value that
+    // two decimals would round to an end said to be short of it. In the language's writing
+    // of decimals; counts stay whole.
+    Series(1);
+    g->valeursEnPourcents = true;
+    const struct {
+        float valeur;
+        const wchar_t* texte;  // in French and Spanish; in English with a point
+    } cas[] = {{12.8f, L"12,8"},  {3.03f, L"3,03"},    {1.2f, L"1,20"},   {50.0f, L"50,0"},   {89.96f, L"90,0"},
+               {96.97f, L"96,97"}, {99.4f, L"99,40"},  {0.0f, L"0"},      {100.0f, L"100"},   {0.006f, L"0,01"},
+               {0.004f, L"< 0,01"}, {99.996f, L"> 99,99"}, {99.994f, L"99,99"}, {9.99f, L"9,99"}};
+    for (const int langue : {0, 1, 2}) {
+        IndiceLangue() = langue;
+        for (const auto& c : cas) {
+            g->AjoutePoint(0, 0, c.valeur);
+            wxString attendu = c.texte;
+            if (langue == 1) {
+                attendu.Replace(",", ".");
+            }
+            EXPECT_EQ(g->Etiquette(0), attendu) << c.valeur << " in language " << langue;
+        }
+        // The box holds the widest of them, in a graph so narrow that its width is the text's.
+        g->SetClientSize(300, 300);
+        wxClientDC dc(g);
+        const Plan plan = g->CalculePlan(dc, wxRect(g->GetClientSize()), 1.0f);
+        dc.SetFont(plan.police);
+        const wxRect interieur = wxRect(plan.legendes[0].caseValeur).Deflate(2 * plan.unite);
+        for (const auto& c : cas) {
+            g->AjoutePoint(0, 0, c.valeur);
+            EXPECT_LE(dc.GetTextExtent(g->Etiquette(0)).x, interieur.width) << g->Etiquette(0);
+        }
+    }
+    IndiceLangue() = 0;
+    g->valeursEnPourcents = false;
+    for (const auto& [valeur, texte] : {std::pair{12.8f, "13"}, std::pair{1290.4f, "1290"}, std::pair{0.0f, "0"}}) {
+        g->AjoutePoint(0, 0, valeur);
+        EXPECT_EQ(g->Etiquette(0).Strip(wxString::both), texte);
+    }
 }
 
 TEST_F(Donnees, CourbeAttendue)
