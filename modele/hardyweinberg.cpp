@@ -3,11 +3,22 @@
 #include <algorithm>
 #include <cmath>
 
+#include "calcul.h"
+
 namespace {
 
-// The regularised lower incomplete gamma function P(a, x) by its series, for x < a + 1.
-double GammaInferieurSerie(double a, double x)
+// e^-x x^a / Γ(a) for a = degres / 2, with the model's own functions: a p-value has the same
+// digits on every machine.
+double Prefacteur(unsigned degres, double x)
 {
+    return Exponentielle(-x + degres / 2.0 * Logarithme(x) - LogGammaDemiEntier(degres));
+}
+
+// The regularised lower incomplete gamma function P(a, x) by its series, for x < a + 1,
+// a = degres / 2.
+double GammaInferieurSerie(unsigned degres, double x)
+{
+    const double a = degres / 2.0;
     double terme = 1.0 / a;
     double somme = terme;
     for (int n = 1; n < 1000; ++n) {
@@ -17,13 +28,14 @@ double GammaInferieurSerie(double a, double x)
             break;
         }
     }
-    return somme * std::exp(-x + a * std::log(x) - std::lgamma(a));
+    return somme * Prefacteur(degres, x);
 }
 
 // The regularised upper incomplete gamma function Q(a, x) by its continued fraction
-// (modified Lentz), for x >= a + 1.
-double GammaSuperieurFraction(double a, double x)
+// (modified Lentz), for x >= a + 1, a = degres / 2.
+double GammaSuperieurFraction(unsigned degres, double x)
 {
+    const double a = degres / 2.0;
     constexpr double kMinuscule = 1e-300;
     double b = x + 1.0 - a;
     double c = 1.0 / kMinuscule;
@@ -47,7 +59,7 @@ double GammaSuperieurFraction(double a, double x)
             break;
         }
     }
-    return std::exp(-x + a * std::log(x) - std::lgamma(a)) * h;
+    return Prefacteur(degres, x) * h;
 }
 
 }  // namespace
@@ -60,7 +72,7 @@ double QueueKhiDeux(double x, unsigned degres)
     // P(X >= x) = Q(k/2, x/2).
     const double a = degres / 2.0;
     const double y = x / 2.0;
-    return y < a + 1.0 ? 1.0 - GammaInferieurSerie(a, y) : GammaSuperieurFraction(a, y);
+    return y < a + 1.0 ? 1.0 - GammaInferieurSerie(degres, y) : GammaSuperieurFraction(degres, y);
 }
 
 TestHardyWeinberg TesteHardyWeinberg(const std::array<std::uint32_t, kGenotypesMax>& genotypes, unsigned nbAlleles)

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "calcul.h"
+
 Mutation::Mutation(const Parametres& parametres)
 {
     nbAlleles_ = static_cast<std::int32_t>(std::min(parametres.nbAlleles, kMaxAlleles));
@@ -14,7 +16,7 @@ Mutation::Mutation(const Parametres& parametres)
     if (!active_) {
         return;
     }
-    logNonMutation_ = std::log1p(-static_cast<double>(plusGrand));
+    logNonMutation_ = Log1p(-static_cast<double>(plusGrand));
     for (std::int32_t a = 0; a < nbAlleles_; ++a) {
         const float taux = parametres.Mutation(static_cast<unsigned>(a));
         seuils_[static_cast<std::size_t>(a)] =
@@ -32,7 +34,7 @@ std::int64_t Mutation::Ecart(GenerateurAlea& alea) const
     // at most), is held at 10^15 copies, so that no cast is of a double that 64 bits cannot
     // hold. Rates below about 1e-16 thus act as 0: no run reaches their first candidate but
     // with a chance under 10^-6.
-    const double ecart = std::floor(std::log(u) / logNonMutation_);
+    const double ecart = std::floor(Logarithme(u) / logNonMutation_);
     return ecart < 1e15 ? static_cast<std::int64_t>(ecart) : std::int64_t{1000000000000000};
 }
 

@@ -1,6 +1,8 @@
 #include "poisson.h"
 
 #include <cmath>
+
+#include "calcul.h"
 #include <cstdint>
 
 namespace {
@@ -37,7 +39,8 @@ double LoiPoisson(unsigned k, float lambda)
     if (lambda == 0.0f && k == 0) {
         return 1.0;
     }
-    // e^-lambda from the ten-digit constant in extended precision, not the library's exp.
-    const double e = static_cast<double>(std::pow(2.718281828L, -static_cast<long double>(lambda)));
-    return (std::pow(static_cast<double>(lambda), static_cast<double>(k)) / Factorielle(k)) * e;
+    // e^-lambda from the ten-digit constant taken exactly, not the library's exp; lambda^k
+    // rounded once: the model's own functions, the same on every machine.
+    const double e = PuissanceDeFraction(2718281828.0, 1e9, -static_cast<double>(lambda));
+    return (PuissanceEntiere(static_cast<double>(lambda), k) / Factorielle(k)) * e;
 }
