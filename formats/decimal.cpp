@@ -1,6 +1,7 @@
 #include "decimal.h"
 
-#include <charconv>
+#include "nombres.h"
+
 #include <cmath>
 #include <limits>
 
@@ -64,15 +65,16 @@ std::optional<double> LitDecimal(std::string_view texte, Exposant exposant)
     if (i != texte.size()) {
         return std::nullopt;
     }
-    // from_chars takes no plus sign.
-    const std::string_view nombre = texte.substr(texte[0] == '+' ? 1 : 0);
-    double valeur = 0.0;
-    const auto lu = std::from_chars(nombre.data(), nombre.data() + nombre.size(), valeur);
-    if (lu.ec == std::errc::result_out_of_range) {
+    // The reader takes no plus sign.
+    bool horsDePortee = false;
+    const std::optional<double> lu = DoubleDuTexte(texte.substr(texte[0] == '+' ? 1 : 0), horsDePortee);
+    if (!lu) {
+        return std::nullopt;
+    }
+    double valeur = *lu;
+    if (horsDePortee) {
         valeur = Ordre(entiers, decimales) + puissance > 0 ? HUGE_VAL : 0.0;
         valeur = texte[0] == '-' ? -valeur : valeur;
-    } else if (lu.ec != std::errc() || lu.ptr != nombre.data() + nombre.size()) {
-        return std::nullopt;
     }
     // A zero written with a minus sign is zero, not the negative zero of floating point,
     // which would be shown and written back as "-0".
@@ -98,16 +100,12 @@ std::optional<std::uint64_t> LitEntier(std::string_view texte)
 
 std::string EcritDouble(double x)
 {
-    char tampon[128];
-    const auto fin = std::to_chars(tampon, tampon + sizeof tampon, x, std::chars_format::fixed).ptr;
-    return std::string(tampon, fin);
+    return LePlusCourt(x);
 }
 
 std::string EcritFloat(float x)
 {
-    char tampon[128];
-    const auto fin = std::to_chars(tampon, tampon + sizeof tampon, x, std::chars_format::fixed).ptr;
-    const std::string court(tampon, fin);
+    const std::string court = LePlusCourt(x);
     if (static_cast<float>(LitDecimal(court, Exposant::Permis).value_or(0.0)) == x) {
         return court;
     }

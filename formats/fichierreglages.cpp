@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <charconv>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -15,6 +14,7 @@
 #include <vector>
 
 #include "citation.h"
+#include "nombres.h"
 #include "modele/tablereglages.h"
 #include "valeurs.h"
 
@@ -33,13 +33,6 @@ bool Refuse(ErreurReglages& erreur, Genre genre)
 std::string Cite(std::string_view texte)
 {
     return ::Cite(texte, 40);
-}
-
-std::string EnTexte(double x, std::chars_format format, int precision)
-{
-    char tampon[64];
-    const auto fin = std::to_chars(tampon, tampon + sizeof tampon, x, format, precision).ptr;
-    return std::string(tampon, fin);
 }
 
 // What the lines give, and where.
@@ -141,7 +134,7 @@ bool RefuseLEnsemble(const Incoherence& incoherence, const Lignes& lignes, Erreu
     erreur.valeur = std::to_string(incoherence.donnes);
     switch (incoherence.genre) {
     case Incoherence::Somme:
-        erreur.valeur = EnTexte(incoherence.somme, std::chars_format::general, 6);
+        erreur.valeur = EnChiffresSignificatifs(incoherence.somme, 6);
         return Refuse(erreur, Genre::Somme);
     case Incoherence::Longueur:
     case Incoherence::LongueurDesPaires:

@@ -1,13 +1,13 @@
 #include "valeurs.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <numeric>
 #include <type_traits>
 #include <vector>
 
 #include "decimal.h"
+#include "nombres.h"
 
 namespace {
 
@@ -100,8 +100,7 @@ std::string BorneEnTexte(const Reglage& reglage, double borne)
     if (reglage.sorte != Sorte::Decimal) {
         return EcritDouble(borne);
     }
-    char tampon[64];
-    return std::string(tampon, std::to_chars(tampon, tampon + sizeof tampon, borne, std::chars_format::fixed, 1).ptr);
+    return EnDecimalesFixes(borne, 1);
 }
 
 std::string_view SansBlancs(std::string_view texte)
