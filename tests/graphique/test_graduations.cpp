@@ -280,6 +280,7 @@ TEST_F(Graduations, UneMesureContinueeEtendLAxeDesDeuxGraphes)
     p.effectifMini = 20;
     p.effectifMaxi = 3000;
     p.fecondite = 2.5f;  // the populations grow, and their heterozygosity has a mean to show
+    p.graine = 3;        // one whose populations all live
     p.nbPopulations = 5;
     p.courbeAttendue = true;
     f.SignaleModification();
