@@ -54,8 +54,8 @@ wxString Tgraphique::TexteDeLecture(const Lecture& lecture) const
     // Per cents to a tenth, and to a hundredth below 1 %; counts whole.
     const bool pourcent = axeY.unite == "%";
     const int decimales = !pourcent ? 0 : std::fabs(lecture.valeur) < 1.0 ? 2 : 1;
-    return texte + kEntreTextes + courbes[*lecture.courbe].nom + " : " + AvecDecimales(lecture.valeur, decimales) +
-           (pourcent ? " %" : "");
+    const wxString valeur = AvecDecimales(lecture.valeur, decimales) + (pourcent ? " %" : "");
+    return texte + kEntreTextes + wxString::Format(TexteDe(L"%s : %s"), courbes[*lecture.courbe].nom, valeur);
 }
 
 void Tgraphique::DessineLecture(wxDC& dc, const Plan& plan) const

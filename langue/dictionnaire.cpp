@@ -113,6 +113,7 @@ Dictionnaire RemplitDictionnaire()
     AjouteEntree(d, L"Allèle 2 seul", L"Allele 2 only", L"Solo el alelo 2");
     AjouteEntree(d, L"gén. %d", L"gen. %d", L"gen. %d");
     AjouteEntree(d, L"pop. %u", L"pop. %u", L"pobl. %u");
+    AjouteEntree(d, L"%s : %s", L"%s: %s", L"%s: %s");
     AjouteEntree(d, L"Fréquences de 0 à 100 %", L"Frequencies from 0 to 100 %", L"Frecuencias de 0 a 100 %");
     AjouteEntree(d, L"Fréquences de 0 à 10 %", L"Frequencies from 0 to 10 %", L"Frecuencias de 0 a 10 %");
     AjouteEntree(d, L"Fréquences de 0 à 1 %", L"Frequencies from 0 to 1 %", L"Frecuencias de 0 a 1 %");

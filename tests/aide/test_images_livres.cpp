@@ -34,6 +34,9 @@ protected:
         const char* suffixes[] = {"fra", "eng", "esp"};
         for (int langue = 0; langue < 3; ++langue) {
             SCOPED_TRACE(suffixes[langue]);
+            // Each language's picture of the same run, as a run a class would make first: no
+            // tally of the same run made in another language.
+            f.cumul = Cumul();
             Parametres::Instance() = reglages;
             IndiceLangue() = langue;
             f.parametresModifies = true;
