@@ -27,6 +27,7 @@
 #include <wx/window.h>
 
 #include "app/projetdebaseapp.h"
+#include "ecran/pagea4.h"
 #include "fenetre/identifiants.h"
 #include "fenetre/mainframe.h"
 #include "graphique/exporte.h"
@@ -100,6 +101,23 @@ void Imprime(const char* quoi, std::vector<double> v, const char* unite)
     std::sort(v.begin(), v.end());
     std::printf("%s: min %.3f%s  median %.3f%s  max %.3f%s (%zu)\n", quoi, v.front(), unite, v[v.size() / 2], unite,
                 v.back(), unite, v.size());
+}
+
+// A thousand populations of 100 of that many alleles, fertility 2.5, seed 2026, put in place.
+void MilleDeCent(MainFrame& f, std::uint32_t alleles)
+{
+    Parametres& p = Parametres::Instance();
+    p = Parametres();
+    p.nbPopulations = 1000;
+    p.effectifMini = 100;
+    p.effectifMaxi = 100;
+    p.fecondite = 2.5f;
+    p.nbAlleles = alleles;
+    p.Ajuste();
+    p.graine = 2026;
+    f.parametresModifies = true;
+    f.Refresh();
+    f.Update();
 }
 
 }  // namespace
@@ -176,17 +194,7 @@ int main(int argc, char** argv)
 
     // A thousand small populations, as fast as possible, repainted at the screen's rate; the
     // repaints of both graphs timed in their windows.
-    p = Parametres();
-    p.nbPopulations = 1000;
-    p.effectifMini = 100;
-    p.effectifMaxi = 100;
-    p.fecondite = 2.5f;
-    p.nbAlleles = 2;
-    p.Ajuste();
-    p.graine = 2026;
-    f.parametresModifies = true;
-    f.Refresh();
-    f.Update();
+    MilleDeCent(f, 2);
     std::vector<double> mille;
     std::vector<double> processeur;
     std::vector<double> peintures;
@@ -213,17 +221,7 @@ int main(int argc, char** argv)
     // 10000; then the time of each action that draws the whole history again, and the peak
     // memory of the process.
     if (Cas("longue")) {
-        p = Parametres();
-        p.nbPopulations = 1000;
-        p.effectifMini = 100;
-        p.effectifMaxi = 100;
-        p.fecondite = 2.5f;
-        p.nbAlleles = 4;
-        p.Ajuste();
-        p.graine = 2026;
-        f.parametresModifies = true;
-        f.Refresh();
-        f.Update();
+        MilleDeCent(f, 4);
         const double premiere = run(1000);
         std::vector<double> suites;
         for (int k = 0; k < 9; ++k) {
@@ -269,15 +267,7 @@ int main(int argc, char** argv)
             GraphPrintout page("bench", f.graphFrequences, f.GrapheDuBas(), f.TexteSousLesGraphes());
             wxBitmap bitmap(827, 1169);
             wxMemoryDC dc(bitmap);
-            page.SetDC(&dc);
-            page.SetPageSizePixels(827, 1169);
-            page.SetPageSizeMM(210, 297);
-            page.SetPPIScreen(96, 96);
-            page.SetPPIPrinter(100, 100);
-            page.SetPaperRectPixels(wxRect(0, 0, 827, 1169));
-            page.OnPreparePrinting();
-            page.OnPrintPage(1);
-            page.SetDC(nullptr);
+            ImprimeSurA4(page, dc);
         });
         chrono("  the PNG picture made", [&] { ImageDesGraphiques(*f.graphFrequences, *f.GrapheDuBas(), f.TexteSousLesGraphes()); });
         chrono("  the SVG picture made", [&] { SvgDesGraphiques(*f.graphFrequences, *f.GrapheDuBas(), f.TexteSousLesGraphes()); });

@@ -260,20 +260,6 @@ wxImage EcranDe(const wxWindow* fenetre)
     return image;
 }
 
-bool ImprimeSurA4(wxPrintout& page, wxDC& dc)
-{
-    page.SetDC(&dc);
-    page.SetPageSizePixels(827, 1169);
-    page.SetPageSizeMM(210, 297);
-    page.SetPPIScreen(96, 96);
-    page.SetPPIPrinter(100, 100);
-    page.SetPaperRectPixels(wxRect(0, 0, 827, 1169));
-    page.OnPreparePrinting();
-    const bool imprimee = page.OnPrintPage(1);
-    page.SetDC(nullptr);
-    return imprimee;
-}
-
 wxBitmap PageImprimee(wxPrintout& page, bool& imprimee)
 {
     wxBitmap bitmap(827, 1169);

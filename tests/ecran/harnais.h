@@ -12,6 +12,8 @@
 #include <wx/string.h>
 #include <wx/window.h>
 
+#include "pagea4.h"
+
 class wxDC;
 class wxPrintout;
 class Points;
@@ -120,9 +122,6 @@ void CaptureEcran(const wxWindow* fenetre, const char* nom);
 // device keeps giving its first reading); an empty image when there is nothing to read.
 wxImage EcranDe(const wxWindow* fenetre);
 
-// Page 1 of a printout drawn on `dc` as on an A4 page (827 by 1169 pixels, 100 pixels per
-// inch), as the framework does for a printer; false when the page was refused.
-bool ImprimeSurA4(wxPrintout& page, wxDC& dc);
 
 // Page 1 of a printout on an A4 page at 100 pixels per inch, rendered as the framework
 // does for a printer, on a grey bitmap; false in `imprimee` when the page was refused.
