@@ -395,6 +395,12 @@ TEST(Runner, UneSortieQuiNAboutitPasEstSignalee)
         {"trap \"\" PIPE; timeout 60 $MORVANE_SIM --seed 1 --runs 1000 --generations 10000 | head -c 10 >/dev/null; "
          "echo ${PIPESTATUS[0]} >$STATUT",
          "cannot write the output: Broken pipe\n"},
+        // Islands too: the first one's lines go out as each generation is made, so that the
+        // runner stops at the first that fails instead of computing 1000 islands of 2000 over
+        // 10000 generations before writing any.
+        {"trap \"\" PIPE; timeout 60 $MORVANE_SIM --seed 1 --runs 1000 --generations 10000 --migration 0.01 | "
+         "head -c 10 >/dev/null; echo ${PIPESTATUS[0]} >$STATUT",
+         "cannot write the output: Broken pipe\n"},
     };
     for (const Cas& c : cas) {
         const Resultat r = LanceEnShell(c.commande);
