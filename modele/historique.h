@@ -100,7 +100,7 @@ private:
     // The children of each generation's reproduction, from the first generation whose
     // headcount is another (migration); until then each one's children are its headcount.
     std::vector<std::uint16_t> enfants_;
-    // Drift alone before generations 0, kPas, 2 kPas, ...; and once the last is made.
+    // Drift alone before generations 0, kPas, 2 kPas, ...
     std::vector<DeriveSeule> etapes_;
-    DeriveSeule derive_;
+    DeriveSeule derive_;  // once the last is made
 };
