@@ -278,6 +278,26 @@ int main(int argc, char** argv)
         rusage usage{};
         getrusage(RUSAGE_SELF, &usage);
         std::printf("  peak memory: %.0f MB\n", usage.ru_maxrss / 1024.0);
+        // Where it goes: the populations' records, and the graphs' points (each a generation
+        // and a value, in every series of every population and in the means).
+        std::size_t releves = 0;
+        for (unsigned population = 0; population < f.mesure->NbPopulations(); ++population) {
+            releves += f.mesure->Releves(population).Octets();
+        }
+        std::size_t points = 0;
+        for (const Tgraphique* graphe : {f.graphFrequences, f.graphEffectif}) {
+            for (unsigned s = 0; s < graphe->NbCourbes(); ++s) {
+                for (unsigned population = 0; population < graphe->NbPopulations(); ++population) {
+                    points += graphe->Courbes()[s].DePopulation(population).size();
+                }
+                points += graphe->Moyenne(s).size();
+            }
+        }
+        const double generations = static_cast<double>(f.mesure->NbPopulations()) * f.mesure->NbGenerations();
+        std::printf("  records: %.0f MB, %.1f bytes per population and generation; graph points: %.0f MB at %zu "
+                    "bytes, %.1f per population and generation\n",
+                    releves / 1e6, releves / generations, points * sizeof(Points::value_type) / 1e6,
+                    sizeof(Points::value_type), points * sizeof(Points::value_type) / generations);
     }
     f.Destroy();
     wxTheApp->OnExit();

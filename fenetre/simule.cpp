@@ -164,10 +164,10 @@ bool MainFrame::TraceGeneration(int generation)
     for (unsigned population = 0; population < mesure->NbPopulations(); ++population) {
         // A population that died out has no more points: its headcount ends at 0 where it
         // died, its frequencies at the last generation it had any.
-        const std::vector<Releve>& releves = mesure->Releves(population);
+        const Historique& releves = mesure->Releves(population);
         const std::size_t n = releves.size();
         const Releve& releve = releves.back();
-        const bool videAvant = n >= 2 && releves[n - 2].effectif == 0;
+        const bool videAvant = n >= 2 && releves.Effectif(n - 2) == 0;
         if (videAvant && releve.effectif == 0) {
             continue;
         }
@@ -175,7 +175,7 @@ bool MainFrame::TraceGeneration(int generation)
         if (videAvant) {
             // Founded again by migrants: its headcount rises from 0 where it had none, its
             // frequencies start again apart from those it had before.
-            if (n >= 3 && releves[n - 3].effectif == 0) {
+            if (n >= 3 && releves.Effectif(n - 3) == 0) {
                 graphEffectif->AjoutePointPopulation(0, p, generation - 1, 0.0f);
             }
             for (unsigned s = 0; s < series; ++s) {
@@ -183,8 +183,8 @@ bool MainFrame::TraceGeneration(int generation)
             }
         }
         graphEffectif->AjoutePointPopulation(0, p, generation, static_cast<float>(releve.effectif));
-        for (unsigned s = 0; s < series && s < releve.frequences.size() && releve.effectif > 0; ++s) {
-            graphFrequences->AjoutePointPopulation(static_cast<int>(s), p, generation, releve.frequences[s]);
+        for (unsigned s = 0; s < series && s < releve.NbAlleles() && releve.effectif > 0; ++s) {
+            graphFrequences->AjoutePointPopulation(static_cast<int>(s), p, generation, releve.Frequence(s));
         }
     }
     // The legend boxes give the mean of the populations still alive.

@@ -12,13 +12,10 @@ void Entier(std::string& texte, std::uint64_t n)
     texte += std::to_string(n);
 }
 
-void Frequences(std::string& texte, const std::vector<float>& frequences, Precision precision)
+void Frequences(std::string& texte, const Releve& releve, Precision precision)
 {
-    const char* format = precision == Precision::Exacte ? ",%.9g" : ",%.4f";
-    for (float f : frequences) {
-        char morceau[64];
-        const int n = std::snprintf(morceau, sizeof morceau, format, static_cast<double>(f));
-        texte.append(morceau, static_cast<std::size_t>(n));
+    for (unsigned a = 0; a < releve.NbAlleles(); ++a) {
+        AjouteFrequence(texte, releve.Frequence(a), precision);
     }
 }
 
@@ -44,6 +41,14 @@ void Debut(std::string& texte, std::uint64_t run, std::uint32_t graine, std::uin
 
 }  // namespace
 
+void AjouteFrequence(std::string& texte, float frequence, Precision precision)
+{
+    char morceau[64];
+    const int n = std::snprintf(morceau, sizeof morceau, precision == Precision::Exacte ? ",%.9g" : ",%.4f",
+                                static_cast<double>(frequence));
+    texte.append(morceau, static_cast<std::size_t>(n));
+}
+
 std::string EnTeteCsv(unsigned nbAlleles)
 {
     return EnTete("run,seed,generation,headcount", ",freq_", ",panmixia\n", nbAlleles);
@@ -60,17 +65,18 @@ void AjouteLigneCsv(std::string& texte, std::uint64_t run, std::uint32_t graine,
 {
     Debut(texte, run, graine, generation);
     Entier(texte, releve.effectif);
-    Frequences(texte, releve.frequences, precision);
+    Frequences(texte, releve, precision);
     texte += ',';
-    Entier(texte, releve.panmixie);
+    Entier(texte, releve.Panmixie());
     texte += '\n';
 }
 
-void AjouteRunCsv(std::string& texte, std::uint64_t run, std::uint32_t graine, const std::vector<Releve>& releves,
+void AjouteRunCsv(std::string& texte, std::uint64_t run, std::uint32_t graine, const Historique& releves,
                   Precision precision)
 {
-    for (std::size_t g = 0; g < releves.size(); ++g) {
-        AjouteLigneCsv(texte, run, graine, static_cast<std::uint32_t>(g), releves[g], precision);
+    std::uint32_t g = 0;
+    for (const Releve& releve : releves) {
+        AjouteLigneCsv(texte, run, graine, g++, releve, precision);
     }
 }
 
@@ -79,7 +85,7 @@ void AjouteLigneResume(std::string& texte, std::uint64_t run, std::uint32_t grai
 {
     Debut(texte, run, graine, generations);
     Entier(texte, derniere.effectif);
-    Frequences(texte, derniere.frequences, precision);
+    Frequences(texte, derniere, precision);
     texte += ',';
     if (devenir.alleleFixe >= 0) {
         Entier(texte, static_cast<std::uint64_t>(devenir.alleleFixe) + 1);

@@ -2,9 +2,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "modele/devenir.h"
+#include "modele/historique.h"
 #include "modele/releve.h"
 
 class Replicats;
@@ -24,12 +24,15 @@ enum class Precision { QuatreDecimales, Exacte };
 std::string EnTeteCsv(unsigned nbAlleles);
 std::string EnTeteResume(unsigned nbAlleles);
 
+// Appends a frequency in per cent as a column: a comma, then its digits.
+void AjouteFrequence(std::string& texte, float frequence, Precision precision);
+
 // Appends the line of generation `generation` of run `run`, started from `graine`.
 void AjouteLigneCsv(std::string& texte, std::uint64_t run, std::uint32_t graine, std::uint32_t generation,
                     const Releve& releve, Precision precision);
 
 // Appends the lines of a whole run, generation 0 first.
-void AjouteRunCsv(std::string& texte, std::uint64_t run, std::uint32_t graine, const std::vector<Releve>& releves,
+void AjouteRunCsv(std::string& texte, std::uint64_t run, std::uint32_t graine, const Historique& releves,
                   Precision precision);
 
 // Appends the summary line of a run of `generations` generations, from its last generation

@@ -35,6 +35,8 @@ public:
     // The chance S that two distinct individuals of the generation reached are sibs; 0 when
     // it has fewer than two.
     double Germains() const { return germains_; }
+    // The headcount of the generation reached, as the reproduction left it.
+    std::size_t Effectif() const { return effectif_; }
 
 private:
     double w_ = 0.0;

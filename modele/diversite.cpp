@@ -40,13 +40,14 @@ void Heterozygotie::Ajoute(const Releve& releve)
     sommeGermains += releve.germains;
 }
 
-void AjouteSiSurvivante(std::vector<Heterozygotie>& parGeneration, const std::vector<Releve>& releves)
+void AjouteSiSurvivante(std::vector<Heterozygotie>& parGeneration, const Historique& releves)
 {
     if (releves.empty() || releves.back().effectif == 0) {
         return;
     }
-    for (std::size_t g = 0; g < releves.size() && g < parGeneration.size(); ++g) {
-        parGeneration[g].Ajoute(releves[g]);
+    auto h = parGeneration.begin();
+    for (auto r = releves.begin(); r != releves.end() && h != parGeneration.end(); ++r, ++h) {
+        h->Ajoute(*r);
     }
 }
 

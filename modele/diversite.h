@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "derive.h"
+#include "historique.h"
 #include "releve.h"
 
 // The diversity of one population at one generation, from its genotype counts.
@@ -36,7 +37,7 @@ private:
 // recorded, each population's generations given in turn: a population that dies out leaves
 // the mean of every generation, instead of making the mean jump where it died (up, when
 // the dead one was less diverse than the others).
-void AjouteSiSurvivante(std::vector<Heterozygotie>& parGeneration, const std::vector<Releve>& releves);
+void AjouteSiSurvivante(std::vector<Heterozygotie>& parGeneration, const Historique& releves);
 
 // The effective size of those populations over those generations: 2 / the mean chance that
 // two individuals are sibs, the harmonic mean of each generation's; 0 when there is none.

@@ -1,21 +1,8 @@
 #include "releve.h"
 
-#include <utility>
-
-unsigned IndiceGenotype(unsigned a, unsigned b, unsigned nbAlleles)
-{
-    if (a > b) {
-        std::swap(a, b);
-    }
-    // After the rows of the alleles before a, each one shorter than the one before it.
-    return a * (2 * nbAlleles + 1 - a) / 2 + (b - a);
-}
-
-Releve::Releve(const Comptage& comptage, unsigned nbAlleles)
-    : effectif(comptage.effectif), panmixie(comptage.IndicePanmixie())
+Releve::Releve(const Comptage& comptage, unsigned nbAlleles) : nbAlleles(nbAlleles), effectif(comptage.effectif)
 {
     for (unsigned a = 0; a < nbAlleles; ++a) {
-        frequences.push_back(comptage.Frequence(a) * 100.0f);
         for (unsigned b = a; b < nbAlleles; ++b) {
             genotypes[IndiceGenotype(a, b, nbAlleles)] = static_cast<std::uint32_t>(comptage.Individus(a, b));
         }
@@ -31,8 +18,11 @@ Releve::Releve(const Comptage& comptage, const Simulation& simulation) : Releve(
             aines[IndiceGenotype(a, b, n)] += static_cast<std::uint16_t>(familles.aines[a * kMaxAlleles + b]);
         }
     }
-    germains = static_cast<float>(simulation.Derive().Germains());
-    deriveSeule = static_cast<float>(simulation.Derive().Attendue());
+    const DeriveSeule& derive = simulation.Derive();
+    germains = static_cast<float>(derive.Germains());
+    deriveSeule = static_cast<float>(derive.Attendue());
+    enfants = derive.Effectif();
+    pairesDeGermains = familles.pairesDeGermains;
 }
 
 std::uint64_t Releve::Copies(unsigned allele) const
@@ -43,6 +33,20 @@ std::uint64_t Releve::Copies(unsigned allele) const
         copies += std::uint64_t{genotypes[IndiceGenotype(allele, autre, n)]} * (autre == allele ? 2 : 1);
     }
     return copies;
+}
+
+float Releve::Frequence(unsigned allele) const
+{
+    return FrequenceDesCopies(Copies(allele), effectif) * 100.0f;
+}
+
+std::vector<float> Releve::Frequences() const
+{
+    std::vector<float> frequences;
+    for (unsigned a = 0; a < nbAlleles; ++a) {
+        frequences.push_back(Frequence(a));
+    }
+    return frequences;
 }
 
 Releve AvanceEtReleve(Simulation& simulation, Devenir& devenir, std::uint32_t generation)

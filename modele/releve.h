@@ -8,26 +8,29 @@
 #include "simulation.h"
 #include "statistiques.h"
 
-// The genotypes of n alleles in the order 11, 12, ..., 1n, 22, 23, ..., nn: the place of
-// {a, b}, in either order.
-constexpr unsigned kGenotypesMax = 10;  // of 4 alleles
-unsigned IndiceGenotype(unsigned a, unsigned b, unsigned nbAlleles);
-
-// What a run records of one generation: what the program plots, the gauge's index, and the
-// genotype counts that the views are computed from.
+// What a run records of one generation: its genotype counts, which give the headcount, what
+// the program plots and the gauge's index, and what the views need beside them. A value of
+// fixed size: the history of a population (Historique) keeps only some of it, compactly,
+// and gives it back whole.
 struct Releve {
     Releve() = default;
     Releve(const Comptage& comptage, unsigned nbAlleles);
     // With the families and the drift of the simulation that made the generation.
     Releve(const Comptage& comptage, const Simulation& simulation);
 
-    unsigned NbAlleles() const { return static_cast<unsigned>(frequences.size()); }
+    unsigned NbAlleles() const { return nbAlleles; }
     // The copies of an allele: twice its homozygotes and once each of its heterozygotes.
     std::uint64_t Copies(unsigned allele) const;
+    // The counts as the generation's own Comptage holds them (its alleles all in range).
+    Comptage Comptes() const { return Comptage(genotypes, nbAlleles); }
+    // What the program plots: an allele's frequency in per cent, its copies over 2N x 100 in
+    // single precision; and the gauge's panmixia index.
+    float Frequence(unsigned allele) const;
+    std::vector<float> Frequences() const;
+    unsigned Panmixie() const { return Comptes().IndicePanmixie(); }
 
+    unsigned nbAlleles = 0;
     std::size_t effectif = 0;
-    std::vector<float> frequences;  // per allele, in per cent: the frequency x 100 in single precision
-    unsigned panmixie = 100;
     std::array<std::uint32_t, kGenotypesMax> genotypes{};  // individuals, in IndiceGenotype's order
     // One child of each couple, the first kept, by genotype in the same order: a sample of
     // independent individuals, whatever the families' sizes (at most one per couple, so
@@ -37,6 +40,11 @@ struct Releve {
     // drift alone leaves, from the founders through this generation (DeriveSeule).
     float germains = 0.0f;
     float deriveSeule = 0.0f;
+    // What DeriveSeule worked both out from at this generation: the children its
+    // reproduction kept (before migrants came and went) and the ordered pairs of sibs among
+    // them.
+    std::size_t enfants = 0;
+    std::uint64_t pairesDeGermains = 0;
 };
 
 // One generation of a run, and what is recorded of it: the simulation makes its next

@@ -6,7 +6,7 @@
 #include "migration.h"
 #include "statistiques.h"
 
-Replicats::Replicats(const Parametres& parametres, std::uint32_t graine)
+Replicats::Replicats(const Parametres& parametres, std::uint32_t graine, Garde garde)
     : parametres_(parametres), graine_(graine), migration_(GraineDeMigration(graine))
 {
     nbAlleles_ = parametres_.nbAlleles;
@@ -14,8 +14,9 @@ Replicats::Replicats(const Parametres& parametres, std::uint32_t graine)
     for (unsigned population = 0; population < nombre; ++population) {
         simulations_.emplace_back(parametres_, GraineDuRun(graine, population + 1));
         simulations_.back().CreePopulation();
+        releves_.emplace_back(nbAlleles_, simulations_.back().Derive(), garde);
+        releves_.back().Reserve(parametres_.nbGenerations);
     }
-    releves_.resize(nombre);
     devenirs_.resize(nombre);
     pretes_.resize(nombre);
     suivantes_.resize(nombre);
@@ -31,6 +32,14 @@ Replicats::~Replicats()
     }
 }
 
+void Replicats::Prolonge(std::uint32_t generations)
+{
+    parametres_.nbGenerations = NbGenerations() + generations;
+    for (Historique& historique : releves_) {
+        historique.Reserve(parametres_.nbGenerations);
+    }
+}
+
 void Replicats::Avance(Atelier& atelier)
 {
     if (!parametres_.AvecMigration()) {
@@ -43,7 +52,7 @@ void Replicats::Avance(Atelier& atelier)
         }
         for (std::size_t p = 0; p < simulations_.size(); ++p) {
             Calculee& calculee = pretes_[p][lues_];
-            releves_[p].push_back(std::move(calculee.releve));
+            releves_[p].Ajoute(calculee.releve);
             devenirs_[p] = calculee.devenir;
         }
         ++lues_;
@@ -62,8 +71,7 @@ void Replicats::Avance(Atelier& atelier)
         simulation.Verifie();
     }
     atelier.Execute(simulations_.size(), [this](std::size_t p) {
-        releves_[p].push_back(
-            Enregistre(simulations_[p], devenirs_[p], static_cast<std::uint32_t>(releves_[p].size())));
+        releves_[p].Ajoute(Enregistre(simulations_[p], devenirs_[p], static_cast<std::uint32_t>(releves_[p].size())));
     });
 }
 
@@ -108,7 +116,7 @@ void Replicats::RecueilleLaSuite()
 std::vector<bool> Replicats::Vivantes() const
 {
     std::vector<bool> vivantes;
-    for (const std::vector<Releve>& releves : releves_) {
+    for (const Historique& releves : releves_) {
         vivantes.push_back(releves.empty() || releves.back().effectif > 0);
     }
     return vivantes;
@@ -118,9 +126,9 @@ unsigned Replicats::PanmixieMoyenne() const
 {
     unsigned somme = 0;
     unsigned vivantes = 0;
-    for (const std::vector<Releve>& releves : releves_) {
+    for (const Historique& releves : releves_) {
         if (!releves.empty() && releves.back().effectif > 0) {
-            somme += releves.back().panmixie;
+            somme += releves.back().Panmixie();
             ++vivantes;
         }
     }

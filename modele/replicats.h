@@ -5,6 +5,7 @@
 #include "atelier.h"
 #include "alea.h"
 #include "devenir.h"
+#include "historique.h"
 #include "parametres.h"
 #include "releve.h"
 #include "simulation.h"
@@ -19,10 +20,11 @@
 // Without migration the populations are independent: each then computes several
 // generations in one task, and the next generations are computed on the pool's other
 // threads while the caller shows those recorded (the same numbers: each population draws
-// from its own generator, in order). Only the generations recorded by Avance are seen.
+// from its own generator, in order). Only the generations recorded by Avance are seen; each
+// population's history keeps of them what `garde` says, its last generation always.
 class Replicats {
 public:
-    Replicats(const Parametres& parametres, std::uint32_t graine);
+    Replicats(const Parametres& parametres, std::uint32_t graine, Garde garde = Garde{});
     // Waits for the generations being computed ahead: their tasks use these populations.
     ~Replicats();
     Replicats(const Replicats&) = delete;
@@ -34,7 +36,7 @@ public:
     // The run is to go on for `generations` more than it has computed (a run stopped early
     // goes on from where it stopped): its settings say that total, and a run continued so
     // is the run of the total, generation for generation.
-    void Prolonge(std::uint32_t generations) { parametres_.nbGenerations = NbGenerations() + generations; }
+    void Prolonge(std::uint32_t generations);
 
     unsigned NbPopulations() const { return static_cast<unsigned>(simulations_.size()); }
     std::uint32_t NbGenerations() const { return static_cast<std::uint32_t>(releves_.front().size()); }
@@ -43,7 +45,7 @@ public:
     const Parametres& ParametresDuRun() const { return parametres_; }
 
     // Every generation of population p computed so far, generation 0 first.
-    const std::vector<Releve>& Releves(unsigned p) const { return releves_[p]; }
+    const Historique& Releves(unsigned p) const { return releves_[p]; }
     // The last generation of population p; only after a first Avance.
     const Releve& Dernier(unsigned p) const { return releves_[p].back(); }
     // How population p stands so far.
@@ -79,7 +81,7 @@ private:
     std::uint32_t graine_;
     unsigned nbAlleles_;
     std::vector<Simulation> simulations_;
-    std::vector<std::vector<Releve>> releves_;  // per population, per generation
+    std::vector<Historique> releves_;  // per population
     std::vector<Devenir> devenirs_;
     GenerateurAlea migration_;  // the run's own, for migration alone
     // Per population, the generations computed ahead and ready, recorded from `lues_` on;

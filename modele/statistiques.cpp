@@ -1,5 +1,6 @@
 #include "statistiques.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -47,7 +48,7 @@ float FrequenceGenotype(const ListeIndividus& population, int a, int b)
 }
 
 Comptage::Comptage(const ListeIndividus& population, unsigned nbAlleles)
-    : effectif(population.size()), n_(nbAlleles), paires_(std::size_t{nbAlleles + 1} * (nbAlleles + 1), 0)
+    : effectif(population.size()), n_(std::min(nbAlleles, kMaxAlleles))
 {
     const auto indice = [this](std::int32_t allele) {
         const auto a = static_cast<std::uint32_t>(allele);  // a negative allele is out of range too
@@ -55,6 +56,18 @@ Comptage::Comptage(const ListeIndividus& population, unsigned nbAlleles)
     };
     for (const Individu& i : population) {
         ++paires_[indice(i.allele1) * (n_ + 1) + indice(i.allele2)];
+    }
+}
+
+Comptage::Comptage(const std::array<std::uint32_t, kGenotypesMax>& genotypes, unsigned nbAlleles)
+    : n_(std::min(nbAlleles, kMaxAlleles))
+{
+    for (unsigned a = 0; a < n_; ++a) {
+        for (unsigned b = a; b < n_; ++b) {
+            const std::uint32_t individus = genotypes[IndiceGenotype(a, b, n_)];
+            paires_[a * (n_ + 1) + b] = individus;
+            effectif += individus;
+        }
     }
 }
 
@@ -67,10 +80,14 @@ std::uint64_t Comptage::Copies(unsigned allele) const
     return copies;
 }
 
+float FrequenceDesCopies(std::uint64_t copies, std::size_t effectif)
+{
+    return Proportion(EnSimplePrecision(copies), 2.0 * static_cast<double>(effectif));
+}
+
 float Comptage::Frequence(unsigned allele) const
 {
-    const float compte = allele < n_ ? EnSimplePrecision(Copies(allele)) : 0.0f;
-    return Proportion(compte, 2.0 * static_cast<double>(effectif));
+    return FrequenceDesCopies(allele < n_ ? Copies(allele) : 0, effectif);
 }
 
 float Comptage::FrequenceGenotype(unsigned a, unsigned b) const
@@ -93,10 +110,16 @@ bool Comptage::Fixe(unsigned allele) const
 
 unsigned Comptage::IndicePanmixie() const
 {
+    // Each allele's frequency once, for all the pairs it is in: a record's counts are read so
+    // at every line written.
+    std::array<float, kMaxAlleles> frequences{};
+    for (unsigned i = 0; i < n_; ++i) {
+        frequences[i] = Frequence(i);
+    }
     float d2 = 0.0f;
     for (unsigned i = 0; i < n_; ++i) {
         for (unsigned j = i; j < n_; ++j) {
-            const float attendu = Frequence(i) * Frequence(j) * (i == j ? 1.0f : 2.0f);
+            const float attendu = frequences[i] * frequences[j] * (i == j ? 1.0f : 2.0f);
             const float ecart = attendu - FrequenceGenotype(i, j);
             d2 = static_cast<float>(static_cast<double>(d2) + static_cast<double>(ecart) * ecart);
         }

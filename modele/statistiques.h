@@ -1,9 +1,21 @@
 #pragma once
+#include <array>
 #include <cstddef>
 #include <cstdint>
-#include <vector>
 
+#include "parametres.h"
 #include "population.h"
+
+// The genotypes of n alleles in the order 11, 12, ..., 1n, 22, 23, ..., nn: the place of
+// {a, b}, in either order.
+constexpr unsigned kGenotypesMax = kMaxAlleles * (kMaxAlleles + 1) / 2;
+constexpr unsigned IndiceGenotype(unsigned a, unsigned b, unsigned nbAlleles)
+{
+    const unsigned premier = a < b ? a : b;
+    const unsigned second = a < b ? b : a;
+    // After the rows of the alleles before the first, each one shorter than the one before it.
+    return premier * (2 * nbAlleles + 1 - premier) / 2 + (second - premier);
+}
 
 // Frequency of allele a in the population, 0 ... 1: its copies / 2N, counted in single
 // precision; 0 for an empty population. A fixed allele is exactly 1.
@@ -12,12 +24,20 @@ float FrequenceAllelique(const ListeIndividus& population, int a);
 // Frequency of the unordered genotype {a, b}: individuals / N; 0 for an empty population.
 float FrequenceGenotype(const ListeIndividus& population, int a, int b);
 
-// The alleles 0 ... nbAlleles - 1 and their genotypes, counted in one pass: every
-// statistic of a generation from it, equal to the one computed by its own passes.
+// The frequency of an allele of `copies` copies in a generation of `effectif` individuals:
+// copies / 2N, the count as a single-precision accumulator holds it, divided in double
+// precision and narrowed; 0 in an empty generation.
+float FrequenceDesCopies(std::uint64_t copies, std::size_t effectif);
+
+// The alleles 0 ... nbAlleles - 1 (at most kMaxAlleles) and their genotypes, counted in one
+// pass: every statistic of a generation from it, equal to the one computed by its own passes.
 class Comptage {
 public:
     Comptage() = default;
     Comptage(const ListeIndividus& population, unsigned nbAlleles);
+    // The same counts given by genotype, in IndiceGenotype's order: those a generation's
+    // record keeps, whose alleles are all below nbAlleles.
+    Comptage(const std::array<std::uint32_t, kGenotypesMax>& genotypes, unsigned nbAlleles);
 
     // FrequenceAllelique and FrequenceGenotype of alleles below nbAlleles.
     float Frequence(unsigned allele) const;
@@ -40,9 +60,10 @@ private:
     std::uint64_t Copies(unsigned allele) const;
 
     unsigned n_ = 0;
-    // Individuals by ordered (allele1, allele2); index n_ stands for any allele outside
-    // 0 ... n_ - 1, whose copies count for nothing but whose partner allele still does.
-    std::vector<std::uint64_t> paires_;
+    // Individuals by ordered (allele1, allele2), in rows of n_ + 1; index n_ stands for any
+    // allele outside 0 ... n_ - 1, whose copies count for nothing but whose partner allele
+    // still does. A fixed array: a record's counts are turned into one at every reading.
+    std::array<std::uint64_t, (kMaxAlleles + 1) * (kMaxAlleles + 1)> paires_{};
 };
 
 // The panmixia index of the population for alleles 0 ... nbAlleles - 1.

@@ -11,6 +11,7 @@
 #include "modele/diversite.h"
 #include "modele/graine.h"
 #include "modele/hardyweinberg.h"
+#include "modele/historique.h"
 #include "modele/releve.h"
 #include "modele/replicats.h"
 #include "modele/simulation.h"
@@ -26,14 +27,22 @@ std::string Nombre(double valeur)
     return texte;
 }
 
-std::vector<Releve> Run(const Options& o, std::uint64_t run)
+// What a view reads of each generation of the runs: the counts always, the families for the
+// genotypes' test, the drift for the heterozygosity.
+Garde GardeDeLaVue(VueRunner vue)
+{
+    return Garde{true, vue == VueRunner::Genotypes, vue == VueRunner::Heterozygotie};
+}
+
+Historique Run(const Options& o, std::uint64_t run)
 {
     Simulation simulation(o.parametres, GraineDuRun(*o.parametres.graine, run));
     simulation.CreePopulation();
     Devenir devenir;
-    std::vector<Releve> releves;
+    Historique releves(simulation.NbAlleles(), simulation.Derive(), GardeDeLaVue(o.vue));
+    releves.Reserve(o.parametres.nbGenerations);
     for (std::uint32_t g = 0; g < o.parametres.nbGenerations; ++g) {
-        releves.push_back(AvanceEtReleve(simulation, devenir, g));
+        releves.Ajoute(AvanceEtReleve(simulation, devenir, g));
     }
     return releves;
 }
@@ -55,12 +64,12 @@ std::string ColonnesDesGenotypes(const Comptes& comptes, unsigned nbAlleles)
     return texte;
 }
 
-std::string LignesGenotypes(const Options& o, std::uint64_t run, const std::vector<Releve>& releves)
+std::string LignesGenotypes(const Options& o, std::uint64_t run, const Historique& releves)
 {
     std::string texte;
     const unsigned n = o.parametres.nbAlleles;
-    for (std::uint32_t g = 0; g < releves.size(); ++g) {
-        const Releve& r = releves[g];
+    std::uint32_t g = 0;
+    for (const Releve& r : releves) {
         const TestHardyWeinberg familles = TesteDesFamilles(r);
         unsigned couples = 0;
         for (const std::uint16_t aines : r.aines) {
@@ -70,6 +79,7 @@ std::string LignesGenotypes(const Options& o, std::uint64_t run, const std::vect
                  std::to_string(g) + "," + std::to_string(r.effectif) + ColonnesDesGenotypes(r.genotypes, n) +
                  ColonnesDuTest(familles) + "," + std::to_string(couples) + ColonnesDesGenotypes(r.aines, n) +
                  ColonnesDuTest(TesteHardyWeinberg(r)) + "\n";
+        ++g;
     }
     return texte;
 }
@@ -108,13 +118,13 @@ std::string EnTete(const Options& o)
 
 // Gives every run's record to `suite` in run order; stops at its first false. Runs that
 // exchange migrants are computed together, as the populations of one run of the program.
-bool ParcourtLesRuns(const Options& o, const std::function<bool(std::uint64_t, const std::vector<Releve>&)>& suite)
+bool ParcourtLesRuns(const Options& o, const std::function<bool(std::uint64_t, const Historique&)>& suite)
 {
     Atelier atelier(o.fils != 0 ? o.fils : ProcesseursDisponibles());
     if (o.parametres.migration > 0.0f) {
         Parametres parametres = o.parametres;
         parametres.nbPopulations = o.runs;
-        Replicats iles(parametres, *parametres.graine);
+        Replicats iles(parametres, *parametres.graine, GardeDeLaVue(o.vue));
         for (std::uint32_t g = 0; g < parametres.nbGenerations; ++g) {
             iles.Avance(atelier);
         }
@@ -127,9 +137,11 @@ bool ParcourtLesRuns(const Options& o, const std::function<bool(std::uint64_t, c
     }
     // By batches, in run order: the output does not depend on the threads.
     const std::uint64_t parLot = 8ULL * atelier.NbFils();
-    std::vector<std::vector<Releve>> lot;
+    std::vector<Historique> lot;
     for (std::uint64_t premier = 1; premier <= o.runs; premier += parLot) {
-        lot.assign(static_cast<std::size_t>(std::min<std::uint64_t>(parLot, o.runs - premier + 1)), {});
+        lot.clear();
+        lot.resize(static_cast<std::size_t>(std::min<std::uint64_t>(parLot, o.runs - premier + 1)),
+                   Historique(o.parametres.nbAlleles, DeriveSeule{}, Garde{false, false, false}));
         atelier.Execute(lot.size(), [&](std::size_t i) { lot[i] = Run(o, premier + i); });
         for (std::size_t i = 0; i < lot.size(); ++i) {
             if (!suite(premier + i, lot[i])) {
@@ -150,13 +162,17 @@ bool EcritVue(const Options& o, std::FILE* sortie, std::string& erreur)
     const std::uint32_t generations = o.parametres.nbGenerations;
     std::vector<Heterozygotie> heterozygoties(generations);
     std::vector<Distribution> distributions(generations, Distribution(0, kClasses));
-    const bool ecrit = ParcourtLesRuns(o, [&](std::uint64_t run, const std::vector<Releve>& releves) {
+    const bool ecrit = ParcourtLesRuns(o, [&](std::uint64_t run, const Historique& releves) {
         if (o.vue == VueRunner::Genotypes) {
             return Ecrit(sortie, LignesGenotypes(o, run, releves), erreur);
         }
-        AjouteSiSurvivante(heterozygoties, releves);
-        for (std::uint32_t g = 0; g < generations; ++g) {
-            distributions[g].Ajoute(releves[g]);
+        if (o.vue == VueRunner::Heterozygotie) {
+            AjouteSiSurvivante(heterozygoties, releves);
+            return true;
+        }
+        auto d = distributions.begin();
+        for (auto r = releves.begin(); r != releves.end() && d != distributions.end(); ++r, ++d) {
+            d->Ajoute(*r);
         }
         return true;
     });

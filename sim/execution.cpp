@@ -42,18 +42,28 @@ unsigned NbFils(const Options& o)
 }
 
 // Runs that exchange migrants: computed together, generation by generation, as the
-// populations of one run of the program, run r being population r, then written run after
-// run.
+// populations of one run of the program, run r being population r. The summary needs only
+// each run's last generation. The lines go run after run: the first run's as each
+// generation comes, the others' from the counts kept of each of their generations.
 bool ExecuteIles(const Options& o, std::FILE* sortie, std::string& erreur)
 {
     Parametres parametres = o.parametres;
     parametres.nbPopulations = o.runs;
-    Replicats iles(parametres, *parametres.graine);
+    const Garde garde{!o.resume, false, false};
+    Replicats iles(parametres, *parametres.graine, garde);
     Atelier atelier(NbFils(o));
+    const std::uint32_t premiere = GraineDuRun(iles.Graine(), 1);
     for (std::uint32_t g = 0; g < parametres.nbGenerations; ++g) {
         iles.Avance(atelier);
+        std::string ligne;
+        if (!o.resume) {
+            AjouteLigneCsv(ligne, 1, premiere, g, iles.Dernier(0), o.precision);
+            if (!Ecrit(sortie, ligne, erreur)) {
+                return false;
+            }
+        }
     }
-    for (unsigned p = 0; p < iles.NbPopulations(); ++p) {
+    for (unsigned p = o.resume ? 0 : 1; p < iles.NbPopulations(); ++p) {
         const std::uint32_t graine = GraineDuRun(iles.Graine(), p + 1);
         std::string texte;
         if (o.resume) {

@@ -534,7 +534,7 @@ TEST_F(Fenetre, PopulationSuivieDansLeChampOuParUnClic)
         plan = g.CalculePlan(dc, wxRect(g.GetClientSize()), 1.0f);
     }
     const auto pixel = [&](unsigned population, unsigned allele, std::uint32_t generation) {
-        return g.VersPixel(plan, static_cast<int>(generation), f.mesure->Releves(population)[generation].frequences[allele]);
+        return g.VersPixel(plan, static_cast<int>(generation), f.mesure->Releves(population)[generation].Frequence(allele));
     };
     const auto aLEcart = [&](unsigned k, std::uint32_t generation) {
         const wxPoint ici = pixel(k, 0, generation);

@@ -502,9 +502,9 @@ TEST_F(Mesure, VingtPopulationsCoteACoteEtLeurBilan)
     // Every generation of a population alive to the end; up to its death, where its
     // headcount reads 0, for one that died out.
     for (unsigned population = 0; population < 20; ++population) {
-        const std::vector<Releve>& releves = f.mesure->Releves(population);
+        const Historique& releves = f.mesure->Releves(population);
         std::size_t vecues = 0;
-        while (vecues < releves.size() && releves[vecues].effectif > 0) {
+        while (vecues < releves.size() && releves.Effectif(vecues) > 0) {
             ++vecues;
         }
         const std::size_t attendus = vecues == releves.size() ? 400u : vecues + 1;

@@ -240,7 +240,7 @@ TEST_F(Rythme, PauseUneGenerationALaFoisPuisReprise)
         ASSERT_EQ(Generations(), 1000u);
         for (std::size_t g = 0; g < 1000; ++g) {
             ASSERT_EQ(f.mesure->Releves(0)[g].effectif, attendus[g].effectif) << g;
-            ASSERT_EQ(f.mesure->Releves(0)[g].frequences, attendus[g].frequences) << g;
+            ASSERT_EQ(f.mesure->Releves(0)[g].Frequences(), attendus[g].frequences) << g;
         }
         EXPECT_TRUE(Actif(idContinue));
         EXPECT_TRUE(Actif(idPas));

@@ -4,13 +4,24 @@
 
 namespace {
 
-Releve Ligne(std::size_t effectif, std::vector<float> frequences, unsigned panmixie)
+// A generation of two alleles: its homozygotes of each and its heterozygotes.
+Releve DeuxAlleles(std::uint32_t homozygotes1, std::uint32_t heterozygotes, std::uint32_t homozygotes2)
 {
     Releve r;
-    r.effectif = effectif;
-    r.frequences = std::move(frequences);
-    r.panmixie = panmixie;
+    r.nbAlleles = 2;
+    r.genotypes = {homozygotes1, heterozygotes, homozygotes2};
+    r.effectif = std::size_t{homozygotes1} + heterozygotes + homozygotes2;
     return r;
+}
+
+// The record's history, generation 0 first.
+Historique Historique2(const std::vector<Releve>& releves)
+{
+    Historique historique(2, DeriveSeule{});
+    for (const Releve& r : releves) {
+        historique.Ajoute(r);
+    }
+    return historique;
 }
 
 }  // namespace
@@ -39,18 +50,25 @@ TEST(Csv, QuatreDecimalesOuLaValeurExacte)
     };
     for (const Cas& c : cas) {
         std::string arrondie;
-        AjouteLigneCsv(arrondie, 1, 42, 0, Ligne(10, {c.frequence}, 7), Precision::QuatreDecimales);
-        EXPECT_EQ(arrondie, std::string("1,42,0,10,") + c.arrondie + ",7\n");
+        AjouteFrequence(arrondie, c.frequence, Precision::QuatreDecimales);
+        EXPECT_EQ(arrondie, std::string(",") + c.arrondie);
         std::string exacte;
-        AjouteLigneCsv(exacte, 1, 42, 0, Ligne(10, {c.frequence}, 7), Precision::Exacte);
-        EXPECT_EQ(exacte, std::string("1,42,0,10,") + c.exacte + ",7\n");
+        AjouteFrequence(exacte, c.frequence, Precision::Exacte);
+        EXPECT_EQ(exacte, std::string(",") + c.exacte);
+    }
+    // A line: 49.1830 % is 301 copies of 612, and heterozygotes all but 5 make the index 0.
+    for (const auto& [precision, frequences] : {std::pair{Precision::QuatreDecimales, "49.1830,50.8170"},
+                                                std::pair{Precision::Exacte, "49.1830063,50.8169937"}}) {
+        std::string ligne;
+        AjouteLigneCsv(ligne, 1, 42, 7, DeuxAlleles(0, 301, 5), precision);
+        EXPECT_EQ(ligne, std::string("1,42,7,306,") + frequences + ",0\n");
     }
 }
 
 TEST(Csv, UnRunEntier)
 {
     std::string texte;
-    AjouteRunCsv(texte, 3, 4294967295u, {Ligne(306, {49.183f, 50.817f}, 0), Ligne(0, {0.0f, 0.0f}, 100)},
+    AjouteRunCsv(texte, 3, 4294967295u, Historique2({DeuxAlleles(0, 301, 5), DeuxAlleles(0, 0, 0)}),
                  Precision::QuatreDecimales);
     EXPECT_EQ(texte, "3,4294967295,0,306,49.1830,50.8170,0\n"
                      "3,4294967295,1,0,0.0000,0.0000,100\n");
@@ -69,8 +87,7 @@ TEST(Csv, LignesDeResume)
     };
     for (const Cas& c : cas) {
         std::string texte;
-        AjouteLigneResume(texte, 1, 9, 1000, Ligne(100, {0.0f, 99.9999542f}, 100), c.devenir,
-                          Precision::QuatreDecimales);
+        AjouteLigneResume(texte, 1, 9, 1000, DeuxAlleles(0, 0, 100), c.devenir, Precision::QuatreDecimales);
         EXPECT_EQ(texte, std::string("1,9,1000,100,0.0000,100.0000") + c.fin);
     }
 }

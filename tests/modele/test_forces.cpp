@@ -472,7 +472,7 @@ TEST(Forces, LaMigrationRetientLesIlesEnsemble)
         }
         std::vector<double> q;
         for (unsigned i = 0; i < iles.NbPopulations(); ++i) {
-            q.push_back(iles.Dernier(i).frequences[0] / 100.0);
+            q.push_back(iles.Dernier(i).Frequence(0) / 100.0);
         }
         const double moyenne = std::accumulate(q.begin(), q.end(), 0.0) / static_cast<double>(q.size());
         double somme = 0.0;
@@ -493,7 +493,7 @@ TEST(Forces, MigrationIdentiqueQuelQueSoitLeNombreDeFils)
     Parametres p = Regle(200, {0.4f, 0.6f});
     p.nbPopulations = 5;
     p.migration = 0.05f;
-    std::vector<std::vector<Releve>> premiers;
+    std::vector<std::vector<std::vector<float>>> premiers;
     for (const unsigned fils : {1u, 2u, 4u}) {
         Atelier atelier(fils);
         Replicats iles(p, 99);
@@ -502,11 +502,14 @@ TEST(Forces, MigrationIdentiqueQuelQueSoitLeNombreDeFils)
         }
         for (unsigned i = 0; i < iles.NbPopulations(); ++i) {
             if (fils == 1) {
-                premiers.push_back(iles.Releves(i));
+                premiers.emplace_back();
+                for (const Releve& r : iles.Releves(i)) {
+                    premiers.back().push_back(r.Frequences());
+                }
                 continue;
             }
             for (std::size_t g = 0; g < premiers[i].size(); ++g) {
-                ASSERT_EQ(iles.Releves(i)[g].frequences, premiers[i][g].frequences) << fils << ", " << i << ", " << g;
+                ASSERT_EQ(iles.Releves(i)[g].Frequences(), premiers[i][g]) << fils << ", " << i << ", " << g;
             }
         }
     }
@@ -524,7 +527,7 @@ TEST(Forces, LeGoulotTientLEffectifPuisLePlafondRevient)
     for (int g = 0; g < 80; ++g) {
         run.Avance(atelier);
     }
-    const std::vector<Releve>& r = run.Releves(0);
+    const Historique& r = run.Releves(0);
     EXPECT_EQ(r[19].effectif, 1000u);
     for (int g = 20; g <= 24; ++g) {
         EXPECT_EQ(r[static_cast<std::size_t>(g)].effectif, 100u) << g;
@@ -611,7 +614,7 @@ TEST(Forces, LHeterozygotiePerdueDansLeGoulotNeRevientPas)
     std::vector<double> avant, fin, ecarts;
     unsigned auPlafond = 0;
     for (unsigned i = 0; i < run.NbPopulations(); ++i) {
-        const std::vector<Releve>& r = run.Releves(i);
+        const Historique& r = run.Releves(i);
         EXPECT_LE(r[kFin].effectif, kGoulot) << i;
         avant.push_back(HeterozygotieAttendue(r[kAvant]));
         if (r[kFin].effectif > 0) {

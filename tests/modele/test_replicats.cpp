@@ -14,20 +14,15 @@ namespace {
 
 // A run alone, with the literal generation step and statistics: its record of each
 // generation, and its outcome.
-std::vector<Releve> Seule(const Parametres& p, std::uint32_t graine, std::uint32_t generations, Devenir& devenir)
+std::vector<TraceLitterale> Seule(const Parametres& p, std::uint32_t graine, std::uint32_t generations,
+                                  Devenir& devenir)
 {
     Simulation simulation(p, graine);
     simulation.CreePopulation();
-    std::vector<Releve> releves;
+    std::vector<TraceLitterale> releves;
     for (std::uint32_t g = 0; g < generations; ++g) {
         ReproduitLitteral(simulation);
-        Releve releve;
-        releve.effectif = simulation.population.size();
-        for (unsigned a = 0; a < p.nbAlleles; ++a) {
-            releve.frequences.push_back(FrequenceAllelique(simulation.population, static_cast<int>(a)) * 100.0f);
-        }
-        releve.panmixie = IndicePanmixieLitteral(simulation.population, p.nbAlleles);
-        releves.push_back(releve);
+        releves.push_back(TraceLitteraleDe(simulation.population, p.nbAlleles));
         devenir.Observe(Comptage(simulation.population, p.nbAlleles), p.nbAlleles, g);
     }
     return releves;
@@ -59,14 +54,16 @@ TEST(Replicats, ChaquePopulationEstLeRunDeSaGraineSeul)
         Bilan bilan(p.nbAlleles);
         for (unsigned population = 0; population < replicats.NbPopulations(); ++population) {
             Devenir devenir;
-            const std::vector<Releve> seule = Seule(p, GraineDuRun(kGraine, population + 1), kGenerations, devenir);
+            const std::vector<TraceLitterale> seule =
+                Seule(p, GraineDuRun(kGraine, population + 1), kGenerations, devenir);
             bilan.Ajoute(devenir);
-            const std::vector<Releve>& ensemble = replicats.Releves(population);
+            const Historique& ensemble = replicats.Releves(population);
             ASSERT_EQ(ensemble.size(), seule.size());
             for (std::uint32_t g = 0; g < kGenerations; ++g) {
-                ASSERT_EQ(ensemble[g].effectif, seule[g].effectif) << population << ", generation " << g;
-                ASSERT_EQ(ensemble[g].frequences, seule[g].frequences) << population << ", generation " << g;
-                ASSERT_EQ(ensemble[g].panmixie, seule[g].panmixie) << population << ", generation " << g;
+                const Releve releve = ensemble[g];
+                ASSERT_EQ(releve.effectif, seule[g].effectif) << population << ", generation " << g;
+                ASSERT_EQ(releve.Frequences(), seule[g].frequences) << population << ", generation " << g;
+                ASSERT_EQ(releve.Panmixie(), seule[g].panmixie) << population << ", generation " << g;
             }
         }
         const Bilan etat = replicats.Etat();
@@ -113,12 +110,12 @@ TEST(Replicats, UnRunProlongeEstLeRunDeSonTotal)
             prolonge.Avance(atelier);
         }
         for (unsigned population = 0; population < 4; ++population) {
-            const std::vector<Releve>& a = prolonge.Releves(population);
-            const std::vector<Releve>& b = total.Releves(population);
+            const Historique& a = prolonge.Releves(population);
+            const Historique& b = total.Releves(population);
             for (std::uint32_t g = 0; g < 150; ++g) {
                 ASSERT_EQ(a[g].effectif, b[g].effectif) << population << ", generation " << g;
-                ASSERT_EQ(a[g].frequences, b[g].frequences) << population << ", generation " << g;
-                ASSERT_EQ(a[g].panmixie, b[g].panmixie) << population << ", generation " << g;
+                ASSERT_EQ(a[g].Frequences(), b[g].Frequences()) << population << ", generation " << g;
+                ASSERT_EQ(a[g].Panmixie(), b[g].Panmixie()) << population << ", generation " << g;
             }
         }
         EXPECT_EQ(prolonge.Etat().fixations, total.Etat().fixations);
@@ -148,12 +145,12 @@ TEST(Replicats, SeulesLesGenerationsEnregistreesSeVoient)
             Bilan bilan(p.nbAlleles);
             for (unsigned population = 0; population < 5; ++population) {
                 Devenir devenir;
-                const std::vector<Releve> seule = Seule(p, GraineDuRun(kGraine, population + 1), arret, devenir);
+                const std::vector<TraceLitterale> seule = Seule(p, GraineDuRun(kGraine, population + 1), arret, devenir);
                 bilan.Ajoute(devenir);
-                const std::vector<Releve>& vue = replicats.Releves(population);
+                const Historique& vue = replicats.Releves(population);
                 ASSERT_EQ(vue.size(), arret);
                 EXPECT_EQ(vue.back().effectif, seule.back().effectif) << population;
-                EXPECT_EQ(vue.back().frequences, seule.back().frequences) << population;
+                EXPECT_EQ(vue.back().Frequences(), seule.back().frequences) << population;
                 EXPECT_EQ(replicats.DevenirDe(population).eteinte, devenir.eteinte) << population;
                 EXPECT_EQ(replicats.DevenirDe(population).alleleFixe, devenir.alleleFixe) << population;
                 EXPECT_EQ(replicats.DevenirDe(population).fixeDepuis, devenir.fixeDepuis) << population;

@@ -89,6 +89,17 @@ unsigned IndicePanmixieLitteral(const ListeIndividus& population, unsigned nbAll
     return static_cast<unsigned>(v);
 }
 
+TraceLitterale TraceLitteraleDe(const ListeIndividus& population, unsigned nbAlleles)
+{
+    TraceLitterale trace;
+    trace.effectif = population.size();
+    for (unsigned a = 0; a < nbAlleles; ++a) {
+        trace.frequences.push_back(FrequenceAllelique(population, static_cast<int>(a)) * 100.0f);
+    }
+    trace.panmixie = IndicePanmixieLitteral(population, nbAlleles);
+    return trace;
+}
+
 void MigreLitteral(std::vector<ListeIndividus>& populations, const std::vector<std::uint32_t>& plafonds, float taux,
                    GenerateurAlea& alea)
 {

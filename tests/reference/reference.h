@@ -36,6 +36,17 @@ std::int32_t MuteLitteral(GenerateurAlea& alea, const Parametres& parametres, st
 // The panmixia index with one pass per allele and one per allele pair.
 unsigned IndicePanmixieLitteral(const ListeIndividus& population, unsigned nbAlleles);
 
+// What the program plots of a generation, each number from its own passes over the
+// population: its headcount, each allele's frequency in per cent (FrequenceAllelique x 100)
+// and the panmixia index (IndicePanmixieLitteral). A generation's record, kept compactly and
+// read back, gives the same numbers.
+struct TraceLitterale {
+    std::size_t effectif = 0;
+    std::vector<float> frequences;
+    unsigned panmixie = 100;
+};
+TraceLitterale TraceLitteraleDe(const ListeIndividus& population, unsigned nbAlleles);
+
 // The mean of several curves, each a list of (generation, value) points, at each
 // generation from the first to the last of any of them: every curve looked through from
 // its start for a point at that generation, the values found summed curve after curve and

@@ -103,14 +103,13 @@ std::string Attendu(const Parametres& p, std::uint32_t graine, int runs)
         simulation.CreePopulation();
         for (std::uint32_t g = 0; g < p.nbGenerations; ++g) {
             ReproduitLitteral(simulation);
-            const ListeIndividus& pop = simulation.population;
-            Releve releve;
-            releve.effectif = pop.size();
-            for (unsigned a = 0; a < simulation.NbAlleles(); ++a) {
-                releve.frequences.push_back(FrequenceAllelique(pop, static_cast<int>(a)) * 100.0f);
+            const TraceLitterale trace = TraceLitteraleDe(simulation.population, simulation.NbAlleles());
+            csv += std::to_string(run) + "," + std::to_string(graineDuRun) + "," + std::to_string(g) + "," +
+                   std::to_string(trace.effectif);
+            for (const float f : trace.frequences) {
+                AjouteFrequence(csv, f, Precision::Exacte);
             }
-            releve.panmixie = IndicePanmixieLitteral(pop, simulation.NbAlleles());
-            AjouteLigneCsv(csv, static_cast<std::uint64_t>(run), graineDuRun, g, releve, Precision::Exacte);
+            csv += "," + std::to_string(trace.panmixie) + "\n";
         }
     }
     return csv;
@@ -395,6 +394,12 @@ TEST(Runner, UneSortieQuiNAboutitPasEstSignalee)
         // runner stops at the first one instead of computing the 1000 runs of 10000 generations.
         {"trap \"\" PIPE; timeout 60 $MORVANE_SIM --seed 1 --runs 1000 --generations 10000 | head -c 10 >/dev/null; "
          "echo ${PIPESTATUS[0]} >$STATUT",
+         "cannot write the output: Broken pipe\n"},
+        // Islands too: the first one's lines go out as each generation is made, so that the
+        // runner stops at the first that fails instead of computing 1000 islands of 2000 over
+        // 10000 generations before writing any.
+        {"trap \"\" PIPE; timeout 60 $MORVANE_SIM --seed 1 --runs 1000 --generations 10000 --migration 0.01 | "
+         "head -c 10 >/dev/null; echo ${PIPESTATUS[0]} >$STATUT",
          "cannot write the output: Broken pipe\n"},
     };
     for (const Cas& c : cas) {
