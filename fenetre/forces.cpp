@@ -5,25 +5,23 @@
 
 #include "langue/texte.h"
 
-namespace {
-
-// A fraction in per cent with `decimales` decimals, without trailing zeros unless `fixes`.
 wxString Pourcent(float fraction, int decimales, bool fixes, wchar_t separateur)
 {
     const double echelle = std::pow(10.0, decimales);
     const double arrondi = std::round(static_cast<double>(fraction) * 100.0 * echelle) / echelle;
-    wxString texte = wxString::FromCDouble(arrondi, decimales);
-    if (!fixes && texte.Contains(".")) {
+    wxString texte = NombreDecimal(arrondi, decimales, separateur);
+    if (!fixes && decimales > 0) {
         while (texte.EndsWith("0")) {
             texte.RemoveLast();
         }
-        if (texte.EndsWith(".")) {
+        if (texte.EndsWith(wxString(separateur))) {
             texte.RemoveLast();
         }
     }
-    texte.Replace(".", wxString(separateur));
     return texte + " %";
 }
+
+namespace {
 
 // A rate in per cent to its hundredths, and below one hundredth to two significant figures
 // down to the millionths: 0,10 %, 0,0025 %; "< 0,000001 %" for a rate above 0 that shows
