@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "langue/texte.h"
+#include "modele/paires.h"
 
 wxString Pourcent(float fraction, int decimales, bool fixes, wchar_t separateur)
 {
@@ -39,8 +40,6 @@ wxString Taux(float taux, wchar_t separateur)
     return Pourcent(taux, decimales, true, separateur);
 }
 
-constexpr unsigned kPaires[][2] = {{0, 1}, {0, 2}, {0, 3}, {1, 2}, {1, 3}, {2, 3}};
-
 }  // namespace
 
 std::vector<wxString> ForcesActives(const Parametres& parametres, wchar_t separateur)
@@ -48,10 +47,10 @@ std::vector<wxString> ForcesActives(const Parametres& parametres, wchar_t separa
     Parametres p = parametres;
     p.Ajuste();
     std::vector<wxString> forces;
-    for (const auto& paire : kPaires) {
-        const float letalite = p.LetaliteHeterozygote(paire[0], paire[1]);
+    for (const PaireDAlleles& paire : PairesDAlleles()) {
+        const float letalite = p.LetaliteHeterozygote(paire.a, paire.b);
         if (letalite > 0.0f) {
-            forces.push_back(wxString::Format(TexteDe(L"Létalité %u-%u : %s"), paire[0] + 1, paire[1] + 1,
+            forces.push_back(wxString::Format(TexteDe(L"Létalité %u-%u : %s"), paire.a + 1, paire.b + 1,
                                               Pourcent(letalite, 1, false, separateur)));
         }
     }
