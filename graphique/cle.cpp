@@ -115,7 +115,8 @@ void Graphe::DessineCle(wxDC& dc, const Plan& plan, StyleDessin style) const
 
 int Tgraphique::EpaisseurDeCle(const Plan& plan) const
 {
-    // A piece of line long enough for two of the expected curve's dashes, whichever the look.
+    // The expected curve's, the widest line of the key, whichever the look: a piece of it
+    // long enough for two of its dashes.
     const unsigned premiere = *PremiereMontree();
     return std::max(StyloAttendue(plan, StyleDessin::Ecran, premiere).GetWidth(),
                     StyloAttendue(plan, StyleDessin::Papier, premiere).GetWidth());
