@@ -64,7 +64,6 @@ void Mesure(bool attendues)
         wxTheApp->Yield(true);
     }
     std::printf("%s\n", attendues ? "with the expected curves" : "without the expected curves");
-    g->enMesure = true;
     int n = 0;
     for (int palier : {10, 100, 1000}) {
         while (n < palier) {

@@ -23,6 +23,7 @@
 #include "modele/tablereglages.h"
 #include "reglages/reglages.h"
 #include "rythmes.h"
+#include "vue.h"
 
 void MainFrame::OnPaint(wxPaintEvent&)
 {
@@ -158,8 +159,10 @@ void MainFrame::OnCrochetClavier(wxKeyEvent& evenement)
     // reach the Pause command. The graphs have no use for it; the fields, lists and buttons
     // keep it.
     const wxWindow* focus = FindFocus();
-    const bool sansUsage = focus == nullptr || focus == this || focus == graphFrequences || focus == graphEffectif ||
-                           focus == graphVue;
+    bool sansUsage = focus == nullptr || focus == this || focus == graphFrequences;
+    for (const std::unique_ptr<Vue>& vue : vues) {
+        sansUsage = sansUsage || focus == &vue->LeGraphe();
+    }
     if (evenement.GetKeyCode() != WXK_SPACE || evenement.GetModifiers() != wxMOD_NONE || !sansUsage) {
         evenement.Skip();
         return;
@@ -259,8 +262,6 @@ void MainFrame::Deroule(bool suite)
         graphFrequences->EffacePoints();
         graphEffectif->EffacePoints();
     }
-    graphFrequences->enMesure = true;
-    graphEffectif->enMesure = true;
     enCours = true;
     aRetraduire = true;
     dansSimule = true;  // from here the last run's summary is gone
@@ -282,8 +283,6 @@ void MainFrame::Deroule(bool suite)
     pasDemandes = 0;
     EcritBilan();  // whether or not a paint relabels the window now
 
-    graphFrequences->enMesure = false;
-    graphEffectif->enMesure = false;
     texteEchap->Disable();
     reglages->Verrouille(false);
     enCours = false;

@@ -10,6 +10,7 @@
 
 #include "aide/aide.h"
 #include "exercices.h"
+#include "graphique/tgraphique.h"
 
 #include <wx/filename.h>
 #include "langue/dictionnaire.h"

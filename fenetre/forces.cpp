@@ -4,26 +4,25 @@
 #include <cmath>
 
 #include "langue/texte.h"
+#include "modele/paires.h"
 
-namespace {
-
-// A fraction in per cent with `decimales` decimals, without trailing zeros unless `fixes`.
 wxString Pourcent(float fraction, int decimales, bool fixes, wchar_t separateur)
 {
     const double echelle = std::pow(10.0, decimales);
     const double arrondi = std::round(static_cast<double>(fraction) * 100.0 * echelle) / echelle;
-    wxString texte = wxString::FromCDouble(arrondi, decimales);
-    if (!fixes && texte.Contains(".")) {
+    wxString texte = NombreDecimal(arrondi, decimales, separateur);
+    if (!fixes && decimales > 0) {
         while (texte.EndsWith("0")) {
             texte.RemoveLast();
         }
-        if (texte.EndsWith(".")) {
+        if (texte.EndsWith(wxString(separateur))) {
             texte.RemoveLast();
         }
     }
-    texte.Replace(".", wxString(separateur));
     return texte + " %";
 }
+
+namespace {
 
 // A rate in per cent to its hundredths, and below one hundredth to two significant figures
 // down to the millionths: 0,10 %, 0,0025 %; "< 0,000001 %" for a rate above 0 that shows
@@ -41,8 +40,6 @@ wxString Taux(float taux, wchar_t separateur)
     return Pourcent(taux, decimales, true, separateur);
 }
 
-constexpr unsigned kPaires[][2] = {{0, 1}, {0, 2}, {0, 3}, {1, 2}, {1, 3}, {2, 3}};
-
 }  // namespace
 
 std::vector<wxString> ForcesActives(const Parametres& parametres, wchar_t separateur)
@@ -50,10 +47,10 @@ std::vector<wxString> ForcesActives(const Parametres& parametres, wchar_t separa
     Parametres p = parametres;
     p.Ajuste();
     std::vector<wxString> forces;
-    for (const auto& paire : kPaires) {
-        const float letalite = p.LetaliteHeterozygote(paire[0], paire[1]);
+    for (const PaireDAlleles& paire : PairesDAlleles()) {
+        const float letalite = p.LetaliteHeterozygote(paire.a, paire.b);
         if (letalite > 0.0f) {
-            forces.push_back(wxString::Format(TexteDe(L"Létalité %u-%u : %s"), paire[0] + 1, paire[1] + 1,
+            forces.push_back(wxString::Format(TexteDe(L"Létalité %u-%u : %s"), paire.a + 1, paire.b + 1,
                                               Pourcent(letalite, 1, false, separateur)));
         }
     }

@@ -5,6 +5,10 @@
 
 #include "modele/parametres.h"
 
+// A fraction in per cent with `decimales` decimals, `separateur` for its decimal point,
+// without the zeros that end them unless `fixes`: "2,5 %", "3 %".
+wxString Pourcent(float fraction, int decimales, bool fixes, wchar_t separateur);
+
 // The forces that are on in a record, a short text each in the current language, numbers
 // with `separateur` as the decimal separator: the heterozygotes' lethalities ("Létalité
 // 1-2 : 5 %"), the mutation rates ("Mutation 0,10 %", one per allele when they differ),

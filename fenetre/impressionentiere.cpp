@@ -13,7 +13,7 @@
 #include <wx/log.h>
 #include <wx/modalhook.h>
 
-#include "ecriture.h"
+#include "formats/ecriture.h"
 #include "langue/texte.h"
 #include "messages.h"
 

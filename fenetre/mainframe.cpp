@@ -23,6 +23,7 @@
 #include "langue/texte.h"
 #include "rythmes.h"
 #include "tablecommandes.h"
+#include "vue.h"
 #include "images/icone.xpm"
 #include "langue/systeme.h"
 #include "modele/parametres.h"

@@ -8,20 +8,21 @@
 
 #include <wx/frame.h>
 
-#include "graphique/exporte.h"
-#include "graphique/vues.h"
 #include "bilan.h"
 #include "jauge.h"
 #include "modele/parametres.h"
 #include "modele/rythme.h"
 
 class APropos;
+struct ContexteDeVue;
 struct Exercice;
-struct Heterozygotie;
 class Atelier;
+class Graphe;
 class Reglages;
 class Replicats;
+struct TexteSousGraphes;
 class Tgraphique;
+class Vue;
 class wxChoice;
 class wxComboBox;
 class wxSpinCtrl;
@@ -134,9 +135,10 @@ public:
     wxHtmlHelpController* aide = nullptr;
     Tgraphique* graphFrequences = nullptr;
     Tgraphique* graphEffectif = nullptr;
-    // The lower graph's view, chosen in the panel: the headcount graph, or graphVue for the
-    // heterozygosity, the distribution of an allele's frequency or a population's genotypes.
-    Tgraphique* graphVue = nullptr;
+    // The lower graph's views, in the order of the table of views, chosen in the panel: the
+    // headcount graph, the heterozygosity, the distribution of an allele's frequency, a
+    // population's genotypes; each has its graph, the first the headcount graph.
+    std::vector<std::unique_ptr<Vue>> vues;
     wxComboBox* choixVue = nullptr;
     wxComboBox* choixAllele = nullptr;       // the distribution's allele
     wxSpinCtrl* choixPopulation = nullptr;   // the population of the genotype table, from 1
@@ -148,11 +150,8 @@ public:
     // The population followed on both graphs, from 1; 0: none. Shown with several.
     wxSpinCtrl* choixSuivie = nullptr;
     wxStaticText* texteSuivie = nullptr;
-    // What the distribution and genotype views draw, at the last generation recorded.
-    Histogramme histogramme;
-    Tableau tableau;
     // The lower graph as shown, on screen, on paper and in pictures.
-    Tgraphique* GrapheDuBas() const;
+    Graphe* GrapheDuBas() const;
     // Shows view 0 headcount, 1 heterozygosity, 2 distribution or 3 genotypes.
     void ChoisitVue(int vue);
     Jauge* jauge = nullptr;
@@ -260,16 +259,11 @@ private:
     void LieAxeDesGenerations();
     std::uint32_t GenerationDeLaVue();
     void AccordeChoixDeVue();
+    Vue& VueChoisie() const;
+    // What the views are made from: the last run, the settings shown, the panel's fields.
+    ContexteDeVue ContexteDeLaVue();
     // The view made again whole from the last run's record (or from the settings alone).
     void RemplitVue();
-    // The heterozygosity's means over the populations alive at the last generation recorded,
-    // `survivantesDeLaVue` of them.
-    void RemplitHeterozygotie();
-    void AjouteHeterozygotie(int generation, const Heterozygotie& moyennes);
-    void SuitLHeterozygotie(int generation);
-    unsigned survivantesDeLaVue = 0;
-    void RemplitDistribution();
-    void RemplitGenotypes();
     // The view brought to the generation just recorded.
     void SuitLaVue(int generation);
 

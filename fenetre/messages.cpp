@@ -6,7 +6,7 @@
 #include <wx/filename.h>
 #include <wx/msgdlg.h>
 
-#include "ecriture.h"
+#include "formats/ecriture.h"
 #include "langue/texte.h"
 
 wxString Raison(int erreur)

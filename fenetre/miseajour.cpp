@@ -18,6 +18,7 @@
 #include "forces.h"
 #include "mainframe.h"
 #include "tablecommandes.h"
+#include "vue.h"
 #include "modele/replicats.h"
 #include "messages.h"
 #include "modele/attendue.h"
@@ -62,9 +63,7 @@ void MainFrame::MiseAJour()
         Place();
     }
     AccordeAxeDesGenerations();
-    if (graphVue->IsShown() && graphVue->avecAxes && graphVue->NbCourbes() > 0 && !(graphVue->axeX == graphEffectif->axeX)) {
-        graphVue->axeX = graphEffectif->axeX;  // the heterozygosity's generations
-    }
+    VueChoisie().AccordeGenerations(graphEffectif->axeX);
     if (reglages != nullptr && reglages->IsShown()) {
         reglages->Refresh(true);
     }
@@ -208,8 +207,10 @@ void MainFrame::AccordeAffichage()
     jauge = Jauge::Remplace(jauge, contraste);
     const std::vector<wxColour> palette = Palette();
     // The axes' shadow would blur black axes on white: it is drawn in their colour there.
-    for (Tgraphique* graphe : {graphFrequences, graphEffectif, graphVue}) {
-        graphe->Colore(palette[kCouleurFond], palette[kCouleurAxes], palette[contraste ? kCouleurAxes : kCouleurOmbre]);
+    const wxColour ombre = palette[contraste ? kCouleurAxes : kCouleurOmbre];
+    graphFrequences->Colore(palette[kCouleurFond], palette[kCouleurAxes], ombre);
+    for (const std::unique_ptr<Vue>& vue : vues) {
+        vue->LeGraphe().Colore(palette[kCouleurFond], palette[kCouleurAxes], ombre);
     }
     AccordeSeries();
     RemplitVue();

@@ -61,7 +61,7 @@ void MainFrame::Simule(bool suite)
             DessineLesNouveautes();
             graphEffectif->Update();
             graphFrequences->Update();
-            graphVue->Update();
+            GrapheDuBas()->Update();
             dernierAffichage = Horloge::now();
         }
         // The gauge reads every 11 generations; when the last population dies out, it says so
@@ -103,7 +103,7 @@ bool MainFrame::AttendSonTour()
             DessineLesNouveautes();
             graphEffectif->Update();
             graphFrequences->Update();
-            graphVue->Update();
+            GrapheDuBas()->Update();
             montre = true;
         }
         wxTheApp->Yield(true);

@@ -10,6 +10,7 @@
 #include "formats/commande.h"
 #include "formats/csv.h"
 #include "graphique/exporte.h"
+#include "graphique/tgraphique.h"
 #include "langue/dictionnaire.h"
 #include "langue/texte.h"
 #include "legende.h"

@@ -1,12 +1,13 @@
-// The key of the lines that no legend box names: the expected curves of an infinite
-// population and the mean of several populations, each a piece of its line with its name,
-// at the top right of the graph.
+// The key of the lines that no legend box names, each a piece of its line with its name, at
+// the top right of the graph: on the curves' graphs, the expected curves of an infinite
+// population and the mean of several populations.
 #include <algorithm>
 #include <utility>
 #include <vector>
 
 #include <wx/dc.h>
 
+#include "graphe.h"
 #include "tgraphique.h"
 
 std::optional<unsigned> Tgraphique::PremiereMontree() const
@@ -23,7 +24,7 @@ std::vector<std::pair<wxString, bool>> Tgraphique::EntreesDeLaCle() const
 {
     // Each line that the graph draws and has a name for: the mean, then the expected curves.
     std::vector<std::pair<wxString, bool>> entrees;
-    if (!PremiereMontree() || !avecLegende || !avecAxes || autreDessin) {
+    if (!PremiereMontree() || !avecLegende) {
         return entrees;
     }
     if (!nomMoyenne.empty() && AvecMoyennes()) {
@@ -37,23 +38,20 @@ std::vector<std::pair<wxString, bool>> Tgraphique::EntreesDeLaCle() const
     return entrees;
 }
 
-int Tgraphique::PlaceCle(wxDC& dc, Plan& plan, const Rangees& r) const
+int Graphe::PlaceCle(wxDC& dc, Plan& plan, const Rangees& r) const
 {
     std::vector<std::pair<wxString, bool>> entrees = EntreesDeLaCle();
     if (entrees.empty()) {
         return 0;
     }
     // Right of the title and of the legend's column, within the right margin; a piece of
-    // line long enough for two of the expected curve's dashes, whichever the look.
+    // line long enough for the dashes of the widest line it stands for.
     int gauche = plan.titreY.rect.x;
     for (const Plan::Legende& l : plan.legendes) {
         gauche = std::max({gauche, l.caseValeur.GetRight() + 1 + r.ecart, l.nom.rect.GetRight() + 1 + r.ecart});
     }
     const int droite = plan.zone.GetRight() + 1 - r.marge;
-    const unsigned premiere = *PremiereMontree();
-    const int epaisseur = std::max(StyloAttendue(plan, StyleDessin::Ecran, premiere).GetWidth(),
-                                   StyloAttendue(plan, StyleDessin::Papier, premiere).GetWidth());
-    const int longueur = std::max(2 * r.hauteurTexte, 5 * epaisseur);
+    const int longueur = std::max(2 * r.hauteurTexte, 5 * EpaisseurDeCle(plan));
     const int espace = r.hauteurTexte;        // between two entries
     const int avantNom = r.hauteurTexte / 2;  // between a piece of line and its name
     // In a smaller font where an entry would not fit across; an entry that does not fit
@@ -101,23 +99,37 @@ int Tgraphique::PlaceCle(wxDC& dc, Plan& plan, const Rangees& r) const
     return rangees;
 }
 
-void Tgraphique::DessineCle(wxDC& dc, const Plan& plan, StyleDessin style) const
+void Graphe::DessineCle(wxDC& dc, const Plan& plan, StyleDessin style) const
 {
-    // Each piece drawn with the line of the first series shown.
-    const std::optional<unsigned> premiere = PremiereMontree();
-    if (plan.cle.empty() || !premiere) {
+    if (plan.cle.empty()) {
         return;
     }
     dc.SetFont(plan.policeCle);
     for (const Plan::Cle& c : plan.cle) {
         const int y = c.trait.y + c.trait.height / 2;
-        const std::vector<wxPoint> trait = {wxPoint(c.trait.x, y), wxPoint(c.trait.GetRight() + 1, y)};
-        if (c.moyenne) {
-            TraceTrait(dc, StyloMoyenne(plan, style, *premiere), trait);
-        } else {
-            TraceAttendue(dc, plan, style, *premiere, trait);
-        }
+        DessineTraitDeCle(dc, plan, style, c.moyenne, {wxPoint(c.trait.x, y), wxPoint(c.trait.GetRight() + 1, y)});
         dc.DrawText(c.nom.texte, c.nom.rect.GetPosition());
     }
     dc.SetFont(plan.police);
+}
+
+int Tgraphique::EpaisseurDeCle(const Plan& plan) const
+{
+    // The expected curve's, the widest line of the key, whichever the look: a piece of it
+    // long enough for two of its dashes.
+    const unsigned premiere = *PremiereMontree();
+    return std::max(StyloAttendue(plan, StyleDessin::Ecran, premiere).GetWidth(),
+                    StyloAttendue(plan, StyleDessin::Papier, premiere).GetWidth());
+}
+
+void Tgraphique::DessineTraitDeCle(wxDC& dc, const Plan& plan, StyleDessin style, bool moyenne,
+                                   const std::vector<wxPoint>& trait) const
+{
+    // Each piece drawn with the line of the first series shown.
+    const unsigned premiere = *PremiereMontree();
+    if (moyenne) {
+        TraceTrait(dc, StyloMoyenne(plan, style, premiere), trait);
+    } else {
+        TraceAttendue(dc, plan, style, premiere, trait);
+    }
 }

@@ -1,5 +1,5 @@
-// How a graph draws itself, on the window, a printed page or a picture file: the layout
-// comes from CalculePlan, the data are mapped onto it.
+// How the curves draw themselves, on the window, a printed page or a picture file: the
+// layout comes from CalculePlan, the points are mapped onto it.
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -16,11 +16,6 @@
 #include "tgraphique.h"
 
 namespace {
-
-bool SurPapier(StyleDessin style)
-{
-    return style == StyleDessin::Papier;
-}
 
 // A shade of the background that stands out from it: lighter on the silver of the normal
 // display, darker on the white of the high-contrast display and of paper, which nothing
@@ -148,70 +143,23 @@ void Tgraphique::TraceTrait(wxDC& dc, const wxPen& stylo, const std::vector<wxPo
     TraceTirets(dc, ligne, motif);
 }
 
-void Tgraphique::Dessine(wxDC& dc, float echelle) const
+void Tgraphique::DessineDonnees(wxDC& dc, const Plan& plan, StyleDessin style, Couche couche) const
 {
-    const StyleDessin style = enImpression ? StyleDessin::Papier : StyleDessin::Ecran;
-    // The background covers the whole device, the page's bottom half too.
-    if (!enMesure) {
-        dc.SetBackground(wxBrush(Fond(style), wxBRUSHSTYLE_SOLID));
-        dc.Clear();
-    }
-    const wxRect zone = Rectangle(dc, style);
-    DessineTout(dc, enImpression ? CalculePlan(dc, zone, echelle, Voisin{}) : CalculePlan(dc, zone, echelle), style, false);
-}
-
-void Tgraphique::Dessine(wxDC& dc, const wxRect& zone, float echelle, StyleDessin style, const Voisin& voisin) const
-{
-    DessineTout(dc, CalculePlan(dc, zone, echelle, voisin), style, true);
-}
-
-wxRect Tgraphique::Rectangle(const wxDC& dc, StyleDessin style) const
-{
-    // The whole device in logical units; on paper, the top half of the page.
-    double sx = 1.0;
-    double sy = 1.0;
-    dc.GetUserScale(&sx, &sy);
-    if (SurPapier(style)) {
-        sy *= 2.0;
-    }
-    const wxSize taille = dc.GetSize();
-    return wxRect(0, 0, static_cast<int>(taille.x / sx), static_cast<int>(taille.y / sy));
-}
-
-void Tgraphique::DessineTout(wxDC& dc, const Plan& plan, StyleDessin style, bool avecFond) const
-{
-    DessineBase(dc, plan, style, avecFond);
-    DessineDessus(dc, plan, style);
-}
-
-void Tgraphique::DessineBase(wxDC& dc, const Plan& plan, StyleDessin style, bool avecFond) const
-{
-    if (avecFond) {
-        RemplitFond(dc, plan.zone, style);
-    }
-    // Behind everything else, on a background that was just laid: over a run's picture it
-    // would cover the curves.
-    if (avecFond || !enMesure) {
+    switch (couche) {
+    case Couche::Derriere:
         DessineBande(dc, plan, style);
+        break;
+    case Couche::Image:
+        DessineCourbes(dc, plan, style);
+        break;
+    case Couche::Dessus:
+        DessineSurLesCourbes(dc, plan, style);
+        break;
     }
-    if (avecAxes) {
-        DessineAxe(dc, plan, style, true, true);
-        DessineAxe(dc, plan, style, false, true);
-        DessineAxe(dc, plan, style, true, false);
-        DessineAxe(dc, plan, style, false, false);
-        DessineTextes(dc, plan);
-    }
-    for (unsigned i = 0; i < courbes.size(); ++i) {
-        if (AvecLegende(i)) {
-            DessineLegende(dc, plan, style, i);
-        }
-    }
-    DessineCle(dc, plan, style);
-    if (autreDessin) {
-        dc.SetFont(plan.police);
-        autreDessin(dc, plan, style);
-        return;
-    }
+}
+
+void Tgraphique::DessineCourbes(wxDC& dc, const Plan& plan, StyleDessin style) const
+{
     if (!CourbesTracables()) {
         return;
     }
@@ -229,9 +177,9 @@ void Tgraphique::DessineBase(wxDC& dc, const Plan& plan, StyleDessin style, bool
     }
 }
 
-void Tgraphique::DessineDessus(wxDC& dc, const Plan& plan, StyleDessin style) const
+void Tgraphique::DessineSurLesCourbes(wxDC& dc, const Plan& plan, StyleDessin style) const
 {
-    if (autreDessin || !CourbesTracables()) {
+    if (!CourbesTracables()) {
         return;
     }
     {
@@ -322,37 +270,9 @@ wxColour Tgraphique::Encre(StyleDessin style, unsigned i) const
     return SurPapier(style) ? *wxBLACK : courbes[i].couleur;
 }
 
-wxColour Tgraphique::Fond(StyleDessin style) const
-{
-    return SurPapier(style) ? *wxWHITE : couleurFond;
-}
-
-void Tgraphique::RemplitFond(wxDC& dc, const wxRect& zone, StyleDessin style) const
-{
-    dc.SetPen(*wxTRANSPARENT_PEN);
-    dc.SetBrush(wxBrush(Fond(style), wxBRUSHSTYLE_SOLID));
-    dc.DrawRectangle(zone);
-}
-
 bool Tgraphique::CourbesTracables() const
 {
-    // An empty or reversed range has no scale: the axes are drawn, the curves are not.
     return axeX.max > axeX.min && axeY.max > axeY.min;
-}
-
-wxRealPoint Tgraphique::Borne(int generation, float valeur) const
-{
-    float x = std::min(static_cast<float>(generation), static_cast<float>(axeX.max)) - static_cast<float>(axeX.min);
-    if (!(x > 0.0f)) {
-        x = 0.0f;
-    }
-    const float etendue = static_cast<float>(axeY.max - axeY.min);
-    const float bas = -100.0f * etendue;
-    float y = valeur * static_cast<float>(axeY.Facteur()) - static_cast<float>(axeY.min);
-    if (!(y > bas)) {
-        y = bas;
-    }
-    return wxRealPoint(x, std::min(y, 101.0f * etendue));
 }
 
 wxRect Tgraphique::CadreDesCourbes(const Plan& plan, StyleDessin style) const
@@ -360,61 +280,6 @@ wxRect Tgraphique::CadreDesCourbes(const Plan& plan, StyleDessin style) const
     // The expected curve is the widest line: wider than the one drawn over it.
     const int largeur = courbes.empty() ? plan.unite : StyloAttendue(plan, style, 0).GetWidth();
     return wxRect(wxPoint(plan.origine.x, plan.hautAxeY.y), wxPoint(plan.finAxeX.x, plan.origine.y)).Inflate(largeur / 2 + 1);
-}
-
-wxPoint Tgraphique::VersVirtuel(const Plan& plan, wxRealPoint p) const
-{
-    const double x = plan.origine.x + static_cast<double>(plan.finAxeX.x - plan.origine.x) / (axeX.max - axeX.min) * p.x;
-    const double y = plan.origine.y + static_cast<double>(plan.hautAxeY.y - plan.origine.y) / (axeY.max - axeY.min) * p.y;
-    return wxPoint(static_cast<int>(x), static_cast<int>(y));
-}
-
-wxPoint Tgraphique::VersPixel(const Plan& plan, int x, double y) const
-{
-    return VersVirtuel(plan, Borne(x, static_cast<float>(y)));
-}
-
-void Tgraphique::DessineSegment(wxDC& dc, const Plan& plan, StyleDessin style, bool ombre, wxPoint a, wxPoint b) const
-{
-    if (ombre) {
-        a += wxPoint(plan.unite, plan.unite);
-        b += wxPoint(plan.unite, plan.unite);
-    }
-    const wxColour couleur = SurPapier(style) ? Palette()[5] : ombre ? couleurOmbre : couleurAxes;
-    dc.SetPen(wxPen(couleur, plan.unite + 1, wxPENSTYLE_SOLID));
-    dc.DrawLine(a, b);
-}
-
-void Tgraphique::DessineAxe(wxDC& dc, const Plan& plan, StyleDessin style, bool ombre, bool horizontal) const
-{
-    // Marks hang below the horizontal axis and stand left of the vertical one.
-    const int l = plan.longueurMarque;
-    if (horizontal) {
-        DessineSegment(dc, plan, style, ombre, plan.origine, plan.finAxeX);
-        for (const Plan::Graduation& m : plan.marquesX) {
-            DessineSegment(dc, plan, style, ombre, wxPoint(m.position, plan.origine.y), wxPoint(m.position, plan.origine.y + l));
-        }
-        return;
-    }
-    DessineSegment(dc, plan, style, ombre, plan.hautAxeY, plan.origine);
-    for (const Plan::Graduation& m : plan.marquesY) {
-        DessineSegment(dc, plan, style, ombre, wxPoint(plan.origine.x - l, m.position), wxPoint(plan.origine.x, m.position));
-    }
-}
-
-void Tgraphique::DessineTextes(wxDC& dc, const Plan& plan) const
-{
-    dc.SetFont(plan.police);
-    for (const std::vector<Plan::Texte>* nombres : {&plan.nombresX, &plan.nombresY}) {
-        for (const Plan::Texte& t : *nombres) {
-            dc.DrawText(t.texte, t.rect.GetPosition());
-        }
-    }
-    dc.SetFont(plan.policeTitres);
-    dc.DrawText(plan.titreX.texte, plan.titreX.rect.GetPosition());
-    dc.DrawText(plan.titreY.texte, plan.titreY.rect.GetPosition());
-    dc.DrawText(plan.note.texte, plan.note.rect.GetPosition());
-    dc.SetFont(plan.police);
 }
 
 wxString TexteDePourcent(double valeur, wchar_t separateur)
@@ -451,46 +316,28 @@ wxString Tgraphique::Etiquette(unsigned i) const
     return wxString();
 }
 
-wxRect Tgraphique::InterieurCase(const Plan& plan, unsigned i) const
+int Tgraphique::LargeurValeurs(wxDC& dc) const
 {
-    // Inside the box's double border.
-    return wxRect(plan.legendes[i].caseValeur).Deflate(2 * plan.unite);
-}
-
-void Tgraphique::DessineLegende(wxDC& dc, const Plan& plan, StyleDessin style, unsigned i) const
-{
-    const Plan::Legende& l = plan.legendes[i];
-    dc.SetPen(wxPen(Encre(style, i), plan.unite, wxPENSTYLE_SOLID));
-    dc.SetBrush(*wxWHITE_BRUSH);
-    dc.DrawRectangle(l.caseValeur);
-    dc.DrawText(l.nom.texte, l.nom.rect.GetPosition());
-    if (!Etiquette(i).empty()) {
-        DoubleBordure(dc, plan, style, i);
-        EcritValeurLegende(dc, plan, i);
+    if (!valeursEnPourcents) {
+        return dc.GetTextExtent(wxString::Format("%4d", std::max(axeY.max, 100))).x;
     }
-    if (SurPapier(style)) {
-        DessineStyleLegende(dc, plan, style, i);
+    // The widest forms of a per cent, with either decimal separator.
+    int largeur = 0;
+    for (const wchar_t separateur : {L',', L'.'}) {
+        for (const double valeur : {0.001, 99.999}) {
+            largeur = std::max(largeur, dc.GetTextExtent(TexteDePourcent(valeur, separateur)).x);
+        }
     }
+    return largeur;
 }
 
-void Tgraphique::DoubleBordure(wxDC& dc, const Plan& plan, StyleDessin style, unsigned i) const
+int Tgraphique::LargeurADroite(wxDC& dc) const
 {
-    // A box with a value has a second, inset border.
-    dc.SetPen(wxPen(Encre(style, i), plan.unite, wxPENSTYLE_SOLID));
-    dc.SetBrush(*wxWHITE_BRUSH);
-    dc.DrawRectangle(wxRect(plan.legendes[i].caseValeur).Deflate(plan.unite));
-}
-
-void Tgraphique::EcritValeurLegende(wxDC& dc, const Plan& plan, unsigned i) const
-{
-    // The inside is blanked without a pen: the same pixels however often it is done.
-    const wxRect interieur = InterieurCase(plan, i);
-    dc.SetPen(*wxTRANSPARENT_PEN);
-    dc.SetBrush(*wxWHITE_BRUSH);
-    dc.DrawRectangle(interieur);
-    const wxString etiquette = Etiquette(i);
-    const wxSize t = dc.GetTextExtent(etiquette);
-    dc.DrawText(etiquette, interieur.GetRight() + 1 - t.x, interieur.GetBottom() + 1 - t.y);
+    if (!AvecComptes()) {
+        return 0;
+    }
+    return std::max(dc.GetTextExtent(TexteDuBord(true, nbPopulations)).x,
+                    dc.GetTextExtent(TexteDuBord(false, nbPopulations)).x);
 }
 
 void Tgraphique::DessineStyleLegende(wxDC& dc, const Plan& plan, StyleDessin style, unsigned i) const

@@ -11,7 +11,7 @@
 #include <wx/mstream.h>
 
 #include "langue/texte.h"
-#include "tgraphique.h"
+#include "graphe.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ constexpr int kCoteMax = 2048;
 // The graphs at their size on screen, then the texts under them, measured on a device like
 // the picture's: the picture grows by the texts. The font follows the picture's size, so
 // the room is measured again in the taller picture until it holds the lines written there.
-wxSize TailleImage(const Tgraphique& frequences, const Tgraphique& effectif, const TexteSousGraphes& texte)
+wxSize TailleImage(const Graphe& frequences, const Graphe& effectif, const TexteSousGraphes& texte)
 {
     const wxSize f = frequences.GetClientSize();
     const wxSize e = effectif.GetClientSize();
@@ -77,7 +77,7 @@ TexteSousGraphes::TexteSousGraphes(const wxString& legende_, std::vector<std::ve
 {
 }
 
-DispositionImage DisposeGraphiques(wxDC& dc, const wxRect& zone, const Tgraphique& frequences,
+DispositionImage DisposeGraphiques(wxDC& dc, const wxRect& zone, const Graphe& frequences,
                                    const TexteSousGraphes& texte, float echelle)
 {
     // The texts in the frequency graph's font, the caption's then the summary's, each joined
@@ -105,13 +105,13 @@ DispositionImage DisposeGraphiques(wxDC& dc, const wxRect& zone, const Tgraphiqu
     return d;
 }
 
-Voisin VoisinDansLImage(const Tgraphique& graphe, const Tgraphique& autre, const wxRect& zoneAutre)
+Voisin VoisinDansLImage(const Graphe& graphe, const Graphe& autre, const wxRect& zoneAutre)
 {
     // Lined up as in the window, where the window lines them up.
     return graphe.axeXCommun == &autre ? Voisin{&autre, zoneAutre} : Voisin{};
 }
 
-void DessineGraphiques(wxDC& dc, const wxRect& zone, const Tgraphique& frequences, const Tgraphique& effectif,
+void DessineGraphiques(wxDC& dc, const wxRect& zone, const Graphe& frequences, const Graphe& effectif,
                        const TexteSousGraphes& texte, float echelle, StyleDessin style)
 {
     const DispositionImage d = DisposeGraphiques(dc, zone, frequences, texte, echelle);
@@ -128,7 +128,7 @@ void DessineGraphiques(wxDC& dc, const wxRect& zone, const Tgraphique& frequence
     }
 }
 
-wxBitmap ImageDesGraphiques(const Tgraphique& frequences, const Tgraphique& effectif, const TexteSousGraphes& texte)
+wxBitmap ImageDesGraphiques(const Graphe& frequences, const Graphe& effectif, const TexteSousGraphes& texte)
 {
     const wxSize taille = TailleImage(frequences, effectif, texte);
     wxBitmap image;
@@ -155,7 +155,7 @@ std::string Echec(wxString* raison, const wxString& pourquoi)
 
 }  // namespace
 
-std::string PngDesGraphiques(const Tgraphique& frequences, const Tgraphique& effectif, const TexteSousGraphes& texte,
+std::string PngDesGraphiques(const Graphe& frequences, const Graphe& effectif, const TexteSousGraphes& texte,
                              wxString* raison)
 {
     // A picture that cannot be made is the caller's to report: no toolkit message box.
@@ -173,7 +173,7 @@ std::string PngDesGraphiques(const Tgraphique& frequences, const Tgraphique& eff
     return octets;
 }
 
-std::string SvgDesGraphiques(const Tgraphique& frequences, const Tgraphique& effectif, const TexteSousGraphes& texte,
+std::string SvgDesGraphiques(const Graphe& frequences, const Graphe& effectif, const TexteSousGraphes& texte,
                              wxString* raison)
 {
     const wxLogNull silence;

@@ -1,19 +1,17 @@
 #pragma once
-#include <utility>
 #include <vector>
 
 #include <wx/bitmap.h>
 
-#include "tgraphique.h"
+#include "graphe.h"
 
 // The picture of a graph on screen, kept in a bitmap between repaints: a repaint draws
-// only what changed since the last one (new segments, legend values), copies the bitmap to
-// the window and draws what lies over the curves (marks of extinction, the expected curves
-// and the means of several populations) there: its cost grows with those few lines alone,
-// not with the populations' curves already drawn.
+// only what changed since the last one (what the graph's kind adds as its data grow, legend
+// values), copies the bitmap to the window and draws what lies over the data there: its cost
+// grows with those few lines alone, not with the data already drawn.
 class ImageEcran {
 public:
-    explicit ImageEcran(const Tgraphique& graphe) : graphe(graphe) {}
+    explicit ImageEcran(Graphe& graphe) : graphe(graphe) {}
 
     // Largest kept picture, in device pixels: a larger window is drawn directly.
     static constexpr double pixelsMax = 4096.0 * 4096.0;
@@ -25,33 +23,29 @@ public:
 
     // Brings the picture up to date for a window of `taille` at the content scale
     // `facteur`: only what changed, or whole (then `entiere`). False when the window is
-    // too large to keep a picture of, or drawing something else than curves: it is to be
-    // drawn directly.
+    // too large to keep a picture of: it is to be drawn directly.
     bool MetAJour(wxSize taille, double facteur, bool& entiere);
 
     // The kept picture with what a repaint draws over it: the picture the window shows.
     wxBitmap Composee() const;
 
-    // What the next repaint will change, in the window's units, into `zone`: the new
-    // segments, the changed legend values and marks, which then count as asked for. False
-    // when it will draw the picture again whole.
+    // What the next repaint will change, in the window's units, into `zone`: what the kind
+    // adds, the changed legend values, which then count as asked for. False when it will
+    // draw the picture again whole.
     bool Nouveautes(wxSize taille, double facteur, wxRect& zone);
 
 private:
-    using Traces = Tgraphique::Traces;
-
     bool Prepare(wxSize taille, double facteur);
     bool AJour() const;
     void Redessine(wxDC& dc);
     bool Complete(wxDC& dc);  // true: drawn again whole
-    void NoteTrace();
-    std::vector<std::vector<wxRect>> Marques() const;
+    std::vector<wxString> Etiquettes() const;
     bool ValeursTiennent() const;
 
     // What the layout takes from the graph whose horizontal axis it shares: its size, axes
     // and the names of its series shown.
     struct Voisinage {
-        const Tgraphique* graphe = nullptr;
+        const Graphe* graphe = nullptr;
         wxSize taille;
         Axe axeX, axeY;
         bool avecAxes = false, avecLegende = false;
@@ -69,21 +63,11 @@ private:
         double facteur = 1.0;
         Plan plan;
         Axe axeX, axeY;
-        unsigned nbPopulations = 1;
         Voisinage voisinage;
-        std::vector<std::pair<wxString, wxColour>> courbes;
         unsigned long revision = 0;
-        Traces dernieres;
-        // The same for the last generation whose segment is already asked to be
-        // repainted: generations added between two repaints are each looked at once.
-        Traces signalees;
         std::vector<wxString> etiquettes;  // legend values drawn
-        std::vector<Tgraphique::Bords> bords;  // the counts at the right end last asked to be shown
-        // Per series and population: where the mark of its extinction was last asked to be
-        // shown (an empty rectangle: none).
-        std::vector<std::vector<wxRect>> marques;
     };
 
-    const Tgraphique& graphe;
+    Graphe& graphe;
     Contenu image;
 };

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "exporte.h"
-#include "tgraphique.h"
+#include "graphe.h"
 
 BasePrintout::BasePrintout(const wxString& titre) : wxPrintout(titre) {}
 
@@ -27,7 +27,7 @@ void BasePrintout::OnPreparePrinting()
     dc->SetUserScale(s, s);
 }
 
-GraphPrintout::GraphPrintout(const wxString& titre, Tgraphique* graphique_, Tgraphique* effectif_,
+GraphPrintout::GraphPrintout(const wxString& titre, const Graphe* graphique_, const Graphe* effectif_,
                              const TexteSousGraphes& texte_)
     : BasePrintout(titre), graphique(graphique_), effectif(effectif_), texte(texte_)
 {
@@ -43,12 +43,6 @@ bool GraphPrintout::OnPrintPage(int)
     wxDC* dc = GetDC();
     if (dc == nullptr) {
         return false;
-    }
-    // Out of the during-a-run mode, which the page does not follow: it is drawn whole,
-    // on white, whatever the mode.
-    graphique->enMesure = false;
-    if (effectif != nullptr) {
-        effectif->enMesure = false;
     }
     const float echelle = IsPreview() ? 1.7f : 1.6f;
     double sx = 1.0;

@@ -3,7 +3,7 @@
 
 #include "exporte.h"
 
-class Tgraphique;
+class Graphe;
 
 // A printout whose logical unit is one screen pixel, on the preview's bitmap as on paper.
 class BasePrintout : public wxPrintout {
@@ -18,14 +18,14 @@ public:
 // frequency graph alone on the top half.
 class GraphPrintout : public BasePrintout {
 public:
-    GraphPrintout(const wxString& titre, Tgraphique* graphique, Tgraphique* effectif = nullptr,
+    GraphPrintout(const wxString& titre, const Graphe* graphique, const Graphe* effectif = nullptr,
                   const TexteSousGraphes& texte = TexteSousGraphes());
 
     bool HasPage(int page) override;
     bool OnPrintPage(int page) override;
     void GetPageInfo(int* minPage, int* maxPage, int* pageDe, int* pageA) override;
 
-    Tgraphique* graphique;  // borrowed from the main window
-    Tgraphique* effectif;   // the same
+    const Graphe* graphique;  // borrowed from the main window
+    const Graphe* effectif;   // the same
     TexteSousGraphes texte;
 };

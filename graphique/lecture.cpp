@@ -13,7 +13,7 @@
 std::optional<Tgraphique::Lecture> Tgraphique::LectureEn(const Plan& plan, wxPoint pixel) const
 {
     const wxRect axes = wxRect(plan.hautAxeY, plan.finAxeX).Inflate(plan.unite * 3);
-    if (autreDessin || !avecAxes || axeX.max <= axeX.min || !axes.Contains(pixel)) {
+    if (axeX.max <= axeX.min || !axes.Contains(pixel)) {
         return std::nullopt;
     }
     const double parGeneration = static_cast<double>(plan.finAxeX.x - plan.origine.x) / (axeX.max - axeX.min);
@@ -58,7 +58,7 @@ wxString Tgraphique::TexteDeLecture(const Lecture& lecture) const
     return texte + kEntreTextes + wxString::Format(TexteDe(L"%s : %s"), courbes[*lecture.courbe].nom, valeur);
 }
 
-void Tgraphique::DessineLecture(wxDC& dc, const Plan& plan) const
+void Tgraphique::DessineSurLEcran(wxDC& dc, const Plan& plan) const
 {
     if (!pointeur) {
         return;

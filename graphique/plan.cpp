@@ -5,7 +5,7 @@
 
 #include <wx/dc.h>
 
-#include "tgraphique.h"
+#include "graphe.h"
 
 namespace {
 
@@ -58,7 +58,7 @@ std::vector<Plan::Texte> Plan::Textes() const
     return textes;
 }
 
-wxFont Tgraphique::ChoisitPolice(wxDC& dc, const wxRect& zone, float echelle) const
+wxFont Graphe::ChoisitPolice(wxDC& dc, const wxRect& zone, float echelle) const
 {
     // The size in inches of the picture's smaller side sets the font, so that text keeps
     // its proportion to the picture on any device; the content scale of a high-density
@@ -76,18 +76,18 @@ wxFont Tgraphique::ChoisitPolice(wxDC& dc, const wxRect& zone, float echelle) co
                   wxEmptyString, wxFONTENCODING_DEFAULT);
 }
 
-wxString Tgraphique::TitreAxe(const Axe& axe, int pas) const
+wxString Graphe::TitreAxe(const Axe& axe, int pas) const
 {
     const wxString unite = axe.pasDansLeTitre ? axe.Nombre(pas) + axe.unite : axe.unite;
     return axe.nom + "(" + unite + ")";
 }
 
-Plan Tgraphique::CalculePlan(wxDC& dc, const wxRect& zone, float echelle) const
+Plan Graphe::CalculePlan(wxDC& dc, const wxRect& zone, float echelle) const
 {
     return CalculePlan(dc, zone, echelle, VoisinALEcran());
 }
 
-Voisin Tgraphique::VoisinALEcran() const
+Voisin Graphe::VoisinALEcran() const
 {
     if (axeXCommun == nullptr || !axeXCommun->IsShown()) {
         return Voisin{};
@@ -95,7 +95,7 @@ Voisin Tgraphique::VoisinALEcran() const
     return Voisin{axeXCommun, wxRect(axeXCommun->GetClientSize())};
 }
 
-Plan Tgraphique::CalculePlan(wxDC& dc, const wxRect& zone, float echelle, const Voisin& voisin) const
+Plan Graphe::CalculePlan(wxDC& dc, const wxRect& zone, float echelle, const Voisin& voisin) const
 {
     // The key goes beside the vertical axis's title where it fits there, else on rows of
     // its own under it, which lower the top of the axes and the legend beside it: nothing
@@ -108,7 +108,7 @@ Plan Tgraphique::CalculePlan(wxDC& dc, const wxRect& zone, float echelle, const 
     return plan;
 }
 
-Plan Tgraphique::PlanAvecCle(wxDC& dc, const wxRect& zone, float echelle, const Voisin& voisin, int rangeesCle,
+Plan Graphe::PlanAvecCle(wxDC& dc, const wxRect& zone, float echelle, const Voisin& voisin, int rangeesCle,
                              int& rangeesVoulues) const
 {
     Plan plan;
@@ -123,19 +123,19 @@ Plan Tgraphique::PlanAvecCle(wxDC& dc, const wxRect& zone, float echelle, const 
     return plan;
 }
 
-Plan Tgraphique::PlanSeul(wxDC& dc, const wxRect& zone, float echelle) const
+Plan Graphe::PlanSeul(wxDC& dc, const wxRect& zone, float echelle) const
 {
     return CalculePlan(dc, zone, echelle, Voisin{});
 }
 
-bool Tgraphique::PartageAxeX(const Voisin& voisin) const
+bool Graphe::PartageAxeX(const Voisin& voisin) const
 {
-    const Tgraphique* g = voisin.graphe;
-    return g != nullptr && g != this && avecAxes && g->avecAxes && axeX.max > axeX.min && g->axeX.min == axeX.min &&
+    const Graphe* g = voisin.graphe;
+    return g != nullptr && g != this && AvecAxes() && g->AvecAxes() && axeX.max > axeX.min && g->axeX.min == axeX.min &&
            g->axeX.max == axeX.max && !voisin.zone.IsEmpty();
 }
 
-void Tgraphique::AligneAxeX(wxDC& dc, Plan& plan, Plan autre) const
+void Graphe::AligneAxeX(wxDC& dc, Plan& plan, Plan autre) const
 {
     // Both axes between the inner of the two left ends and the inner of the two right
     // ends, measured from each graph's left side, with the step and the numbered marks
@@ -154,7 +154,7 @@ void Tgraphique::AligneAxeX(wxDC& dc, Plan& plan, Plan autre) const
     NumeroteMarques(dc, plan, false);  // they stand left of the axis, which may have moved
 }
 
-Tgraphique::Rangees Tgraphique::PlaceRangees(wxDC& dc, Plan& plan, const wxRect& zone, float echelle,
+Graphe::Rangees Graphe::PlaceRangees(wxDC& dc, Plan& plan, const wxRect& zone, float echelle,
                                              int rangeesCle) const
 {
     plan.zone = zone;
@@ -182,14 +182,17 @@ Tgraphique::Rangees Tgraphique::PlaceRangees(wxDC& dc, Plan& plan, const wxRect&
     return r;
 }
 
-int Tgraphique::PlaceLegendes(wxDC& dc, Plan& plan, const Rangees& r) const
+int Graphe::PlaceLegendes(wxDC& dc, Plan& plan, const Rangees& r) const
 {
     // The legend boxes with the series' names stand left of the vertical axis, from its
     // top down, closer together where the window is low, and start higher where even
     // that is not enough.
     const wxRect& zone = plan.zone;
     int droiteLegende = zone.x + r.marge;
-    const int n = static_cast<int>(std::count_if(courbes.begin(), courbes.end(), [](const Courbe& c) { return c.montree; }));
+    int n = 0;
+    for (unsigned i = 0; i < NbSeries(); ++i) {
+        n += SerieMontree(i);
+    }
     if (!avecLegende || n == 0) {
         return droiteLegende;
     }
@@ -208,52 +211,35 @@ int Tgraphique::PlaceLegendes(wxDC& dc, Plan& plan, const Rangees& r) const
                                  std::max(zone.y + r.marge, std::min(r.haut, basLegende - hauteurLegende(pasLegende))));
     // A hidden series has an empty place: the boxes of the others close up.
     int rang = 0;
-    for (const Courbe& c : courbes) {
-        if (!c.montree) {
+    for (unsigned i = 0; i < NbSeries(); ++i) {
+        if (!SerieMontree(i)) {
             plan.legendes.emplace_back();
             continue;
         }
+        const wxString texte = NomDeSerie(i);
         const wxRect boite(origineLegende + wxPoint(0, rang * pasLegende), caseLegende);
-        const wxRect nom(wxPoint(origineLegende.x, boite.GetBottom() + 1 + r.ecart / 2), dc.GetTextExtent(c.nom));
-        plan.legendes.push_back(Plan::Legende{boite, Plan::Texte{c.nom, nom}});
+        const wxRect nom(wxPoint(origineLegende.x, boite.GetBottom() + 1 + r.ecart / 2), dc.GetTextExtent(texte));
+        plan.legendes.push_back(Plan::Legende{boite, Plan::Texte{texte, nom}});
         droiteLegende = std::max({droiteLegende, boite.GetRight() + 1, nom.GetRight() + 1});
         ++rang;
     }
     return droiteLegende;
 }
 
-int Tgraphique::LargeurValeurs(wxDC& dc) const
-{
-    if (!valeursEnPourcents) {
-        return dc.GetTextExtent(wxString::Format("%4d", std::max(axeY.max, 100))).x;
-    }
-    // The widest forms of a per cent, with either decimal separator.
-    int largeur = 0;
-    for (const wchar_t separateur : {L',', L'.'}) {
-        for (const double valeur : {0.001, 99.999}) {
-            largeur = std::max(largeur, dc.GetTextExtent(TexteDePourcent(valeur, separateur)).x);
-        }
-    }
-    return largeur;
-}
-
-int Tgraphique::LargeurNombresY(wxDC& dc) const
+int Graphe::LargeurNombresY(wxDC& dc) const
 {
     return std::max(dc.GetTextExtent(axeY.Nombre(axeY.max)).x, dc.GetTextExtent(axeY.Nombre(axeY.min)).x);
 }
 
-void Tgraphique::PlaceAxes(wxDC& dc, Plan& plan, const Rangees& r, int droiteLegende) const
+void Graphe::PlaceAxes(wxDC& dc, Plan& plan, const Rangees& r, int droiteLegende) const
 {
     // From the legend rightwards: the vertical axis's numbers, its marks, the axis.
     const wxRect& zone = plan.zone;
     const int u = plan.unite;
     const int gaucheAxes = droiteLegende + 2 * r.ecart + LargeurNombresY(dc) + r.ecart + u + plan.longueurMarque;
-    // Right of the axis's end, half its last number, or the column of the counts at the
-    // top and the bottom, as wide as the most populations after the longer name.
-    const int colonne = AvecComptes() ? std::max(dc.GetTextExtent(TexteDuBord(true, nbPopulations)).x,
-                                                 dc.GetTextExtent(TexteDuBord(false, nbPopulations)).x) +
-                                            r.ecart + u
-                                      : 0;
+    // Right of the axis's end, half its last number, or the column that the data write in.
+    const int droite = LargeurADroite(dc);
+    const int colonne = droite > 0 ? droite + r.ecart + u : 0;
     const int droiteAxes = std::min(zone.GetRight() + 1 - r.marge -
                                         std::max((dc.GetTextExtent(wxString::Format("%d", axeX.max)).x + 1) / 2, colonne),
                                     zone.x + zone.width * 96 / 100);
@@ -269,7 +255,7 @@ void Tgraphique::PlaceAxes(wxDC& dc, Plan& plan, const Rangees& r, int droiteLeg
     NumeroteMarques(dc, plan, false);
 }
 
-void Tgraphique::PlaceTitres(wxDC& dc, Plan& plan, const Rangees& r) const
+void Graphe::PlaceTitres(wxDC& dc, Plan& plan, const Rangees& r) const
 {
     // The titles, in a smaller font where they would not fit across the picture.
     const wxRect& zone = plan.zone;
@@ -304,7 +290,7 @@ void Tgraphique::PlaceTitres(wxDC& dc, Plan& plan, const Rangees& r) const
     }
 }
 
-std::vector<Plan::Graduation> Tgraphique::Graduations(const Plan& plan, bool horizontal) const
+std::vector<Plan::Graduation> Graphe::Graduations(const Plan& plan, bool horizontal) const
 {
     const Axe& axe = horizontal ? axeX : axeY;
     const int pas = horizontal ? plan.pasX : plan.pasY;
@@ -322,7 +308,7 @@ std::vector<Plan::Graduation> Tgraphique::Graduations(const Plan& plan, bool hor
     return marques;
 }
 
-void Tgraphique::NumeroteMarques(wxDC& dc, Plan& plan, bool horizontal, const Plan* autre) const
+void Graphe::NumeroteMarques(wxDC& dc, Plan& plan, bool horizontal, const Plan* autre) const
 {
     const std::vector<Plan::Graduation>& marques = horizontal ? plan.marquesX : plan.marquesY;
     if (marques.empty()) {

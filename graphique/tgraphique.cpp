@@ -6,9 +6,7 @@
 
 #include <wx/dcclient.h>
 
-#include "imageecran.h"
 #include "langue/dictionnaire.h"
-#include "langue/texte.h"
 
 namespace {
 
@@ -25,35 +23,6 @@ double Distance2(wxPoint c, wxPoint a, wxPoint b)
 }
 
 }  // namespace
-
-int& Axe::PasValide()
-{
-    if (pas < 10) {
-        pas = 10;
-    }
-    return pas;
-}
-
-int Axe::NbGraduations() const
-{
-    return (max - min) / std::max(pas, 10);
-}
-
-bool Axe::operator==(const Axe& autre) const
-{
-    return pas == autre.pas && nom == autre.nom && unite == autre.unite && max == autre.max && min == autre.min &&
-           pasDansLeTitre == autre.pasDansLeTitre && pasFins == autre.pasFins && decimales == autre.decimales;
-}
-
-double Axe::Facteur() const
-{
-    return std::pow(10.0, decimales);
-}
-
-wxString Axe::Nombre(int unites) const
-{
-    return decimales == 0 ? wxString::Format("%d", unites) : NombreDecimal(unites / Facteur(), decimales, SeparateurDecimal());
-}
 
 Points::const_iterator Points::Place(int generation) const
 {
@@ -107,81 +76,15 @@ bool Points::Joints(const_iterator avant, const_iterator apres) const
     return coupure == coupures.end() || *coupure > apres->first;
 }
 
-wxBEGIN_EVENT_TABLE(Tgraphique, wxWindow)
-    EVT_PAINT(Tgraphique::OnPaint)
-wxEND_EVENT_TABLE()
-
 Tgraphique::Tgraphique(wxWindow* parent, wxWindowID id, wxPoint position, wxSize taille, const wxString& bulle,
                        const wxString& titre_, const wxColour& fond, const wxColour& axes, const wxColour& ombre)
-    : wxWindow(parent, id, position, taille, wxSUNKEN_BORDER | wxFULL_REPAINT_ON_RESIZE),
-      titre(titre_),
-      couleurFond(fond),
-      couleurAxes(axes),
-      couleurOmbre(ombre),
-      image(std::make_unique<ImageEcran>(*this))
+    : Graphe(parent, id, position, taille, bulle, titre_, fond, axes, ombre)
 {
-    // The paint handler covers the whole window: no background erase under it.
-    SetBackgroundStyle(wxBG_STYLE_PAINT);
-    axeX = Axe{10, wxString(L"Abscisse"), wxString(L"unité"), 100, 0, true};
-    axeY = Axe{10, wxString(L"Ordonnée"), wxString(L"unité"), 100, 0, false};
-    // What the graph is, as help for a screen reader: a tooltip would cover the curves; the
-    // pointer's readout takes its place.
-    SetHelpText(bulle);
-    SetName(titre);
     Bind(wxEVT_MOTION, &Tgraphique::OnSouris, this);
     Bind(wxEVT_LEAVE_WINDOW, &Tgraphique::OnSouris, this);
 }
 
 Tgraphique::~Tgraphique() = default;
-
-wxBitmap Tgraphique::ImageAffichee() const
-{
-    return image->Composee();
-}
-
-void Tgraphique::RafraichitNouveautes()
-{
-    wxRect zone;
-    if (!image->Nouveautes(GetClientSize(), GetContentScaleFactor(), zone)) {
-        Refresh(false);
-    } else if (!zone.IsEmpty()) {
-        RefreshRect(zone, false);
-    }
-}
-
-void Tgraphique::PrepareImage()
-{
-    const wxSize taille = GetClientSize();
-    bool entiere = false;
-    if (taille.x > 0 && taille.y > 0 && IsShownOnScreen() &&
-        image->MetAJour(taille, GetContentScaleFactor(), entiere) && entiere) {
-        Refresh(false);
-    }
-}
-
-void Tgraphique::OnPaint(wxPaintEvent&)
-{
-    wxPaintDC ecran(this);
-    const wxSize taille = GetClientSize();
-    if (taille.x <= 0 || taille.y <= 0) {
-        return;
-    }
-    bool entiere = true;
-    if (!image->MetAJour(taille, GetContentScaleFactor(), entiere)) {
-        const Plan plan = CalculePlan(ecran, wxRect(taille), 1.0f);
-        DessineTout(ecran, plan, StyleDessin::Ecran, true);
-        DessineLecture(ecran, plan);
-        return;
-    }
-    ecran.DrawBitmap(image->Bitmap(), 0, 0);
-    DessineDessus(ecran, image->PlanGarde(), StyleDessin::Ecran);
-    DessineLecture(ecran, image->PlanGarde());
-    // A picture drawn again whole shows whole, whatever part of the window this repaint
-    // was asked for.
-    if (entiere && GetUpdateRegion().Contains(wxRect(taille)) != wxInRegion) {
-        Refresh(false);
-    }
-}
 
 bool Tgraphique::AjoutePoint(int courbe, int generation, float valeur)
 {
@@ -196,7 +99,7 @@ bool Tgraphique::AjoutePointPopulation(int courbe, int population, int generatio
     }
     Points& points = courbes[courbe].DePopulation(static_cast<unsigned>(population));
     if (!points.empty() && generation <= points.rbegin()->first) {
-        ++revision;  // not a new last point: the picture must be drawn again whole
+        Change();  // not a new last point: the picture must be drawn again whole
     }
     points[generation] = valeur;
     int& aRevoir = moyennes[static_cast<std::size_t>(courbe)].aRevoir;
@@ -212,7 +115,7 @@ bool Tgraphique::CoupePopulation(int courbe, int population, int generation)
     }
     Points& points = courbes[courbe].DePopulation(static_cast<unsigned>(population));
     if (!points.empty() && generation <= points.rbegin()->first) {
-        ++revision;  // a segment already drawn may go: the picture must be drawn again whole
+        Change();  // a segment already drawn may go: the picture must be drawn again whole
     }
     points.Coupe(generation);
     return true;
@@ -229,17 +132,8 @@ bool Tgraphique::AjouteCourbe(wxString& nom, const wxColour& couleur)
     }
     courbes.push_back(Courbe{nom, couleur, {}, std::vector<Points>(nbPopulations - 1), {}});
     moyennes.emplace_back();
-    ++revision;
+    Change();
     return true;
-}
-
-void Tgraphique::Colore(const wxColour& fond, const wxColour& axes, const wxColour& ombre)
-{
-    couleurFond = fond;
-    couleurAxes = axes;
-    couleurOmbre = ombre;
-    ++revision;
-    Refresh(true);
 }
 
 bool Tgraphique::ModifieCourbe(const wxString& nom, const wxColour& couleur, unsigned index)
@@ -247,8 +141,11 @@ bool Tgraphique::ModifieCourbe(const wxString& nom, const wxColour& couleur, uns
     if (index >= courbes.size()) {
         return false;
     }
-    courbes[index].nom = nom;
-    courbes[index].couleur = couleur;
+    if (courbes[index].nom != nom || courbes[index].couleur != couleur) {
+        courbes[index].nom = nom;
+        courbes[index].couleur = couleur;
+        Change();
+    }
     return true;
 }
 
@@ -259,7 +156,7 @@ bool Tgraphique::MontreCourbe(unsigned index, bool montree)
     }
     if (courbes[index].montree != montree) {
         courbes[index].montree = montree;
-        ++revision;
+        Change();
     }
     return true;
 }
@@ -271,7 +168,7 @@ bool Tgraphique::EnleveCourbe(unsigned index)
     }
     courbes.erase(courbes.begin() + index);
     moyennes.erase(moyennes.begin() + index);
-    ++revision;
+    Change();
     return true;
 }
 
@@ -293,7 +190,7 @@ void Tgraphique::EffacePoints()
         c.attendue.clear();
     }
     OublieMoyennes();
-    ++revision;
+    Change();
 }
 
 void Tgraphique::PrevoitGenerations(unsigned generations)
@@ -322,7 +219,7 @@ bool Tgraphique::FixeNbPopulations(unsigned nombre)
     }
     OublieMoyennes();
     vivantes.clear();
-    ++revision;
+    Change();
     return true;
 }
 
@@ -344,13 +241,13 @@ bool Tgraphique::ChoisitPopulation(std::optional<unsigned> population)
         return false;
     }
     choisie = nouvelle;
-    ++revision;  // every curve changes its pen: the picture is drawn again whole
+    Change();  // every curve changes its pen: the picture is drawn again whole
     return true;
 }
 
 std::optional<unsigned> Tgraphique::PopulationPres(wxPoint pixel) const
 {
-    if (autreDessin || !CourbesTracables()) {
+    if (!CourbesTracables()) {
         return std::nullopt;
     }
     wxClientDC dc(const_cast<Tgraphique*>(this));
@@ -397,7 +294,7 @@ void Tgraphique::FixeBande(const std::optional<Bande>& nouvelle)
 {
     if (nouvelle != bande) {
         bande = nouvelle;
-        ++revision;  // behind the curves: the picture is drawn again whole
+        Change();  // behind the curves: the picture is drawn again whole
     }
 }
 
@@ -414,7 +311,7 @@ bool Tgraphique::FixeAttendue(int courbe, const std::vector<float>& valeurs)
     // The same curve again changes nothing: the picture is kept.
     if (attendue != courbes[courbe].attendue) {
         courbes[courbe].attendue = std::move(attendue);
-        ++revision;
+        Change();
     }
     return true;
 }
@@ -511,7 +408,7 @@ void Tgraphique::NommeBords(const wxString& haut, const wxString& bas)
     if (haut != nomHaut || bas != nomBas) {
         nomHaut = haut;
         nomBas = bas;
-        ++revision;  // the column of the counts changes its width
+        Change();  // the column of the counts changes its width
     }
 }
 
@@ -526,6 +423,6 @@ void Tgraphique::NommeCle(const wxString& attendue, const wxString& moyenne)
     if (attendue != nomAttendue || moyenne != nomMoyenne) {
         nomAttendue = attendue;
         nomMoyenne = moyenne;
-        ++revision;  // the layout has a key, or another one
+        Change();  // the layout has a key, or another one
     }
 }

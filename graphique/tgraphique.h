@@ -1,47 +1,13 @@
 #pragma once
 #include <climits>
 #include <cstddef>
-#include <functional>
-#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
 
-#include <wx/bitmap.h>
-#include <wx/font.h>
-#include <wx/window.h>
+#include "graphe.h"
 
 class wxDC;
-class ImageEcran;
-
-// One axis of a graph.
-struct Axe {
-    int pas = 10;  // graduation step asked for; anything below 10 counts as 10
-    wxString nom;
-    wxString unite;
-    int max = 100;
-    int min = 0;
-    // The title states the step drawn before the unit: "name(10 per graduation)".
-    bool pasDansLeTitre = false;
-    // Steps of 1, 2 and 5 may be drawn, where the axis is short: counts of a few.
-    bool pasFins = false;
-    // The numbers of the marks have this many decimals, and max, min and pas count in tenths
-    // of the values plotted with 1, in hundredths with 2: an axis of 0 to 1 % by tenths has
-    // max 10 and decimales 1.
-    int decimales = 0;
-
-    // The axis's units in a value plotted: 10 to the power `decimales`.
-    double Facteur() const;
-    // The number of a mark at `unites` on the axis, with the language's decimal separator.
-    wxString Nombre(int unites) const;
-
-    // The step, raised to 10 when below; the caller may assign a new step through it.
-    int& PasValide();
-    // Number of graduation intervals: (max - min) / the step, at least 10.
-    int NbGraduations() const;
-
-    bool operator==(const Axe& autre) const;
-};
 
 // A per cent as a legend box writes it, `separateur` for its decimal point: "0" and "100" at
 // the ends; elsewhere one decimal, two within 10 of an end, where a whole number would hide
@@ -126,66 +92,10 @@ struct Bande {
     bool operator!=(const Bande& autre) const { return !(*this == autre); }
 };
 
-// Where each part of one drawing of a graph falls, in the device's logical units. The
-// drawing follows it, and so can a test.
-struct Plan {
-    struct Texte {
-        wxString texte;
-        wxRect rect;
-    };
-    struct Graduation {
-        int valeur;
-        int position;  // x of a mark on the horizontal axis, y on the vertical one
-    };
-    struct Legende {
-        wxRect caseValeur;  // the box, its value in the bottom-right corner
-        Texte nom;          // under the box
-    };
-    // An entry of the key of the lines that no legend box shows: a piece of the line, and
-    // its name after it.
-    struct Cle {
-        wxRect trait;  // the piece of line runs across its middle
-        Texte nom;
-        bool moyenne;  // the mean of the populations; else the expected curves
-    };
-
-    wxRect zone;
-    wxFont police;
-    int unite = 1;  // pen width of the thin lines: it grows with the picture
-    wxPoint origine, finAxeX, hautAxeY;
-    int longueurMarque = 0;
-    int pasX = 10, pasY = 10;  // the steps drawn
-    std::vector<Graduation> marquesX, marquesY;
-    std::vector<Texte> nombresX, nombresY;  // the numbered marks
-    Texte titreX, titreY;
-    Texte note;  // empty where there is none, or no room for it
-    wxFont policeTitres;  // no larger than `police`: the titles fit across the picture
-    std::vector<Legende> legendes;
-    std::vector<Cle> cle;
-    wxFont policeCle;  // no larger than `police`: each entry fits across the picture
-
-    // Every text of the drawing.
-    std::vector<Texte> Textes() const;
-};
-
-// How a drawing looks. On screen and in a picture file, the graph's own colours; on paper,
-// black and greys on white, the series' lines told apart by their dashes.
-enum class StyleDessin { Ecran, Papier, Image };
-
-class Tgraphique;
-
-// A graph drawn beside another, above or below it, and its rectangle on the same device:
-// when the two horizontal axes span the same range, they share their left and right ends,
-// their marks and the marks numbered, so that a generation falls at the same x on both.
-struct Voisin {
-    const Tgraphique* graphe = nullptr;
-    wxRect zone;
-};
-
-// A graph window: up to four series of points per generation, each for 1 to 1000
+// The graph of curves: up to four series of points per generation, each for 1 to 1000
 // populations, drawn as polylines over two numbered axes, with one legend box per series.
 // Nothing here repaints: the caller refreshes the window after changing its data.
-class Tgraphique : public wxWindow {
+class Tgraphique : public Graphe {
 public:
     Tgraphique(wxWindow* parent, wxWindowID id, wxPoint position, wxSize taille, const wxString& bulle,
                const wxString& titre, const wxColour& couleurFond, const wxColour& couleurAxes,
@@ -205,8 +115,6 @@ public:
     // Whether series `index` is drawn, its curves, expected curve, marks and legend box: a
     // series hidden keeps its points, and the legend boxes of the others close up.
     bool MontreCourbe(unsigned index, bool montree);
-    // The colours of the background, of the axes and of their shadow, as the display asks.
-    void Colore(const wxColour& fond, const wxColour& axes, const wxColour& ombre);
     bool EnleveCourbe(unsigned index);
     bool EnleveCourbes();
     // Empties every population's points and the expected curves of every series.
@@ -277,39 +185,14 @@ public:
     bool ValeurLegende(unsigned i, float& valeur) const;
     // That value as the box writes it: a per cent (TexteDePourcent) with valeursEnPourcents,
     // else whole; a dash when the populations with points all died out, nothing without any.
-    wxString Etiquette(unsigned i) const;
+    wxString Etiquette(unsigned i) const override;
 
-    // The picture as last shown in the window: the kept picture with what is drawn over it
-    // at each repaint; not valid while the window is too large for one and is drawn directly.
-    wxBitmap ImageAffichee() const;
+    // The series as the legend names them.
+    unsigned NbSeries() const override { return NbCourbes(); }
+    wxString NomDeSerie(unsigned i) const override { return courbes[i].nom; }
+    bool SerieMontree(unsigned i) const override { return courbes[i].montree; }
 
-    // Asks for a repaint of what changed since the last one: the new segments and legend
-    // values when only points were added at the end of the series, else the whole window.
-    void RafraichitNouveautes();
-    // Draws what changed into the kept picture now, so that the next repaint only copies it
-    // and draws what lies over it; asks for a repaint of the whole window when the picture
-    // had to be drawn again whole.
-    void PrepareImage();
-
-    // Draws the whole graph over the whole device in the look the flags give: on paper, in
-    // the top half of the page, while `enImpression` is set; over what the device holds,
-    // with no background, while `enMesure` is set. `echelle` scales the font only (1 on
-    // screen).
-    void Dessine(wxDC& dc, float echelle) const;
-    // Draws the whole graph on its background inside a rectangle of any device, in logical
-    // units, in the look of `style`, lined up with `voisin` where there is one; the flags
-    // play no part.
-    void Dessine(wxDC& dc, const wxRect& zone, float echelle, StyleDessin style, const Voisin& voisin = {}) const;
-    // Where the parts of that drawing fall.
-    Plan CalculePlan(wxDC& dc, const wxRect& zone, float echelle, const Voisin& voisin) const;
-    // The same on screen: lined up with the graph of `axeXCommun` at its size in the window.
-    Plan CalculePlan(wxDC& dc, const wxRect& zone, float echelle) const;
-    Voisin VoisinALEcran() const;
-    // Where a point of the axes falls in that drawing: its generation held within the
-    // horizontal axis, its value not within the vertical one (a curve beyond it is cut at its
-    // edge by the drawing), but for a value far beyond it (Borne).
-    wxPoint VersPixel(const Plan& plan, int x, double y) const;
-    // What the pointer reads at a pixel of that drawing: the generation under it and, of the
+    // What the pointer reads at a pixel of a drawing: the generation under it and, of the
     // curves shown, the one whose point there is nearest the pointer's height (its series,
     // population and value); no curve where none has a point at that generation, nothing off
     // the axes or without curves.
@@ -329,42 +212,45 @@ public:
     // Whether the axis holds three generations or more to a column of its pixels: a whole
     // drawing then draws, in each column, what the curves cover there (colonnes.cpp).
     bool EnColonnes(const Plan& plan) const;
-    // The background in the look of `style`.
-    wxColour Fond(StyleDessin style) const;
-
-    // A drawing in place of the curves (a histogram over the axes, a table with
-    // `avecAxes` false), which follows the layout it is given; none: the curves. The
-    // window then keeps no picture between repaints, and redraws whole.
-    std::function<void(wxDC& dc, const Plan& plan, StyleDessin style)> autreDessin;
-    bool avecAxes = true;
-    // The graph above or below this one in the window, at the same width, whose horizontal
-    // axis this one shares; none: the axis is laid out for this graph alone.
-    const Tgraphique* axeXCommun = nullptr;
 
     bool comptesAuxBords = false;  // the counts of TextesAuxBords are drawn
     // The legend's values are per cents, from 0 to 100, written with decimals; else counts,
     // written whole.
     bool valeursEnPourcents = false;
-    bool enMesure = false;      // a run is in progress: Dessine(dc, echelle) draws over the device
-    bool avecLegende = true;
-    bool enImpression = false;  // Dessine(dc, echelle) draws a printed page
-    Axe axeX;
-    Axe axeY;
-    wxString titre;
-    // A line that says how to read the graph, at the foot of the picture left of the
-    // horizontal axis's title, in the titles' font, where it fits whole; empty: none.
-    wxString note;
-    wxColour couleurFond;
-    wxColour couleurAxes;
-    wxColour couleurOmbre;
     int nbCourbesMax = 4;
     int generationMax = 10000;
     static constexpr unsigned nbPopulationsMax = 1000;  // the settings' most populations
     static constexpr unsigned kPopulationsLissees = 20;  // the most whose curves are anti-aliased
 
-private:
-    friend class ImageEcran;  // draws the parts of the picture that changed
+protected:
+    // The curves' layers: behind the axes, the bottleneck's band; in the kept picture, the
+    // populations' curves and a single population's expected curve; over it, the marks of
+    // the populations that died out, the expected curves and the means of several
+    // populations, the counts at the right end.
+    void DessineDonnees(wxDC& dc, const Plan& plan, StyleDessin style, Couche couche) const override;
+    // The colour of series i's legend box and counts: its own; black on paper.
+    wxColour Encre(StyleDessin style, unsigned i) const override;
+    void DessineStyleLegende(wxDC& dc, const Plan& plan, StyleDessin style, unsigned i) const override;
+    // The width of the widest value that a legend box may have to hold, in any language.
+    int LargeurValeurs(wxDC& dc) const override;
+    // The column of the counts at the top and the bottom, as wide as the most populations
+    // after the longer name.
+    int LargeurADroite(wxDC& dc) const override;
+    bool ValeursDeLargeurFixe() const override { return valeursEnPourcents; }
+    // The key of the lines (cle.cpp): its names, each with whether it is the mean's.
+    std::vector<std::pair<wxString, bool>> EntreesDeLaCle() const override;
+    int EpaisseurDeCle(const Plan& plan) const override;
+    void DessineTraitDeCle(wxDC& dc, const Plan& plan, StyleDessin style, bool moyenne,
+                           const std::vector<wxPoint>& trait) const override;
+    // The curves' new segments in the kept picture, and where they and the marks and counts
+    // over it change (nouveautes.cpp).
+    void NoteImage(const Plan& plan) override;
+    void AjouteALImage(wxDC& dc, const Plan& plan) override;
+    wxRect ZoneDesNouveautes(const Plan& plan) override;
+    // What the pointer reads, beside it (lecture.cpp).
+    void DessineSurLEcran(wxDC& dc, const Plan& plan) const override;
 
+private:
     // Per series and population: the last generation drawn (none yet: absent).
     using Traces = std::vector<std::vector<std::pair<bool, int>>>;
 
@@ -376,37 +262,17 @@ private:
         Points::const_iterator suivant;  // the next point to join to the one before it
     };
 
-    // Drawing steps. The whole drawing is the base (what the screen's kept picture holds:
-    // background, axes, legend and key, a single population's expected curve, the
-    // populations' curves) with what lies over it (the marks of the populations that died
-    // out, the expected curves and the means of several populations, the counts at the
-    // right end), which a repaint draws again over the kept picture.
-    void DessineTout(wxDC& dc, const Plan& plan, StyleDessin style, bool avecFond) const;
-    void DessineBase(wxDC& dc, const Plan& plan, StyleDessin style, bool avecFond) const;
-    void DessineDessus(wxDC& dc, const Plan& plan, StyleDessin style) const;
-    wxFont ChoisitPolice(wxDC& dc, const wxRect& zone, float echelle) const;
-    void RemplitFond(wxDC& dc, const wxRect& zone, StyleDessin style) const;
-    void DessineAxe(wxDC& dc, const Plan& plan, StyleDessin style, bool ombre, bool horizontal) const;
-    void DessineSegment(wxDC& dc, const Plan& plan, StyleDessin style, bool ombre, wxPoint a, wxPoint b) const;
-    void DessineTextes(wxDC& dc, const Plan& plan) const;
-    void DessineLegende(wxDC& dc, const Plan& plan, StyleDessin style, unsigned i) const;
-    void DoubleBordure(wxDC& dc, const Plan& plan, StyleDessin style, unsigned i) const;
-    void EcritValeurLegende(wxDC& dc, const Plan& plan, unsigned i) const;
-    void DessineStyleLegende(wxDC& dc, const Plan& plan, StyleDessin style, unsigned i) const;
-    // Whether series i has its legend box drawn.
-    bool AvecLegende(unsigned i) const { return avecLegende && courbes[i].montree; }
-    wxRect InterieurCase(const Plan& plan, unsigned i) const;
-    void DessineAttendues(wxDC& dc, const Plan& plan, StyleDessin style) const;
     void DessineBande(wxDC& dc, const Plan& plan, StyleDessin style) const;
+    void DessineCourbes(wxDC& dc, const Plan& plan, StyleDessin style) const;
+    void DessineSurLesCourbes(wxDC& dc, const Plan& plan, StyleDessin style) const;
+    void DessineAttendues(wxDC& dc, const Plan& plan, StyleDessin style) const;
     void DessineExtinctions(wxDC& dc, const Plan& plan, StyleDessin style) const;
-    bool AvecComptes() const { return comptesAuxBords && nbPopulations > 1 && avecAxes && !autreDessin; }
+    bool AvecComptes() const { return comptesAuxBords && nbPopulations > 1; }
     // The counts of every series, none without AvecComptes().
     std::vector<Bords> ComptesAuxBords() const;
     // A count at the top or at the bottom as it is written, after its name.
     wxString TexteDuBord(bool enHaut, unsigned nombre) const;
     void DessineComptes(wxDC& dc, const Plan& plan, StyleDessin style) const;
-    // The colour of series i's legend box and counts: its own; black on paper.
-    wxColour Encre(StyleDessin style, unsigned i) const;
     // Where the mark of population p's curve of series i is, when that population died out.
     bool MarqueExtinction(const Plan& plan, unsigned i, unsigned p, wxRect& zone) const;
     void DessineCourbesEnTraits(wxDC& dc, const Plan& plan, StyleDessin style) const;
@@ -436,7 +302,6 @@ private:
     wxPen StyloMoyenne(const Plan& plan, StyleDessin style, unsigned i) const;
     wxPen StyloAttendue(const Plan& plan, StyleDessin style, unsigned i) const;
     void DessineMoyennes(wxDC& dc, const Plan& plan, StyleDessin style) const;
-    void DessineCle(wxDC& dc, const Plan& plan, StyleDessin style) const;
     // The first series shown, whose lines the key's pieces are drawn with; none: no key.
     std::optional<unsigned> PremiereMontree() const;
     void DessineSegments(wxDC& dc, const Plan& plan, StyleDessin style, std::vector<Parcours>& parcours) const;
@@ -450,59 +315,13 @@ private:
     // The pen of the curves of series i: of the population chosen (`choisie`), or of the
     // others; the series' own when none is chosen.
     wxPen StyloPopulation(const Plan& plan, StyleDessin style, unsigned i, bool choisie) const;
+    // An empty or reversed range has no scale: the axes are drawn, the curves are not.
     bool CourbesTracables() const;
-    // A point of the axes in their units from their origin: the generation held within the
-    // horizontal axis; the value in the vertical axis's units, held only a hundred times the
-    // axis's span beyond its ends: far enough that a curve leaving the axes keeps its slope
-    // where it crosses their edge (100 % is 99 spans above the top of an axis of 0 to 1 %),
-    // near enough for every device to take its pixels.
-    wxRealPoint Borne(int generation, float valeur) const;
     // Where the curves are drawn: the rectangle of the axes and, beyond it, half the widest
     // line, so that a curve along an end shows whole; one beyond the ends is cut there.
     wxRect CadreDesCourbes(const Plan& plan, StyleDessin style) const;
-    // A point of the axes, in their units from their origin (as Borne gives it), where it
-    // falls in the layout, before the device makes it pixels.
-    wxPoint VersVirtuel(const Plan& plan, wxRealPoint p) const;
-    wxRect Rectangle(const wxDC& dc, StyleDessin style) const;
 
-    // Layout steps, in the order CalculePlan takes them: the rows from the top and the
-    // bottom, the legend's column, the axes with their marks and numbers, the titles.
-    struct Rangees {
-        int hauteurTexte, marge, ecart;
-        int hautTitreX;  // the horizontal axis's title, along the bottom
-        int basTitreY;   // the vertical axis's title, along the top
-        int rangeesCle;  // the rows of the key under that title
-        int haut, bas;   // the vertical axis's ends
-    };
-    // The layout with the key on `rangeesCle` rows of its own, and the number of rows of its
-    // own that the key needs there.
-    Plan PlanAvecCle(wxDC& dc, const wxRect& zone, float echelle, const Voisin& voisin, int rangeesCle,
-                     int& rangeesVoulues) const;
-    Plan PlanSeul(wxDC& dc, const wxRect& zone, float echelle) const;
-    bool PartageAxeX(const Voisin& voisin) const;
-    void AligneAxeX(wxDC& dc, Plan& plan, Plan autre) const;
-    Rangees PlaceRangees(wxDC& dc, Plan& plan, const wxRect& zone, float echelle, int rangeesCle) const;
-    int PlaceLegendes(wxDC& dc, Plan& plan, const Rangees& r) const;  // the legend's right edge
-    int LargeurNombresY(wxDC& dc) const;
-    // The width of the widest value that a legend box may have to hold, in any language.
-    int LargeurValeurs(wxDC& dc) const;
-    void PlaceAxes(wxDC& dc, Plan& plan, const Rangees& r, int droiteLegende) const;
-    std::vector<Plan::Graduation> Graduations(const Plan& plan, bool horizontal) const;
-    // Numbers the marks of `plan`, and the same marks of `autre` where it is given, whose
-    // numbers must not touch either in its font.
-    void NumeroteMarques(wxDC& dc, Plan& plan, bool horizontal, const Plan* autre = nullptr) const;
-    void PlaceTitres(wxDC& dc, Plan& plan, const Rangees& r) const;
-    // The key of the lines (cle.cpp): its names, each with whether it is the mean's.
-    std::vector<std::pair<wxString, bool>> EntreesDeLaCle() const;
-    // The key in `plan`, whose title is placed: the number of rows
-    // of its own that it needs under the vertical axis's title (0: beside the title), and
-    // its entries there when `r` gives it that many.
-    int PlaceCle(wxDC& dc, Plan& plan, const Rangees& r) const;
-    wxString TitreAxe(const Axe& axe, int pas) const;
-
-    void OnPaint(wxPaintEvent& evenement);
     void OnSouris(wxMouseEvent& evenement);
-    void DessineLecture(wxDC& dc, const Plan& plan) const;
 
     std::vector<Courbe> courbes;
     unsigned nbPopulations = 1;
@@ -511,8 +330,6 @@ private:
     // The population followed, kept as a plain number: kAucune for none.
     static constexpr unsigned kAucune = ~0u;
     unsigned choisie = kAucune;
-    unsigned long revision = 0;  // counts the changes that are not a new last point
-    std::unique_ptr<ImageEcran> image;
     wxString nomAttendue, nomMoyenne;  // in the key
     wxString nomHaut, nomBas;          // before the counts at the ends
     // Per series, its mean as last worked out, and the first generation where a point
@@ -525,5 +342,18 @@ private:
     // Every series' mean is to be worked out again whole.
     void OublieMoyennes();
 
-    wxDECLARE_EVENT_TABLE();
+    // What the kept picture shows of the curves: per series and population the last
+    // generation drawn, and the last whose segment is already asked to be repainted
+    // (generations added between two repaints are each looked at once); the counts at the
+    // right end last asked to be shown; where the mark of each population's extinction was
+    // last asked to be shown (an empty rectangle: none).
+    struct DejaMontre {
+        Traces dernieres;
+        Traces signalees;
+        std::vector<Bords> bords;
+        std::vector<std::vector<wxRect>> marques;
+    };
+    DejaMontre montre;
+    void NoteTrace();
+    std::vector<std::vector<wxRect>> Marques(const Plan& plan) const;
 };

@@ -1,5 +1,5 @@
-// The drawings that a graph window shows in place of its curves: a histogram over its
-// axes, or a table.
+// The drawings that a graph window shows as its data, instead of curves: a histogram over
+// its axes, or a table in their place.
 #include "vues.h"
 
 #include <algorithm>
@@ -23,7 +23,7 @@ double Arrondi125(double x)
 
 }  // namespace
 
-void Histogramme::Dessine(wxDC& dc, const Plan& plan, StyleDessin style, const Tgraphique& graphe) const
+void Histogramme::Dessine(wxDC& dc, const Plan& plan, StyleDessin style, const Graphe& graphe) const
 {
     const bool papier = style == StyleDessin::Papier;
     const wxColour fond = papier ? wxColour(200, 200, 200) : couleur;
@@ -162,12 +162,12 @@ void Barres::Dessine(wxDC& dc, const wxRect& zone, const wxFont& police, int uni
     dc.SetFont(police);
 }
 
-void Tableau::Dessine(wxDC& dc, const Plan& plan, StyleDessin style, const wxColour& texte, const wxColour& fort) const
+void Tableau::Dessine(wxDC& dc, const Plan& plan, StyleDessin style, const Graphe&) const
 {
     wxRect zone = plan.zone;
     if (!barres.noms.empty()) {
         const wxRect droite(zone.x + zone.width * 11 / 20, zone.y, zone.width - zone.width * 11 / 20, zone.height);
-        barres.Dessine(dc, droite, plan.police, plan.unite, style, texte);
+        barres.Dessine(dc, droite, plan.police, plan.unite, style, couleurTexte);
         zone.width -= droite.width;
     }
     const int marge = std::max(2 * plan.unite, zone.width / 40);
@@ -200,7 +200,7 @@ void Tableau::Dessine(wxDC& dc, const Plan& plan, StyleDessin style, const wxCol
         police.SetPointSize(police.GetPointSize() - 1);
     }
     const bool papier = style == StyleDessin::Papier;
-    dc.SetTextForeground(papier ? *wxBLACK : texte);
+    dc.SetTextForeground(papier ? *wxBLACK : couleurTexte);
     int y = zone.y + marge;
     dc.DrawText(titre, zone.x + marge, y);
     y += hauteur;
@@ -212,14 +212,14 @@ void Tableau::Dessine(wxDC& dc, const Plan& plan, StyleDessin style, const wxCol
             x += largeurs[c] + 2 * marge;
         }
         if (l == 0) {
-            dc.SetPen(wxPen(papier ? *wxBLACK : texte, plan.unite));
+            dc.SetPen(wxPen(papier ? *wxBLACK : couleurTexte, plan.unite));
             dc.DrawLine(zone.x + marge, y + hauteur - plan.unite, x - marge, y + hauteur - plan.unite);
         }
         y += hauteur;
     }
     y += hauteur / 2;
     for (std::size_t n = 0; n < notes.size(); ++n) {
-        dc.SetTextForeground(static_cast<int>(n) == noteForte && !papier ? fort : papier ? *wxBLACK : texte);
+        dc.SetTextForeground(static_cast<int>(n) == noteForte && !papier ? couleurForte : papier ? *wxBLACK : couleurTexte);
         dc.DrawText(notes[n], zone.x + marge, y);
         y += hauteur;
     }

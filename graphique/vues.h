@@ -1,10 +1,11 @@
 #pragma once
+#include <utility>
 #include <vector>
 
 #include <wx/colour.h>
 #include <wx/string.h>
 
-#include "tgraphique.h"
+#include "graphe.h"
 
 class wxDC;
 
@@ -19,7 +20,8 @@ struct Histogramme {
     wxString texteGauche, texteDroite;
     wxColour couleur, couleurBords;
 
-    void Dessine(wxDC& dc, const Plan& plan, StyleDessin style, const Tgraphique& graphe) const;
+    static constexpr bool kAvecAxes = true;
+    void Dessine(wxDC& dc, const Plan& plan, StyleDessin style, const Graphe& graphe) const;
 };
 
 // Two bars for each of a few categories, over a scale of counts: the count observed filled,
@@ -46,6 +48,38 @@ struct Tableau {
     std::vector<wxString> notes;
     int noteForte = -1;  // the note written in the strong colour
     Barres barres;       // none without names
+    wxColour couleurTexte, couleurForte;  // the colours of the text and of the strong note, on screen
 
-    void Dessine(wxDC& dc, const Plan& plan, StyleDessin style, const wxColour& texte, const wxColour& fort) const;
+    static constexpr bool kAvecAxes = false;
+    void Dessine(wxDC& dc, const Plan& plan, StyleDessin style, const Graphe& graphe) const;
 };
+
+// A graph whose data are one drawing that follows the layout it is given, over the axes or
+// in their place: a histogram, a table. Its picture is kept until it shows another.
+template <typename Dessin>
+class GrapheDe : public Graphe {
+public:
+    using Graphe::Graphe;
+
+    bool AvecAxes() const override { return Dessin::kAvecAxes; }
+    // What the graph shows from now on; the caller refreshes the window.
+    void Montre(Dessin dessin)
+    {
+        donnees = std::move(dessin);
+        Change();
+    }
+    const Dessin& Donnees() const { return donnees; }
+
+protected:
+    void DessineDonnees(wxDC& dc, const Plan& plan, StyleDessin style, Couche couche) const override
+    {
+        if (couche == Couche::Image) {
+            donnees.Dessine(dc, plan, style, *this);
+        }
+    }
+
+private:
+    Dessin donnees;
+};
+using GrapheHistogramme = GrapheDe<Histogramme>;
+using GrapheTableau = GrapheDe<Tableau>;

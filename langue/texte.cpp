@@ -9,11 +9,16 @@ wxString TexteDe(const wchar_t* cle)
     return Traduit(cle);
 }
 
-wxString NombreDecimal(double valeur, int decimales, wchar_t separateur)
+wxString AvecSeparateur(const wxString& nombre, wchar_t separateur)
 {
-    wxString texte = wxString::FromCDouble(valeur, decimales);
+    wxString texte = nombre;
     texte.Replace(".", wxString(separateur));
     return texte;
+}
+
+wxString NombreDecimal(double valeur, int decimales, wchar_t separateur)
+{
+    return AvecSeparateur(wxString::FromCDouble(valeur, decimales), separateur);
 }
 
 wxString AvecDecimales(double valeur, int decimales)

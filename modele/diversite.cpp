@@ -40,17 +40,6 @@ void Heterozygotie::Ajoute(const Releve& releve)
     sommeGermains += releve.germains;
 }
 
-void AjouteSiSurvivante(std::vector<Heterozygotie>& parGeneration, const Historique& releves)
-{
-    if (releves.empty() || releves.back().effectif == 0) {
-        return;
-    }
-    auto h = parGeneration.begin();
-    for (auto r = releves.begin(); r != releves.end() && h != parGeneration.end(); ++r, ++h) {
-        h->Ajoute(*r);
-    }
-}
-
 double EffectifEfficaceMoyen(const std::vector<Heterozygotie>& parGeneration)
 {
     double germains = 0.0;

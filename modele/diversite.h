@@ -37,7 +37,17 @@ private:
 // recorded, each population's generations given in turn: a population that dies out leaves
 // the mean of every generation, instead of making the mean jump where it died (up, when
 // the dead one was less diverse than the others).
-void AjouteSiSurvivante(std::vector<Heterozygotie>& parGeneration, const Historique& releves);
+template <typename Releves>
+void AjouteSiSurvivante(std::vector<Heterozygotie>& parGeneration, const Releves& releves)
+{
+    if (releves.empty() || releves.back().effectif == 0) {
+        return;
+    }
+    auto h = parGeneration.begin();
+    for (auto r = releves.begin(); r != releves.end() && h != parGeneration.end(); ++r, ++h) {
+        h->Ajoute(*r);
+    }
+}
 
 // The effective size of those populations over those generations: 2 / the mean chance that
 // two individuals are sibs, the harmonic mean of each generation's; 0 when there is none.

@@ -2,6 +2,7 @@
 // rates, migration and a bottleneck, each a slider and a field as on the population's page,
 // clamped to the ranges of the table of settings.
 #include <algorithm>
+#include <array>
 
 #include <wx/checkbox.h>
 #include <wx/panel.h>
@@ -10,6 +11,7 @@
 #include <wx/textctrl.h>
 
 #include "langue/texte.h"
+#include "modele/paires.h"
 #include "modele/parametres.h"
 #include "modele/tablereglages.h"
 #include "reglages.h"
@@ -33,10 +35,8 @@ wxStaticText* Etiquette(wxWindow* parent, const wxString& texte)
 }
 
 // The alleles of each pair, from 0, in the order of the lists per pair.
-struct Paire {
-    unsigned a, b;
-};
-constexpr Paire kPaires[] = {{0, 1}, {0, 2}, {0, 3}, {1, 2}, {1, 3}, {2, 3}};
+using Paire = PaireDAlleles;
+const std::array<Paire, kMaxPaires>& kPaires = PairesDAlleles();
 
 // The bottleneck that the fields show while it is off, and that turning it on sets: in the
 // middle of the run, a tenth of the cap, for five generations.

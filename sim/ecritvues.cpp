@@ -1,199 +1,110 @@
 #include "ecritvues.h"
 
-#include <algorithm>
-#include <cstdio>
-#include <functional>
 #include <vector>
 
-#include "execution.h"
-#include "modele/atelier.h"
-#include "modele/devenir.h"
-#include "modele/diversite.h"
-#include "modele/graine.h"
-#include "modele/hardyweinberg.h"
-#include "modele/historique.h"
-#include "modele/releve.h"
-#include "modele/replicats.h"
-#include "modele/simulation.h"
+#include "formats/csvvues.h"
 
 namespace {
 
-constexpr unsigned kClasses = 20;
+// Each run's genotypes, a line per generation.
+class SortieGenotypes : public SortieDesRuns {
+public:
+    explicit SortieGenotypes(unsigned nbAlleles) : nbAlleles(nbAlleles) {}
 
-std::string Nombre(double valeur)
-{
-    char texte[32];
-    std::snprintf(texte, sizeof texte, "%.4f", valeur);
-    return texte;
-}
-
-// What a view reads of each generation of the runs: the counts always, the families for the
-// genotypes' test, the drift for the heterozygosity.
-Garde GardeDeLaVue(VueRunner vue)
-{
-    return Garde{true, vue == VueRunner::Genotypes, vue == VueRunner::Heterozygotie};
-}
-
-Historique Run(const Options& o, std::uint64_t run)
-{
-    Simulation simulation(o.parametres, GraineDuRun(*o.parametres.graine, run));
-    simulation.CreePopulation();
-    Devenir devenir;
-    Historique releves(simulation.NbAlleles(), simulation.Derive(), GardeDeLaVue(o.vue));
-    releves.Reserve(o.parametres.nbGenerations);
-    for (std::uint32_t g = 0; g < o.parametres.nbGenerations; ++g) {
-        releves.Ajoute(AvanceEtReleve(simulation, devenir, g));
+    Garde AGarder() const override { return Garde{true, true, false}; }
+    std::string EnTete() const override { return EnTeteGenotypes(nbAlleles); }
+    std::unique_ptr<Part> PartDuRun(std::uint64_t run, std::uint32_t graine) override
+    {
+        return std::make_unique<Lignes>(nbAlleles, run, graine);
     }
-    return releves;
-}
 
-// A test's columns: chi2, df and p, p empty when an expected count is under 5.
-std::string ColonnesDuTest(const TestHardyWeinberg& test)
-{
-    return "," + Nombre(test.khiDeux) + "," + std::to_string(test.degres) + "," +
-           (test.Concluant() ? Nombre(test.p) : std::string());
-}
-
-template <typename Comptes>
-std::string ColonnesDesGenotypes(const Comptes& comptes, unsigned nbAlleles)
-{
-    std::string texte;
-    for (unsigned k = 0; k < nbAlleles * (nbAlleles + 1) / 2; ++k) {
-        texte += "," + std::to_string(comptes[k]);
-    }
-    return texte;
-}
-
-std::string LignesGenotypes(const Options& o, std::uint64_t run, const Historique& releves)
-{
-    std::string texte;
-    const unsigned n = o.parametres.nbAlleles;
-    std::uint32_t g = 0;
-    for (const Releve& r : releves) {
-        const TestHardyWeinberg familles = TesteDesFamilles(r);
-        unsigned couples = 0;
-        for (const std::uint16_t aines : r.aines) {
-            couples += aines;
+private:
+    class Lignes : public Part {
+    public:
+        Lignes(unsigned nbAlleles, std::uint64_t run, std::uint32_t graine)
+            : nbAlleles(nbAlleles), run(run), graine(graine)
+        {
         }
-        texte += std::to_string(run) + "," + std::to_string(GraineDuRun(*o.parametres.graine, run)) + "," +
-                 std::to_string(g) + "," + std::to_string(r.effectif) + ColonnesDesGenotypes(r.genotypes, n) +
-                 ColonnesDuTest(familles) + "," + std::to_string(couples) + ColonnesDesGenotypes(r.aines, n) +
-                 ColonnesDuTest(TesteHardyWeinberg(r)) + "\n";
-        ++g;
-    }
-    return texte;
-}
 
-std::string EnTete(const Options& o)
-{
-    switch (o.vue) {
-    case VueRunner::Heterozygotie:
-        return "generation,alive,observed,expected,drift_alone\n";
-    case VueRunner::Distribution: {
-        std::string texte = "generation,alive,lost,fixed";
-        for (unsigned k = 0; k < kClasses; ++k) {
-            char classe[8];
-            std::snprintf(classe, sizeof classe, ",c%02u", k * 100 / kClasses);
-            texte += classe;
+        void Generation(std::uint32_t generation, const Releve& releve) override
+        {
+            AjouteLigneGenotypes(texte, run, graine, generation, releve, nbAlleles);
         }
-        return texte + "\n";
+        std::string Suite() override { return std::move(texte); }
+        std::string Texte(const Devenir&) override { return std::move(texte); }
+
+    private:
+        unsigned nbAlleles;
+        std::uint64_t run;
+        std::uint32_t graine;
+        std::string texte;
+    };
+
+    unsigned nbAlleles;
+};
+
+// The heterozygosity's or the distribution's line of each generation, over all the runs:
+// each run's records are added to them once it has ended, in run order, and the lines
+// written after the last one.
+class SortieDesMoyennes : public SortieDesRuns {
+public:
+    explicit SortieDesMoyennes(const Options& o)
+        : heterozygotie(o.vue == VueRunner::Heterozygotie),
+          heterozygoties(o.parametres.nbGenerations),
+          distributions(o.parametres.nbGenerations, Distribution(0, kClassesDeLaDistribution))
+    {
     }
-    default: {
-        // The whole population's counts, the verdict of the test of one child per couple, that
-        // sample, and the test of the whole population, which sibs make too liberal.
-        const unsigned n = o.parametres.nbAlleles;
-        const auto noms = [n](const char* lettre) {
-            std::string texte;
-            for (unsigned a = 1; a <= n; ++a) {
-                for (unsigned b = a; b <= n; ++b) {
-                    texte += "," + std::string(lettre) + std::to_string(a) + std::to_string(b);
-                }
+
+    Garde AGarder() const override { return Garde{true, false, heterozygotie}; }
+    std::string EnTete() const override { return heterozygotie ? EnTeteHeterozygotie() : EnTeteDistribution(); }
+    std::unique_ptr<Part> PartDuRun(std::uint64_t, std::uint32_t) override { return std::make_unique<Releves>(*this); }
+    std::string Fin() const override
+    {
+        std::string texte;
+        if (heterozygotie) {
+            AjouteLignesHeterozygotie(texte, heterozygoties);
+        } else {
+            AjouteLignesDistribution(texte, distributions);
+        }
+        return texte;
+    }
+
+private:
+    // The heterozygosity's means are over the runs alive at the last generation: a run is
+    // added whole.
+    class Releves : public Part {
+    public:
+        explicit Releves(SortieDesMoyennes& sortie) : sortie(sortie) {}
+
+        void Generation(std::uint32_t, const Releve& releve) override { releves.push_back(releve); }
+        std::string Texte(const Devenir&) override
+        {
+            if (sortie.heterozygotie) {
+                AjouteSiSurvivante(sortie.heterozygoties, releves);
+                return std::string();
             }
-            return texte;
-        };
-        return "run,seed,generation,headcount" + noms("g") + ",chi2,df,p,families" + noms("f") + ",chi2_all,df_all,p_all\n";
-    }
-    }
-}
+            for (std::size_t g = 0; g < releves.size(); ++g) {
+                sortie.distributions[g].Ajoute(releves[g]);
+            }
+            return std::string();
+        }
 
-// Gives every run's record to `suite` in run order; stops at its first false. Runs that
-// exchange migrants are computed together, as the populations of one run of the program.
-bool ParcourtLesRuns(const Options& o, const std::function<bool(std::uint64_t, const Historique&)>& suite)
-{
-    Atelier atelier(o.fils != 0 ? o.fils : ProcesseursDisponibles());
-    if (o.parametres.migration > 0.0f) {
-        Parametres parametres = o.parametres;
-        parametres.nbPopulations = o.runs;
-        Replicats iles(parametres, *parametres.graine, GardeDeLaVue(o.vue));
-        for (std::uint32_t g = 0; g < parametres.nbGenerations; ++g) {
-            iles.Avance(atelier);
-        }
-        for (unsigned p = 0; p < iles.NbPopulations(); ++p) {
-            if (!suite(p + 1, iles.Releves(p))) {
-                return false;
-            }
-        }
-        return true;
-    }
-    // By batches, in run order: the output does not depend on the threads.
-    const std::uint64_t parLot = 8ULL * atelier.NbFils();
-    std::vector<Historique> lot;
-    for (std::uint64_t premier = 1; premier <= o.runs; premier += parLot) {
-        lot.clear();
-        lot.resize(static_cast<std::size_t>(std::min<std::uint64_t>(parLot, o.runs - premier + 1)),
-                   Historique(o.parametres.nbAlleles, DeriveSeule{}, Garde{false, false, false}));
-        atelier.Execute(lot.size(), [&](std::size_t i) { lot[i] = Run(o, premier + i); });
-        for (std::size_t i = 0; i < lot.size(); ++i) {
-            if (!suite(premier + i, lot[i])) {
-                return false;
-            }
-        }
-    }
-    return true;
-}
+    private:
+        SortieDesMoyennes& sortie;
+        std::vector<Releve> releves;
+    };
+
+    bool heterozygotie;
+    std::vector<Heterozygotie> heterozygoties;
+    std::vector<Distribution> distributions;
+};
 
 }  // namespace
 
-bool EcritVue(const Options& o, std::FILE* sortie, std::string& erreur)
+std::unique_ptr<SortieDesRuns> SortieDeLaVue(const Options& o)
 {
-    if (!Ecrit(sortie, EnTete(o), erreur)) {
-        return false;
+    if (o.vue == VueRunner::Genotypes) {
+        return std::make_unique<SortieGenotypes>(o.parametres.nbAlleles);
     }
-    const std::uint32_t generations = o.parametres.nbGenerations;
-    std::vector<Heterozygotie> heterozygoties(generations);
-    std::vector<Distribution> distributions(generations, Distribution(0, kClasses));
-    const bool ecrit = ParcourtLesRuns(o, [&](std::uint64_t run, const Historique& releves) {
-        if (o.vue == VueRunner::Genotypes) {
-            return Ecrit(sortie, LignesGenotypes(o, run, releves), erreur);
-        }
-        if (o.vue == VueRunner::Heterozygotie) {
-            AjouteSiSurvivante(heterozygoties, releves);
-            return true;
-        }
-        auto d = distributions.begin();
-        for (auto r = releves.begin(); r != releves.end() && d != distributions.end(); ++r, ++d) {
-            d->Ajoute(*r);
-        }
-        return true;
-    });
-    if (!ecrit || o.vue == VueRunner::Genotypes) {
-        return ecrit;
-    }
-    std::string texte;
-    for (std::uint32_t g = 0; g < generations; ++g) {
-        texte += std::to_string(g);
-        if (o.vue == VueRunner::Heterozygotie) {
-            const Heterozygotie& h = heterozygoties[g];
-            texte += "," + std::to_string(h.vivantes) + "," + Nombre(h.Observee()) + "," + Nombre(h.Attendue()) + "," +
-                     Nombre(h.Derive());
-        } else {
-            const Distribution& d = distributions[g];
-            texte += "," + std::to_string(d.Vivantes()) + "," + std::to_string(d.perdues) + "," + std::to_string(d.fixees);
-            for (unsigned c : d.classes) {
-                texte += "," + std::to_string(c);
-            }
-        }
-        texte += "\n";
-    }
-    return Ecrit(sortie, texte, erreur);
+    return std::make_unique<SortieDesMoyennes>(o);
 }

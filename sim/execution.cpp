@@ -5,75 +5,143 @@
 #include <cstring>
 #include <vector>
 
+#include "ecritvues.h"
 #include "formats/csv.h"
 #include "modele/atelier.h"
-#include "modele/devenir.h"
 #include "modele/graine.h"
-#include "modele/releve.h"
 #include "modele/replicats.h"
 #include "modele/simulation.h"
 
 namespace {
 
-// The CSV text of one run: a line per generation, or its summary line.
-std::string UnRun(const Options& o, std::uint64_t run)
-{
-    const std::uint32_t graine = GraineDuRun(*o.parametres.graine, run);
-    Simulation simulation(o.parametres, graine);
-    simulation.CreePopulation();
-    std::string texte;
-    Devenir devenir;
-    Releve releve;
-    for (std::uint32_t g = 0; g < o.parametres.nbGenerations; ++g) {
-        releve = AvanceEtReleve(simulation, devenir, g);
-        if (!o.resume) {
-            AjouteLigneCsv(texte, run, graine, g, releve, o.precision);
+// The runs' own lines: a line per generation, or a summary line per run.
+class SortieCsv : public SortieDesRuns {
+public:
+    explicit SortieCsv(const Options& o) : o(o) {}
+
+    // The counts give the lines; the summary needs only the last generation.
+    Garde AGarder() const override { return Garde{!o.resume, false, false}; }
+    std::string EnTete() const override
+    {
+        return o.resume ? EnTeteResume(o.parametres.nbAlleles) : EnTeteCsv(o.parametres.nbAlleles);
+    }
+    std::unique_ptr<Part> PartDuRun(std::uint64_t run, std::uint32_t graine) override
+    {
+        return std::make_unique<Lignes>(o, run, graine);
+    }
+
+private:
+    class Lignes : public Part {
+    public:
+        Lignes(const Options& o, std::uint64_t run, std::uint32_t graine) : o(o), run(run), graine(graine) {}
+
+        void Generation(std::uint32_t generation, const Releve& releve) override
+        {
+            if (o.resume) {
+                derniere = releve;
+            } else {
+                AjouteLigneCsv(texte, run, graine, generation, releve, o.precision);
+            }
         }
-    }
-    if (o.resume) {
-        AjouteLigneResume(texte, run, graine, o.parametres.nbGenerations, releve, devenir, o.precision);
-    }
-    return texte;
-}
+        std::string Suite() override { return std::move(texte); }
+        std::string Texte(const Devenir& devenir) override
+        {
+            if (o.resume) {
+                AjouteLigneResume(texte, run, graine, o.parametres.nbGenerations, derniere, devenir, o.precision);
+            }
+            return std::move(texte);
+        }
+
+    private:
+        const Options& o;
+        std::uint64_t run;
+        std::uint32_t graine;
+        std::string texte;
+        Releve derniere;  // the summary's
+    };
+
+    const Options& o;
+};
 
 unsigned NbFils(const Options& o)
 {
     return o.fils != 0 ? o.fils : ProcesseursDisponibles();
 }
 
+// One run alone, from its founders, its share made as it goes.
+Devenir UnRun(const Options& o, std::uint32_t graine, SortieDesRuns::Part& part)
+{
+    Simulation simulation(o.parametres, graine);
+    simulation.CreePopulation();
+    Devenir devenir;
+    for (std::uint32_t g = 0; g < o.parametres.nbGenerations; ++g) {
+        part.Generation(g, AvanceEtReleve(simulation, devenir, g));
+    }
+    return devenir;
+}
+
 // Runs that exchange migrants: computed together, generation by generation, as the
-// populations of one run of the program, run r being population r. The summary needs only
-// each run's last generation. The lines go run after run: the first run's as each
-// generation comes, the others' from the counts kept of each of their generations.
-bool ExecuteIles(const Options& o, std::FILE* sortie, std::string& erreur)
+// populations of one run of the program, run r being population r, keeping of each
+// generation only what the output needs; the first run's share written as its generations
+// come, so that a reader that goes away stops the runs at once, the others' after the last.
+bool ExecuteIles(const Options& o, SortieDesRuns& sortieDesRuns, std::FILE* sortie, std::string& erreur)
 {
     Parametres parametres = o.parametres;
     parametres.nbPopulations = o.runs;
-    const Garde garde{!o.resume, false, false};
+    const Garde garde = sortieDesRuns.AGarder();
     Replicats iles(parametres, *parametres.graine, garde);
     Atelier atelier(NbFils(o));
-    const std::uint32_t premiere = GraineDuRun(iles.Graine(), 1);
+    const std::unique_ptr<SortieDesRuns::Part> premiere = sortieDesRuns.PartDuRun(1, GraineDuRun(iles.Graine(), 1));
     for (std::uint32_t g = 0; g < parametres.nbGenerations; ++g) {
         iles.Avance(atelier);
-        std::string ligne;
-        if (!o.resume) {
-            AjouteLigneCsv(ligne, 1, premiere, g, iles.Dernier(0), o.precision);
-            if (!Ecrit(sortie, ligne, erreur)) {
-                return false;
-            }
+        premiere->Generation(g, iles.Dernier(0));
+        if (!Ecrit(sortie, premiere->Suite(), erreur)) {
+            return false;
         }
     }
-    for (unsigned p = o.resume ? 0 : 1; p < iles.NbPopulations(); ++p) {
-        const std::uint32_t graine = GraineDuRun(iles.Graine(), p + 1);
-        std::string texte;
-        if (o.resume) {
-            AjouteLigneResume(texte, p + 1, graine, parametres.nbGenerations, iles.Dernier(p), iles.DevenirDe(p),
-                              o.precision);
+    if (!Ecrit(sortie, premiere->Texte(iles.DevenirDe(0)), erreur)) {
+        return false;
+    }
+    for (unsigned p = 1; p < iles.NbPopulations(); ++p) {
+        const std::unique_ptr<SortieDesRuns::Part> part = sortieDesRuns.PartDuRun(p + 1, GraineDuRun(iles.Graine(), p + 1));
+        // An output that keeps no generation (the summary) reads the last one alone.
+        std::uint32_t g = garde.genotypes ? 0 : parametres.nbGenerations - 1;
+        if (garde.genotypes) {
+            for (const Releve& releve : iles.Releves(p)) {
+                part->Generation(g++, releve);
+            }
         } else {
-            AjouteRunCsv(texte, p + 1, graine, iles.Releves(p), o.precision);
+            part->Generation(g, iles.Dernier(p));
         }
-        if (!Ecrit(sortie, texte, erreur)) {
+        if (!Ecrit(sortie, part->Texte(iles.DevenirDe(p)), erreur)) {
             return false;
+        }
+    }
+    return true;
+}
+
+// Runs apart, by batches of a few per thread: enough to keep every thread busy, few enough
+// that what waits to be written stays small.
+bool ExecuteSepares(const Options& o, SortieDesRuns& sortieDesRuns, std::FILE* sortie, std::string& erreur)
+{
+    Atelier atelier(NbFils(o));
+    const std::uint64_t parLot = 8ULL * atelier.NbFils();
+    std::vector<std::unique_ptr<SortieDesRuns::Part>> parts;
+    std::vector<Devenir> devenirs;
+    for (std::uint64_t premier = 1; premier <= o.runs; premier += parLot) {
+        const auto nombre = static_cast<std::size_t>(std::min<std::uint64_t>(parLot, o.runs - premier + 1));
+        parts.clear();
+        for (std::size_t i = 0; i < nombre; ++i) {
+            parts.push_back(sortieDesRuns.PartDuRun(premier + i, GraineDuRun(*o.parametres.graine, premier + i)));
+        }
+        devenirs.assign(nombre, Devenir());
+        atelier.Execute(nombre, [&](std::size_t i) {
+            devenirs[i] = UnRun(o, GraineDuRun(*o.parametres.graine, premier + i), *parts[i]);
+        });
+        for (std::size_t i = 0; i < nombre; ++i) {
+            if (!Ecrit(sortie, parts[i]->Texte(devenirs[i]), erreur)) {
+                return false;
+            }
         }
     }
     return true;
@@ -95,26 +163,12 @@ bool Ecrit(std::FILE* sortie, const std::string& texte, std::string& erreur)
 
 bool ExecuteRuns(const Options& o, std::FILE* sortie, std::string& erreur)
 {
-    const unsigned nbAlleles = o.parametres.nbAlleles;
-    if (!Ecrit(sortie, o.resume ? EnTeteResume(nbAlleles) : EnTeteCsv(nbAlleles), erreur)) {
+    const std::unique_ptr<SortieDesRuns> sortieDesRuns =
+        o.vue == VueRunner::Aucune ? std::make_unique<SortieCsv>(o) : SortieDeLaVue(o);
+    if (!Ecrit(sortie, sortieDesRuns->EnTete(), erreur)) {
         return false;
     }
-    if (o.parametres.migration > 0.0f) {
-        return ExecuteIles(o, sortie, erreur);
-    }
-    Atelier atelier(NbFils(o));
-    // The runs go by batches of a few per thread: enough to keep every thread busy, few
-    // enough that the text waiting to be written stays small.
-    const std::uint64_t parLot = 8ULL * atelier.NbFils();
-    std::vector<std::string> textes;
-    for (std::uint64_t premier = 1; premier <= o.runs; premier += parLot) {
-        textes.assign(static_cast<std::size_t>(std::min<std::uint64_t>(parLot, o.runs - premier + 1)), {});
-        atelier.Execute(textes.size(), [&](std::size_t i) { textes[i] = UnRun(o, premier + i); });
-        for (const std::string& texte : textes) {
-            if (!Ecrit(sortie, texte, erreur)) {
-                return false;
-            }
-        }
-    }
-    return true;
+    const bool ecrits = o.parametres.migration > 0.0f ? ExecuteIles(o, *sortieDesRuns, sortie, erreur)
+                                                      : ExecuteSepares(o, *sortieDesRuns, sortie, erreur);
+    return ecrits && Ecrit(sortie, sortieDesRuns->Fin(), erreur);
 }

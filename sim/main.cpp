@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "ecritvues.h"
 #include "execution.h"
 #include "modele/graine.h"
 #include "options.h"
@@ -42,9 +41,7 @@ int main(int argc, char** argv)
         graine = NouvelleGraine();
         std::fprintf(stderr, "morvane-sim: seed %u\n", static_cast<unsigned>(*graine));
     }
-    const bool ecrit = options.vue == VueRunner::Aucune ? ExecuteRuns(options, stdout, erreur)
-                                                        : EcritVue(options, stdout, erreur);
-    if (!ecrit) {
+    if (!ExecuteRuns(options, stdout, erreur)) {
         return Echec(erreur, 1);
     }
     return 0;

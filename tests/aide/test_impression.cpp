@@ -71,7 +71,6 @@ TEST_F(Impression, UnePageEnNoirSurBlancDansLaMoitieHaute)
         g->AjoutePoint(0, n, 75.0f);
         g->AjoutePoint(1, n, 25.0f);
     }
-    g->enMesure = true;
     GraphPrintout page("test", g);
     EXPECT_TRUE(page.HasPage(1));
     EXPECT_FALSE(page.HasPage(2));
@@ -81,8 +80,6 @@ TEST_F(Impression, UnePageEnNoirSurBlancDansLaMoitieHaute)
     EXPECT_EQ(max, 1);
     EXPECT_EQ(de, 7);  // the selection is left as the caller set it
     const wxImage i = Page(page);
-    EXPECT_FALSE(g->enImpression);
-    EXPECT_FALSE(g->enMesure);
 
     // White everywhere the picture is not, and nothing at all in the bottom half.
     EXPECT_EQ(En(i, 800, 20), *wxWHITE);
@@ -133,7 +130,6 @@ TEST_F(Impression, SansContexteRienNEstDessine)
     GraphPrintout page("test", f.graphFrequences);
     page.OnPreparePrinting();
     EXPECT_FALSE(page.OnPrintPage(1));
-    EXPECT_FALSE(f.graphFrequences->enImpression);
 }
 
 TEST_F(Impression, ApercuTitreParLangueEtToujoursA4)

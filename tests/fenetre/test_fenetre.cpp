@@ -23,6 +23,7 @@
 #include "fenetre/mainframe.h"
 #include "fenetre/menus.h"
 #include "fenetre/pressepapiers.h"
+#include "fenetre/vue.h"
 #include "graphique/exporte.h"
 #include "graphique/impression.h"
 #include "graphique/palette.h"
@@ -311,7 +312,12 @@ TEST_F(Fenetre, ContrasteEleveDepuisLeMenuSansToucherALaMesure)
     EXPECT_TRUE(p.contraste);
     EXPECT_TRUE(Coche(idContraste));
     // White background, black axes, the curves in the high-contrast palette: on every graph.
-    for (const Tgraphique* g : {f.graphFrequences, f.graphEffectif, f.graphVue}) {
+    std::vector<const Graphe*> graphes = {f.graphFrequences};
+    for (const std::unique_ptr<Vue>& vue : f.vues) {
+        graphes.push_back(&vue->LeGraphe());
+    }
+    ASSERT_EQ(graphes[1], f.graphEffectif);
+    for (const Graphe* g : graphes) {
         EXPECT_EQ(g->couleurFond, wxColour(255, 255, 255));
         EXPECT_EQ(g->couleurAxes, wxColour(0, 0, 0));
     }

@@ -83,8 +83,6 @@ protected:
         EXPECT_FALSE(f.texteEchap->IsEnabled());
         EXPECT_TRUE(f.reglages->curseurFecondite->IsEnabled());
         EXPECT_TRUE(f.reglages->champGraine.saisie->IsEnabled());
-        EXPECT_FALSE(f.graphEffectif->enMesure);
-        EXPECT_FALSE(f.graphFrequences->enMesure);
     }
 
     void VerifiePoints(const std::vector<Generation>& attendus, std::size_t n)
@@ -214,8 +212,6 @@ TEST_F(Mesure, PendantUnRunLEtatEstCeluiDUneMesure)
         EXPECT_FALSE(f.reglages->curseurFecondite->IsEnabled());
         EXPECT_FALSE(f.reglages->champGraine.saisie->IsEnabled());
         EXPECT_TRUE(f.reglages->IsEnabled());
-        EXPECT_TRUE(f.graphEffectif->enMesure);
-        EXPECT_TRUE(f.graphFrequences->enMesure);
     };
     Lance();
     EXPECT_TRUE(vu);

@@ -17,10 +17,12 @@
 #include "ecran/lecturex.h"
 #include "fenetre/identifiants.h"
 #include "fenetre/mainframe.h"
+#include "fenetre/vue.h"
 #include "graphique/exporte.h"
 #include "graphique/impression.h"
 #include "graphique/palette.h"
 #include "graphique/tgraphique.h"
+#include "graphique/vues.h"
 #include "langue/dictionnaire.h"
 #include "langue/texte.h"
 #include "modele/diversite.h"
@@ -105,15 +107,24 @@ protected:
     std::vector<std::vector<Compte>> comptes;  // per population, per generation
 };
 
+// The graph of view `vue`, of its kind: 1 the heterozygosity's curves, 2 the distribution's
+// histogram, 3 the genotypes' table.
+template <typename G>
+G& GrapheDeLaVue(MainFrame& f, int vue)
+{
+    return dynamic_cast<G&>(f.vues[static_cast<std::size_t>(vue)]->LeGraphe());
+}
+
 }  // namespace
 
 TEST_F(Vues, HeterozygotieMoyenneDesPopulationsVivantes)
 {
     f.ChoisitVue(1);
-    ASSERT_TRUE(f.graphVue->IsShown());
+    Tgraphique& heterozygotie = GrapheDeLaVue<Tgraphique>(f, 1);
+    ASSERT_TRUE(heterozygotie.IsShown());
     ASSERT_FALSE(f.graphEffectif->IsShown());
-    ASSERT_EQ(f.GrapheDuBas(), f.graphVue);
-    const std::vector<Courbe>& courbes = f.graphVue->Courbes();
+    ASSERT_EQ(f.GrapheDuBas(), &heterozygotie);
+    const std::vector<Courbe>& courbes = heterozygotie.Courbes();
     ASSERT_EQ(courbes.size(), 3u);
     // Every generation's mean is over the populations alive at the last one: two of the
     // twelve die out, and leave the whole curve, so that the means do not jump where they died.
@@ -144,15 +155,17 @@ TEST_F(Vues, HeterozygotieMoyenneDesPopulationsVivantes)
         EXPECT_NEAR(courbes[2].points.at(static_cast<int>(g)), 100.0 * derive / n, 1e-3) << g;
     }
     // The populations counted, and the effective size of drift alone, are named.
-    EXPECT_EQ(f.graphVue->axeY.nom, TexteDe(L"Hétérozygotie moyenne des 10 populations vivantes"));
+    EXPECT_EQ(heterozygotie.axeY.nom, TexteDe(L"Hétérozygotie moyenne des 10 populations vivantes"));
     EXPECT_TRUE(courbes[2].nom.StartsWith(TexteDe(L"Dérive seule") + ", N")) << courbes[2].nom;
     EXPECT_TRUE(courbes[2].attendue.empty());
-    EXPECT_EQ(f.graphVue->axeX, f.graphEffectif->axeX);  // the same generations
+    EXPECT_EQ(heterozygotie.axeX, f.graphEffectif->axeX);  // the same generations
 }
 
 TEST_F(Vues, DistributionDeChaqueAlleleALaGenerationChoisie)
 {
     f.ChoisitVue(2);
+    const GrapheHistogramme& distribution = GrapheDeLaVue<GrapheHistogramme>(f, 2);
+    ASSERT_EQ(f.GrapheDuBas(), &distribution);
     ASSERT_TRUE(f.choixAllele->IsShown());
     ASSERT_TRUE(f.choixGeneration->IsShown());
     ASSERT_EQ(f.choixAllele->GetCount(), 3u);
@@ -161,7 +174,7 @@ TEST_F(Vues, DistributionDeChaqueAlleleALaGenerationChoisie)
     EXPECT_EQ(f.choixGeneration->GetMax(), static_cast<int>(kGenerations - 1));
     // One count axis for the run, whatever the generation and the allele: every population
     // fits in a bar.
-    const int hauteur = f.graphVue->axeY.max;
+    const int hauteur = distribution.axeY.max;
     EXPECT_GE(hauteur, static_cast<int>(kPopulations));
     for (std::uint32_t generation : {kGenerations - 1, 20u, 0u}) {
         ChoisitGeneration(generation);
@@ -190,23 +203,23 @@ TEST_F(Vues, DistributionDeChaqueAlleleALaGenerationChoisie)
                     ++classes[static_cast<std::size_t>(std::floor(p * 20.0 + 1e-12))];
                 }
             }
-            const Histogramme& h = f.histogramme;
+            const Histogramme& h = distribution.Donnees();
             EXPECT_EQ(h.classes, classes);
             EXPECT_EQ(h.gauche, perdues);
             EXPECT_EQ(h.droite, fixees);
             EXPECT_EQ(std::accumulate(h.classes.begin(), h.classes.end(), h.gauche + h.droite), vivantes);
-            EXPECT_EQ(f.graphVue->axeY.max, hauteur);
-            EXPECT_TRUE(f.graphVue->axeX.nom.Contains(wxString::Format("%u", allele + 1)));
-            EXPECT_TRUE(f.graphVue->axeX.nom.EndsWith(wxString::Format(" %u", generation))) << f.graphVue->axeX.nom;
+            EXPECT_EQ(distribution.axeY.max, hauteur);
+            EXPECT_TRUE(distribution.axeX.nom.Contains(wxString::Format("%u", allele + 1)));
+            EXPECT_TRUE(distribution.axeX.nom.EndsWith(wxString::Format(" %u", generation))) << distribution.axeX.nom;
         }
     }
     // A dozen populations: the count axis is numbered in steps below ten, not 0 and 10 alone.
     {
-        const wxSize taille = f.graphVue->GetClientSize();
+        const wxSize taille = distribution.GetClientSize();
         wxBitmap bitmap(taille);
         wxMemoryDC dc(bitmap);
-        const Plan plan = f.graphVue->CalculePlan(dc, wxRect(taille), 1.0f);
-        EXPECT_LE(f.graphVue->axeY.max, 20);
+        const Plan plan = distribution.CalculePlan(dc, wxRect(taille), 1.0f);
+        EXPECT_LE(distribution.axeY.max, 20);
         EXPECT_LT(plan.pasY, 10);
         EXPECT_GE(plan.nombresY.size(), 3u);
     }
@@ -217,7 +230,7 @@ TEST_F(Vues, DistributionDeChaqueAlleleALaGenerationChoisie)
     Commande(idMesure);
     ASSERT_EQ(f.mesure->NbGenerations(), 30u);
     EXPECT_EQ(f.choixGeneration->GetValue(), 29);
-    EXPECT_TRUE(f.graphVue->axeX.nom.EndsWith(" 29")) << f.graphVue->axeX.nom;
+    EXPECT_TRUE(distribution.axeX.nom.EndsWith(" 29")) << distribution.axeX.nom;
 }
 
 TEST(VuesAuSingulier, UneSeulePopulationVivanteEtUnSeulCouple)
@@ -250,13 +263,13 @@ TEST(VuesAuSingulier, UneSeulePopulationVivanteEtUnSeulCouple)
     for (const Cas& c : cas) {
         IndiceLangue() = c.langue;
         f.ChoisitVue(1);
-        EXPECT_EQ(f.graphVue->axeY.nom, wxString(c.heterozygotie));
+        EXPECT_EQ(GrapheDeLaVue<Tgraphique>(f, 1).axeY.nom, wxString(c.heterozygotie));
         f.ChoisitVue(3);
         f.choixGeneration->SetValue(29);
         wxSpinEvent choix(wxEVT_SPINCTRL, f.choixGeneration->GetId());
         choix.SetEventObject(f.choixGeneration);
         f.choixGeneration->GetEventHandler()->ProcessEvent(choix);
-        EXPECT_EQ(f.tableau.titre, wxString(c.genotypes));
+        EXPECT_EQ(GrapheDeLaVue<GrapheTableau>(f, 3).Donnees().titre, wxString(c.genotypes));
     }
     Retablit();
 }
@@ -282,7 +295,7 @@ TEST_F(Vues, GenotypesEtKhiDeuxDUnePopulation)
         if (c.individus == 0) {
             continue;
         }
-        const Tableau& t = f.tableau;
+        const Tableau& t = GrapheDeLaVue<GrapheTableau>(f, 3).Donnees();
         EXPECT_TRUE(t.titre.StartsWith(wxString::Format("Population %u ", population + 1))) << t.titre;
         EXPECT_NE(t.titre.Find(wxString::Format(L"génération %u :", cas.generation)), wxNOT_FOUND) << t.titre;
         // The whole population's counts, and one child per couple beside them.
@@ -347,7 +360,7 @@ TEST_F(Vues, LesGenotypesDeQuatreAllelesEnBarres)
     f.SignaleModification();
     Commande(idMesure);
     f.ChoisitVue(3);
-    const Barres& b = f.tableau.barres;
+    const Barres& b = GrapheDeLaVue<GrapheTableau>(f, 3).Donnees().barres;
     ASSERT_EQ(b.noms.size(), 10u);
     EXPECT_EQ(b.noms[1], "A1A2");
     for (int langue = 0; langue < 3; ++langue) {
@@ -359,6 +372,46 @@ TEST_F(Vues, LesGenotypesDeQuatreAllelesEnBarres)
         Capture(image, (std::string("vue-genotypes-quatre-alleles-") + noms[langue]).c_str());
         EXPECT_GT(Pixels(image.ConvertToImage(), Palette()[9]), 1000);
     }
+}
+
+TEST_F(Vues, ChaqueVueALEcranEstSonDessinEntier)
+{
+    // Every view has a graph of its own, the only one shown in the lower graph's place while
+    // it is chosen, which keeps its picture as the curves do: what the window shows is the
+    // whole drawing of the view, once its repaint has come.
+    ASSERT_EQ(f.vues.size(), TableDesVues().size());
+    ASSERT_EQ(f.choixVue->GetCount(), TableDesVues().size());
+    ASSERT_EQ(&f.vues[0]->LeGraphe(), f.graphEffectif);
+    for (int vue = 0; vue < static_cast<int>(f.vues.size()); ++vue) {
+        SCOPED_TRACE(vue);
+        f.ChoisitVue(vue);
+        Graphe& g = *f.GrapheDuBas();
+        EXPECT_EQ(&g, &f.vues[static_cast<std::size_t>(vue)]->LeGraphe());
+        for (const std::unique_ptr<Vue>& autre : f.vues) {
+            EXPECT_EQ(autre->LeGraphe().IsShown(), &autre->LeGraphe() == &g);
+        }
+        EXPECT_EQ(f.choixAllele->IsShown(), TableDesVues()[static_cast<std::size_t>(vue)].allele);
+        EXPECT_EQ(f.choixPopulation->IsShown(), TableDesVues()[static_cast<std::size_t>(vue)].population);
+        g.Refresh(false);
+        g.Update();
+        wxBitmap entier(g.GetClientSize());
+        {
+            wxMemoryDC dc(entier);
+            g.Dessine(dc, 1.0f);
+        }
+        const wxImage attendue = entier.ConvertToImage();
+        const auto montre = [&g, &attendue] {
+            const wxBitmap affichee = g.ImageAffichee();
+            if (!affichee.IsOk() || affichee.GetSize() != attendue.GetSize()) {
+                return false;
+            }
+            const wxImage pixels = affichee.ConvertToImage();
+            return std::equal(pixels.GetData(), pixels.GetData() + 3 * pixels.GetWidth() * pixels.GetHeight(),
+                              attendue.GetData());
+        };
+        EXPECT_TRUE(Attend(montre));
+    }
+    f.ChoisitVue(0);
 }
 
 TEST_F(Vues, LaListeDesVuesSOuvreAuPiedDeLEcran)
@@ -492,7 +545,7 @@ TEST_F(Vues, ChaqueVueALEcranEnImageEtSurPapierDansLesTroisLangues)
                 f.ChoisitVue(vue);
                 f.Refresh(true);
                 f.Update();
-                Tgraphique* bas = f.GrapheDuBas();
+                Graphe* bas = f.GrapheDuBas();
                 ASSERT_TRUE(bas->IsShown());
                 EXPECT_EQ(f.choixVue->GetValue(), f.choixVue->GetString(static_cast<unsigned>(vue)));
                 // Nothing of the panel runs into the view's controls, which stay in the panel.

@@ -68,16 +68,27 @@ protected:
     void TearDown() override { cadre->Destroy(); }
 
     // The graph drawn on a bitmap of 400 x 300, with the plan it followed; `echelle` divides
-    // its font's size, as on paper.
+    // its font's size, as on paper. With surPapier, a printed page: the top half of a white
+    // page.
     wxImage Dessine(const char* capture = nullptr, wxSize taille = wxSize(400, 300), float echelle = 1.0f)
+    {
+        return DessineGraphe(*g, capture, taille, echelle);
+    }
+    wxImage DessineGraphe(const Graphe& graphe, const char* capture, wxSize taille, float echelle)
     {
         wxBitmap bitmap(taille);
         {
             wxMemoryDC dc(bitmap);
-            dc.SetBackground(*wxBLACK_BRUSH);
+            dc.SetBackground(surPapier ? *wxWHITE_BRUSH : *wxBLACK_BRUSH);
             dc.Clear();
-            g->Dessine(dc, echelle);
-            plan = g->CalculePlan(dc, wxRect(0, 0, taille.x, g->enImpression ? taille.y / 2 : taille.y), echelle);
+            if (surPapier) {
+                const wxRect page(0, 0, taille.x, taille.y / 2);
+                graphe.Dessine(dc, page, echelle, StyleDessin::Papier);
+                plan = graphe.CalculePlan(dc, page, echelle);
+            } else {
+                graphe.Dessine(dc, echelle);
+                plan = graphe.CalculePlan(dc, wxRect(0, 0, taille.x, taille.y), echelle);
+            }
         }
         if (capture) {
             Capture(bitmap, capture);
@@ -93,6 +104,7 @@ protected:
 
     wxFrame* cadre = nullptr;
     Tgraphique* g = nullptr;
+    bool surPapier = false;
     Plan plan;
 };
 
@@ -193,7 +205,7 @@ TEST_F(Dessin, ImpressionUnStyleParSerieMontreDansLaLegende)
         g->AjoutePoint(s, 0, niveaux[s]);
         g->AjoutePoint(s, 100, niveaux[s]);
     }
-    g->enImpression = true;
+    surPapier = true;
     // A page whose legend boxes are too low for a piece of line above their value, and one
     // in the font of a printed page, where they are not.
     for (const wxSize page : {wxSize(800, 600), wxSize(800, 1200)}) {
@@ -273,7 +285,7 @@ TEST_F(Dessin, ImpressionUnStyleParSerieMontreDansLaLegende)
             }
         }
     }
-    g->enImpression = false;
+    surPapier = false;
 }
 
 TEST_F(Dessin, UnAxeResserreCoupeLesCourbesASonBord)
@@ -358,7 +370,7 @@ TEST_F(Dessin, SurPapierLesComptesSoulignesDuTraitDeLeurSerie)
     }
     g->comptesAuxBords = true;
     g->NommeBords(L"fixé", L"perdu");
-    g->enImpression = true;
+    surPapier = true;
     const wxImage i = Dessine("dessin-comptes-papier", wxSize(800, 1200), 1.6f);
     wxBitmap mesure(1, 1);
     wxMemoryDC dc(mesure);
@@ -394,7 +406,7 @@ TEST_F(Dessin, SurPapierLesComptesSoulignesDuTraitDeLeurSerie)
             }
         }
     }
-    g->enImpression = false;
+    surPapier = false;
 }
 
 TEST_F(Dessin, AxeSansEtendueNeFaitPasTomber)
@@ -408,14 +420,6 @@ TEST_F(Dessin, AxeSansEtendueNeFaitPasTomber)
     EXPECT_TRUE(plan.nombresY.empty());
     EXPECT_EQ(En(i, (plan.origine.x + plan.finAxeX.x) / 2, (plan.origine.y + plan.hautAxeY.y) / 2), kArgent);  // no curve
     EXPECT_TRUE(Autour(i, (plan.origine.x + plan.finAxeX.x) / 2, plan.origine.y, kJaune));  // the axes still are
-}
-
-TEST_F(Dessin, PasDeFondPendantUneMesure)
-{
-    g->enMesure = true;
-    const wxImage i = Dessine();
-    EXPECT_EQ(En(i, 398, 298), kNoir);  // what the device held stays under the drawing
-    EXPECT_TRUE(Autour(i, (plan.origine.x + plan.finAxeX.x) / 2, plan.origine.y, kJaune));
 }
 
 TEST_F(Dessin, PopulationsEtCourbeAttendue)
@@ -665,7 +669,7 @@ TEST_F(Dessin, PopulationSuivieTraceeParDessusLesAutres)
     EXPECT_EQ(epaisseur(i, 3, kRouge), 0);
     EXPECT_TRUE(Proche(croisement(i), pale));
     // On paper, the population followed is printed black among the grey bundle.
-    g->enImpression = true;
+    surPapier = true;
     i = Dessine("dessin-suivie-papier");
     EXPECT_GT(epaisseur(i, 2, kNoir), 0);
     EXPECT_EQ(epaisseur(i, 3, kNoir), 0);
@@ -674,7 +678,7 @@ TEST_F(Dessin, PopulationSuivieTraceeParDessusLesAutres)
     EXPECT_EQ(epaisseur(i, 2, kNoir), 0);
     EXPECT_GT(epaisseur(i, 3, kNoir), 0);
     // Let go, or beyond the populations: all alike again.
-    g->enImpression = false;
+    surPapier = false;
     for (const std::optional<unsigned> aucune : {std::optional<unsigned>(), std::optional<unsigned>(9u)}) {
         g->ChoisitPopulation(aucune);
         i = Dessine();
@@ -701,7 +705,7 @@ TEST_F(Dessin, UneCourbeCoupeeNeJointPasSesMorceaux)
     ASSERT_TRUE(g->CoupePopulation(1, 0, 200));
     EXPECT_FALSE(g->CoupePopulation(2, 0, 10));
     for (const bool papier : {false, true}) {
-        g->enImpression = papier;
+        surPapier = papier;
         const wxImage i = Dessine(papier ? "courbe-coupee-papier" : "courbe-coupee", wxSize(400, papier ? 600 : 300));
         const wxColour trait = papier ? kNoir : kRouge;
         SCOPED_TRACE(papier ? "on paper" : "on screen");
@@ -719,7 +723,7 @@ TEST_F(Dessin, UneCourbeCoupeeNeJointPasSesMorceaux)
         }
         EXPECT_TRUE(serie1);
     }
-    g->enImpression = false;
+    surPapier = false;
     {
         wxClientDC dc(g);
         plan = g->CalculePlan(dc, wxRect(g->GetClientSize()), 1.0f);
@@ -775,6 +779,9 @@ TEST_F(Dessin, LesComptesDesBoutsDuHistogrammeRestentLisibles)
     // Lost and fixed populations as many as the axis holds, and as the top of the axis less
     // a little: their counts, with no room above their bars, lie on a patch of the background
     // over them, black on silver, where the bars would be black alone.
+    const std::vector<wxColour> p = Palette();
+    auto* graphe = new GrapheHistogramme(cadre, wxID_ANY, wxPoint(0, 0), wxSize(100, 100), "", "histogramme", p[3],
+                                         p[6], p[0]);
     Histogramme h;
     h.classes = std::vector<unsigned>(20, 0);
     h.classes[10] = 3;
@@ -782,17 +789,16 @@ TEST_F(Dessin, LesComptesDesBoutsDuHistogrammeRestentLisibles)
     h.texteDroite = L"fixé";
     h.couleur = kRouge;
     h.couleurBords = kNoir;
-    g->axeX = Axe{10, "x", "%", 105, -5, false};
+    graphe->axeX = Axe{10, "x", "%", 105, -5, false};
     for (const unsigned compte : {300u, 296u}) {
         SCOPED_TRACE(compte);
         h.gauche = h.droite = compte;
-        g->axeY = Axe{10, "y", "n", 300, 0, false, true};
-        g->avecLegende = false;
-        g->autreDessin = [&h, this](wxDC& dc, const Plan& p, StyleDessin style) { h.Dessine(dc, p, style, *g); };
-        const wxImage i = Dessine("dessin-histogramme");
+        graphe->axeY = Axe{10, "y", "n", 300, 0, false, true};
+        graphe->Montre(h);
+        const wxImage i = DessineGraphe(*graphe, "dessin-histogramme", wxSize(400, 300), 1.0f);
         for (const int bout : {-5, 100}) {
-            const int gauche = g->VersPixel(plan, bout, 0.0).x;
-            const int droite = g->VersPixel(plan, bout + 5, 0.0).x;
+            const int gauche = graphe->VersPixel(plan, bout, 0.0).x;
+            const int droite = graphe->VersPixel(plan, bout + 5, 0.0).x;
             int argent = 0;
             int noir = 0;
             for (int y = plan.hautAxeY.y; y < plan.hautAxeY.y + 8; ++y) {
@@ -805,7 +811,6 @@ TEST_F(Dessin, LesComptesDesBoutsDuHistogrammeRestentLisibles)
             EXPECT_GT(noir, 0) << bout;
         }
     }
-    g->autreDessin = nullptr;
 }
 
 TEST_F(Dessin, UnePopulationSeVoitSurSaCourbeAttendueDansChaqueStyle)

@@ -102,15 +102,11 @@ TEST_F(Exporte, PngDeuxFoisPlusFinQueLEcran)
 
 TEST_F(Exporte, PageImprimeeAvecLesDeuxGraphesEtLaLegende)
 {
-    f.graphFrequences->enMesure = true;
     GraphPrintout page("test", f.graphFrequences, f.graphEffectif, kLegende);
     bool imprimee = false;
     const wxBitmap bitmap = PageImprimee(page, imprimee);
     EXPECT_TRUE(imprimee);
     Capture(bitmap, "page-deux-graphes");
-    EXPECT_FALSE(f.graphFrequences->enImpression);
-    EXPECT_FALSE(f.graphEffectif->enImpression);
-    EXPECT_FALSE(f.graphFrequences->enMesure);
     const wxImage i = bitmap.ConvertToImage();
     // A white page in three bands, top to bottom: the frequency graph, the headcount graph
     // and the caption's line, in black; no legend box in its series' colour.

@@ -54,7 +54,7 @@ protected:
     }
 
     // The graph drawn as on screen, with the plan it followed.
-    wxImage Dessine(Tgraphique* g, Plan& plan)
+    wxImage Dessine(Graphe* g, Plan& plan)
     {
         const wxSize t = g->GetClientSize();
         wxBitmap bitmap(t);
@@ -232,8 +232,8 @@ TEST_F(Graduations, LesDeuxGraphesPartagentLAxeDesGenerations)
                 f.MiseAJour();
                 f.Refresh();
                 f.Update();
-                Tgraphique* haut = f.graphFrequences;
-                Tgraphique* bas = f.GrapheDuBas();
+                Graphe* haut = f.graphFrequences;
+                Graphe* bas = f.GrapheDuBas();
                 SCOPED_TRACE(::testing::Message() << "view " << vue << " in a window of " << f.GetSize().x << " x "
                                                   << f.GetSize().y << ", " << e.generations << " generations, cap "
                                                   << e.maximum);
@@ -296,12 +296,13 @@ TEST_F(Graduations, UneMesureContinueeEtendLAxeDesDeuxGraphes)
             EXPECT_EQ(c.attendue.size(), 120u) << c.nom;
         }
         if (vue == 1) {
-            ASSERT_EQ(f.graphVue->Courbes().size(), 3u);
-            EXPECT_EQ(f.graphVue->Courbes()[2].points.size(), 120u);
+            const Tgraphique& heterozygotie = dynamic_cast<const Tgraphique&>(*f.GrapheDuBas());
+            ASSERT_EQ(heterozygotie.Courbes().size(), 3u);
+            EXPECT_EQ(heterozygotie.Courbes()[2].points.size(), 120u);
         }
         f.Refresh();
         f.Update();
-        Tgraphique* bas = f.GrapheDuBas();
+        Graphe* bas = f.GrapheDuBas();
         ASSERT_EQ(bas->axeX.max, 120);
         Plan planHaut;
         Plan planBas;

@@ -120,7 +120,6 @@ TEST_F(Image, PointParPointCommeDUnCoup)
             g->FixeAttendue(s, attendue);
         }
         Repeint();
-        g->enMesure = true;
         // What reaches the screen is what each repaint was asked for: every pixel of the
         // picture that a repaint changes lies in the part of the window it repainted, and no
         // repaint is of the whole window.
@@ -171,7 +170,6 @@ TEST_F(Image, PointParPointCommeDUnCoup)
             ASSERT_NE(repeinte.Contains(wxRect(g->GetClientSize())), wxInRegion) << "after generation " << n;
         }
         g->Unbind(wxEVT_PAINT, auPaint);
-        g->enMesure = false;
         Capture(g->ImageAffichee(), "image-incrementale");
         const wxBitmap entier = Entier();
         Capture(entier, "image-entiere");

@@ -45,9 +45,7 @@ TEST_F(Donnees, EtatInitial)
     EXPECT_EQ(g->GetName(), "titre");
     EXPECT_EQ(g->GetHelpText(), "bulle");
     EXPECT_EQ(g->GetToolTip(), nullptr);
-    EXPECT_FALSE(g->enMesure);
     EXPECT_TRUE(g->avecLegende);
-    EXPECT_FALSE(g->enImpression);
     EXPECT_EQ(g->axeX.nom, "Abscisse");
     EXPECT_EQ(g->axeY.nom, wxString(L"Ordonnée"));
     EXPECT_EQ(g->axeX.unite, wxString(L"unité"));

@@ -18,6 +18,7 @@
 #include "modele/graine.h"
 #include "modele/migration.h"
 #include "modele/mutation.h"
+#include "modele/paires.h"
 #include "modele/parametres.h"
 #include "modele/replicats.h"
 #include "modele/simulation.h"
@@ -71,6 +72,20 @@ TEST(Forces, LesPairesDAllelesDansLOrdreDesListes)
     }
     EXPECT_EQ(NbPaires(2), 1u);
     EXPECT_EQ(NbPaires(4), 6u);
+    // The list of the pairs is in that order, and so are the pairs of fewer alleles in it.
+    const std::vector<std::pair<unsigned, unsigned>> ordre = {{0, 1}, {0, 2}, {0, 3}, {1, 2}, {1, 3}, {2, 3}};
+    ASSERT_EQ(PairesDAlleles().size(), ordre.size());
+    for (unsigned alleles = 2; alleles <= kMaxAlleles; ++alleles) {
+        unsigned rang = 0;
+        for (std::size_t k = 0; k < ordre.size(); ++k) {
+            const PaireDAlleles paire = PairesDAlleles()[k];
+            EXPECT_EQ(std::make_pair(paire.a, paire.b), ordre[k]) << k;
+            if (paire.b < alleles) {
+                EXPECT_EQ(RangDePaire(paire.a, paire.b, alleles), rang++) << alleles << " alleles, pair " << k;
+            }
+        }
+        EXPECT_EQ(rang, NbPaires(alleles));
+    }
 }
 
 TEST(Forces, EteintesParDefautEtRemisesAZeroAvecLeNombreDAlleles)

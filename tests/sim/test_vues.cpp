@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "sim/ecritvues.h"
+#include "sim/execution.h"
 #include "sim/options.h"
 
 namespace {
@@ -16,7 +16,7 @@ std::string Ecrit(Options o, unsigned fils)
     o.fils = fils;
     std::FILE* fichier = std::tmpfile();
     std::string erreur;
-    EXPECT_TRUE(EcritVue(o, fichier, erreur)) << erreur;
+    EXPECT_TRUE(ExecuteRuns(o, fichier, erreur)) << erreur;
     std::rewind(fichier);
     std::string texte;
     char morceau[4096];

@@ -9,7 +9,7 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
-#include "fenetre/ecriture.h"
+#include "formats/ecriture.h"
 #include "petitdisque.h"
 
 namespace {
