@@ -33,16 +33,16 @@ Points::const_iterator Points::Place(int generation) const
                             [](const value_type& point, int g) { return point.first < g; });
 }
 
-double& Points::operator[](int generation)
+float& Points::operator[](int generation)
 {
     const const_iterator place = Place(generation);
     if (place != valeurs.end() && place->first == generation) {
         return valeurs[static_cast<std::size_t>(place - valeurs.begin())].second;
     }
-    return valeurs.insert(place, value_type{generation, 0.0})->second;
+    return valeurs.insert(place, value_type{generation, 0.0f})->second;
 }
 
-double Points::at(int generation) const
+float Points::at(int generation) const
 {
     const const_iterator place = Place(generation);
     if (place == valeurs.end() || place->first != generation) {

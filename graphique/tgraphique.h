@@ -22,7 +22,10 @@ wxString TexteDePourcent(double valeur, wchar_t separateur);
 // frequencies in between.
 class Points {
 public:
-    using value_type = std::pair<int, double>;
+    // A value in single precision, as every curve's point is given (and the means drawn
+    // with them): eight bytes a point, for curves of a thousand populations of ten thousand
+    // generations.
+    using value_type = std::pair<int, float>;
     using const_iterator = std::vector<value_type>::const_iterator;
     using const_reverse_iterator = std::vector<value_type>::const_reverse_iterator;
 
@@ -41,9 +44,9 @@ public:
     void reserve(std::size_t nombre) { valeurs.reserve(nombre); }
 
     // The value at `generation`, added in its place (0) when there is none.
-    double& operator[](int generation);
+    float& operator[](int generation);
     // The value at `generation`; std::out_of_range when there is none.
-    double at(int generation) const;
+    float at(int generation) const;
     std::size_t count(int generation) const;
 
     bool operator==(const Points& autre) const { return valeurs == autre.valeurs && coupures == autre.coupures; }

@@ -190,7 +190,7 @@ std::vector<std::pair<int, double>> MoyenneLitterale(const std::vector<std::vect
             }
         }
         if (nombre > 0) {
-            moyenne.emplace_back(g, somme / nombre);
+            moyenne.emplace_back(g, static_cast<float>(somme / nombre));  // kept as a point is
         }
     }
     return moyenne;

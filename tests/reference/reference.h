@@ -50,5 +50,6 @@ TraceLitterale TraceLitteraleDe(const ListeIndividus& population, unsigned nbAll
 // The mean of several curves, each a list of (generation, value) points, at each
 // generation from the first to the last of any of them: every curve looked through from
 // its start for a point at that generation, the values found summed curve after curve and
-// divided by their number; no point at a generation, no mean there.
+// divided by their number, in single precision as a point is kept; no point at a
+// generation, no mean there.
 std::vector<std::pair<int, double>> MoyenneLitterale(const std::vector<std::vector<std::pair<int, double>>>& courbes);
