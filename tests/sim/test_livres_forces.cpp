@@ -18,11 +18,13 @@
 namespace {
 
 const char* const kLivres[] = {"fra", "eng", "esp"};
-// The teacher's pages of the exercises, which hold their answers: those of the forces, and those
+// The teacher's pages of the exercises, which hold their answers: those of the forces, those
 // of Hardy-Weinberg and heterozygosity for what their views' commands print only with a script
-// after them (how often each test finds a departure, the effective size at each fertility).
-const char* const kPages[] = {"ex_avantage_corrige", "ex_dominance_corrige", "ex_mutation_corrige", "ex_migration_corrige",
-                              "ex_goulot_corrige",   "ex_hardy_corrige",     "ex_heterozygotie_corrige"};
+// after them (how often each test finds a departure, the effective size at each fertility), and
+// the lethal allele's for the generation at which drift loses it.
+const char* const kPages[] = {"ex_avantage_corrige",      "ex_dominance_corrige", "ex_mutation_corrige",
+                              "ex_migration_corrige",     "ex_goulot_corrige",    "ex_hardy_corrige",
+                              "ex_heterozygotie_corrige", "ex_letal_corrige"};
 
 // The text that a reader copies from the page: the tags gone (a line break stays a line
 // break), the entities read.
