@@ -11,7 +11,7 @@
 
 #include "aide/aide.h"
 #include "aide/apropos.h"
-#include "formats/fichierreglages.h"
+#include "partage/fichierreglages.h"
 #include "graphique/impression.h"
 #include "graphique/tgraphique.h"
 #include "langue/dictionnaire.h"

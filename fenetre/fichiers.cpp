@@ -3,7 +3,7 @@
 #include <wx/filename.h>
 
 #include "exercices.h"
-#include "formats/fichierreglages.h"
+#include "partage/fichierreglages.h"
 #include "langue/dictionnaire.h"
 #include "langue/texte.h"
 #include "mainframe.h"

@@ -21,7 +21,7 @@
 #include "modele/replicats.h"
 #include "messages.h"
 #include "modele/attendue.h"
-#include "formats/fichierreglages.h"
+#include "partage/fichierreglages.h"
 #include "modele/parametres.h"
 #include "reglages/reglages.h"
 

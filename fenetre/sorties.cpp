@@ -7,7 +7,7 @@
 #include <wx/filename.h>
 #include <wx/msgdlg.h>
 
-#include "formats/commande.h"
+#include "partage/commande.h"
 #include "formats/csv.h"
 #include "graphique/exporte.h"
 #include "langue/dictionnaire.h"

@@ -8,7 +8,7 @@
 #include <wx/weakref.h>
 
 #include "disposition.h"
-#include "echelles.h"
+#include "partage/echelles.h"
 
 class wxButton;
 class wxCheckBox;

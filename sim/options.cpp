@@ -6,8 +6,8 @@
 #include <sstream>
 
 #include "formats/citation.h"
-#include "formats/fichierreglages.h"
-#include "formats/valeurs.h"
+#include "partage/fichierreglages.h"
+#include "partage/valeurs.h"
 #include "modele/tablereglages.h"
 
 namespace {

@@ -19,7 +19,7 @@
 #include "fenetre/identifiants.h"
 #include "fenetre/exercices.h"
 #include "fenetre/mainframe.h"
-#include "formats/fichierreglages.h"
+#include "partage/fichierreglages.h"
 #include "memesreglages.h"
 #include "modele/parametres.h"
 #include "reglages/reglages.h"

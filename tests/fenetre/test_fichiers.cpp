@@ -17,7 +17,7 @@
 #include "fenetre/exercices.h"
 #include "fenetre/identifiants.h"
 #include "fenetre/mainframe.h"
-#include "formats/fichierreglages.h"
+#include "partage/fichierreglages.h"
 #include "graphique/tgraphique.h"
 #include "langue/dictionnaire.h"
 #include "memesreglages.h"

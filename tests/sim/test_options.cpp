@@ -12,10 +12,10 @@
 #include <random>
 #include <sstream>
 
-#include "formats/commande.h"
+#include "partage/commande.h"
 #include "formats/decimal.h"
-#include "formats/fichierreglages.h"
-#include "formats/valeurs.h"
+#include "partage/fichierreglages.h"
+#include "partage/valeurs.h"
 #include "memesreglages.h"
 #include "modele/population.h"
 #include "modele/tablereglages.h"

@@ -14,9 +14,9 @@
 #include <map>
 #include <sstream>
 
-#include "formats/commande.h"
+#include "partage/commande.h"
 #include "formats/csv.h"
-#include "formats/fichierreglages.h"
+#include "partage/fichierreglages.h"
 #include "modele/atelier.h"
 #include "modele/graine.h"
 #include "modele/parametres.h"

@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "citation.h"
+#include "formats/citation.h"
 #include "modele/tablereglages.h"
 #include "valeurs.h"
 

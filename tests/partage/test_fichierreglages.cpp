@@ -13,7 +13,7 @@
 #include <future>
 #include <random>
 
-#include "formats/fichierreglages.h"
+#include "partage/fichierreglages.h"
 #include "memesreglages.h"
 
 namespace {

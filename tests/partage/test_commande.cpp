@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "formats/commande.h"
+#include "partage/commande.h"
 
 TEST(Commande, ToutLesReglagesEtLaGraine)
 {

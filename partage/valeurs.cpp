@@ -7,7 +7,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "decimal.h"
+#include "formats/decimal.h"
 
 namespace {
 
