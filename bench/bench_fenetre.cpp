@@ -116,15 +116,15 @@ int main(int argc, char** argv)
     while (f.aRetraduire) {
         wxTheApp->Yield(true);
     }
-    Parametres& p = Parametres::Instance();
+    Configuration& config = Configuration::Instance();
+    Parametres& p = config.parametres;
     using Horloge = MainFrame::Horloge;
     p.effectifMaxi = 10000;
     p.effectifMini = 10000;
     p.fecondite = 2.5f;
-    p.nbAlleles = 4;
-    p.Ajuste();
+    p.FixeNbAlleles(4);
     p.nbGenerations = 1000;
-    p.graine = 2026;
+    config.lot.graine = 2026;
     f.parametresModifies = true;
     f.Refresh();
     f.Update();
@@ -161,8 +161,8 @@ int main(int argc, char** argv)
     // the whole Run command, at the screen's rate.
     f.delaiAffichage = MainFrame::kDelaiAffichage;
     p = Parametres();
-    p.nbPopulations = 20;
-    p.graine = 2026;
+    config.lot.nbPopulations = 20;
+    config.lot.graine = 2026;
     f.parametresModifies = true;
     f.Refresh();
     f.Update();
@@ -177,13 +177,12 @@ int main(int argc, char** argv)
     // A thousand small populations, as fast as possible, repainted at the screen's rate; the
     // repaints of both graphs timed in their windows.
     p = Parametres();
-    p.nbPopulations = 1000;
+    config.lot.nbPopulations = 1000;
     p.effectifMini = 100;
     p.effectifMaxi = 100;
     p.fecondite = 2.5f;
-    p.nbAlleles = 2;
-    p.Ajuste();
-    p.graine = 2026;
+    p.FixeNbAlleles(2);
+    config.lot.graine = 2026;
     f.parametresModifies = true;
     f.Refresh();
     f.Update();
@@ -214,13 +213,12 @@ int main(int argc, char** argv)
     // memory of the process.
     if (Cas("longue")) {
         p = Parametres();
-        p.nbPopulations = 1000;
+        config.lot.nbPopulations = 1000;
         p.effectifMini = 100;
         p.effectifMaxi = 100;
         p.fecondite = 2.5f;
-        p.nbAlleles = 4;
-        p.Ajuste();
-        p.graine = 2026;
+        p.FixeNbAlleles(4);
+        config.lot.graine = 2026;
         f.parametresModifies = true;
         f.Refresh();
         f.Update();

@@ -17,6 +17,7 @@
 #include "modele/diversite.h"
 #include "modele/hardyweinberg.h"
 #include "modele/replicats.h"
+#include "partage/configuration.h"
 
 namespace {
 
@@ -212,8 +213,8 @@ void MainFrame::RelabelleVues()
 void MainFrame::AccordeChoixDeVue()
 {
     // One allele per allele of the settings, one population per population of the run.
-    const Parametres& p = Parametres::Instance();
-    const unsigned alleles = reglagesAffiches ? reglagesAffiches->nbAlleles : p.nbAlleles;
+    const Configuration& c = reglagesAffiches ? *reglagesAffiches : Configuration::Instance();
+    const unsigned alleles = c.parametres.nbAlleles;
     const int allele = std::max(0, choixAllele->GetSelection());
     if (choixAllele->GetCount() != alleles) {
         choixAllele->Clear();
@@ -345,8 +346,8 @@ void MainFrame::RemplitDistribution()
     // One scale for the whole run, whatever the generation shown, as high as a bar can be (every
     // population in it), in whole tens, and a fifth more: room for the counts above the bars
     // at the ends.
-    const Parametres& reglagesVus = reglagesAffiches ? *reglagesAffiches : Parametres::Instance();
-    const int populations = static_cast<int>(avecMesure ? mesure->NbPopulations() : reglagesVus.nbPopulations);
+    const Configuration& reglagesVus = reglagesAffiches ? *reglagesAffiches : Configuration::Instance();
+    const int populations = static_cast<int>(avecMesure ? mesure->NbPopulations() : reglagesVus.lot.nbPopulations);
     const int haut = populations + populations / 5;
     graphVue->axeY = Axe{10, TexteDe(L"Populations"), TexteDe(L"nombre"), std::max(10, (haut + 9) / 10 * 10), 0, false, true};
     const std::vector<wxColour> palette = Palette();

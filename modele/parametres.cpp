@@ -8,16 +8,23 @@
 
 Parametres::Parametres()
 {
-    Ajuste();
+    Reinitialise();
+}
+
+void Parametres::FixeNbAlleles(std::uint32_t n)
+{
+    if (n != nbAlleles) {
+        nbAlleles = n;
+        Reinitialise();
+    }
 }
 
 void Parametres::Reinitialise()
 {
-    frequences.clear();
-    letalites.clear();
-    for (std::uint32_t i = 0; i < nbAlleles; ++i) {
-        frequences.push_back(static_cast<float>(1.0 / nbAlleles));
-        letalites.push_back(0.0f);
+    frequences.fill(0.0f);
+    letalites.fill(0.0f);
+    for (std::uint32_t i = 0; i < nbAlleles && i < kMaxAlleles; ++i) {
+        frequences[i] = static_cast<float>(1.0 / nbAlleles);
     }
     letalitesHeterozygotes.fill(0.0f);
     mutations.fill(0.0f);
@@ -58,14 +65,35 @@ bool Parametres::AvecMutation() const
     return std::any_of(mutations.begin(), mutations.begin() + alleles, [](float m) { return m != 0.0f; });
 }
 
-bool Parametres::Admissible(unsigned i, float x)
+namespace {
+
+bool Fraction(float x)
 {
-    return x >= 0.0f && x <= 1.0f && i < Ajuste().nbAlleles;  // false for NaN too
+    return x >= 0.0f && x <= 1.0f;  // false for NaN too
+}
+
+// Whether the first n entries of two lists are equal.
+template <std::size_t N>
+bool MemesEntrees(const std::array<float, N>& a, const std::array<float, N>& b, unsigned n)
+{
+    return std::equal(a.begin(), a.begin() + std::min<std::size_t>(n, N), b.begin());
+}
+
+}  // namespace
+
+bool Parametres::operator==(const Parametres& autre) const
+{
+    const unsigned n = nbAlleles;
+    return nbAlleles == autre.nbAlleles && MemesEntrees(frequences, autre.frequences, n) &&
+           MemesEntrees(letalites, autre.letalites, n) && effectifMini == autre.effectifMini &&
+           effectifMaxi == autre.effectifMaxi && nbGenerations == autre.nbGenerations &&
+           fecondite == autre.fecondite && MemesEntrees(letalitesHeterozygotes, autre.letalitesHeterozygotes, NbPaires(n)) &&
+           MemesEntrees(mutations, autre.mutations, n) && migration == autre.migration && goulot == autre.goulot;
 }
 
 bool Parametres::FixeLetalite(unsigned i, float x)
 {
-    if (!Admissible(i, x)) {
+    if (!Fraction(x) || !EnUsage(i)) {
         return false;
     }
     letalites[i] = x;
@@ -118,7 +146,7 @@ float EnFrequence(std::int64_t milliemes)
 
 bool Parametres::FixeFrequence(unsigned i, float x)
 {
-    if (!Admissible(i, x)) {
+    if (!Fraction(x) || !EnUsage(i) || nbAlleles > kMaxAlleles) {
         return false;
     }
     // The founders draw their alleles from 1000 slots: the frequencies are kept in whole
@@ -147,7 +175,7 @@ bool Parametres::FixeFrequence(unsigned i, float x)
 
 bool Parametres::FixeFrequences(const std::vector<double>& x)
 {
-    const bool admissibles = x.size() == Ajuste().nbAlleles &&
+    const bool admissibles = x.size() == nbAlleles && nbAlleles <= kMaxAlleles &&
                              std::all_of(x.begin(), x.end(), [](double f) { return f >= 0.0 && f <= 1.0; });
     if (!admissibles || std::accumulate(x.begin(), x.end(), 0.0) <= 0.0) {
         return false;

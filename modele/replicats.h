@@ -22,7 +22,7 @@
 // from its own generator, in order). Only the generations recorded by Avance are seen.
 class Replicats {
 public:
-    Replicats(const Parametres& parametres, std::uint32_t graine);
+    Replicats(const Parametres& parametres, unsigned nbPopulations, std::uint32_t graine);
     // Waits for the generations being computed ahead: their tasks use these populations.
     ~Replicats();
     Replicats(const Replicats&) = delete;

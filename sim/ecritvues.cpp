@@ -28,7 +28,7 @@ std::string Nombre(double valeur)
 
 std::vector<Releve> Run(const Options& o, std::uint64_t run)
 {
-    Simulation simulation(o.parametres, GraineDuRun(*o.parametres.graine, run));
+    Simulation simulation(o.parametres, GraineDuRun(*o.lot.graine, run));
     simulation.CreePopulation();
     Devenir devenir;
     std::vector<Releve> releves;
@@ -66,7 +66,7 @@ std::string LignesGenotypes(const Options& o, std::uint64_t run, const std::vect
         for (const std::uint16_t aines : r.aines) {
             couples += aines;
         }
-        texte += std::to_string(run) + "," + std::to_string(GraineDuRun(*o.parametres.graine, run)) + "," +
+        texte += std::to_string(run) + "," + std::to_string(GraineDuRun(*o.lot.graine, run)) + "," +
                  std::to_string(g) + "," + std::to_string(r.effectif) + ColonnesDesGenotypes(r.genotypes, n) +
                  ColonnesDuTest(familles) + "," + std::to_string(couples) + ColonnesDesGenotypes(r.aines, n) +
                  ColonnesDuTest(TesteHardyWeinberg(r)) + "\n";
@@ -112,9 +112,8 @@ bool ParcourtLesRuns(const Options& o, const std::function<bool(std::uint64_t, c
 {
     Atelier atelier(o.fils != 0 ? o.fils : ProcesseursDisponibles());
     if (o.parametres.migration > 0.0f) {
-        Parametres parametres = o.parametres;
-        parametres.nbPopulations = o.runs;
-        Replicats iles(parametres, *parametres.graine);
+        const Parametres& parametres = o.parametres;
+        Replicats iles(parametres, o.lot.nbPopulations, *o.lot.graine);
         for (std::uint32_t g = 0; g < parametres.nbGenerations; ++g) {
             iles.Avance(atelier);
         }
@@ -128,8 +127,8 @@ bool ParcourtLesRuns(const Options& o, const std::function<bool(std::uint64_t, c
     // By batches, in run order: the output does not depend on the threads.
     const std::uint64_t parLot = 8ULL * atelier.NbFils();
     std::vector<std::vector<Releve>> lot;
-    for (std::uint64_t premier = 1; premier <= o.runs; premier += parLot) {
-        lot.assign(static_cast<std::size_t>(std::min<std::uint64_t>(parLot, o.runs - premier + 1)), {});
+    for (std::uint64_t premier = 1; premier <= o.lot.nbPopulations; premier += parLot) {
+        lot.assign(static_cast<std::size_t>(std::min<std::uint64_t>(parLot, o.lot.nbPopulations - premier + 1)), {});
         atelier.Execute(lot.size(), [&](std::size_t i) { lot[i] = Run(o, premier + i); });
         for (std::size_t i = 0; i < lot.size(); ++i) {
             if (!suite(premier + i, lot[i])) {

@@ -18,7 +18,7 @@ namespace {
 // The CSV text of one run: a line per generation, or its summary line.
 std::string UnRun(const Options& o, std::uint64_t run)
 {
-    const std::uint32_t graine = GraineDuRun(*o.parametres.graine, run);
+    const std::uint32_t graine = GraineDuRun(*o.lot.graine, run);
     Simulation simulation(o.parametres, graine);
     simulation.CreePopulation();
     std::string texte;
@@ -46,9 +46,8 @@ unsigned NbFils(const Options& o)
 // run.
 bool ExecuteIles(const Options& o, std::FILE* sortie, std::string& erreur)
 {
-    Parametres parametres = o.parametres;
-    parametres.nbPopulations = o.runs;
-    Replicats iles(parametres, *parametres.graine);
+    const Parametres& parametres = o.parametres;
+    Replicats iles(parametres, o.lot.nbPopulations, *o.lot.graine);
     Atelier atelier(NbFils(o));
     for (std::uint32_t g = 0; g < parametres.nbGenerations; ++g) {
         iles.Avance(atelier);
@@ -97,8 +96,8 @@ bool ExecuteRuns(const Options& o, std::FILE* sortie, std::string& erreur)
     // enough that the text waiting to be written stays small.
     const std::uint64_t parLot = 8ULL * atelier.NbFils();
     std::vector<std::string> textes;
-    for (std::uint64_t premier = 1; premier <= o.runs; premier += parLot) {
-        textes.assign(static_cast<std::size_t>(std::min<std::uint64_t>(parLot, o.runs - premier + 1)), {});
+    for (std::uint64_t premier = 1; premier <= o.lot.nbPopulations; premier += parLot) {
+        textes.assign(static_cast<std::size_t>(std::min<std::uint64_t>(parLot, o.lot.nbPopulations - premier + 1)), {});
         atelier.Execute(textes.size(), [&](std::size_t i) { textes[i] = UnRun(o, premier + i); });
         for (const std::string& texte : textes) {
             if (!Ecrit(sortie, texte, erreur)) {

@@ -4,7 +4,7 @@
 
 #include "options.h"
 
-// Runs every run of the options, their seeds derived from options.parametres.graine (which
+// Runs every run of the options, their seeds derived from options.lot.graine (which
 // must be set), on options.fils threads, and writes the CSV to `sortie` in run order as the
 // runs are done: the output is the same whatever the number of threads. Stops at the first
 // write that fails and returns false with the reason in `erreur`.

@@ -4,14 +4,15 @@
 #include <limits>
 #include <random>
 
+#include "listes.h"
 #include "modele/parametres.h"
 
 TEST(Parametres, ValeursParDefaut)
 {
     Parametres p;
-    EXPECT_EQ(p.Ajuste().nbAlleles, 2u);
-    EXPECT_EQ(p.frequences, (std::vector<float>{0.5f, 0.5f}));
-    EXPECT_EQ(p.letalites, (std::vector<float>{0.0f, 0.0f}));
+    EXPECT_EQ(p.nbAlleles, 2u);
+    EXPECT_EQ(p.frequences, (std::array<float, 4>{0.5f, 0.5f}));
+    EXPECT_EQ(p.letalites, (std::array<float, 4>{}));
     EXPECT_EQ(p.effectifMini, 300u);
     EXPECT_EQ(p.effectifMaxi, 2000u);
     EXPECT_EQ(p.nbGenerations, 100u);
@@ -22,12 +23,11 @@ TEST(Parametres, UnNouveauNombreDAllelesRemetTout)
 {
     Parametres p;
     p.FixeLetalite(1, 0.7f);
-    p.nbAlleles = 3;
-    p.Ajuste();
-    EXPECT_EQ(p.frequences, (std::vector<float>(3, static_cast<float>(1.0 / 3))));
-    EXPECT_EQ(p.letalites, (std::vector<float>(3, 0.0f)));
+    p.FixeNbAlleles(3);
+    EXPECT_EQ(EnUsage(p.frequences, 3), (std::vector<float>(3, static_cast<float>(1.0 / 3))));
+    EXPECT_EQ(p.letalites, (std::array<float, 4>{}));
     p.FixeLetalite(2, 0.25f);
-    p.Ajuste();  // same count: nothing is reset
+    p.FixeNbAlleles(3);  // same count: nothing is reset
     EXPECT_EQ(p.Letalite(2), 0.25f);
 }
 
@@ -68,9 +68,8 @@ TEST(Parametres, FixeFrequenceEnMilliemesEntiers)
     };
     for (const Cas& c : cas) {
         Parametres p;
-        p.nbAlleles = static_cast<std::uint32_t>(c.avant.size());
-        p.Ajuste();
-        p.frequences = c.avant;
+        p.FixeNbAlleles(static_cast<std::uint32_t>(c.avant.size()));
+        Remplit(p.frequences, c.avant);
         ASSERT_TRUE(p.FixeFrequence(c.i, c.x));
         for (std::size_t j = 0; j < c.apres.size(); ++j) {
             EXPECT_FLOAT_EQ(p.frequences[j], c.apres[j]) << "allele " << j << ", " << c.nom;
@@ -97,8 +96,7 @@ TEST(Parametres, LeTotalResteUnQuellesQueSoientLesRetouches)
     std::mt19937 alea(20261216);
     for (int sequence = 0; sequence < 3000; ++sequence) {
         Parametres p;
-        p.nbAlleles = 2 + alea() % 3;
-        p.Ajuste();
+        p.FixeNbAlleles(2 + alea() % 3);
         const int retouches = 1 + static_cast<int>(alea() % 25);
         for (int r = 0; r < retouches; ++r) {
             const unsigned i = alea() % p.nbAlleles;
@@ -131,8 +129,8 @@ TEST(Parametres, ValeursEtIndicesRefuses)
         Parametres p;
         EXPECT_FALSE(p.FixeFrequence(c.i, c.x));
         EXPECT_FALSE(p.FixeLetalite(c.i, c.x));
-        EXPECT_EQ(p.frequences, (std::vector<float>{0.5f, 0.5f}));
-        EXPECT_EQ(p.letalites, (std::vector<float>{0.0f, 0.0f}));
+        EXPECT_EQ(p.frequences, (std::array<float, 4>{0.5f, 0.5f}));
+        EXPECT_EQ(p.letalites, (std::array<float, 4>{}));
     }
     Parametres p;
     EXPECT_EQ(p.Frequence(3), 0.0f);
@@ -156,7 +154,7 @@ TEST(Parametres, FixeFrequencesToutesEnMilliemesEntiers)
     };
     for (const Cas& c : cas) {
         Parametres p;
-        p.nbAlleles = static_cast<std::uint32_t>(c.x.size());
+        p.FixeNbAlleles(static_cast<std::uint32_t>(c.x.size()));
         ASSERT_TRUE(p.FixeFrequences(c.x));
         std::int64_t cases = 0;
         for (std::size_t j = 0; j < c.apres.size(); ++j) {
@@ -170,6 +168,6 @@ TEST(Parametres, FixeFrequencesToutesEnMilliemesEntiers)
              {0.5}, {0.5, 0.5, 0.0}, {1.5, -0.5}, {nan, 1.0}, {0.0, 0.0}}) {
         Parametres p;
         EXPECT_FALSE(p.FixeFrequences(refusees));
-        EXPECT_EQ(p.frequences, (std::vector<float>{0.5f, 0.5f}));
+        EXPECT_EQ(p.frequences, (std::array<float, 4>{0.5f, 0.5f}));
     }
 }

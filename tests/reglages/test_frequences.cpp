@@ -30,13 +30,13 @@ protected:
 
     void Verifie()
     {
-        const std::uint32_t n = p.Ajuste().nbAlleles;
+        const std::uint32_t n = p.nbAlleles;
         double total = 0.0;
         for (float f : p.frequences) {
             total += f;
         }
         ASSERT_NEAR(total, 1.0, 0.001);
-        const TableAlleles table = TableFondateurs(Parametres::Instance());
+        const TableAlleles table = TableFondateurs(p);
         for (unsigned k = 0; k < n; ++k) {
             SCOPED_TRACE(testing::Message() << "allele " << k + 1);
             const int position = r.curseursFrequence[k]->GetValue();
