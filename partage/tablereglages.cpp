@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
 #include <string>
+#include <type_traits>
+#include <utility>
 
 #include "formats/decimal.h"
 #include "legende.h"
@@ -22,14 +23,6 @@ std::uint32_t Entier(const Valeur& v)
 const std::vector<double>& Liste(const Valeur& v)
 {
     return std::get<std::vector<double>>(v);
-}
-
-// `x` held within the range of a number of `grandeur`, given the other numbers of the record,
-// the lower bound first: the settings window's clamp.
-double Tenu(const C& c, Grandeur grandeur, double x)
-{
-    const Plage plage = PlageDe(grandeur, c.parametres, kReglesDesReglages);
-    return std::min(std::max(x, plage.min), plage.max);
 }
 
 // The first n entries of a list, as a value.
@@ -117,6 +110,13 @@ std::vector<std::wstring> NommeEntier(const Reglage& r, const C& c, const Ecritu
     return Nomme(r, e, std::to_wstring(static_cast<std::uint64_t>(*r.nombre(c, 0))));
 }
 
+// The number of a setting that is no number (yes or no), which the window shows otherwise.
+std::optional<double> Aucun(const C&, unsigned)
+{
+    return std::nullopt;
+}
+void Garde(C&, unsigned, double) {}
+
 // A setting that the caption does not write.
 std::vector<std::wstring> Tait(const Reglage&, const C&, const Ecriture&)
 {
@@ -133,14 +133,53 @@ std::wstring ListeEnPourcents(const std::array<float, kMaxAlleles>& fractions, u
     return texte;
 }
 
-// A whole number as a value.
-template <typename T>
-std::optional<Valeur> EnEntier(T n)
-{
-    return std::uint64_t{n};
-}
+// The accesses of a row to a number of the record kept in the field `kChamp` of its part
+// `kPartie` (the parameters or the batch): a whole number, or a decimal one in single
+// precision; none of them empty.
+template <auto kPartie, auto kChamp>
+struct Nombre {
+    static auto& De(C& c) { return (c.*kPartie).*kChamp; }
+    static const auto& De(const C& c) { return (c.*kPartie).*kChamp; }
+    using Type = std::decay_t<decltype(De(std::declval<const C&>()))>;
+
+    static std::optional<Valeur> Lit(const C& c)
+    {
+        if constexpr (std::is_integral_v<Type>) {
+            return std::uint64_t{De(c)};
+        } else {
+            return static_cast<double>(De(c));
+        }
+    }
+    static void Fixe(C& c, const Valeur& v)
+    {
+        if constexpr (std::is_integral_v<Type>) {
+            De(c) = static_cast<Type>(std::get<std::uint64_t>(v));
+        } else {
+            De(c) = static_cast<Type>(std::get<double>(v));
+        }
+    }
+    static std::optional<double> Montre(const C& c, unsigned) { return De(c); }
+    static void Garde(C& c, unsigned, double x) { De(c) = static_cast<Type>(x); }
+};
+
+using Fondateurs = Nombre<&C::parametres, &Parametres::effectifMini>;
+using Plafond = Nombre<&C::parametres, &Parametres::effectifMaxi>;
+using Generations = Nombre<&C::parametres, &Parametres::nbGenerations>;
+using Fecondite = Nombre<&C::parametres, &Parametres::fecondite>;
+using Migration = Nombre<&C::parametres, &Parametres::migration>;
+using Populations = Nombre<&C::lot, &Lot::nbPopulations>;
 
 }  // namespace
+
+void FixeNombre(const Reglage& reglage, Configuration& configuration, unsigned i, double x)
+{
+    if (!reglage.grandeur) {
+        return;
+    }
+    // The lower bound first.
+    const Plage plage = PlageDe(reglage.GrandeurDe(i), configuration.parametres, kReglesDesReglages);
+    reglage.fixeNombre(configuration, i, std::min(std::max(x, plage.min), plage.max));
+}
 
 Grandeur Reglage::GrandeurDe(unsigned i) const
 {
@@ -161,6 +200,7 @@ const std::vector<Reglage>& TableDesReglages()
 {
     using S = Sorte;
     using E = Ecriture;
+    using N = std::optional<double>;
     const auto plage = [](G g) { return kReglesDesReglages[g]; };
     const std::array<const Echelle*, 3> sans{};
     const auto une = [](const Echelle& echelle) { return std::array<const Echelle*, 3>{&echelle}; };
@@ -168,11 +208,10 @@ const std::vector<Reglage>& TableDesReglages()
     static const std::vector<Reglage> table = {
         {Cle::Alleles, "alleles", "alleles", S::Entier, Groupe::Population, G::Alleles, plage(G::Alleles),
          L"Nb d'allèles", 1, 0, une(kEchelleNombre), "K", "number of alleles, {range} [{default}]", std::nullopt,
-         [](const C& c) { return EnEntier(c.parametres.nbAlleles); },
+         [](const C& c) -> std::optional<V> { return std::uint64_t{c.parametres.nbAlleles}; },
          [](C& c, const V& v) { c.parametres.FixeNbAlleles(Entier(v)); },
-         [](const C& c, unsigned) -> std::optional<double> { return c.parametres.nbAlleles; },
-         [](C& c, unsigned, double n) { c.parametres.FixeNbAlleles(static_cast<std::uint32_t>(Tenu(c, G::Alleles, n))); },
-         nullptr, Tait},
+         [](const C& c, unsigned) -> N { return c.parametres.nbAlleles; },
+         [](C& c, unsigned, double n) { c.parametres.FixeNbAlleles(static_cast<std::uint32_t>(n)); }, nullptr, Tait},
         {Cle::Frequences, "frequencies", "freq", S::ParAllele, Groupe::Population, G::Frequence, plage(G::Frequence),
          L"Fréquences alléliques", 100, 1, une(kEchelleFraction), "f1,...,fK",
          "starting frequency of each allele, {range}, adding up to 1\n"
@@ -180,11 +219,8 @@ const std::vector<Reglage>& TableDesReglages()
          "thousandths adding up to 1, in proportion to those given\n"
          "[equal frequencies]",
          std::nullopt, Milliemes, [](C& c, const V& v) { c.parametres.FixeFrequences(Liste(v)); },
-         [](const C& c, unsigned i) -> std::optional<double> { return c.parametres.Frequence(i); },
-         [](C& c, unsigned i, double f) {
-             c.parametres.FixeFrequence(i, static_cast<float>(Tenu(c, G::Frequence, f)));
-         },
-         nullptr,
+         [](const C& c, unsigned i) -> N { return c.parametres.Frequence(i); },
+         [](C& c, unsigned i, double f) { c.parametres.FixeFrequence(i, static_cast<float>(f)); }, nullptr,
          [](const Reglage& r, const C& c, const E& e) {
              return Nomme(r, e, ListeEnPourcents(c.parametres.frequences, c.parametres.nbAlleles, e.separateur));
          }},
@@ -197,48 +233,25 @@ const std::vector<Reglage>& TableDesReglages()
                  c.parametres.FixeLetalite(static_cast<unsigned>(i), static_cast<float>(letalites[i]));
              }
          },
-         [](const C& c, unsigned i) -> std::optional<double> { return c.parametres.Letalite(i); },
-         [](C& c, unsigned i, double l) { c.parametres.FixeLetalite(i, static_cast<float>(Tenu(c, G::Letalite, l))); },
-         nullptr,
+         [](const C& c, unsigned i) -> N { return c.parametres.Letalite(i); },
+         [](C& c, unsigned i, double l) { c.parametres.FixeLetalite(i, static_cast<float>(l)); }, nullptr,
          [](const Reglage& r, const C& c, const E& e) {
              return Nomme(r, e, ListeEnPourcents(c.parametres.letalites, c.parametres.nbAlleles, e.separateur));
          }},
         {Cle::Fondateurs, "founders", "founders", S::Entier, Groupe::Population, G::Fondateurs, plage(G::Fondateurs),
          L"Effectif Mini", 1, 0, une(kEchelleEffectif), "N", "headcount of the first generation, {range} [{default}]",
-         entier, [](const C& c) { return EnEntier(c.parametres.effectifMini); },
-         [](C& c, const V& v) { c.parametres.effectifMini = Entier(v); },
-         [](const C& c, unsigned) -> std::optional<double> { return c.parametres.effectifMini; },
-         [](C& c, unsigned, double n) {
-             c.parametres.effectifMini = static_cast<std::uint32_t>(Tenu(c, G::Fondateurs, n));
-         },
-         nullptr,
-         NommeEntier},
+         entier, Fondateurs::Lit, Fondateurs::Fixe, Fondateurs::Montre, Fondateurs::Garde, nullptr, NommeEntier},
         {Cle::Plafond, "cap", "cap", S::Entier, Groupe::Population, G::Plafond, plage(G::Plafond), L"Effectif Maxi", 1, 0,
          une(kEchelleEffectif), "N", "upper bound of the headcount, founders to {max} [{default}]", entier,
-         [](const C& c) { return EnEntier(c.parametres.effectifMaxi); },
-         [](C& c, const V& v) { c.parametres.effectifMaxi = Entier(v); },
-         [](const C& c, unsigned) -> std::optional<double> { return c.parametres.effectifMaxi; },
-         [](C& c, unsigned, double n) { c.parametres.effectifMaxi = static_cast<std::uint32_t>(Tenu(c, G::Plafond, n)); },
-         nullptr, NommeEntier},
+         Plafond::Lit, Plafond::Fixe, Plafond::Montre, Plafond::Garde, nullptr, NommeEntier},
         {Cle::Generations, "generations", "generations", S::Entier, Groupe::Population, G::Generations,
          plage(G::Generations), L"Nb générations", 1, 0, une(kEchelleGenerations), "G",
          "generations per run, {range} [{default}]: beyond the\n"
          "settings' range, for the runs that the program continued",
-         entier, [](const C& c) { return EnEntier(c.parametres.nbGenerations); },
-         [](C& c, const V& v) { c.parametres.nbGenerations = Entier(v); },
-         [](const C& c, unsigned) -> std::optional<double> { return c.parametres.nbGenerations; },
-         [](C& c, unsigned, double n) {
-             c.parametres.nbGenerations = static_cast<std::uint32_t>(Tenu(c, G::Generations, n));
-         },
-         nullptr,
-         NommeEntier},
+         entier, Generations::Lit, Generations::Fixe, Generations::Montre, Generations::Garde, nullptr, NommeEntier},
         {Cle::Fecondite, "fertility", "fertility", S::Decimal, Groupe::Population, G::Fecondite, plage(G::Fecondite),
          L"Fécondité", 1, 3, une(kEchelleFecondite), "F", "mean number of children per couple, {range} [{default}]",
-         Panneau{0, 2}, [](const C& c) -> std::optional<V> { return static_cast<double>(c.parametres.fecondite); },
-         [](C& c, const V& v) { c.parametres.fecondite = static_cast<float>(std::get<double>(v)); },
-         [](const C& c, unsigned) -> std::optional<double> { return c.parametres.fecondite; },
-         [](C& c, unsigned, double x) { c.parametres.fecondite = static_cast<float>(Tenu(c, G::Fecondite, x)); },
-         nullptr,
+         Panneau{0, 2}, Fecondite::Lit, Fecondite::Fixe, Fecondite::Montre, Fecondite::Garde, nullptr,
          [](const Reglage& r, const C& c, const E& e) {
              return Nomme(r, e, AvecSeparateur(EcritFloat(c.parametres.fecondite), e.separateur));
          }},
@@ -253,7 +266,7 @@ const std::vector<Reglage>& TableDesReglages()
          std::nullopt,
          [](const C& c) { return SiActif(c.parametres.letalitesHeterozygotes, NbPaires(c.parametres.nbAlleles)); },
          [](C& c, const V& v) { Remplit(c.parametres.letalitesHeterozygotes, v); },
-         [](const C& c, unsigned k) -> std::optional<double> {
+         [](const C& c, unsigned k) -> N {
              const Paire paire = PaireDeRang(k);
              return c.parametres.LetaliteHeterozygote(paire.a, paire.b);
          },
@@ -261,8 +274,7 @@ const std::vector<Reglage>& TableDesReglages()
              const Paire paire = PaireDeRang(k);
              Parametres& p = c.parametres;
              if (paire.b < p.nbAlleles) {
-                 p.letalitesHeterozygotes[RangDePaire(paire.a, paire.b, p.nbAlleles)] =
-                     static_cast<float>(Tenu(c, G::Heterozygote, l));
+                 p.letalitesHeterozygotes[RangDePaire(paire.a, paire.b, p.nbAlleles)] = static_cast<float>(l);
              }
          },
          nullptr,
@@ -288,10 +300,10 @@ const std::vector<Reglage>& TableDesReglages()
          "enough copies for one of them to mutate [all 0]",
          std::nullopt, [](const C& c) { return SiActif(c.parametres.mutations, c.parametres.nbAlleles); },
          [](C& c, const V& v) { Remplit(c.parametres.mutations, v); },
-         [](const C& c, unsigned i) -> std::optional<double> { return c.parametres.Mutation(i); },
+         [](const C& c, unsigned i) -> N { return c.parametres.Mutation(i); },
          [](C& c, unsigned i, double m) {
              if (i < c.parametres.nbAlleles && i < kMaxAlleles) {
-                 c.parametres.mutations[i] = static_cast<float>(Tenu(c, G::Mutation, m));
+                 c.parametres.mutations[i] = static_cast<float>(m);
              }
          },
          nullptr,
@@ -319,16 +331,8 @@ const std::vector<Reglage>& TableDesReglages()
          "run of the program (among one run, as among one population, it\n"
          "does nothing) [0]",
          std::nullopt,
-         [](const C& c) -> std::optional<V> {
-             if (c.parametres.migration == 0.0f) {
-                 return std::nullopt;
-             }
-             return static_cast<double>(c.parametres.migration);
-         },
-         [](C& c, const V& v) { c.parametres.migration = static_cast<float>(std::get<double>(v)); },
-         [](const C& c, unsigned) -> std::optional<double> { return c.parametres.migration; },
-         [](C& c, unsigned, double m) { c.parametres.migration = static_cast<float>(Tenu(c, G::Migration, m)); },
-         nullptr,
+         [](const C& c) { return c.parametres.migration == 0.0f ? std::nullopt : Migration::Lit(c); },
+         Migration::Fixe, Migration::Montre, Migration::Garde, nullptr,
          [](const Reglage&, const C& c, const E& e) {
              if (!c.parametres.AvecMigration(c.lot.nbPopulations)) {
                  return std::vector<std::wstring>{};
@@ -359,14 +363,13 @@ const std::vector<Reglage>& TableDesReglages()
              c.parametres.goulot = Goulot{static_cast<std::uint32_t>(gcd.at(0)), static_cast<std::uint32_t>(gcd.at(1)),
                                           static_cast<std::uint32_t>(gcd.at(2))};
          },
-         [](const C& c, unsigned i) -> std::optional<double> {
+         [](const C& c, unsigned i) -> N {
              Goulot goulot = GoulotAffiche(c);
              return NombreDuGoulot(goulot, i);
          },
          [](C& c, unsigned i, double x) {
              if (c.parametres.goulot) {
-                 const double tenu = Tenu(c, LeReglage(Cle::Goulot).GrandeurDe(i), x);
-                 NombreDuGoulot(*c.parametres.goulot, i) = static_cast<std::uint32_t>(tenu);
+                 NombreDuGoulot(*c.parametres.goulot, i) = static_cast<std::uint32_t>(x);
              }
          },
          nullptr,
@@ -383,12 +386,8 @@ const std::vector<Reglage>& TableDesReglages()
          }},
         // morvane-sim's runs take the populations of a file.
         {Cle::Populations, "populations", "", S::Entier, Groupe::Lot, G::Populations, plage(G::Populations),
-         L"Populations", 1, 0, sans, nullptr, nullptr, std::nullopt,
-         [](const C& c) { return EnEntier(c.lot.nbPopulations); },
-         [](C& c, const V& v) { c.lot.nbPopulations = Entier(v); },
-         [](const C& c, unsigned) -> std::optional<double> { return c.lot.nbPopulations; },
-         [](C& c, unsigned, double n) { c.lot.nbPopulations = static_cast<std::uint32_t>(Tenu(c, G::Populations, n)); },
-         nullptr, NommeEntier},
+         L"Populations", 1, 0, sans, nullptr, nullptr, std::nullopt, Populations::Lit, Populations::Fixe,
+         Populations::Montre, Populations::Garde, nullptr, NommeEntier},
         // No seed fixed, an empty field: each run draws its own.
         {Cle::Graine, "seed", "seed", S::Entier, Groupe::Lot, G::Graine, plage(G::Graine), L"Graine", 1, 0, sans, "S",
          "seed of run 1, {range}; run r >= 2 gets its own seed,\n"
@@ -402,13 +401,13 @@ const std::vector<Reglage>& TableDesReglages()
              return std::uint64_t{*c.lot.graine};
          },
          [](C& c, const V& v) { c.lot.graine = Entier(v); },
-         [](const C& c, unsigned) -> std::optional<double> {
+         [](const C& c, unsigned) -> N {
              if (!c.lot.graine) {
                  return std::nullopt;
              }
              return *c.lot.graine;
          },
-         [](C& c, unsigned, double g) { c.lot.graine = static_cast<std::uint32_t>(Tenu(c, G::Graine, g)); },
+         [](C& c, unsigned, double g) { c.lot.graine = static_cast<std::uint32_t>(g); },
          [](C& c) { c.lot.graine.reset(); },
          [](const Reglage& r, const C& c, const E& e) {
              return c.lot.graine ? NommeEntier(r, c, e) : std::vector<std::wstring>{};
@@ -417,9 +416,7 @@ const std::vector<Reglage>& TableDesReglages()
         {Cle::Attendue, "expected", "", S::OuiNon, Groupe::Affichage, std::nullopt, {0, 1}, L"Attendue", 1, 0, sans,
          nullptr, nullptr, std::nullopt,
          [](const C& c) -> std::optional<V> { return c.affichage.courbeAttendue; },
-         [](C& c, const V& v) { c.affichage.courbeAttendue = std::get<bool>(v); },
-         [](const C&, unsigned) -> std::optional<double> { return std::nullopt; }, [](C&, unsigned, double) {},
-         nullptr, Tait},
+         [](C& c, const V& v) { c.affichage.courbeAttendue = std::get<bool>(v); }, Aucun, Garde, nullptr, Tait},
         // The window's high-contrast display, written only when it is on: a file of the
         // normal display reads as it did before there was a choice.
         {Cle::Affichage, "display", "", S::Affichage, Groupe::Affichage, std::nullopt, {0, 1}, L"Contraste élevé", 1, 0,
@@ -430,9 +427,7 @@ const std::vector<Reglage>& TableDesReglages()
              }
              return true;
          },
-         [](C& c, const V& v) { c.affichage.contraste = std::get<bool>(v); },
-         [](const C&, unsigned) -> std::optional<double> { return std::nullopt; }, [](C&, unsigned, double) {},
-         nullptr, Tait},
+         [](C& c, const V& v) { c.affichage.contraste = std::get<bool>(v); }, Aucun, Garde, nullptr, Tait},
     };
     return table;
 }

@@ -121,9 +121,8 @@ struct Reglage {
     // ones while it is off); none for an empty field (no fixed seed), or a value that is no
     // number (yes or no).
     std::optional<double> (*nombre)(const Configuration& configuration, unsigned i);
-    // Stores the i-th number as the settings window sets it: held within its range given
-    // the others (PlageDe); a number of an allele or a pair not in use, or of a bottleneck
-    // that is off, changes nothing.
+    // Stores the i-th number, x, already held within its range (see FixeNombre); a number of
+    // an allele or a pair not in use, or of a bottleneck that is off, changes nothing.
     void (*fixeNombre)(Configuration& configuration, unsigned i, double x);
     // What an empty field means; none when a field is never empty.
     void (*efface)(Configuration& configuration);
@@ -149,6 +148,10 @@ const Reglage& LeReglage(Cle id);
 // The row of a key, of an option; nullptr when no row has it.
 const Reglage* ReglageDeCle(std::string_view cle);
 const Reglage* ReglageDOption(std::string_view option);
+
+// Stores the i-th number of a setting as the settings window sets it: held within its range
+// given the others (PlageDe), then stored by its row.
+void FixeNombre(const Reglage& reglage, Configuration& configuration, unsigned i, double x);
 
 // A row as morvane-sim's option reads it: the table's, the generations up to
 // kGenerationsMaxiDUnRun.

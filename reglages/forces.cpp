@@ -65,9 +65,9 @@ wxSlider* Reglages::NouveauCurseur(int max)
 void Reglages::CreeForces()
 {
     wxWindow* const page = pageForces;
-    titreHeterozygotes = Etiquette(page, L"Létalité des hétérozygotes (%)");
-    titreMutation = Etiquette(page, L"Mutation par copie (%)");
-    titreMigration = Etiquette(page, L"Migration (%)");
+    titreHeterozygotes = Etiquette(page, LeReglage(Cle::Heterozygotes).nom);
+    titreMutation = Etiquette(page, LeReglage(Cle::Mutations).nom);
+    titreMigration = Etiquette(page, LeReglage(Cle::Migration).nom);
     for (unsigned i = 0; i < 3; ++i) {
         lignesHeterozygotes[i] = Etiquette(page, wxString::Format("%u", i + 1));
         colonnesHeterozygotes[i] = Etiquette(page, wxString::Format("%u", i + 2));
@@ -86,7 +86,7 @@ void Reglages::CreeForces()
     curseurMigration = NouveauCurseur(100);
     champMigration = NouveauChamp(page);
     noteMigration = Etiquette(page, L"2 populations ou plus");
-    caseGoulot = new wxCheckBox(page, wxID_ANY, L"Goulot d'étranglement");
+    caseGoulot = new wxCheckBox(page, wxID_ANY, LeReglage(Cle::Goulot).nom);
     caseGoulot->SetToolTip(L"L'effectif plafonné pendant quelques générations");
     caseGoulot->Bind(wxEVT_CHECKBOX, &Reglages::OnGoulot, this);
     nomsGoulot = {Etiquette(page, L"génération"), Etiquette(page, L"effectif"), Etiquette(page, L"durée")};

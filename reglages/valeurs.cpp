@@ -151,7 +151,7 @@ void Reglages::Change(Reglage& reglage, std::optional<double> valeur)
         r.borne = 0;
     }
     if (valeur) {
-        reglage.ligne->fixeNombre(Actuels(), reglage.indice, *valeur);
+        FixeNombre(*reglage.ligne, Actuels(), reglage.indice, *valeur);
     } else {
         reglage.ligne->efface(Actuels());
     }

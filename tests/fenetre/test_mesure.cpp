@@ -660,6 +660,15 @@ TEST_F(Mesure, LeCumulDesMesuresAuxMemesReglages)
         lues += (lues.empty() ? "" : " ") + ligne;
     }
     EXPECT_EQ(lues, tout);
+    // The display is none of the run's settings: with the expected curve and the high
+    // contrast, the same run goes on adding up.
+    config.affichage.courbeAttendue = true;
+    config.affichage.contraste = true;
+    f.SignaleModification();
+    Lance();
+    EXPECT_EQ(f.cumul.mesures, 6u);
+    config.affichage = Affichage{};
+    f.SignaleModification();
     // A setting changed: the tally goes with the last run.
     p.nbGenerations = 100;
     f.SignaleModification();

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <random>
 
@@ -170,4 +172,42 @@ TEST(Parametres, FixeFrequencesToutesEnMilliemesEntiers)
         EXPECT_FALSE(p.FixeFrequences(refusees));
         EXPECT_EQ(p.frequences, (std::array<float, 4>{0.5f, 0.5f}));
     }
+}
+
+TEST(Parametres, LaMemeMesureQuandChaqueValeurEnUsageEstLaMeme)
+{
+    // The entries beyond the alleles and pairs in use make no run: they are not compared.
+    Parametres a;
+    Parametres b;
+    b.letalites[3] = 0.5f;
+    b.mutations[2] = 0.001f;
+    b.letalitesHeterozygotes[1] = 0.2f;
+    EXPECT_EQ(a, b);
+    struct Cas {
+        const char* nom;
+        std::function<void(Parametres&)> change;
+    };
+    const Cas cas[] = {
+        {"alleles", [](Parametres& p) { p.FixeNbAlleles(3); }},
+        {"a frequency", [](Parametres& p) { p.FixeFrequence(0, 0.4f); }},
+        {"a lethality", [](Parametres& p) { p.FixeLetalite(1, 0.1f); }},
+        {"founders", [](Parametres& p) { p.effectifMini = 299; }},
+        {"cap", [](Parametres& p) { p.effectifMaxi = 1999; }},
+        {"generations", [](Parametres& p) { p.nbGenerations = 101; }},
+        {"fertility", [](Parametres& p) { p.fecondite = 2.2f; }},
+        {"a heterozygote", [](Parametres& p) { p.letalitesHeterozygotes[0] = 0.1f; }},
+        {"a mutation rate", [](Parametres& p) { p.mutations[1] = 0.001f; }},
+        {"migration", [](Parametres& p) { p.migration = 0.1f; }},
+        {"a bottleneck", [](Parametres& p) { p.goulot = Goulot{}; }},
+    };
+    for (const Cas& c : cas) {
+        Parametres autre;
+        c.change(autre);
+        EXPECT_NE(autre, a) << c.nom;
+        EXPECT_FALSE(autre == a) << c.nom;
+    }
+    // The batch: the same populations and the same seed, or none.
+    EXPECT_EQ((Lot{3, 7u}), (Lot{3, 7u}));
+    EXPECT_NE((Lot{3, 7u}), (Lot{4, 7u}));
+    EXPECT_NE((Lot{3, 7u}), (Lot{3, std::nullopt}));
 }
