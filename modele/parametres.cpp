@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "regles.h"
+
 Parametres::Parametres()
 {
     Reinitialise();
@@ -72,23 +74,11 @@ bool Fraction(float x)
     return x >= 0.0f && x <= 1.0f;  // false for NaN too
 }
 
-// Whether the first n entries of two lists are equal.
-template <std::size_t N>
-bool MemesEntrees(const std::array<float, N>& a, const std::array<float, N>& b, unsigned n)
-{
-    return std::equal(a.begin(), a.begin() + std::min<std::size_t>(n, N), b.begin());
-}
-
 }  // namespace
 
 bool Parametres::operator==(const Parametres& autre) const
 {
-    const unsigned n = nbAlleles;
-    return nbAlleles == autre.nbAlleles && MemesEntrees(frequences, autre.frequences, n) &&
-           MemesEntrees(letalites, autre.letalites, n) && effectifMini == autre.effectifMini &&
-           effectifMaxi == autre.effectifMaxi && nbGenerations == autre.nbGenerations &&
-           fecondite == autre.fecondite && MemesEntrees(letalitesHeterozygotes, autre.letalitesHeterozygotes, NbPaires(n)) &&
-           MemesEntrees(mutations, autre.mutations, n) && migration == autre.migration && goulot == autre.goulot;
+    return NombresDe(*this) == NombresDe(autre);
 }
 
 bool Parametres::FixeLetalite(unsigned i, float x)

@@ -72,8 +72,9 @@ public:
     bool FixeFrequences(const std::vector<double>& x);
     bool FixeLetalite(unsigned i, float x);
 
-    // The same run: the same count of alleles and every value in use equal (the entries
-    // beyond the alleles and pairs in use are not looked at).
+    // The same run: the same count of alleles and every value in use equal, number for number
+    // as NombresDe lists them (the entries beyond the alleles and pairs in use are not
+    // looked at).
     bool operator==(const Parametres& autre) const;
     bool operator!=(const Parametres& autre) const { return !(*this == autre); }
 

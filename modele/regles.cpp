@@ -19,17 +19,7 @@ Plage PlageDe(Grandeur grandeur, const Parametres& p, const Regles& regles)
     return plage;
 }
 
-namespace {
-
-// Each number of the record that has a range, with its place in its list, in the order of
-// Grandeur: what Verifie goes through.
-struct Nombre {
-    Grandeur grandeur;
-    unsigned indice;
-    double valeur;
-};
-
-std::vector<Nombre> Nombres(const Parametres& p)
+std::vector<Nombre> NombresDe(const Parametres& p)
 {
     const unsigned alleles = std::min(p.nbAlleles, kMaxAlleles);
     std::vector<Nombre> nombres = {{Grandeur::Alleles, 0, static_cast<double>(p.nbAlleles)}};
@@ -58,11 +48,9 @@ std::vector<Nombre> Nombres(const Parametres& p)
     return nombres;
 }
 
-}  // namespace
-
 std::optional<Ecart> Verifie(const Parametres& p, const Regles& regles)
 {
-    for (const Nombre& n : Nombres(p)) {
+    for (const Nombre& n : NombresDe(p)) {
         // The founders above the cap are held at it, by whoever makes them.
         const Plage plage = n.grandeur == Grandeur::Fondateurs ? regles[n.grandeur] : PlageDe(n.grandeur, p, regles);
         if (!plage.Contient(n.valeur)) {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "parametres.h"
 
@@ -122,6 +123,25 @@ inline constexpr Regles kReglesDuModele = [] {
 // between them hold: the founders and a bottleneck's headcount at most the cap, a
 // bottleneck's first generation before the last generation.
 Plage PlageDe(Grandeur grandeur, const Parametres& p, const Regles& regles);
+
+// A number of a record, with its place in its list (the allele or the pair, from 0; 0 for a
+// number alone).
+struct Nombre {
+    Grandeur grandeur;
+    unsigned indice;
+    double valeur;
+
+    bool operator==(const Nombre& autre) const
+    {
+        return grandeur == autre.grandeur && indice == autre.indice && valeur == autre.valeur;
+    }
+};
+
+// Every number of the record, in the order of Grandeur, allele by allele: the count of
+// alleles, the entries of the alleles and the pairs in use, and a bottleneck's three when
+// there is one. The rules go through them, and two records make the same run when they are
+// the same (Parametres ==): a new number of the record is listed here once.
+std::vector<Nombre> NombresDe(const Parametres& p);
 
 // A number of a record outside its range, or frequencies that do not add up to 1 (within
 // kEcartDeSommeDesFrequences).

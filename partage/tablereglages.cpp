@@ -137,7 +137,7 @@ std::wstring ListeEnPourcents(const std::array<float, kMaxAlleles>& fractions, u
 // `kPartie` (the parameters or the batch): a whole number, or a decimal one in single
 // precision; none of them empty.
 template <auto kPartie, auto kChamp>
-struct Nombre {
+struct Acces {
     static auto& De(C& c) { return (c.*kPartie).*kChamp; }
     static const auto& De(const C& c) { return (c.*kPartie).*kChamp; }
     using Type = std::decay_t<decltype(De(std::declval<const C&>()))>;
@@ -162,12 +162,12 @@ struct Nombre {
     static void Garde(C& c, unsigned, double x) { De(c) = static_cast<Type>(x); }
 };
 
-using Fondateurs = Nombre<&C::parametres, &Parametres::effectifMini>;
-using Plafond = Nombre<&C::parametres, &Parametres::effectifMaxi>;
-using Generations = Nombre<&C::parametres, &Parametres::nbGenerations>;
-using Fecondite = Nombre<&C::parametres, &Parametres::fecondite>;
-using Migration = Nombre<&C::parametres, &Parametres::migration>;
-using Populations = Nombre<&C::lot, &Lot::nbPopulations>;
+using Fondateurs = Acces<&C::parametres, &Parametres::effectifMini>;
+using Plafond = Acces<&C::parametres, &Parametres::effectifMaxi>;
+using Generations = Acces<&C::parametres, &Parametres::nbGenerations>;
+using Fecondite = Acces<&C::parametres, &Parametres::fecondite>;
+using Migration = Acces<&C::parametres, &Parametres::migration>;
+using Populations = Acces<&C::lot, &Lot::nbPopulations>;
 
 }  // namespace
 

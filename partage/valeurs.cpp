@@ -12,7 +12,7 @@
 namespace {
 
 // A number of the row's kind and range: whole for a whole number, decimal otherwise.
-std::optional<double> Nombre(const Reglage& reglage, std::string_view texte, ValeurRefusee& refus)
+std::optional<double> NombreLu(const Reglage& reglage, std::string_view texte, ValeurRefusee& refus)
 {
     std::optional<double> x;
     if (reglage.sorte == Sorte::Entier) {
@@ -37,7 +37,7 @@ std::optional<Valeur> Liste(const Reglage& reglage, std::string_view texte, Vale
     while (true) {
         const std::size_t virgule = texte.find(',', debut);
         const std::string_view morceau = SansBlancs(texte.substr(debut, virgule - debut));
-        const std::optional<double> x = Nombre(reglage, morceau, refus);
+        const std::optional<double> x = NombreLu(reglage, morceau, refus);
         if (!x) {
             if (morceau.empty()) {
                 refus.morceau = std::string(texte);  // ",,", a comma at the end: the whole list
@@ -122,12 +122,12 @@ std::optional<Valeur> LitValeur(const Reglage& reglage, std::string_view texte, 
     refus = {};
     switch (reglage.sorte) {
     case Sorte::Entier:
-        if (const std::optional<double> n = Nombre(reglage, texte, refus)) {
+        if (const std::optional<double> n = NombreLu(reglage, texte, refus)) {
             return static_cast<std::uint64_t>(*n);
         }
         return std::nullopt;
     case Sorte::Decimal:
-        if (const std::optional<double> x = Nombre(reglage, texte, refus)) {
+        if (const std::optional<double> x = NombreLu(reglage, texte, refus)) {
             return *x;
         }
         return std::nullopt;
