@@ -209,7 +209,7 @@ TEST_F(Fenetre, ParametresModifiesEtNombreDAlleles)
     Parametres& p = config.parametres;
     f.graphEffectif->AjoutePoint(0, 3, 10.0f);
     f.graphFrequences->AjoutePoint(0, 3, 10.0f);
-    p.nbAlleles = 3;
+    p.FixeNbAlleles(3);
     p.effectifMaxi = 50;  // a step of 5, used as 10
     p.nbGenerations = 250;
     f.parametresModifies = true;

@@ -37,7 +37,7 @@ protected:
     {
         Configuration& config = Configuration::Instance();
         Parametres& p = config.parametres;
-        p.nbAlleles = static_cast<std::uint32_t>(alleles);
+        p.FixeNbAlleles(static_cast<std::uint32_t>(alleles));
         p.nbGenerations = static_cast<std::uint32_t>(generations);
         p.effectifMaxi = static_cast<std::uint32_t>(maximum);
         config.affichage.courbeAttendue = cle;

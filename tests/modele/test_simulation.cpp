@@ -89,7 +89,7 @@ TEST(Simulation, LeRunGardeSesParametres)
     Parametres p = Reglages(2.1f, 2);
     Simulation simulation(p, 5);
     p.effectifMaxi = 3;
-    p.nbAlleles = 4;
+    p.FixeNbAlleles(4);
     simulation.CreePopulation();
     simulation.Reproduit();
     EXPECT_GT(simulation.population.size(), 3u);

@@ -58,7 +58,7 @@ TEST_F(Frequences, LesFondateursRecoiventCeQueMontreLaFenetre)
     std::mt19937 alea(16122026);
     for (int sequence = 0; sequence < 2000; ++sequence) {
         p = Parametres();
-        p.nbAlleles = 2 + alea() % 3;
+        p.FixeNbAlleles(2 + alea() % 3);
         r.Synchronise();
         const int gestes = 1 + static_cast<int>(alea() % 12);
         for (int geste = 0; geste < gestes; ++geste) {

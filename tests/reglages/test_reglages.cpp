@@ -121,7 +121,7 @@ TEST_F(Reglages_, LesPositionsPoseesParLeProgrammeNeDeclenchentRien)
     };
     r.Bind(wxEVT_SCROLL_THUMBTRACK, compte);
     r.Bind(wxEVT_SCROLL_CHANGED, compte);
-    p.nbAlleles = 4;
+    p.FixeNbAlleles(4);
     p.effectifMini = 1234;
     p.fecondite = 2.4f;
     r.Synchronise();
@@ -229,7 +229,7 @@ TEST_F(Reglages_, ChaquePositionRevientASaPlaceEtToucherNeChangeRien)
         // other way round, four alleles.
         p.effectifMaxi = 10000;
         p.effectifMini = 2;
-        p.nbAlleles = 4;
+        p.FixeNbAlleles(4);
         r.Synchronise();
         for (int position = curseur->GetMin(); position <= curseur->GetMax(); ++position) {
             Bouge(curseur, position);

@@ -207,7 +207,7 @@ TEST(Runner, FrequencesBrutesTellesQuellesEtLetalites)
         Lance("--seed 42 --alleles 3 --raw-freq 0.2005,0.2005,0.599 --lethal 1,0,0.5 --generations 20 --exact");
     ASSERT_EQ(r.statut, 0) << r.erreurs;
     Parametres p;
-    p.nbAlleles = 3;
+    p.FixeNbAlleles(3);
     p.frequences = {0.2005f, 0.2005f, 0.599f};
     p.letalites = {1.0f, 0.0f, 0.5f};
     p.nbGenerations = 20;
