@@ -1,6 +1,7 @@
 #include "regles.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <vector>
 
@@ -67,23 +68,35 @@ std::optional<Ecart> Verifie(const Parametres& p, const Regles& regles)
     return std::nullopt;
 }
 
+namespace {
+
+// The shortest text that gives the number back.
+std::string Court(double x)
+{
+    char tampon[32];
+    return std::string(tampon, std::to_chars(tampon, tampon + sizeof tampon, x).ptr);
+}
+
+}  // namespace
+
 std::string Decrit(const Ecart& ecart)
 {
+    // In the order of Grandeur.
     static const char* const kNoms[kNbGrandeurs] = {
-        "alleles",   "frequency",  "lethality", "founders",         "cap",
-        "generations", "fertility", "heterozygote's lethality", "mutation rate", "migration",
-        "bottleneck's generation", "bottleneck's headcount", "bottleneck's length", "populations", "seed",
+        "alleles", "frequency", "lethality", "founders", "cap", "generations", "fertility",
+        "heterozygote's lethality", "mutation rate", "migration", "bottleneck's generation",
+        "bottleneck's headcount", "bottleneck's length", "populations", "seed",
     };
     if (ecart.genre == Ecart::Somme) {
-        return "frequencies adding up to " + std::to_string(ecart.valeur) + ", not 1";
+        return "frequencies adding up to " + Court(ecart.valeur) + ", not 1";
     }
     const bool parAllele = ecart.grandeur == Grandeur::Frequence || ecart.grandeur == Grandeur::Letalite ||
                            ecart.grandeur == Grandeur::Mutation;
     const std::string ou = parAllele ? "allele " + std::to_string(ecart.indice + 1) + ": "
                            : ecart.grandeur == Grandeur::Heterozygote ? "pair " + std::to_string(ecart.indice + 1) + ": "
                                                                       : "";
-    return ou + kNoms[static_cast<std::size_t>(ecart.grandeur)] + " " + std::to_string(ecart.valeur) + " outside " +
-           std::to_string(ecart.plage.min) + " ... " + std::to_string(ecart.plage.max);
+    return ou + kNoms[static_cast<std::size_t>(ecart.grandeur)] + " " + Court(ecart.valeur) + " outside " +
+           Court(ecart.plage.min) + " ... " + Court(ecart.plage.max);
 }
 
 void Accorde(Parametres& p, const Regles& regles)

@@ -1,7 +1,6 @@
 // The forces' page of the settings window: the heterozygotes' lethalities, the mutation
 // rates, migration and a bottleneck, each a slider and a field as on the population's page,
 // read and stored by their rows of the table of settings.
-#include <algorithm>
 
 #include <wx/checkbox.h>
 #include <wx/panel.h>

@@ -1,6 +1,5 @@
 // The settings' values: how each one is read, clamped, stored and shown, whether it comes
 // from its slider, its field or a button.
-#include <algorithm>
 #include <cmath>
 
 #include <wx/checkbox.h>

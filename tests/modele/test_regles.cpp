@@ -153,3 +153,16 @@ TEST(Regles, AccordeTientLesFondateursEtLeGoulot)
     Accorde(large, kReglesDuModele);
     EXPECT_EQ(large.effectifMini, 900u);
 }
+
+TEST(Regles, ChaqueNombreADesMotsPourLeDire)
+{
+    // The model's message names the number at fault, whichever it is.
+    for (std::size_t g = 0; g < kNbGrandeurs; ++g) {
+        const Ecart ecart{Ecart::HorsPlage, static_cast<Grandeur>(g), 1, 7.0, {0, 1}};
+        const std::string texte = Decrit(ecart);
+        EXPECT_NE(texte.find(" 7"), std::string::npos) << texte;
+        EXPECT_GT(texte.find(" 7"), 0u) << texte;  // a name before the number
+    }
+    EXPECT_EQ(Decrit({Ecart::HorsPlage, Grandeur::Frequence, 1, 1.5, {0, 1}}), "allele 2: frequency 1.5 outside 0 ... 1");
+    EXPECT_EQ(Decrit({Ecart::Somme, Grandeur::Frequence, 0, 0.8, {1, 1}}), "frequencies adding up to 0.8, not 1");
+}
