@@ -123,14 +123,16 @@ std::vector<std::wstring> Tait(const Reglage&, const C&, const Ecriture&)
     return {};
 }
 
-// Per allele in use, each in per cent to a tenth.
-std::wstring ListeEnPourcents(const std::array<float, kMaxAlleles>& fractions, unsigned n, wchar_t separateur)
+// The caption's text of a list per allele: its name, then each allele in use in per cent to
+// a tenth.
+template <std::array<float, kMaxAlleles> Parametres::*kListe>
+std::vector<std::wstring> NommeEnPourcents(const Reglage& r, const C& c, const Ecriture& e)
 {
     std::wstring texte;
-    for (unsigned a = 0; a < n && a < kMaxAlleles; ++a) {
-        texte += (texte.empty() ? L"" : L", ") + Pourcent(fractions[a], 1, false, separateur);
+    for (unsigned a = 0; a < c.parametres.nbAlleles && a < kMaxAlleles; ++a) {
+        texte += (texte.empty() ? L"" : L", ") + Pourcent((c.parametres.*kListe)[a], 1, false, e.separateur);
     }
-    return texte;
+    return Nomme(r, e, texte);
 }
 
 // The accesses of a row to a number of the record kept in the field `kChamp` of its part
@@ -221,9 +223,7 @@ const std::vector<Reglage>& TableDesReglages()
          std::nullopt, Milliemes, [](C& c, const V& v) { c.parametres.FixeFrequences(Liste(v)); },
          [](const C& c, unsigned i) -> N { return c.parametres.Frequence(i); },
          [](C& c, unsigned i, double f) { c.parametres.FixeFrequence(i, static_cast<float>(f)); }, nullptr,
-         [](const Reglage& r, const C& c, const E& e) {
-             return Nomme(r, e, ListeEnPourcents(c.parametres.frequences, c.parametres.nbAlleles, e.separateur));
-         }},
+         NommeEnPourcents<&Parametres::frequences>},
         {Cle::Letalites, "lethalities", "lethal", S::ParAllele, Groupe::Population, G::Letalite, plage(G::Letalite),
          L"Létalité", 100, 1, une(kEchelleFraction), "l1,...,lK", "lethality of each allele's homozygote, {range} [all 0]",
          std::nullopt, [](const C& c) -> std::optional<V> { return Debut(c.parametres.letalites, c.parametres.nbAlleles); },
@@ -235,9 +235,7 @@ const std::vector<Reglage>& TableDesReglages()
          },
          [](const C& c, unsigned i) -> N { return c.parametres.Letalite(i); },
          [](C& c, unsigned i, double l) { c.parametres.FixeLetalite(i, static_cast<float>(l)); }, nullptr,
-         [](const Reglage& r, const C& c, const E& e) {
-             return Nomme(r, e, ListeEnPourcents(c.parametres.letalites, c.parametres.nbAlleles, e.separateur));
-         }},
+         NommeEnPourcents<&Parametres::letalites>},
         {Cle::Fondateurs, "founders", "founders", S::Entier, Groupe::Population, G::Fondateurs, plage(G::Fondateurs),
          L"Effectif Mini", 1, 0, une(kEchelleEffectif), "N", "headcount of the first generation, {range} [{default}]",
          entier, Fondateurs::Lit, Fondateurs::Fixe, Fondateurs::Montre, Fondateurs::Garde, nullptr, NommeEntier},
