@@ -13,6 +13,7 @@
 #include "cadre/cadre.h"
 #include "images/icone.xpm"
 #include "langue/dictionnaire.h"
+#include "partage/tablereglages.h"
 
 namespace {
 

@@ -8,8 +8,9 @@
 #include <wx/weakref.h>
 
 #include "disposition.h"
-#include "partage/tablereglages.h"
 
+struct Echelle;
+struct Reglage;
 class wxButton;
 class wxCheckBox;
 class wxNotebook;
@@ -128,10 +129,10 @@ private:
         bool rejete = false;       // the text last typed in the field was no number
         int borne = 0;    // the number last typed was held at the setting's maximum (1), minimum (-1)
 
-        const Echelle* echelle() const { return ligne->EchelleDe(indice); }  // the slider's
+        const Echelle* echelle() const;        // the slider's
         std::optional<double> valeur() const;  // in the model's unit; none: an empty field
-        double unite() const { return ligne->unite; }  // the field shows the value times this
-        int decimales() const { return ligne->decimales; }  // and with this many decimals
+        double unite() const;                  // the field shows the value times this
+        int decimales() const;                 // and with this many decimals
     };
 
     void CreePages();

@@ -26,9 +26,24 @@ Configuration& Actuels()
 
 }  // namespace
 
+const Echelle* Reglages::Reglage::echelle() const
+{
+    return ligne->EchelleDe(indice);
+}
+
 std::optional<double> Reglages::Reglage::valeur() const
 {
     return ligne->nombre(Actuels(), indice);
+}
+
+double Reglages::Reglage::unite() const
+{
+    return ligne->unite;
+}
+
+int Reglages::Reglage::decimales() const
+{
+    return ligne->decimales;
 }
 
 void Reglages::DefinitReglages()
