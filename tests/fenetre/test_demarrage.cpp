@@ -19,7 +19,7 @@
 #include "fenetre/identifiants.h"
 #include "fenetre/exercices.h"
 #include "fenetre/mainframe.h"
-#include "formats/fichierreglages.h"
+#include "partage/fichierreglages.h"
 #include "memesreglages.h"
 #include "modele/parametres.h"
 #include "reglages/reglages.h"
@@ -63,10 +63,10 @@ TEST(Demarrage, AvecLesReglagesDuFichier)
     ReglagesLus lus;
     ErreurReglages erreur;
     ASSERT_TRUE(LitFichierReglages(fichier, lus, erreur));
-    ExpectMemesReglages(Parametres::Instance(), lus.parametres, "at start-up");
+    ExpectMemesReglages(Configuration::Instance(), lus.configuration, "at start-up");
     // On screen from the first paint.
-    EXPECT_EQ(f.valeurEffectifMaxi->GetLabel(), wxString::Format("%06u", lus.parametres.effectifMaxi));
-    EXPECT_EQ(f.reglages->champEffectifMaxi.saisie->GetValue(), wxString::Format("%u", lus.parametres.effectifMaxi));
+    EXPECT_EQ(f.valeurEffectifMaxi->GetLabel(), wxString::Format("%06u", lus.configuration.parametres.effectifMaxi));
+    EXPECT_EQ(f.reglages->champEffectifMaxi.saisie->GetValue(), wxString::Format("%u", lus.configuration.parametres.effectifMaxi));
     // Save settings proposes this very file, whatever its name; never an exercise's, which
     // it would overwrite.
     const bool exercice = FichierDExercice(f.repertoire, wxString(fichier.c_str(), *wxConvFileName));
@@ -85,7 +85,7 @@ TEST(Demarrage, UnMauvaisFichierDitPourquoiPuisGardeLesDefauts)
     EXPECT_EQ(message, wxString(fichier.c_str(), *wxConvFileName) +
                            wxString(L", ligne 3 : fertility : un nombre de 2.0 à 5.0 était attendu, lu '6'"));
     EXPECT_TRUE(Principale().IsShown());
-    ExpectMemesReglages(Parametres::Instance(), Parametres(), "nothing of the file");
+    ExpectMemesReglages(Configuration::Instance(), Configuration(), "nothing of the file");
 }
 
 TEST(Demarrage, UnNomQueLaFenetreNePeutEcrireEstDitLisiblement)
@@ -96,7 +96,7 @@ TEST(Demarrage, UnNomQueLaFenetreNePeutEcrireEstDitLisiblement)
     wxString message;
     wxTEST_DIALOG(EXPECT_TRUE(Attend([&message] { return !message.empty(); })), MessageAttendu(message));
     EXPECT_EQ(message, Dossier(fichier) + L"/absent-\\xFF\\xFE.morvane n'existe pas");
-    ExpectMemesReglages(Parametres::Instance(), Parametres(), "nothing of the file");
+    ExpectMemesReglages(Configuration::Instance(), Configuration(), "nothing of the file");
 }
 
 TEST(Demarrage, LeToolkitNAlerteDeRien)
