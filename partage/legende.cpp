@@ -1,8 +1,9 @@
 #include "legende.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
+
+#include "formats/nombres.h"
 
 namespace {
 
@@ -40,27 +41,11 @@ std::vector<std::wstring> TextesDeLaLegende(const Configuration& configuration, 
     return textes;
 }
 
-std::string EnDecimales(double valeur, int decimales)
-{
-    char tampon[64];
-    const auto fin = std::to_chars(tampon, tampon + sizeof tampon, valeur, std::chars_format::fixed, decimales).ptr;
-    return std::string(tampon, fin);
-}
-
-std::wstring AvecSeparateur(const std::string& texte, wchar_t separateur)
-{
-    std::wstring large;
-    for (const char c : texte) {
-        large += c == '.' ? separateur : static_cast<wchar_t>(c);
-    }
-    return large;
-}
-
 std::wstring Pourcent(float fraction, int decimales, bool fixes, wchar_t separateur)
 {
     const double echelle = std::pow(10.0, decimales);
     const double arrondi = std::round(static_cast<double>(fraction) * 100.0 * echelle) / echelle;
-    std::string texte = EnDecimales(arrondi, decimales);
+    std::string texte = EnDecimalesFixes(arrondi, decimales);
     if (!fixes && texte.find('.') != std::string::npos) {
         texte.erase(texte.find_last_not_of('0') + 1);
         if (texte.back() == '.') {

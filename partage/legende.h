@@ -26,9 +26,5 @@ std::wstring Pourcent(float fraction, int decimales, bool fixes, wchar_t separat
 // down to the millionths: 0,10 %, 0,0025 %; "< 0,000001 %" for a rate above 0 that shows no
 // figure there.
 std::wstring Taux(float taux, wchar_t separateur);
-// A number with `decimales` decimals after a point, whatever the locale: "2.10".
-std::string EnDecimales(double valeur, int decimales);
-// A number written with a point, with `separateur` instead.
-std::wstring AvecSeparateur(const std::string& texte, wchar_t separateur);
 // `format` with its fields, %u and %s, replaced in order by `champs`.
 std::wstring Remplit(const std::wstring& format, const std::vector<std::wstring>& champs);

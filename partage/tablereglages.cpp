@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "formats/decimal.h"
+#include "formats/nombres.h"
 #include "legende.h"
 #include "modele/paires.h"
 
@@ -448,7 +449,7 @@ std::string TexteDuPanneau(Cle id, const Configuration& configuration)
     const Panneau panneau = reglage.panneau.value_or(Panneau{});
     const double valeur = reglage.nombre(configuration, 0).value_or(0.0);
     if (panneau.decimales > 0) {
-        return EnDecimales(valeur, panneau.decimales);
+        return EnDecimalesFixes(valeur, panneau.decimales);
     }
     const std::string chiffres = std::to_string(static_cast<std::uint64_t>(valeur));
     return std::string(static_cast<std::size_t>(std::max(0, panneau.chiffres - static_cast<int>(chiffres.size()))), '0') +
