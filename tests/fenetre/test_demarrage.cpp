@@ -44,6 +44,16 @@ wxString Dossier(const std::string& fichier)
     return wxString(fichier.substr(0, fichier.rfind('/')).c_str(), *wxConvFileName);
 }
 
+// A message box's text as the program wrote it: the box cuts a word too long for it (a path
+// under a deep folder, as a checkout may be) into lines, and these messages hold no line
+// break of their own.
+wxString SansCoupures(const wxString& message)
+{
+    wxString texte = message;
+    texte.Replace("\n", "");
+    return texte;
+}
+
 struct stat Etat(const std::string& fichier)
 {
     struct stat etat {};
@@ -82,8 +92,8 @@ TEST(Demarrage, UnMauvaisFichierDitPourquoiPuisGardeLesDefauts)
     wxString message;
     // Said once the window is on screen.
     wxTEST_DIALOG(EXPECT_TRUE(Attend([&message] { return !message.empty(); })), MessageAttendu(message));
-    EXPECT_EQ(message, wxString(fichier.c_str(), *wxConvFileName) +
-                           wxString(L", ligne 3 : fertility : un nombre de 2.0 à 5.0 était attendu, lu '6'"));
+    EXPECT_EQ(SansCoupures(message), wxString(fichier.c_str(), *wxConvFileName) +
+                                         wxString(L", ligne 3 : fertility : un nombre de 2.0 à 5.0 était attendu, lu '6'"));
     EXPECT_TRUE(Principale().IsShown());
     ExpectMemesReglages(Configuration::Instance(), Configuration(), "nothing of the file");
 }
@@ -95,7 +105,7 @@ TEST(Demarrage, UnNomQueLaFenetreNePeutEcrireEstDitLisiblement)
     const std::string fichier = FichierDeLaLigneDeCommande();
     wxString message;
     wxTEST_DIALOG(EXPECT_TRUE(Attend([&message] { return !message.empty(); })), MessageAttendu(message));
-    EXPECT_EQ(message, Dossier(fichier) + L"/absent-\\xFF\\xFE.morvane n'existe pas");
+    EXPECT_EQ(SansCoupures(message), Dossier(fichier) + L"/absent-\\xFF\\xFE.morvane n'existe pas");
     ExpectMemesReglages(Configuration::Instance(), Configuration(), "nothing of the file");
 }
 
