@@ -21,17 +21,6 @@
 
 namespace {
 
-// A file name as a shell reads it whatever it holds: between single quotes, each quote of
-// its own closed, escaped and opened again.
-std::string PourLeShell(const std::string& nom)
-{
-    std::string texte = "'";
-    for (const char c : nom) {
-        texte += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    }
-    return texte + "'";
-}
-
 // A comment line of the note.
 std::string Commentaire(const wxString& texte)
 {

@@ -225,8 +225,10 @@ void Classeur::AjouteGraphe(const std::string& nom, const Graphe& graphe)
             horsLegende.push_back(static_cast<int16_t>(&courbe - graphe.courbes.data()));
         }
     }
-    horsLegende.push_back(-1);
-    Echec(chart_legend_delete_series(graphique, horsLegende.data()));
+    if (!horsLegende.empty()) {
+        horsLegende.push_back(-1);
+        Echec(chart_legend_delete_series(graphique, horsLegende.data()));
+    }
     chart_legend_set_position(graphique, LXW_CHART_LEGEND_BOTTOM);
     chart_title_set_name(graphique, graphe.titre.c_str());
     chart_axis_set_name(graphique->x_axis, graphe.axeX.c_str());

@@ -36,7 +36,7 @@ def courbes(graphe):
         reference = serie.yVal.numRef.f
         feuille, plage = reference.rsplit("!", 1)
         colonne = range_boundaries(plage.replace("$", ""))[0] - 1
-        couleur = serie.graphicalProperties.line.solidFill.srgbClr.val
+        couleur = serie.graphicalProperties.line.solidFill.srgbClr
         nom = serie.tx.v if serie.tx is not None else ""
         yield feuille.strip("'").replace("''", "'"), colonne, couleur, nom
 

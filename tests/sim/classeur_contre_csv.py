@@ -7,7 +7,10 @@ settings file. The workbook's command computes the same numbers again, its chart
 frequencies' columns, and a workbook refused (a file in the way, a folder that takes no file)
 leaves nothing behind.
 
-    classeur_contre_csv.py MORVANE_SIM FOLDER"""
+    classeur_contre_csv.py MORVANE_SIM FOLDER cas|suite
+
+`cas` runs the table of cases, `suite` the genotypes of more runs than one sheet holds,
+which take longer."""
 
 import os
 import subprocess
@@ -53,15 +56,16 @@ def valeur(champ):
     return float(champ)
 
 
+def sans_vides_au_bout(ligne):
+    ligne = list(ligne)
+    while ligne and ligne[-1] is None:
+        ligne.pop()
+    return ligne
+
+
 def contenu(feuille):
     """A sheet's rows, as lists of values, without the empty cells at their end."""
-    rangs = []
-    for ligne in feuille.iter_rows(values_only=True):
-        ligne = list(ligne)
-        while ligne and ligne[-1] is None:
-            ligne.pop()
-        rangs.append(ligne)
-    return rangs
+    return [sans_vides_au_bout(ligne) for ligne in feuille.iter_rows(values_only=True)]
 
 
 def compare(nom, obtenu, attendu):
@@ -75,7 +79,7 @@ def compare(nom, obtenu, attendu):
 def comme_cellules(csv):
     """The sheet that a CSV of a view should make: its header as texts, its numbers as numbers."""
     tableau = lignes(csv)
-    return [tableau[0]] + [[valeur(c) for c in ligne] for ligne in tableau[1:]]
+    return [tableau[0]] + [sans_vides_au_bout(valeur(c) for c in ligne) for ligne in tableau[1:]]
 
 
 def verifie_runs(classeur, csv, nb_alleles):
@@ -114,7 +118,7 @@ def verifie_graphe(classeur, runs, nb_alleles):
         assert (premiere, derniere) == (2, classeur["frequencies"].max_row), reference
         colonnes.append(colonne - 1)
         allele = (colonne - 2) % nb_alleles
-        couleurs.setdefault(allele, set()).add(serie.graphicalProperties.line.solidFill.srgbClr.val)
+        couleurs.setdefault(allele, set()).add(serie.graphicalProperties.line.solidFill.srgbClr)
     assert colonnes == list(range(1, 1 + montres * nb_alleles)), colonnes
     # One colour per allele, another for each.
     assert all(len(c) == 1 for c in couleurs.values()), couleurs
@@ -162,16 +166,34 @@ def verifie_refus(sim, dossier):
         f.write("already here\n")
     avant = sorted(os.listdir(dossier))
     for cible in (chemin, os.path.join(dossier, "absent", "d.xlsx"), "/proc/morvane.xlsx"):
-        r = lance(sim, ["--seed", "1", "--generations", "5", "--xlsx", cible], attendu=1)
+        r = lance(sim, ["--seed", "1", "--generations", "10", "--xlsx", cible], attendu=1)
         assert r.stderr.count("\n") == 1 and r.stdout == "", r.stderr
         assert open(chemin).read() == "already here\n" and sorted(os.listdir(dossier)) == avant
-    lance(sim, ["--seed", "1", "--generations", "5", "--xlsx", chemin, "--replace"])
-    assert openpyxl.load_workbook(chemin)["headcount"].max_row == 6
+    lance(sim, ["--seed", "1", "--generations", "10", "--xlsx", chemin, "--replace"])
+    assert openpyxl.load_workbook(chemin)["headcount"].max_row == 11
+
+
+def verifie_suite_des_genotypes(sim, dossier):
+    """Lines of genotypes beyond a sheet's 1048576 rows go on to a second sheet, under the same
+    headers: its rows are the CSV's lines that follow those of the first."""
+    chemin = os.path.join(dossier, "suite.xlsx")
+    arguments = "--seed 1 --runs 1000 --generations 1049 --founders 10 --cap 10 --fertility 3".split()
+    lance(sim, arguments + ["--xlsx", chemin, "--replace"])
+    classeur = openpyxl.load_workbook(chemin, read_only=True)
+    assert [n for n in classeur.sheetnames if n.startswith("genotypes")] == ["genotypes", "genotypes 2"]
+    assert classeur["genotypes"].max_row == 1048576, classeur["genotypes"].max_row
+    attendu = comme_cellules(lance(sim, arguments + ["--view", "genotypes"]).stdout)
+    compare("genotypes 2", contenu(classeur["genotypes 2"]), [attendu[0]] + attendu[1048576:])
+    classeur.close()
+    os.remove(chemin)
 
 
 def main():
     sim, dossier = sys.argv[1], sys.argv[2]
     os.makedirs(dossier, exist_ok=True)
+    if sys.argv[3] == "suite":
+        verifie_suite_des_genotypes(sim, dossier)
+        return 0
     reglages = os.path.join(dossier, "classe.morvane")
     with open(reglages, "w") as f:
         f.write(FICHIER)
