@@ -94,7 +94,13 @@ public:
     // Writes the data of the last run to `chemin`, and beside it (`chemin` + ".txt") a note:
     // the morvane-sim command that computes them again, and what each column holds. Both
     // files or neither: false, after a message that names the file that failed and why.
-    bool ExporteDonnees(const wxString& chemin);
+    // The CSV is morvane-sim's, or in the conventions of a spreadsheet of the language
+    // (formats/csvlocal.h).
+    bool ExporteDonnees(const wxString& chemin, bool auxConventionsDuTableur = false);
+    // Writes the workbook of the last run to `chemin` (formats/classeurdesruns.h), with its
+    // headers in the current language; false, after a message, when it is not written whole.
+    // Only in a build that writes workbooks.
+    bool ExporteClasseur(const wxString& chemin);
     // Writes both graphs as a picture, SVG when `chemin` ends in .svg (any case), PNG
     // otherwise; false, after a message, when it could not be written whole.
     bool EnregistreImage(const wxString& chemin);

@@ -9,6 +9,14 @@
 
 #include "partage/commande.h"
 #include "formats/csv.h"
+#include "formats/csvlocal.h"
+#ifdef MORVANE_XLSX
+#include <wx/utils.h>
+
+#include "formats/classeur.h"
+#include "motsduclasseur.h"
+#include "partage/fichierreglages.h"
+#endif
 #include "graphique/exporte.h"
 #include "graphique/tgraphique.h"
 #include "langue/dictionnaire.h"
@@ -21,6 +29,58 @@
 
 namespace {
 
+const wchar_t* const kExportEchoue = L"Les données n'ont pas été exportées, ce fichier n'a pas pu être écrit :\n{file}";
+
+// Where the data stop, when the run had not computed all its generations; empty otherwise.
+wxString Coupure(const Replicats& mesure, bool enCours)
+{
+    if (mesure.NbGenerations() == mesure.ParametresDuRun().nbGenerations) {
+        return wxString();
+    }
+    const wchar_t* cle = enCours ? L"La mesure était encore en cours : le fichier s'arrête à la génération %u."
+                                 : L"La mesure a été arrêtée : le fichier s'arrête à la génération %u.";
+    return wxString::Format(TexteDe(cle), mesure.NbGenerations() - 1);
+}
+
+// The kinds of file that the export writes, as its dialog offers them: morvane-sim's CSV;
+// where the language writes numbers with a decimal comma, which makes a spreadsheet read that
+// CSV as text, the CSV in the spreadsheet's conventions; and the workbook, in a build that
+// writes them.
+enum class Genre { Csv, CsvDuTableur, Classeur };
+struct FormatDExport {
+    Genre genre;
+    wxString filtre;
+    wxString extension;
+};
+
+std::vector<FormatDExport> FormatsDExport()
+{
+    std::vector<FormatDExport> formats = {{Genre::Csv, "CSV (*.csv)|*.csv", "csv"}};
+    if (SeparateurDecimal() == L',') {
+        formats.push_back(
+            {Genre::CsvDuTableur, TexteDe(L"CSV pour un tableur (point-virgule, virgule décimale) (*.csv)|*.csv"), "csv"});
+    }
+#ifdef MORVANE_XLSX
+    formats.push_back({Genre::Classeur, TexteDe(L"Classeur Excel (*.xlsx)|*.xlsx"), "xlsx"});
+#endif
+    return formats;
+}
+
+// The kind of file chosen: the filter's, unless the name ends with the extension of another.
+const FormatDExport& FormatChoisi(const std::vector<FormatDExport>& formats, const wxString& chemin, int filtre)
+{
+    const FormatDExport& duFiltre = formats[filtre > 0 && static_cast<std::size_t>(filtre) < formats.size() ? filtre : 0];
+    const wxString extension = wxFileName(chemin).GetExt().Lower();
+    if (extension != duFiltre.extension) {
+        for (const FormatDExport& format : formats) {
+            if (format.extension == extension) {
+                return format;
+            }
+        }
+    }
+    return duFiltre;
+}
+
 // A comment line of the note.
 std::string Commentaire(const wxString& texte)
 {
@@ -31,16 +91,19 @@ std::string Commentaire(const wxString& texte)
 // had got to, and what each column holds. The columns keep the runner's English names,
 // which scripts rely on; the note explains them in the user's language. `nomDuFichier` is
 // the data file's name as the file system has it.
-std::string NoteDuRunner(const Replicats& mesure, const std::string& nomDuFichier, bool enCours)
+std::string NoteDuRunner(const Replicats& mesure, const std::string& nomDuFichier, bool enCours,
+                         bool auxConventionsDuTableur)
 {
     const Parametres& p = mesure.ParametresDuRun();
     std::string note = Commentaire(TexteDe(L"Pour calculer à nouveau ces données avec morvane-sim :")) +
                        CommandeDuRunner(p, mesure.Graine(), mesure.NbPopulations()) + " > " +
                        PourLeShell(nomDuFichier) + "\n";
-    if (mesure.NbGenerations() < p.nbGenerations) {
-        const wchar_t* cle = enCours ? L"La mesure était encore en cours : le fichier s'arrête à la génération %u."
-                                     : L"La mesure a été arrêtée : le fichier s'arrête à la génération %u.";
-        note += Commentaire(wxString::Format(TexteDe(cle), mesure.NbGenerations() - 1));
+    if (auxConventionsDuTableur) {
+        note += Commentaire(TexteDe(L"Dans ce fichier, un point-virgule sépare les champs et une virgule les "
+                                    L"décimales ; morvane-sim les écrit avec une virgule et un point."));
+    }
+    if (const wxString coupure = Coupure(mesure, enCours); !coupure.empty()) {
+        note += Commentaire(coupure);
     }
     wxString frequences;
     for (unsigned a = 1; a <= p.nbAlleles; ++a) {
@@ -89,20 +152,34 @@ void MainFrame::OnExporteDonnees(wxCommandEvent&)
         wxMessageBox(TexteDe(L"Aucune mesure à exporter"), titre, wxOK, this);
         return;
     }
+    const std::vector<FormatDExport> formats = FormatsDExport();
+    wxString filtres;
+    for (const FormatDExport& format : formats) {
+        filtres << (filtres.empty() ? "" : "|") << format.filtre;
+    }
     wxFileDialog dialogue(this, titre, wxEmptyString, wxString::Format("morvane-seed-%u.csv", mesure->Graine()),
-                          "CSV (*.csv)|*.csv", wxFD_SAVE);
+                          filtres, wxFD_SAVE);
     if (dialogue.ShowModal() != wxID_OK) {
         return;
     }
     // The name with its extension, before anything is asked: the files that would be
     // replaced are those of that name, the note among them.
-    const wxString chemin = AvecExtension(dialogue.GetPath(), "csv");
+    const FormatDExport& format = FormatChoisi(formats, dialogue.GetPath(), dialogue.GetFilterIndex());
+    const wxString chemin = AvecExtension(dialogue.GetPath(), format.extension);
+#ifdef MORVANE_XLSX
+    if (format.genre == Genre::Classeur) {
+        if (RemplacementAccepte(this, titre, {chemin})) {
+            ExporteClasseur(chemin);
+        }
+        return;
+    }
+#endif
     if (RemplacementAccepte(this, titre, {chemin, CheminDeLaNote(chemin)})) {
-        ExporteDonnees(chemin);
+        ExporteDonnees(chemin, format.genre == Genre::CsvDuTableur);
     }
 }
 
-bool MainFrame::ExporteDonnees(const wxString& chemin)
+bool MainFrame::ExporteDonnees(const wxString& chemin, bool auxConventionsDuTableur)
 {
     // The same bytes as morvane-sim writes for these settings and seeds; the note beside
     // them, named after them, gives the command. Both are written, or neither.
@@ -110,20 +187,48 @@ bool MainFrame::ExporteDonnees(const wxString& chemin)
     // thousand generations are never held whole in memory.
     const std::string nom(wxFileName(chemin).GetFullName().fn_str());
     const Replicats& r = *mesure;
+    const char decimal = auxConventionsDuTableur ? ',' : '.';
     unsigned suivante = 0;
-    const auto population = [&r, &suivante](std::string& morceau) {
+    const auto population = [&r, &suivante, decimal](std::string& morceau) {
         morceau.clear();
         if (suivante == r.NbPopulations()) {
             return false;
         }
         AjouteLignesCsv(morceau, r, suivante++, Precision::QuatreDecimales);
+        VersLesConventions(morceau, decimal);
         return true;
     };
+    std::string enTete = EnTeteCsv(r.ParametresDuRun().nbAlleles);
+    VersLesConventions(enTete, decimal);
     return EcritOuSignale(this,
-                          {{CheminDeLaNote(chemin), NoteDuRunner(r, nom, dansSimule), nullptr},
-                           {chemin, EnTeteCsv(r.ParametresDuRun().nbAlleles), population}},
-                          L"Les données n'ont pas été exportées, ce fichier n'a pas pu être écrit :\n{file}");
+                          {{CheminDeLaNote(chemin), NoteDuRunner(r, nom, dansSimule, auxConventionsDuTableur), nullptr},
+                           {chemin, enTete, population}},
+                          kExportEchoue);
 }
+
+#ifdef MORVANE_XLSX
+bool MainFrame::ExporteClasseur(const wxString& chemin)
+{
+    // The settings sheet's command writes the workbook again under its name; the numbers are
+    // those of the CSV, in a workbook of the headers of the language.
+    const wxBusyCursor attente;
+    const Replicats& r = *mesure;
+    const std::string nom(wxFileName(chemin).GetFullName().fn_str());
+    ContenuDuClasseur contenu{r, Precision::QuatreDecimales, TexteReglages(ConfigurationDuRun(r)),
+                              CommandeDuRunner(r.ParametresDuRun(), r.Graine(), r.NbPopulations()) + " --xlsx " +
+                                  PourLeShell(nom),
+                              {}};
+    if (const wxString coupure = Coupure(r, dansSimule); !coupure.empty()) {
+        contenu.notes.push_back(coupure.ToStdString(wxConvUTF8));
+    }
+    Classeur classeur(std::string(chemin.fn_str()));
+    if (const int erreur = EcritClasseur(classeur, contenu, MotsDeLaFenetre())) {
+        Signale(this, MessageDEchec(kExportEchoue, chemin, Raison(erreur)));
+        return false;
+    }
+    return true;
+}
+#endif
 
 void MainFrame::OnEnregistreImage(wxCommandEvent&)
 {

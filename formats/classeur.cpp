@@ -195,7 +195,7 @@ Feuille& Classeur::AjouteFeuille(const std::string& nom)
     return *feuilles_.back();
 }
 
-void Classeur::AjouteGraphe(const std::string& nom, const Graphe& graphe)
+void Classeur::AjouteGraphe(const std::string& nom, const GrapheDuClasseur& graphe)
 {
     if (!classeur_ || erreur_ != 0 || !graphe.donnees) {
         return;
@@ -208,7 +208,7 @@ void Classeur::AjouteGraphe(const std::string& nom, const Graphe& graphe)
     }
     const char* donnees = graphe.donnees->Nom().c_str();
     std::vector<int16_t> horsLegende;
-    for (const Graphe::Courbe& courbe : graphe.courbes) {
+    for (const GrapheDuClasseur::Courbe& courbe : graphe.courbes) {
         lxw_chart_series* serie = chart_add_series(graphique, nullptr, nullptr);
         if (!serie) {
             erreur_ = ENOMEM;

@@ -63,7 +63,7 @@ private:
 
 // A chart of curves drawn from columns of a sheet against one of them, rows `premiere` to
 // `derniere`.
-struct Graphe {
+struct GrapheDuClasseur {
     struct Courbe {
         std::string nom;
         unsigned colonne;
@@ -91,7 +91,7 @@ public:
     // []:*?/\ and is not another sheet's.
     Feuille& AjouteFeuille(const std::string& nom);
     // A chart on a sheet of its own, after those made before.
-    void AjouteGraphe(const std::string& nom, const Graphe& graphe);
+    void AjouteGraphe(const std::string& nom, const GrapheDuClasseur& graphe);
 
     // The first failure so far (0: none), as Termine says it: a target that cannot be
     // written is known at once, before anything is computed for it.

@@ -224,11 +224,11 @@ void EcritReglages(Classeur& classeur, const ContenuDuClasseur& contenu, const M
 
 // The curves of as many populations as a chart holds, from the first; their alleles in the
 // legend once.
-Graphe GrapheDesFrequences(const Replicats& r, const Feuille& frequences, const MotsDuClasseur& mots)
+GrapheDuClasseur GrapheDesFrequences(const Replicats& r, const Feuille& frequences, const MotsDuClasseur& mots)
 {
     const unsigned nbAlleles = r.ParametresDuRun().nbAlleles;
     const unsigned montrees = std::min(r.NbPopulations(), kCourbesParGraphe / nbAlleles);
-    Graphe graphe;
+    GrapheDuClasseur graphe;
     graphe.titre = mots.titreDuGraphe;
     if (montrees < r.NbPopulations()) {
         graphe.titre += " (" + mots.partieMontree(montrees, r.NbPopulations()) + ")";

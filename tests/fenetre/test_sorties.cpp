@@ -35,7 +35,10 @@
 #include "graphique/exporte.h"
 #include "graphique/impression.h"
 #include "graphique/tgraphique.h"
+#include "formats/csv.h"
+#include "partage/commande.h"
 #include "langue/dictionnaire.h"
+#include "langue/texte.h"
 #include "memesreglages.h"
 #include "modele/parametres.h"
 #include "reglages/fenetrereglages.h"
@@ -91,9 +94,17 @@ protected:
         std::getline(lignes, commentaire);
         std::getline(lignes, commande);
         EXPECT_EQ(commentaire.rfind("# ", 0), 0u) << commentaire;
+        return LanceLaCommande(commande, nom);
+    }
+
+    // A morvane-sim command, run so: what it writes to the file `nom` there.
+    std::string LanceLaCommande(const std::string& commande, const wxString& nom) const
+    {
         EXPECT_EQ(commande.rfind("morvane-sim ", 0), 0u) << commande;
         const wxString ailleurs = dossier + "/runner";
-        wxFileName::Mkdir(ailleurs);
+        if (!wxDirExists(ailleurs)) {
+            wxFileName::Mkdir(ailleurs);
+        }
         const std::string ligne = "cd '" + ailleurs.ToStdString() + "' && " + std::string(MORVANE_SIM) +
                                   commande.substr(std::string("morvane-sim").size());
         EXPECT_EQ(std::system(ligne.c_str()), 0) << ligne;
@@ -526,3 +537,209 @@ TEST_F(Sorties, LeBilanDansLImageEtSurLaPageDansLaLangueDuMoment)
     ASSERT_TRUE(f.EnregistreImage(sans));
     EXPECT_EQ(wxImage(sans, wxBITMAP_TYPE_PNG).GetSize(), seul);
 }
+
+TEST_F(Sorties, LeCsvDuTableurSeRelitCommeLeCsvDuRunner)
+{
+    // In French and Spanish, a semicolon between the fields and a decimal comma: read back by
+    // those rules, the CSV of morvane-sim, which its note's command writes and which it says.
+    ReglagesPeuCommuns(3);
+    Commande(idMesure);
+    for (int langue : {0, 2}) {
+        IndiceLangue() = langue;
+        const wxString csv = dossier + "/runner.csv";
+        const wxString tableur = dossier + "/tableur.csv";
+        ASSERT_TRUE(f.ExporteDonnees(csv));
+        ASSERT_TRUE(f.ExporteDonnees(tableur, true));
+        const std::string texte = Lit(tableur);
+        EXPECT_EQ(texte.find('.'), std::string::npos);
+        std::string relu;
+        std::istringstream lignes(texte);
+        for (std::string ligne; std::getline(lignes, ligne);) {
+            std::istringstream champs(ligne);
+            std::string champ;
+            for (bool premier = true; std::getline(champs, champ, ';'); premier = false) {
+                std::replace(champ.begin(), champ.end(), ',', '.');
+                relu += (premier ? "" : ",") + champ;
+            }
+            relu += ligne.back() == ';' ? ",\n" : "\n";
+        }
+        EXPECT_EQ(relu, Lit(csv));
+        const std::string note = Lit(tableur + ".txt");
+        const std::string conventions = TexteDe(L"Dans ce fichier, un point-virgule sépare les champs et une virgule "
+                                                L"les décimales ; morvane-sim les écrit avec une virgule et un point.")
+                                            .utf8_string();
+        EXPECT_NE(note.find("\n# " + conventions + "\n"), std::string::npos) << note;
+        EXPECT_EQ(LanceLaNote(note, "tableur.csv"), Lit(csv));
+    }
+}
+
+namespace {
+
+// The export's dialog, cancelled once the kinds of file it offers are read.
+class Filtres : public wxExpectModalBase<wxFileDialog> {
+public:
+    explicit Filtres(wxString& filtres) : filtres_(filtres) {}
+
+protected:
+    int OnInvoked(wxFileDialog* dialogue) const override
+    {
+        filtres_ = dialogue->GetWildcard();
+        return wxID_CANCEL;
+    }
+
+private:
+    wxString& filtres_;
+};
+
+}  // namespace
+
+TEST_F(Sorties, LeDialogueOffreLesSortesDeFichierDeLaLangue)
+{
+    // The CSV of morvane-sim; in the languages of a decimal comma, the CSV of their
+    // spreadsheets; the workbook. A name without an extension takes the filter's.
+    Commande(idMesure);
+    const std::string runner = CsvDesReplicats(*f.mesure, Precision::QuatreDecimales);
+    for (int langue : {0, 1, 2}) {
+        IndiceLangue() = langue;
+        std::vector<wxString> attendus = {"CSV (*.csv)|*.csv"};
+        if (langue != 1) {
+            attendus.push_back(TexteDe(L"CSV pour un tableur (point-virgule, virgule décimale) (*.csv)|*.csv"));
+        }
+#ifdef MORVANE_XLSX
+        attendus.push_back(TexteDe(L"Classeur Excel (*.xlsx)|*.xlsx"));
+#endif
+        wxString filtres;
+        wxTEST_DIALOG(Commande(idExporteDonnees), Filtres(filtres));
+        wxString joints;
+        for (const wxString& filtre : attendus) {
+            joints << (joints.empty() ? "" : "|") << filtre;
+        }
+        EXPECT_EQ(filtres, joints);
+        for (std::size_t i = 0; i < attendus.size(); ++i) {
+            SCOPED_TRACE(attendus[i]);
+            const wxString chemin = dossier + wxString::Format("/langue%d-filtre%zu", langue, i);
+            wxTEST_DIALOG(Commande(idExporteDonnees), FichierChoisi(chemin, static_cast<int>(i)));
+            const bool classeur = attendus[i].EndsWith("xlsx");
+            const std::string ecrit = Lit(chemin + (classeur ? ".xlsx" : ".csv"));
+            if (classeur) {
+                EXPECT_EQ(ecrit.substr(0, 2), "PK");  // a zip container
+            } else if (i == 0) {
+                EXPECT_EQ(ecrit, runner);
+            } else {
+                EXPECT_EQ(ecrit.substr(0, ecrit.find('\n')), "run;seed;generation;headcount;freq_1;freq_2;panmixia");
+            }
+        }
+    }
+    IndiceLangue() = 0;
+}
+
+#ifdef MORVANE_XLSX
+namespace {
+
+// What the reader of workbooks finds in one (tests/formats/lit_classeur.py), a line per sheet,
+// cell and curve; and those lines of one kind ("n" numbers, "t" texts), in order.
+std::vector<std::string> CeQuOnLit(const wxString& chemin, const char* genre = nullptr)
+{
+    const wxString sortie = chemin + ".lu";
+    const std::string commande = std::string(MORVANE_PYTHON " " MORVANE_LIT_CLASSEUR " ") +
+                                 PourLeShell(std::string(chemin.fn_str())) + " > " +
+                                 PourLeShell(std::string(sortie.fn_str()));
+    EXPECT_EQ(std::system(commande.c_str()), 0) << commande;
+    std::vector<std::string> lignes;
+    std::istringstream lu(Lit(sortie));
+    for (std::string ligne; std::getline(lu, ligne);) {
+        std::istringstream mots(ligne);
+        std::string rang, colonne, sorte;
+        mots >> rang >> colonne >> sorte;
+        if (!genre || sorte == genre) {
+            lignes.push_back(ligne);
+        }
+    }
+    wxRemoveFile(sortie);
+    return lignes;
+}
+
+// The text of the cell of `feuille` in row `rang`, column `colonne`, in those lines; with
+// `rang` negative, in the row whose first cell is `premiere`.
+std::string Cellule(const std::vector<std::string>& lignes, const std::string& feuille, int rang, int colonne,
+                    const std::string& premiere = std::string())
+{
+    bool dedans = false;
+    for (const std::string& ligne : lignes) {
+        if (ligne.rfind("sheet ", 0) == 0) {
+            dedans = ligne == "sheet " + feuille;
+            continue;
+        }
+        std::istringstream mots(ligne);
+        int r = 0, c = 0;
+        std::string sorte, texte;
+        mots >> r >> c >> sorte;
+        std::getline(mots >> std::ws, texte);
+        if (dedans && sorte == "t" && c == 0 && rang < 0 && texte == premiere) {
+            rang = r;
+        } else if (dedans && sorte == "t" && r == rang && c == colonne) {
+            return texte;
+        }
+    }
+    return std::string();
+}
+
+}  // namespace
+
+TEST_F(Sorties, LeClasseurALesNombresDuRunnerEtLesMotsDeLaLangue)
+{
+    // Every number that morvane-sim's workbook of the command in the settings sheet holds,
+    // in the same cells; its sheets, headers and chart in the language of the moment.
+    ReglagesPeuCommuns(3);
+    Configuration::Instance().parametres.mutations[1] = 0.004f;
+    f.parametresModifies = true;
+    f.MiseAJour();
+    Commande(idMesure);
+    for (int langue : {0, 1, 2}) {
+        IndiceLangue() = langue;
+        SCOPED_TRACE(langue);
+        const wxString nom = wxString::Format(L"classeur %d d'élève.xlsx", langue);
+        ASSERT_TRUE(f.ExporteClasseur(dossier + "/" + nom));
+        const std::vector<std::string> lu = CeQuOnLit(dossier + "/" + nom);
+        const std::string feuilleDesReglages = TexteDe(L"Réglages").utf8_string();
+        const std::string commande = Cellule(lu, feuilleDesReglages, -1, 1, TexteDe(L"Commande").utf8_string());
+        LanceLaCommande(commande, nom);
+        EXPECT_EQ(CeQuOnLit(dossier + "/" + nom, "n"), CeQuOnLit(dossier + "/runner/" + nom, "n"));
+        EXPECT_EQ(Cellule(lu, TexteDe(L"Fréquences").utf8_string(), 0, 0), TexteDe(L"Génération").utf8_string());
+        EXPECT_EQ(Cellule(lu, TexteDe(L"Fréquences").utf8_string(), 0, 4),
+                  wxString::Format(TexteDe(L"Population %u, allèle %u"), 2, 1).utf8_string());
+        EXPECT_EQ(Cellule(lu, TexteDe(L"Génotypes").utf8_string(), 0, 4), "A1A1");
+        EXPECT_EQ(Cellule(lu, TexteDe(L"Génotypes").utf8_string(), 0, 10),
+                  wxString::Format(TexteDe(L"%s (un enfant par couple)"), L"χ²").utf8_string());
+        EXPECT_NE(std::find(lu.begin(), lu.end(), "title " + TexteDe(L"Fréquences des allèles").utf8_string()),
+                  lu.end());
+        EXPECT_NE(std::find(lu.begin(), lu.end(),
+                            "curve " + TexteDe(L"Fréquences").utf8_string() + " 1 B84F00 " +
+                                wxString::Format(TexteDe(L"Allèle %u"), 1).utf8_string()),
+                  lu.end());
+    }
+    IndiceLangue() = 0;
+}
+
+TEST_F(Sorties, UnClasseurArreteOuImpossibleEstDit)
+{
+    ReglagesPeuCommuns(2);
+    f.CallAfter([this] { Commande(idArret); });
+    Commande(idMesure);
+    const wxString chemin = dossier + "/arret.xlsx";
+    ASSERT_TRUE(f.ExporteClasseur(chemin));
+    const std::vector<std::string> lu = CeQuOnLit(chemin);
+    EXPECT_NE(std::find_if(lu.begin(), lu.end(),
+                           [](const std::string& ligne) {
+                               const std::string note = u8" 1 t La mesure a été arrêtée : le fichier s'arrête à la "
+                                                        u8"génération 0.";
+                               return ligne.size() > note.size() && ligne.substr(ligne.size() - note.size()) == note;
+                           }),
+              lu.end());
+    const wxString absent = dossier + "/no/such/folder/data.xlsx";
+    wxString message;
+    wxTEST_DIALOG(EXPECT_FALSE(f.ExporteClasseur(absent)), MessageAttendu(message));
+    EXPECT_EQ(message, L"Les données n'ont pas été exportées, ce fichier n'a pas pu être écrit :\n" + absent +
+                           L"\nCe dossier n'existe pas.\nAucun fichier n'a été modifié.");
+}
+#endif
