@@ -21,6 +21,7 @@
 #include "graphique/tgraphique.h"
 #include "langue/dictionnaire.h"
 #include "langue/texte.h"
+#include "dialoguefichier.h"
 #include "legende.h"
 #include "mainframe.h"
 #include "modele/replicats.h"
@@ -159,6 +160,7 @@ void MainFrame::OnExporteDonnees(wxCommandEvent&)
     }
     wxFileDialog dialogue(this, titre, wxEmptyString, wxString::Format("morvane-seed-%u.csv", mesure->Graine()),
                           filtres, wxFD_SAVE);
+    const ExtensionDuFiltre suit(dialogue);
     if (dialogue.ShowModal() != wxID_OK) {
         return;
     }
@@ -235,6 +237,7 @@ void MainFrame::OnEnregistreImage(wxCommandEvent&)
     const wxString titre = TitreDialogue(L"Enregistrer l'image…");
     const wxString nom = mesure ? wxString::Format("morvane-seed-%u.png", mesure->Graine()) : wxString("morvane.png");
     wxFileDialog dialogue(this, titre, wxEmptyString, nom, "PNG (*.png)|*.png|SVG (*.svg)|*.svg", wxFD_SAVE);
+    const ExtensionDuFiltre suit(dialogue);
     if (dialogue.ShowModal() != wxID_OK) {
         return;
     }

@@ -593,6 +593,64 @@ private:
 
 }  // namespace
 
+namespace {
+
+// The user of a file dialog types a name, with its extension, then picks the filter `filtre`;
+// the dialog is to show `attendu` then.
+class NomPuisFiltre : public wxExpectModalBase<wxFileDialog> {
+public:
+    NomPuisFiltre(const wxString& chemin, int filtre, const wxString& attendu)
+        : chemin_(chemin), filtre_(filtre), attendu_(attendu)
+    {
+    }
+
+protected:
+    int OnInvoked(wxFileDialog* dialogue) const override
+    {
+        dialogue->SetPath(chemin_);
+        EXPECT_TRUE(Attend([&] { return dialogue->GetPath() == chemin_; })) << dialogue->GetPath();
+        dialogue->SetFilterIndex(filtre_);
+        EXPECT_TRUE(Attend([&] { return dialogue->GetPath() == attendu_; })) << dialogue->GetPath();
+        return wxID_OK;
+    }
+
+private:
+    wxString chemin_;
+    int filtre_;
+    wxString attendu_;
+};
+
+}  // namespace
+
+TEST_F(Sorties, LeNomPrendLExtensionDuFiltreChoisi)
+{
+    // The toolkit's dialog keeps the name as typed; the program gives it the extension of
+    // the filter picked after, as the file that is then written has.
+    Commande(idMesure);
+    struct Cas {
+        wxWindowID commande;
+        const char* tape;
+        int filtre;
+        const char* ecrit;
+        const char* debut;
+    };
+    const Cas cas[] = {
+        {idEnregistreImage, "image.png", 1, "image.svg", "<?xml"},
+        {idEnregistreImage, "image.svg", 0, "image.png", "\x89PNG"},
+#ifdef MORVANE_XLSX
+        {idExporteDonnees, "donnees.csv", 2, "donnees.xlsx", "PK"},
+#endif
+        {idExporteDonnees, "autres.csv", 1, "autres.csv", "run;seed;"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.ecrit);
+        wxTEST_DIALOG(Commande(c.commande), NomPuisFiltre(dossier + "/" + c.tape, c.filtre, dossier + "/" + c.ecrit));
+        const std::string ecrit = Lit(dossier + "/" + c.ecrit);
+        EXPECT_EQ(ecrit.substr(0, std::string(c.debut).size()), c.debut);
+    }
+    EXPECT_FALSE(wxFileExists(dossier + "/donnees.csv"));
+}
+
 TEST_F(Sorties, LeDialogueOffreLesSortesDeFichierDeLaLangue)
 {
     // The CSV of morvane-sim; in the languages of a decimal comma, the CSV of their
