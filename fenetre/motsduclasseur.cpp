@@ -45,7 +45,8 @@ std::vector<std::string> ColonnesDesGenotypes(unsigned nbAlleles)
 {
     const wchar_t* unParCouple = L"%s (un enfant par couple)";
     std::vector<std::string> noms = {Mot(L"Population"), Mot(L"Graine"), Mot(L"Génération"), Mot(L"Effectif")};
-    for (const auto& partie : {Genotypes(nbAlleles, nullptr), Test(unParCouple), std::vector<std::string>{Mot(L"Couples")},
+    const std::vector<std::string> couples = {Mot(L"Couples")};
+    for (const auto& partie : {Genotypes(nbAlleles, nullptr), Test(unParCouple), couples,
                                Genotypes(nbAlleles, unParCouple), Test(L"%s (tous les individus)")}) {
         noms.insert(noms.end(), partie.begin(), partie.end());
     }
@@ -79,7 +80,9 @@ MotsDuClasseur MotsDeLaFenetre()
     mots.reglages = Mot(L"Réglages");
     mots.graphe = Mot(L"Graphique");
     mots.generation = Mot(L"Génération");
-    mots.frequence = [](unsigned p, unsigned a) { return Utf8(wxString::Format(TexteDe(L"Population %u, allèle %u"), p, a)); };
+    mots.frequence = [](unsigned p, unsigned a) {
+        return Utf8(wxString::Format(TexteDe(L"Population %u, allèle %u"), p, a));
+    };
     mots.population = [](unsigned p) { return Utf8(wxString::Format(TexteDe(L"Population %u"), p)); };
     mots.enTeteHeterozygotie = {Mot(L"Génération"), Mot(L"Populations vivantes"), Mot(L"Observée"),
                                 Mot(L"Attendue 1 − Σp²"), Mot(L"Dérive seule")};

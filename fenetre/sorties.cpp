@@ -30,7 +30,8 @@
 
 namespace {
 
-const wchar_t* const kExportEchoue = L"Les données n'ont pas été exportées, ce fichier n'a pas pu être écrit :\n{file}";
+const wchar_t* const kExportEchoue =
+    L"Les données n'ont pas été exportées, ce fichier n'a pas pu être écrit :\n{file}";
 
 // Where the data stop, when the run had not computed all its generations; empty otherwise.
 wxString Coupure(const Replicats& mesure, bool enCours)
@@ -58,8 +59,8 @@ std::vector<FormatDExport> FormatsDExport()
 {
     std::vector<FormatDExport> formats = {{Genre::Csv, "CSV (*.csv)|*.csv", "csv"}};
     if (SeparateurDecimal() == L',') {
-        formats.push_back(
-            {Genre::CsvDuTableur, TexteDe(L"CSV pour un tableur (point-virgule, virgule décimale) (*.csv)|*.csv"), "csv"});
+        formats.push_back({Genre::CsvDuTableur,
+                           TexteDe(L"CSV pour un tableur (point-virgule, virgule décimale) (*.csv)|*.csv"), "csv"});
     }
 #ifdef MORVANE_XLSX
     formats.push_back({Genre::Classeur, TexteDe(L"Classeur Excel (*.xlsx)|*.xlsx"), "xlsx"});
@@ -70,7 +71,8 @@ std::vector<FormatDExport> FormatsDExport()
 // The kind of file chosen: the filter's, unless the name ends with the extension of another.
 const FormatDExport& FormatChoisi(const std::vector<FormatDExport>& formats, const wxString& chemin, int filtre)
 {
-    const FormatDExport& duFiltre = formats[filtre > 0 && static_cast<std::size_t>(filtre) < formats.size() ? filtre : 0];
+    const bool valide = filtre > 0 && static_cast<std::size_t>(filtre) < formats.size();
+    const FormatDExport& duFiltre = formats[valide ? static_cast<std::size_t>(filtre) : 0];
     const wxString extension = wxFileName(chemin).GetExt().Lower();
     if (extension != duFiltre.extension) {
         for (const FormatDExport& format : formats) {

@@ -131,8 +131,8 @@ public:
 
     bool Connu(const std::string& nom) const
     {
-        return ReglageDOption(nom) != nullptr ||
-               std::any_of(std::begin(kPropres), std::end(kPropres), [&nom](const Reglage* r) { return nom == r->option; });
+        const auto estCelleCi = [&nom](const Reglage* r) { return nom == r->option; };
+        return ReglageDOption(nom) != nullptr || std::any_of(std::begin(kPropres), std::end(kPropres), estCelleCi);
     }
 
     void Applique(const std::string& nom, const std::string& texte)
