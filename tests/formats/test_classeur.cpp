@@ -8,21 +8,15 @@
 #include <clocale>
 #include <cstdio>
 #include <fstream>
-#include <map>
+#include <functional>
 #include <sstream>
 
 #include "formats/classeur.h"
+#include "lecture.h"
+#include "localetemporaire.h"
 #include "petitdisque.h"
 
 namespace {
-
-std::string Lit(const std::string& chemin)
-{
-    std::ifstream fichier(chemin, std::ios::binary);
-    std::stringstream contenu;
-    contenu << fichier.rdbuf();
-    return contenu.str();
-}
 
 // What the reader finds in the workbook, one line per sheet and cell ("sheet NAME",
 // "ROW COLUMN n|t VALUE") and per chart's curve; empty when it is no workbook.
@@ -45,21 +39,6 @@ double Double(const std::string& texte)
     std::istringstream(texte) >> x;
     return x;
 }
-
-// The numbers and the locale in which they are written, and restored after.
-class Locale {
-public:
-    explicit Locale(const char* nom) : avant_(std::setlocale(LC_ALL, nullptr))
-    {
-        ok_ = std::setlocale(LC_ALL, nom) != nullptr;
-    }
-    ~Locale() { std::setlocale(LC_ALL, avant_.c_str()); }
-    bool Ok() const { return ok_; }
-
-private:
-    std::string avant_;
-    bool ok_ = false;
-};
 
 const std::vector<double> kNombres = {0.0, 0.5, 12.3457, 99.9999, 100.0, 1e-05, 33.3333321, 123456789.0, 2.5e-300,
                                       -7.25};
@@ -87,7 +66,7 @@ TEST(Classeur, LesNombresSontDesNombresDansToutesLesLocales)
     const std::string dossier = ::testing::TempDir();
     for (const char* nom : {"C", "fr_FR.UTF-8", "es_ES.UTF-8"}) {
         SCOPED_TRACE(nom);
-        const Locale locale(nom);
+        const Locale locale(LC_ALL, nom);
         ASSERT_TRUE(locale.Ok()) << "no locale " << nom;
         const std::string chemin = dossier + "/nombres-" + std::to_string(::getpid()) + ".xlsx";
         ASSERT_EQ(EcritLesNombres(chemin), 0);

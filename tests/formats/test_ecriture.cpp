@@ -8,17 +8,10 @@
 #include <sys/stat.h>
 
 #include "formats/ecriture.h"
+#include "lecture.h"
 #include "petitdisque.h"
 
 namespace {
-
-std::string Lit(const std::string& chemin)
-{
-    std::ifstream fichier(chemin, std::ios::binary);
-    std::stringstream contenu;
-    contenu << fichier.rdbuf();
-    return contenu.str();
-}
 
 void Ecrit(const std::string& chemin, const std::string& texte)
 {

@@ -23,6 +23,7 @@
 #include "modele/replicats.h"
 #include "modele/simulation.h"
 #include "modele/statistiques.h"
+#include "lecture.h"
 #include "reference/reference.h"
 
 namespace {
@@ -32,14 +33,6 @@ struct Resultat {
     std::string sortie;
     std::string erreurs;
 };
-
-std::string Lit(const std::string& chemin)
-{
-    std::ifstream f(chemin);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
 
 // Files named after this process: the tests of this file may run in parallel.
 std::string Fichier(const char* extension)
