@@ -55,10 +55,10 @@ const Reglage kSettings = DuRunner(Cle::Populations, "settings", {0, 0}, "FILE",
                                    "expected curve) and display (its high contrast) are read and\n"
                                    "ignored");
 const Reglage kPremierRun = DuRunner(Cle::Populations, "first-run", {1, 4294967295.0}, "F",
-                                     "number of the first run, {range}: runs F to F+R-1, each with its\n"
-                                     "number and its seed as in the batch of runs from 1, so that a\n"
-                                     "batch shared out among several processes (a sweep) makes the\n"
-                                     "same lines; not with --migration, whose runs are computed\n"
+                                     "number of the first run, {range}: runs F to F+R-1,\n"
+                                     "numbered and seeded as in the batch from run 1, so that a\n"
+                                     "batch shared out among processes (a sweep) makes the same\n"
+                                     "lines; not with --migration, whose runs are computed\n"
                                      "together [1]");
 #ifdef MORVANE_XLSX
 const Reglage kClasseur = DuRunner(Cle::Populations, "xlsx", {0, 0}, "FILE",

@@ -540,6 +540,7 @@ TEST(Runner, MauvaisArgumentsRefusesSansSortie)
         {{"--first-run", "0"}, "--first-run: expected a whole number from 1 to 4294967295, got 0"},
         {{"--first-run", "3", "--migration", "0.1", "--runs", "4"},
          "--first-run: not with --migration, whose runs are computed together from run 1"},
+#ifdef MORVANE_XLSX
         // What the workbook leaves out, and what only it takes.
         {{"--replace"}, "--replace: only with --xlsx, whose file it replaces"},
         {{"--xlsx", "r.xlsx", "--summary"}, "--xlsx: not with --summary, the workbook holds every run's lines"},
@@ -547,6 +548,9 @@ TEST(Runner, MauvaisArgumentsRefusesSansSortie)
         {{"--xlsx", "r.xlsx", "--first-run", "2"}, "--xlsx: not with --first-run, the workbook's runs are those"},
         {{"--raw-freq", "0.5,0.5", "--xlsx", "r.xlsx"}, "--xlsx: not with --raw-freq"},
         {{"--xlsx"}, "--xlsx: missing value"},
+#else
+        {{"--xlsx", "r.xlsx"}, "unknown option '--xlsx'"},
+#endif
         // Control characters are shown escaped: the message stays on one line.
         {{"--runs", "3\n--seed 5"}, "--runs: expected a whole number from 1 to 1000, got '3\\n--seed 5'"},
         {{"--\x1b[31mred"}, "unknown option '--\\x1b[31mred'"},
@@ -583,6 +587,11 @@ TEST(Runner, LesCommandesDuReadmeMarchent)
     }
     std::string script = "set -e -o pipefail\n";
     while (std::getline(readme, ligne) && ligne.rfind("## ", 0) != 0) {
+#ifndef MORVANE_XLSX
+        if (ligne.find("--xlsx") != std::string::npos) {
+            continue;  // a build without workbooks
+        }
+#endif
         if (ligne.rfind("    ", 0) == 0) {
             script +=
                 ligne.substr(4, ligne.find("  #") == std::string::npos ? std::string::npos : ligne.find("  #") - 4) +
