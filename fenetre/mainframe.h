@@ -98,8 +98,9 @@ public:
     // (formats/csvlocal.h).
     bool ExporteDonnees(const wxString& chemin, bool auxConventionsDuTableur = false);
     // Writes the workbook of the last run to `chemin` (formats/classeurdesruns.h), with its
-    // headers in the current language; false, after a message, when it is not written whole.
-    // Only in a build that writes workbooks.
+    // headers in the current language; false, after a message, when it is not written whole,
+    // or when the user gave up a long one, whose progress is shown. Only in a build that
+    // writes workbooks.
     bool ExporteClasseur(const wxString& chemin);
     // Writes both graphs as a picture, SVG when `chemin` ends in .svg (any case), PNG
     // otherwise; false, after a message, when it could not be written whole.

@@ -11,6 +11,11 @@
 #include "formats/csv.h"
 #include "formats/csvlocal.h"
 #ifdef MORVANE_XLSX
+#include <cerrno>
+#include <memory>
+
+#include <wx/progdlg.h>
+#include <wx/stopwatch.h>
 #include <wx/utils.h>
 
 #include "formats/classeur.h"
@@ -29,6 +34,14 @@
 #include "pressepapiers.h"
 
 namespace {
+
+#ifdef MORVANE_XLSX
+// The workbooks of at least this many populations times generations show their progress
+// (about 1.5 s of writing), in steps of a thousandth.
+constexpr std::uint64_t kGrandClasseur = 50000;
+constexpr int kPas = 1000;
+constexpr long kIntervalleMs = 100;
+#endif
 
 const wchar_t* const kExportEchoue =
     L"Les données n'ont pas été exportées, ce fichier n'a pas pu être écrit :\n{file}";
@@ -225,12 +238,30 @@ bool MainFrame::ExporteClasseur(const wxString& chemin)
     if (const wxString coupure = Coupure(r, dansSimule); !coupure.empty()) {
         contenu.notes.push_back(coupure.ToStdString(wxConvUTF8));
     }
-    Classeur classeur(std::string(chemin.fn_str()));
-    if (const int erreur = EcritClasseur(classeur, contenu, MotsDeLaFenetre())) {
-        Signale(this, MessageDEchec(kExportEchoue, chemin, Raison(erreur)));
-        return false;
+    // A workbook of many populations and generations takes seconds, or minutes: how far it
+    // has got is shown, and it may be given up, which leaves nothing.
+    std::unique_ptr<wxProgressDialog> progression;
+    if (std::uint64_t{r.NbPopulations()} * r.NbGenerations() >= kGrandClasseur) {
+        progression = std::make_unique<wxProgressDialog>(TitreDialogue(L"Exporter les données…"),
+                                                         TexteDe(L"Écriture du classeur…"), kPas, this,
+                                                         wxPD_APP_MODAL | wxPD_CAN_ABORT | wxPD_ELAPSED_TIME);
+        // Redrawn a few times a second only, each redraw taking the time of many cells; held
+        // below the end, which would end the dialog, while the library compresses the sheets.
+        contenu.avance = [&progression, montre = wxStopWatch()](double part) mutable {
+            if (part < 1.0 && montre.Time() < kIntervalleMs) {
+                return true;
+            }
+            montre.Start();
+            return progression->Update(std::min(kPas - 1, static_cast<int>(part * kPas)));
+        };
     }
-    return true;
+    Classeur classeur(std::string(chemin.fn_str()));
+    const int erreur = EcritClasseur(classeur, contenu, MotsDeLaFenetre());
+    progression.reset();
+    if (erreur != 0 && erreur != ECANCELED) {
+        Signale(this, MessageDEchec(kExportEchoue, chemin, Raison(erreur)));
+    }
+    return erreur == 0;
 }
 #endif
 

@@ -163,8 +163,15 @@ Classeur::Classeur(const std::string& chemin) : chemin_(chemin), dossier_(Dossie
 Classeur::~Classeur()
 {
     if (!termine_) {
-        erreur_ = ECANCELED;
+        Abandonne();
         Termine();
+    }
+}
+
+void Classeur::Abandonne()
+{
+    if (erreur_ == 0) {
+        erreur_ = ECANCELED;
     }
 }
 

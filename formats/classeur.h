@@ -93,6 +93,9 @@ public:
     // A chart on a sheet of its own, after those made before.
     void AjouteGraphe(const std::string& nom, const GrapheDuClasseur& graphe);
 
+    // Gives the workbook up: Termine then writes nothing and says ECANCELED.
+    void Abandonne();
+
     // The first failure so far (0: none), as Termine says it: a target that cannot be
     // written is known at once, before anything is computed for it.
     int Erreur() const { return erreur_; }

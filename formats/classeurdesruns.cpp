@@ -79,6 +79,37 @@ void EcritLignes(Feuille& feuille, const std::string& texte)
     EcritLignes(&feuille, texte, [&feuille]() -> Feuille& { return feuille; });
 }
 
+// The share of the workbook written, weighed by cells: a generation of every population in
+// the sheets by generation, and one run's lines of genotypes, as they are written.
+class Avancement {
+public:
+    explicit Avancement(const ContenuDuClasseur& contenu)
+        : avance(contenu.avance),
+          parGeneration(static_cast<double>(contenu.replicats.NbPopulations()) *
+                        (contenu.replicats.ParametresDuRun().nbAlleles + 2)),
+          parRun(static_cast<double>(contenu.replicats.NbGenerations()) *
+                 CellulesDesGenotypes(contenu.replicats.ParametresDuRun().nbAlleles)),
+          total(parGeneration * contenu.replicats.NbGenerations() + parRun * contenu.replicats.NbPopulations())
+    {
+    }
+
+    // False when the caller gives the workbook up.
+    bool Generation() { return Ajoute(parGeneration); }
+    bool Run() { return Ajoute(parRun); }
+
+private:
+    static double CellulesDesGenotypes(unsigned nbAlleles) { return 11.0 + nbAlleles * (nbAlleles + 1); }
+    bool Ajoute(double cellules)
+    {
+        fait += cellules;
+        return !avance || avance(total > 0.0 ? fait / total : 1.0);
+    }
+
+    const std::function<bool(double)>& avance;
+    double parGeneration, parRun, total;
+    double fait = 0.0;
+};
+
 // The colours of the alleles' curves: those of the high-contrast display, which are read on
 // the white of a spreadsheet.
 constexpr std::uint32_t kCouleursDesAlleles[] = {0xb84f00, 0x0072b2, 0x007a59, 0x5e5e5e};
@@ -109,8 +140,9 @@ public:
         panmixie.EnTetes(parPopulation);
     }
 
-    // Every generation, in order; the means of each kept for the views' lines.
-    void Ecrit()
+    // Every generation, in order; the means of each kept for the views' lines. False when
+    // the workbook is given up.
+    bool Ecrit(Avancement& avancement)
     {
         std::vector<Historique::const_iterator> releves;
         for (unsigned p = 0; p < r.NbPopulations(); ++p) {
@@ -137,7 +169,11 @@ public:
             for (Feuille* feuille : {&frequences, &effectifs, &panmixie}) {
                 feuille->LigneSuivante();
             }
+            if (!avancement.Generation()) {
+                return false;
+            }
         }
+        return true;
     }
 
     std::vector<Heterozygotie> heterozygoties;
@@ -165,7 +201,8 @@ private:
     Feuille& panmixie;
 };
 
-void EcritGenotypes(Classeur& classeur, const Replicats& r, const MotsDuClasseur& mots)
+// False when the workbook is given up.
+bool EcritGenotypes(Classeur& classeur, const Replicats& r, const MotsDuClasseur& mots, Avancement& avancement)
 {
     const unsigned nbAlleles = r.ParametresDuRun().nbAlleles;
     const std::vector<std::string> enTete = mots.enTeteGenotypes(nbAlleles);
@@ -186,7 +223,11 @@ void EcritGenotypes(Classeur& classeur, const Replicats& r, const MotsDuClasseur
             AjouteLigneGenotypes(lignes, p + 1, graine, g++, releve, nbAlleles);
             feuille = EcritLignes(feuille, lignes, suivante);
         }
+        if (!avancement.Run()) {
+            return false;
+        }
     }
+    return true;
 }
 
 // The settings, a row per line of the settings file and a cell per value, then the command
@@ -284,7 +325,11 @@ int EcritClasseur(Classeur& classeur, const ContenuDuClasseur& contenu, const Mo
 {
     ParGeneration parGeneration(classeur, contenu, mots);
     classeur.AjouteGraphe(mots.graphe, GrapheDesFrequences(contenu.replicats, parGeneration.Frequences(), mots));
-    parGeneration.Ecrit();
+    Avancement avancement(contenu);
+    if (!parGeneration.Ecrit(avancement)) {
+        classeur.Abandonne();
+        return classeur.Termine();
+    }
     std::string lignes;
     AjouteLignesHeterozygotie(lignes, parGeneration.heterozygoties);
     Feuille& heterozygotie = classeur.AjouteFeuille(mots.heterozygotie);
@@ -295,7 +340,10 @@ int EcritClasseur(Classeur& classeur, const ContenuDuClasseur& contenu, const Mo
     Feuille& distribution = classeur.AjouteFeuille(mots.distribution);
     distribution.EnTetes(mots.enTeteDistribution);
     EcritLignes(distribution, lignes);
-    EcritGenotypes(classeur, contenu.replicats, mots);
+    if (!EcritGenotypes(classeur, contenu.replicats, mots, avancement)) {
+        classeur.Abandonne();
+        return classeur.Termine();
+    }
     EcritReglages(classeur, contenu, mots);
     return classeur.Termine();
 }

@@ -50,8 +50,12 @@ struct ContenuDuClasseur {
     std::string reglages;            // the text of a settings file of the run
     std::string commande;            // what computes the workbook again
     std::vector<std::string> notes;  // lines under the command
+    // Told now and then the share of the workbook written, from 0 to 1 (its closing, which
+    // compresses it, comes after 1): false gives the workbook up. None: nothing is told.
+    std::function<bool(double part)> avance = {};
 };
 
 // Writes the sheets of `contenu` in `classeur`, new, and puts it in place: 0, or the error
-// (Classeur::Termine), and then nothing has changed.
+// (Classeur::Termine; ECANCELED when `contenu.avance` gave it up), and then nothing has
+// changed.
 int EcritClasseur(Classeur& classeur, const ContenuDuClasseur& contenu, const MotsDuClasseur& mots);

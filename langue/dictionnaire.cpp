@@ -190,6 +190,7 @@ Dictionnaire RemplitDictionnaire()
                  L"them with a comma and a point.",
                  L"En este archivo, un punto y coma separa los campos y una coma los decimales; morvane-sim los "
                  L"escribe con una coma y un punto.");
+    AjouteEntree(d, L"Écriture du classeur…", L"Writing the workbook…", L"Escribiendo el libro…");
     AjouteEntree(d, L"Fréquences", L"Frequencies", L"Frecuencias");
     AjouteEntree(d, L"Effectifs", L"Headcounts", L"Dotaciones");
     AjouteEntree(d, L"Panmixie", L"Panmixia", L"Panmixia");

@@ -11,12 +11,14 @@
 #include <unistd.h>
 
 #include <wx/clipbrd.h>
+#include <wx/dir.h>
 #include <wx/dataobj.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/msgdlg.h>
 #include <wx/notebook.h>
+#include <wx/progdlg.h>
 #include <wx/panel.h>
 #include <wx/strconv.h>
 #include <wx/testing.h>
@@ -777,6 +779,37 @@ TEST_F(Sorties, LeClasseurALesNombresDuRunnerEtLesMotsDeLaLangue)
                   lu.end());
     }
     IndiceLangue() = 0;
+}
+
+TEST_F(Sorties, UnGrandClasseurMontreOuIlEnEst)
+{
+    // 60 populations of 1000 generations: a dialog says how far the workbook has got while it
+    // is written, and is gone once it is, the workbook in place.
+    ReglagesPeuCommuns(60);
+    Configuration::Instance().parametres.nbGenerations = 1000;
+    f.parametresModifies = true;
+    f.MiseAJour();
+    Commande(idMesure);
+    const auto progressions = [] {
+        int n = 0;
+        for (wxWindow* fenetre : wxTopLevelWindows) {
+            n += dynamic_cast<wxGenericProgressDialog*>(fenetre) != nullptr;
+        }
+        return n;
+    };
+    int vues = 0;
+    wxTimer minuterie;
+    minuterie.Bind(wxEVT_TIMER, [&](wxTimerEvent&) { vues = std::max(vues, progressions()); });
+    minuterie.Start(1);
+    const wxString chemin = dossier + "/grand.xlsx";
+    ASSERT_TRUE(f.ExporteClasseur(chemin));
+    minuterie.Stop();
+    Pompe();
+    EXPECT_EQ(vues, 1);
+    EXPECT_EQ(progressions(), 0);
+    EXPECT_EQ(Lit(chemin).substr(0, 2), "PK");
+    wxArrayString fichiers;
+    EXPECT_EQ(wxDir::GetAllFiles(dossier, &fichiers), 1u);
 }
 
 TEST_F(Sorties, UnClasseurArreteOuImpossibleEstDit)

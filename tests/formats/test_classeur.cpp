@@ -1,9 +1,10 @@
 // Workbooks, read back by a reader apart from the library that writes them (openpyxl): their
 // numbers are numbers whatever the locale, their texts UTF-8; and one is written whole or not
-// at all, like every file: a workbook that cannot be written leaves nothing behind, and the
-// file it was to replace as it was.
+// at all, like every file: a workbook that cannot be written, or that its writer gives up,
+// leaves nothing behind, and the file it was to replace as it was.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <clocale>
 #include <cstdio>
@@ -12,6 +13,9 @@
 #include <sstream>
 
 #include "formats/classeur.h"
+#include "formats/classeurdesruns.h"
+#include "modele/atelier.h"
+#include "modele/replicats.h"
 #include "lecture.h"
 #include "localetemporaire.h"
 #include "petitdisque.h"
@@ -183,4 +187,41 @@ TEST(Classeur, UnClasseurLaisseEnPlanNeLaisseRien)
         classeur.AjouteFeuille("a").Nombre(0, 1.0);
     }
     EXPECT_TRUE(disque.Noms().empty());
+}
+
+TEST(Classeur, LAvanceDitLaPartEcriteEtPeutToutAbandonner)
+{
+    // The share written grows to 1, once per generation and once per run's genotypes; a
+    // caller that gives the workbook up at any of them leaves nothing.
+    PetitDisque disque;
+    AVEC_PETIT_DISQUE(disque);
+    Parametres parametres;
+    parametres.effectifMini = parametres.effectifMaxi = 30;
+    parametres.nbGenerations = 12;
+    Replicats runs(parametres, 3, 5);
+    Atelier atelier(1);
+    for (std::uint32_t g = 0; g < parametres.nbGenerations; ++g) {
+        runs.Avance(atelier);
+    }
+    ContenuDuClasseur contenu{runs, Precision::QuatreDecimales, "alleles = 2\n", "morvane-sim --seed 5", {}};
+    std::vector<double> parts;
+    contenu.avance = [&parts](double part) {
+        parts.push_back(part);
+        return true;
+    };
+    Classeur entier(disque.Chemin("entier.xlsx"));
+    ASSERT_EQ(EcritClasseur(entier, contenu, MotsDuRunner()), 0);
+    ASSERT_EQ(parts.size(), 12u + 3u);
+    EXPECT_TRUE(std::is_sorted(parts.begin(), parts.end()));
+    EXPECT_GT(parts.front(), 0.0);
+    EXPECT_DOUBLE_EQ(parts.back(), 1.0);
+    for (std::size_t abandon : {std::size_t{0}, std::size_t{11}, std::size_t{13}}) {
+        SCOPED_TRACE(abandon);
+        std::size_t appels = 0;
+        contenu.avance = [&appels, abandon](double) { return appels++ < abandon; };
+        Classeur classeur(disque.Chemin("abandonne.xlsx"));
+        EXPECT_EQ(EcritClasseur(classeur, contenu, MotsDuRunner()), ECANCELED);
+        EXPECT_EQ(appels, abandon + 1);
+        EXPECT_EQ(disque.Noms(), std::vector<std::string>{"entier.xlsx"});
+    }
 }
