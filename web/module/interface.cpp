@@ -127,6 +127,30 @@ MV_EXPORTE const char* mv_message(const char* nom, const char* phrase)
     return Rend(Explique(derniereErreur, nom, [&](const std::string&) { return traduite; }));
 }
 
+// The settings after the i-th number of the setting `cle` (from 0: an allele's frequency
+// or lethality, or the setting's one number) is set to x, as the settings window sets it:
+// an allele's frequency shares the rest among the others, a new count of alleles resets
+// their lists. The text unchanged when it is refused or x is no such number.
+MV_EXPORTE const char* mv_fixe(const char* texte, const char* cle, unsigned i, double x)
+{
+    ReglagesLus lus;
+    if (!Lit(texte, lus)) {
+        return Rend(texte);
+    }
+    Parametres& p = lus.parametres;
+    const std::string nom = cle;
+    const auto f = static_cast<float>(x);
+    if (nom == "frequencies") {
+        p.FixeFrequence(i, f);
+    } else if (nom == "lethalities") {
+        p.FixeLetalite(i, f);
+    } else if (nom == "alleles" && x >= 2 && x <= kMaxAlleles) {
+        p.nbAlleles = static_cast<std::uint32_t>(x);
+        p.Ajuste();
+    }
+    return Rend(TexteReglages(p));
+}
+
 // Starts populations premiere ... premiere + nombre - 1 of the run of these settings from
 // this seed (all of them, whatever is asked, when they exchange migrants). 0 when started;
 // 1 when the settings are refused.
