@@ -5,7 +5,7 @@
 import { Course, NombreDOuvriers } from "./course";
 import { Graphe, kCouleurEffectif, kCouleurs, type Textes, type Vue } from "./graphes";
 import { FragmentDe, LitLeLien } from "./lien";
-import { ChoisitLangue, LangueActuelle, LangueDuNavigateur, Separateur, t, TraduitTexte, type Langue } from "./mots";
+import { ChoisitLangue, LangueActuelle, LangueDuNavigateur, manquants, Separateur, t, TraduitTexte, type Langue } from "./mots";
 import { Noyau, type Rangee } from "./noyau";
 import { LignesDuBilan, LignesDuCumul, NouveauCumul, type Cumul } from "./bilan";
 import { NoteDuRunner } from "./note";
@@ -531,7 +531,7 @@ function NouvelleGraine(): number {
 
 declare global {
   interface Window {
-    morvane?: { lien: () => string; workers: (p: number, m: boolean) => number };
+    morvane?: { lien: () => string; workers: (p: number, m: boolean) => number; manquants: () => string[] };
   }
 }
 
@@ -539,6 +539,10 @@ void Noyau.Charge().then((noyau) => {
   const page = new Page(noyau);
   page.Demarre();
   // For the page's tests and benchmarks.
-  window.morvane = { lien: () => page.LienActuel(), workers: (p, m) => NombreDOuvriers(p, m, navigator.hardwareConcurrency || 2) };
+  window.morvane = {
+    lien: () => page.LienActuel(),
+    workers: (p, m) => NombreDOuvriers(p, m, navigator.hardwareConcurrency || 2),
+    manquants: () => [...manquants],
+  };
   document.body.dataset.pret = "1";
 });
