@@ -449,6 +449,11 @@ class Page {
     Telecharge(nom + ".txt", note);
   }
 
+  // The settings as a settings file writes them.
+  Reglages(): string {
+    return this.reglages.texte;
+  }
+
   // The address of these settings and of the seed of the run shown (or the one set).
   LienActuel(): string {
     const valeurs = { ...this.reglages.valeurs };
@@ -531,7 +536,7 @@ function NouvelleGraine(): number {
 
 declare global {
   interface Window {
-    morvane?: { lien: () => string; workers: (p: number, m: boolean) => number; manquants: () => string[] };
+    morvane?: { lien: () => string; reglages: () => string; workers: (p: number, m: boolean) => number; manquants: () => string[] };
   }
 }
 
@@ -541,6 +546,7 @@ void Noyau.Charge().then((noyau) => {
   // For the page's tests and benchmarks.
   window.morvane = {
     lien: () => page.LienActuel(),
+    reglages: () => page.Reglages(),
     workers: (p, m) => NombreDOuvriers(p, m, navigator.hardwareConcurrency || 2),
     manquants: () => [...manquants],
   };
