@@ -52,6 +52,8 @@ export function Pas(etendue: number, parts: number): number {
 }
 
 interface Plan {
+  cle: { texte: string; tirets: boolean }[][];  // the key's rows, the first beside the title or under it
+  hautDeLaCle: number;                           // the middle of its first row
   gauche: number;
   haut: number;
   largeur: number;
@@ -69,6 +71,9 @@ export class Graphe {
   private echelle = 1;
   // How long the last update took, in milliseconds.
   duree = 0;
+  // Where the last drawing wrote its texts, in CSS pixels: for the page's tests, which
+  // check that none overlaps another or leaves the graph.
+  boites: { texte: string; gauche: number; haut: number; droite: number; bas: number }[] = [];
 
   constructor(
     private readonly canvas: HTMLCanvasElement,
@@ -77,6 +82,14 @@ export class Graphe {
     this.ctx = canvas.getContext("2d")!;
     this.calque = document.createElement("canvas");
     this.ctxCalque = this.calque.getContext("2d")!;
+  }
+
+  Largeur(): number {
+    return this.canvas.clientWidth;
+  }
+
+  Hauteur(): number {
+    return this.canvas.clientHeight;
   }
 
   Dessine(vue: Vue | null, textes: Textes): void {
@@ -94,7 +107,9 @@ export class Graphe {
     ctx.fillStyle = "#c0c0c0";
     ctx.fillRect(0, 0, l, h);
     ctx.setTransform(ratio, 0, 0, ratio, 0, 0);
-    const plan = this.Plan(vue, l / ratio, h / ratio);
+    this.boites = [];
+    ctx.font = "12px sans-serif";
+    const plan = this.Plan(vue, l / ratio, h / ratio, textes);
     this.Axes(plan, textes);
     if (vue) {
       this.Courbes(plan, vue, l, h);
@@ -107,19 +122,58 @@ export class Graphe {
       this.Extinctions(plan, vue);
       ctx.restore();
       this.Comptes(plan, vue);
-      this.Cle(plan, vue);
+      this.Cle(plan);
     }
     this.duree = performance.now() - debut;
   }
 
-  private Plan(vue: Vue | null, l: number, h: number): Plan {
+  private Plan(vue: Vue | null, l: number, h: number, textes: Textes): Plan {
     const xMax = Math.max(1, (vue ? vue.total : 100) - 1);
     const yMax = this.genre === "frequences" ? 100 : Math.max(2, vue ? vue.plafond : 100);
     const gauche = 44;
     // The same margins on both graphs, so that their generation axes line up; the right one
     // holds the frequency graph's counts.
     const droite = 62;
-    return { gauche, haut: 24, largeur: Math.max(10, l - gauche - droite), hauteur: Math.max(10, h - 24 - 36), xMax, yMax };
+    const largeur = Math.max(10, l - gauche - droite);
+    // The key beside the title when both fit on one line, else under it, in as many rows
+    // as the axis's width takes.
+    const elements = vue ? this.ElementsDeLaCle(vue) : [];
+    const largeurDe = (e: { texte: string }) => this.ctx.measureText(e.texte).width + 46;
+    const titre = this.ctx.measureText(textes.titre).width;
+    const toute = elements.reduce((s, e) => s + largeurDe(e), 0);
+    let cle = [elements];
+    let hautDeLaCle = 14;
+    let haut = 24;
+    if (4 + titre + 12 + toute > gauche + largeur) {
+      cle = [];
+      for (const e of elements) {
+        const rangee = cle[cle.length - 1];
+        if (rangee && rangee.reduce((s, x) => s + largeurDe(x), 0) + largeurDe(e) <= largeur) {
+          rangee.push(e);
+        } else {
+          cle.push([e]);
+        }
+      }
+      hautDeLaCle = 30;
+      haut = 24 + 16 * cle.length + 4;
+    }
+    return { cle, hautDeLaCle, gauche, haut, largeur, hauteur: Math.max(10, h - haut - 36), xMax, yMax };
+  }
+
+  // A text written, its box kept.
+  private Ecrit(texte: string, x: number, y: number, align: CanvasTextAlign, base: CanvasTextBaseline): void {
+    const ctx = this.ctx;
+    ctx.textAlign = align;
+    ctx.textBaseline = base;
+    ctx.fillText(texte, x, y);
+    const m = ctx.measureText(texte);
+    this.boites.push({
+      texte,
+      gauche: x - m.actualBoundingBoxLeft,
+      droite: x + m.actualBoundingBoxRight,
+      haut: y - m.actualBoundingBoxAscent,
+      bas: y + m.actualBoundingBoxDescent,
+    });
   }
 
   private X(plan: Plan, g: number): number {
@@ -144,31 +198,26 @@ export class Graphe {
     ctx.lineTo(plan.gauche + plan.largeur, plan.haut + plan.hauteur);
     ctx.stroke();
     const pasY = Pas(plan.yMax, 5);
-    ctx.textAlign = "right";
-    ctx.textBaseline = "middle";
     for (let v = 0; v <= plan.yMax + 1e-9; v += pasY) {
       const y = Math.round(this.Y(plan, v)) + 0.5;
       ctx.beginPath();
       ctx.moveTo(plan.gauche - 4, y);
       ctx.lineTo(plan.gauche, y);
       ctx.stroke();
-      ctx.fillText(String(Math.round(v)), plan.gauche - 6, y);
+      this.Ecrit(String(Math.round(v)), plan.gauche - 6, y, "right", "middle");
     }
     const pasX = Pas(plan.xMax, Math.max(2, Math.floor(plan.largeur / 50)));
-    ctx.textAlign = "center";
-    ctx.textBaseline = "top";
     for (let g = 0; g <= plan.xMax + 1e-9; g += pasX) {
       const x = Math.round(this.X(plan, g)) + 0.5;
       ctx.beginPath();
       ctx.moveTo(x, plan.haut + plan.hauteur);
       ctx.lineTo(x, plan.haut + plan.hauteur + 4);
       ctx.stroke();
-      ctx.fillText(String(Math.round(g)), x, plan.haut + plan.hauteur + 6);
+      this.Ecrit(String(Math.round(g)), x, plan.haut + plan.hauteur + 6, "center", "top");
     }
-    ctx.textAlign = "left";
-    ctx.fillText(textes.titre, 4, 4);
-    ctx.textAlign = "right";
-    ctx.fillText(`${textes.axeX} (${pasX}${textes.parGraduation})`, plan.gauche + plan.largeur, plan.haut + plan.hauteur + 20);
+    this.Ecrit(textes.titre, 4, 4, "left", "top");
+    this.Ecrit(`${textes.axeX} (${pasX}${textes.parGraduation})`, plan.gauche + plan.largeur, plan.haut + plan.hauteur + 20,
+               "right", "top");
   }
 
   // Each series's curve of each population, on the layer, from where the layer stops.
@@ -314,8 +363,6 @@ export class Graphe {
     }
     const g = d.communes - 1;
     const ctx = this.ctx;
-    ctx.font = "12px sans-serif";
-    ctx.textAlign = "left";
     const x = plan.gauche + plan.largeur + 4;
     let enHaut = 0;
     let enBas = 0;
@@ -331,18 +378,16 @@ export class Graphe {
       }
       ctx.fillStyle = kCouleurs[a];
       if (fixes > 0) {
-        ctx.textBaseline = "top";
-        ctx.fillText(`${vue.textes.fixe} ${fixes}`, x, plan.haut + 14 * enHaut++);
+        this.Ecrit(`${vue.textes.fixe} ${fixes}`, x, plan.haut + 14 * enHaut++, "left", "top");
       }
       if (perdus > 0) {
-        ctx.textBaseline = "bottom";
-        ctx.fillText(`${vue.textes.perdu} ${perdus}`, x, plan.haut + plan.hauteur - 14 * enBas++);
+        this.Ecrit(`${vue.textes.perdu} ${perdus}`, x, plan.haut + plan.hauteur - 14 * enBas++, "left", "bottom");
       }
     }
   }
 
   // The key at the top: the mean's line and the expected curve's.
-  private Cle(plan: Plan, vue: Vue): void {
+  private ElementsDeLaCle(vue: Vue): { texte: string; tirets: boolean }[] {
     const elements: { texte: string; tirets: boolean }[] = [];
     if (vue.donnees.nbPopulations > 1) {
       elements.push({ texte: vue.textes.moyenne, tirets: false });
@@ -350,16 +395,20 @@ export class Graphe {
     if (this.genre === "frequences" && vue.attendue) {
       elements.push({ texte: vue.textes.attendue, tirets: true });
     }
+    return elements;
+  }
+
+  private Cle(plan: Plan): void {
+    plan.cle.forEach((rangee, r) => this.RangeeDeLaCle(plan, rangee, plan.hautDeLaCle + 16 * r));
+  }
+
+  private RangeeDeLaCle(plan: Plan, rangee: { texte: string; tirets: boolean }[], y: number): void {
     const ctx = this.ctx;
-    ctx.font = "12px sans-serif";
-    ctx.textBaseline = "middle";
-    ctx.textAlign = "left";
     let x = plan.gauche + plan.largeur;
-    const y = plan.haut - 10;
-    for (const e of elements.reverse()) {
+    for (const e of [...rangee].reverse()) {
       x -= ctx.measureText(e.texte).width;
       ctx.fillStyle = "#000000";
-      ctx.fillText(e.texte, x, y);
+      this.Ecrit(e.texte, x, y, "left", "middle");
       x -= 34;
       ctx.strokeStyle = this.genre === "frequences" ? "#000000" : Melange(kCouleurEffectif, "#000000", 0.6);
       ctx.lineWidth = e.tirets ? 2 : 3;

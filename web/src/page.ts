@@ -449,6 +449,11 @@ class Page {
     Telecharge(nom + ".txt", note);
   }
 
+  // Where the graphs wrote their texts, and their sizes.
+  TextesDesGraphes() {
+    return [this.frequences, this.effectif].map((g) => ({ boites: g.boites, largeur: g.Largeur(), hauteur: g.Hauteur() }));
+  }
+
   // The settings as a settings file writes them.
   Reglages(): string {
     return this.reglages.texte;
@@ -536,7 +541,7 @@ function NouvelleGraine(): number {
 
 declare global {
   interface Window {
-    morvane?: { lien: () => string; reglages: () => string; workers: (p: number, m: boolean) => number; manquants: () => string[] };
+    morvane?: { lien: () => string; reglages: () => string; workers: (p: number, m: boolean) => number; manquants: () => string[]; textes: () => unknown };
   }
 }
 
@@ -549,6 +554,7 @@ void Noyau.Charge().then((noyau) => {
     reglages: () => page.Reglages(),
     workers: (p, m) => NombreDOuvriers(p, m, navigator.hardwareConcurrency || 2),
     manquants: () => [...manquants],
+    textes: () => page.TextesDesGraphes(),
   };
   document.body.dataset.pret = "1";
 });
