@@ -49,8 +49,9 @@ export class Course {
   // Where the speed's clock starts: the time and the generation reached then.
   private depart = { temps: 0, generation: 0 };
   // The generation that every worker is to reach before the phase settles (a pause, a stop
-  // or a step: the workers wait for each other).
-  private cible = -1;
+  // or a step: the workers wait for each other); "plus" for the furthest that any has
+  // reached once all have answered what they were asked.
+  private cible: number | "plus" = -1;
   private minuterie = 0;
 
   constructor(
@@ -61,9 +62,17 @@ export class Course {
     generations: number,
     migration: boolean,
     processeurs: number,
+    pause: boolean,
+    vitesse: number,
     private readonly change: () => void,
   ) {
+    this.vitesse = vitesse;
     this.total = generations;
+    if (pause) {
+      // Started paused after its first generation.
+      this.phase = "pause";
+      this.cible = Math.min(1, generations);
+    }
     this.donnees = new Donnees(nbPopulations, nbAlleles, generations);
     const n = NombreDOuvriers(nbPopulations, migration, processeurs);
     for (let i = 0; i < n; ++i) {
@@ -97,17 +106,18 @@ export class Course {
   Pause(): void {
     if (this.phase === "marche") {
       this.phase = "pause";
-      this.Aligne(this.Plus());
+      this.Aligne("plus");
     } else if (this.phase === "pause") {
       this.phase = "marche";
       this.RemetLHorloge();
       this.Pompe();
     }
+    this.change();
   }
 
   // One generation more, from a pause.
   Pas(): void {
-    if (this.phase === "pause" && this.cible < 0) {
+    if (this.phase === "pause" && this.Posee()) {
       this.Aligne(Math.min(this.total, this.Plus() + 1));
     }
   }
@@ -115,8 +125,9 @@ export class Course {
   Arrete(): void {
     if (this.phase === "marche" || this.phase === "pause") {
       this.phase = "arretee";
-      this.Aligne(this.Plus());
+      this.Aligne("plus");
     }
+    this.change();
   }
 
   // A finished or stopped run goes on for `generations` more.
@@ -132,12 +143,13 @@ export class Course {
     this.phase = "marche";
     this.RemetLHorloge();
     this.Pompe();
+    this.change();
   }
 
   // Whether the workers have all answered what they were asked: the data are those of
   // one generation for every population.
   Posee(): boolean {
-    return this.cible < 0 && this.ouvriers.every((o) => !o.occupe);
+    return this.cible === -1 && this.ouvriers.every((o) => !o.occupe);
   }
 
   // The CSV lines of every population, in population order.
@@ -167,7 +179,7 @@ export class Course {
   }
 
   // Every worker to generation g, then the phase settles there.
-  private Aligne(g: number): void {
+  private Aligne(g: number | "plus"): void {
     this.cible = g;
     this.Pompe();
   }
@@ -183,6 +195,12 @@ export class Course {
   // Asks each idle worker for the generations it is due.
   private Pompe(): void {
     clearTimeout(this.minuterie);
+    if (this.cible === "plus") {
+      if (this.ouvriers.some((o) => o.occupe)) {
+        return;  // the answers first, then the furthest of them
+      }
+      this.cible = this.Plus();
+    }
     let attente = Infinity;
     for (const o of this.ouvriers) {
       if (o.occupe) {
@@ -190,7 +208,7 @@ export class Course {
       }
       const faites = o.etat?.generations ?? 0;
       let voulues = 0;
-      if (this.cible >= 0) {
+      if (typeof this.cible === "number" && this.cible >= 0) {
         voulues = this.cible - faites;
       } else if (this.phase === "marche") {
         if (this.vitesse === 0) {
@@ -212,6 +230,21 @@ export class Course {
     if (attente < Infinity) {
       this.minuterie = window.setTimeout(() => this.Pompe(), attente);
     }
+    this.Pose();
+  }
+
+  // Once every worker has answered and reached the generation aimed at, the phase settles
+  // there; a run that has made all its generations has ended.
+  private Pose(): void {
+    const toutes = this.ouvriers.every((x) => !x.occupe && x.etat !== null);
+    const cible = this.cible;
+    if (typeof cible === "number" && cible >= 0 && toutes && this.ouvriers.every((x) => x.etat!.generations >= cible)) {
+      this.cible = -1;
+    }
+    const auBout = toutes && this.ouvriers.every((x) => x.etat!.generations >= this.total);
+    if ((this.phase === "marche" || (this.phase === "pause" && this.cible === -1)) && auBout) {
+      this.phase = "finie";
+    }
   }
 
   private Recoit(o: Ouvrier, r: Reponse): void {
@@ -224,13 +257,6 @@ export class Course {
     o.etat = r.etat;
     if (r.points.length > 0) {
       this.donnees.Ajoute(o.premiere, o.nombre, r.points);
-    }
-    const toutes = this.ouvriers.every((x) => !x.occupe && x.etat !== null);
-    if (this.cible >= 0 && toutes && this.ouvriers.every((x) => x.etat!.generations >= this.cible)) {
-      this.cible = -1;
-    }
-    if (this.phase === "marche" && toutes && this.ouvriers.every((x) => x.etat!.generations >= this.total)) {
-      this.phase = "finie";
     }
     this.Pompe();
     this.change();

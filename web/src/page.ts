@@ -198,11 +198,7 @@ class Page {
     this.bilan = [];
     this.attendue = v.expected === "yes" ? this.noyau.Attendue(this.reglages.texte, generations) : null;
     this.course = new Course(this.reglages.texte, graine, populations, Number(v.alleles), generations, migration,
-                             processeurs, () => this.Avance());
-    this.course.ChoisitVitesse(kVitesses[$<HTMLSelectElement>("vitesse").selectedIndex]);
-    if (pause) {
-      this.course.Pause();
-    }
+                             processeurs, pause, kVitesses[$<HTMLSelectElement>("vitesse").selectedIndex], () => this.Avance());
     this.Affiche();
   }
 
