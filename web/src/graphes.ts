@@ -62,6 +62,8 @@ interface Plan {
   yMax: number;
 }
 
+const kPointsParImage = 200000;
+
 export class Graphe {
   private readonly ctx: CanvasRenderingContext2D;
   private readonly calque: HTMLCanvasElement;
@@ -71,6 +73,8 @@ export class Graphe {
   private echelle = 1;
   // How long the last update took, in milliseconds.
   duree = 0;
+  // Whether some of the generations received are still to be drawn.
+  enRetard = false;
   // Where the last drawing wrote its texts, in CSS pixels: for the page's tests, which
   // check that none overlaps another or leaves the graph.
   boites: { texte: string; gauche: number; haut: number; droite: number; bas: number }[] = [];
@@ -239,29 +243,34 @@ export class Graphe {
     ctx.lineWidth = 1;
     const series = this.genre === "frequences" ? d.frequences.map((f, a) => ({ valeurs: f, couleur: kCouleurs[a] }))
                                                : [{ valeurs: d.effectifs, couleur: kCouleurEffectif }];
-    for (const serie of series) {
-      ctx.strokeStyle = d.nbPopulations > 1 ? Melange(serie.couleur, "#ffffff", 0.75) : serie.couleur;
-      ctx.beginPath();
-      for (let p = 0; p < d.nbPopulations; ++p) {
-        const debut = Math.max(0, this.dessinees[p] - 1);
-        const fin = d.recues[p];
-        const base = p * d.capacite;
+    const chemins = series.map(() => new Path2D());
+    // At most so many points at each update: a run that comes faster than it draws is drawn
+    // over the next frames, each short.
+    let reste = kPointsParImage;
+    for (let p = 0; p < d.nbPopulations && reste > 0; ++p) {
+      const debut = Math.max(0, this.dessinees[p] - 1);
+      const fin = Math.min(d.recues[p], debut + Math.ceil(reste / series.length));
+      const base = p * d.capacite;
+      series.forEach((serie, s) => {
         for (let g = debut; g < fin && d.effectifs[base + g] > 0; ++g) {
           const x = this.X(plan, g);
           const y = this.Y(plan, serie.valeurs[base + g]);
           if (g === debut) {
-            ctx.moveTo(x, y);
+            chemins[s].moveTo(x, y);
           } else {
-            ctx.lineTo(x, y);
+            chemins[s].lineTo(x, y);
           }
         }
-      }
-      ctx.stroke();
+      });
+      reste -= (fin - debut) * series.length;
+      this.dessinees[p] = fin;
     }
+    series.forEach((serie, s) => {
+      ctx.strokeStyle = d.nbPopulations > 1 ? Melange(serie.couleur, "#ffffff", 0.75) : serie.couleur;
+      ctx.stroke(chemins[s]);
+    });
     ctx.restore();
-    for (let p = 0; p < d.nbPopulations; ++p) {
-      this.dessinees[p] = d.recues[p];
-    }
+    this.enRetard = this.dessinees.some((n, p) => n < d.recues[p]);
     this.ctx.setTransform(1, 0, 0, 1, 0, 0);
     this.ctx.drawImage(this.calque, 0, 0);
     this.ctx.setTransform(this.echelle, 0, 0, this.echelle, 0, 0);

@@ -274,6 +274,9 @@ class Page {
       c ? { donnees: c.donnees, total: c.total, plafond: Number(CleDuRun(c, "cap")), attendue: this.attendue, textes: this.Textes(genre) } : null;
     this.frequences.Dessine(vue("frequences"), this.Textes("frequences"));
     this.effectif.Dessine(vue("effectif"), this.Textes("effectif"));
+    if (this.frequences.enRetard || this.effectif.enRetard) {
+      this.Redessine();
+    }
     this.Boites();
     const six = (x: string | undefined) => (x ?? "").padStart(6, "0");
     $("p-founders").textContent = six(v.founders);
@@ -450,6 +453,11 @@ class Page {
     return [this.frequences, this.effectif].map((g) => ({ boites: g.boites, largeur: g.Largeur(), hauteur: g.Hauteur() }));
   }
 
+  // How long each graph's last drawing took, in milliseconds.
+  DureesDesGraphes(): { durees: number[]; enRetard: boolean } {
+    return { durees: [this.frequences.duree, this.effectif.duree], enRetard: this.frequences.enRetard || this.effectif.enRetard };
+  }
+
   // The settings as a settings file writes them.
   Reglages(): string {
     return this.reglages.texte;
@@ -537,7 +545,7 @@ function NouvelleGraine(): number {
 
 declare global {
   interface Window {
-    morvane?: { lien: () => string; reglages: () => string; workers: (p: number, m: boolean) => number; manquants: () => string[]; textes: () => unknown };
+    morvane?: { lien: () => string; reglages: () => string; workers: (p: number, m: boolean) => number; manquants: () => string[]; textes: () => unknown; durees: () => { durees: number[]; enRetard: boolean } };
   }
 }
 
@@ -551,6 +559,7 @@ void Noyau.Charge().then((noyau) => {
     workers: (p, m) => NombreDOuvriers(p, m, navigator.hardwareConcurrency || 2),
     manquants: () => [...manquants],
     textes: () => page.TextesDesGraphes(),
+    durees: () => page.DureesDesGraphes(),
   };
   document.body.dataset.pret = "1";
 });
