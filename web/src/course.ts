@@ -23,6 +23,10 @@ interface Ouvrier {
 }
 
 let urlDuTravail = "";
+// The workers started, kept from one run to the next: a run starts without waiting for a
+// worker to load the model.
+const reserve: Worker[] = [];
+let numeroDeCourse = 0;
 
 // The workers' code, from a Blob: a page opened from a file cannot start a worker from a
 // file's address.
@@ -31,6 +35,13 @@ function UrlDuTravail(): string {
     urlDuTravail = URL.createObjectURL(new Blob([texteDuModule, "\n", texteDuTravail], { type: "text/javascript" }));
   }
   return urlDuTravail;
+}
+
+// Workers ready for the next run: one per processor, started while the page waits.
+export function PrepareOuvriers(n: number): void {
+  while (reserve.length < n) {
+    reserve.push(new Worker(UrlDuTravail()));
+  }
 }
 
 // How many workers share the run: one per processor, at most one per population; one for
@@ -53,6 +64,9 @@ export class Course {
   // reached once all have answered what they were asked.
   private cible: number | "plus" = -1;
   private minuterie = 0;
+  // The run's number in the workers' answers: a worker taken from a run ended may still
+  // answer that run's last request.
+  private readonly numero = ++numeroDeCourse;
 
   constructor(
     readonly texte: string,
@@ -78,10 +92,15 @@ export class Course {
     for (let i = 0; i < n; ++i) {
       const premiere = Math.floor((i * nbPopulations) / n);
       const nombre = Math.floor(((i + 1) * nbPopulations) / n) - premiere;
-      const ouvrier: Ouvrier = { worker: new Worker(UrlDuTravail()), premiere, nombre, etat: null, occupe: false, csv: null };
-      ouvrier.worker.onmessage = (e: MessageEvent<Reponse>) => this.Recoit(ouvrier, e.data);
+      PrepareOuvriers(i + 1);
+      const ouvrier: Ouvrier = { worker: reserve[i], premiere, nombre, etat: null, occupe: false, csv: null };
+      ouvrier.worker.onmessage = (e: MessageEvent<Reponse>) => {
+        if (e.data.course === this.numero) {
+          this.Recoit(ouvrier, e.data);
+        }
+      };
       this.ouvriers.push(ouvrier);
-      this.Envoie(ouvrier, { type: "demarre", texte, graine, premiere, nombre });
+      this.Envoie(ouvrier, { type: "demarre", course: this.numero, texte, graine, premiere, nombre });
     }
     this.RemetLHorloge();
     this.Pompe();
@@ -138,7 +157,7 @@ export class Course {
     this.total = this.Calculees() + generations;
     this.donnees.Agrandit(this.total);
     for (const o of this.ouvriers) {
-      this.Envoie(o, { type: "prolonge", generations });
+      this.Envoie(o, { type: "prolonge", course: this.numero, generations });
     }
     this.phase = "marche";
     this.RemetLHorloge();
@@ -159,17 +178,19 @@ export class Course {
         (o) =>
           new Promise<string>((rendu) => {
             o.csv = rendu;
-            o.worker.postMessage({ type: "csv", exacte } satisfies Demande);
+            this.Envoie(o, { type: "csv", course: this.numero, exacte });
           }),
       ),
     );
     return textes;
   }
 
+  // The run is over: its workers free what it holds, for the next run.
   Termine(): void {
     clearTimeout(this.minuterie);
     for (const o of this.ouvriers) {
-      o.worker.terminate();
+      this.Envoie(o, { type: "arrete", course: this.numero });
+      o.worker.onmessage = null;
     }
   }
 
@@ -224,7 +245,7 @@ export class Course {
       }
       if (voulues > 0) {
         o.occupe = true;
-        this.Envoie(o, { type: "avance", generations: voulues, budget: kBudget });
+        this.Envoie(o, { type: "avance", course: this.numero, generations: voulues, budget: kBudget });
       }
     }
     if (attente < Infinity) {

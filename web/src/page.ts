@@ -2,7 +2,7 @@
 // graphs with their legend boxes, the panel with its gauge, seed, summary and tally; three
 // languages switched live; a run shared as a link; the data exported as morvane-sim writes
 // them.
-import { Course, NombreDOuvriers } from "./course";
+import { Course, NombreDOuvriers, PrepareOuvriers } from "./course";
 import { Graphe, kCouleurEffectif, kCouleurs, type Textes, type Vue } from "./graphes";
 import { FragmentDe, LitLeLien } from "./lien";
 import { ChoisitLangue, LangueActuelle, LangueDuNavigateur, manquants, Separateur, t, TraduitTexte, type Langue } from "./mots";
@@ -196,6 +196,7 @@ class Page {
     const processeurs = navigator.hardwareConcurrency || 2;
     const generations = Number(v.generations);
     this.bilan = [];
+    this.debut = performance.now();
     this.attendue = v.expected === "yes" ? this.noyau.Attendue(this.reglages.texte, generations) : null;
     this.course = new Course(this.reglages.texte, graine, populations, Number(v.alleles), generations, migration,
                              processeurs, pause, kVitesses[$<HTMLSelectElement>("vitesse").selectedIndex], () => this.Avance());
@@ -225,12 +226,15 @@ class Page {
   }
 
   private fini = false;
+  private debut = 0;  // when the run was started or continued
 
   // Generations came: the graphs at the next frame, the summary once the run ends.
   private Avance(): void {
     const c = this.course!;
     if (c.phase === "finie" && !this.fini) {
       this.fini = true;
+      // How long the run took, for the benchmarks.
+      document.body.dataset.duree = String(performance.now() - this.debut);
       const bilan = Somme(c);
       this.bilan = LignesDuBilan(bilan, c.nbPopulations, (x) => this.Decimales(x, 1));
       this.cumul.Compte(bilan, c.nbPopulations, c.texte, c.graine);
@@ -552,6 +556,7 @@ declare global {
 void Noyau.Charge().then((noyau) => {
   const page = new Page(noyau);
   page.Demarre();
+  PrepareOuvriers(navigator.hardwareConcurrency || 2);
   // For the page's tests and benchmarks.
   window.morvane = {
     lien: () => page.LienActuel(),

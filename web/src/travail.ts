@@ -32,11 +32,11 @@ self.onmessage = async (evenement: MessageEvent<Demande>) => {
       }
       const adresse = m.ccall("mv_points", "number", [], []);
       const points = Flottants(m, adresse, m.ccall("mv_nb_points", "number", [], []));
-      Envoie({ type: "points", points, etat: JSON.parse(m.ccall("mv_etat", "string", [], [])) }, [points.buffer]);
+      Envoie({ type: "points", course: d.course, points, etat: JSON.parse(m.ccall("mv_etat", "string", [], [])) }, [points.buffer]);
       break;
     }
     case "csv":
-      Envoie({ type: "csv", texte: m.ccall("mv_csv", "string", ["number"], [d.exacte ? 1 : 0]) });
+      Envoie({ type: "csv", course: d.course, texte: m.ccall("mv_csv", "string", ["number"], [d.exacte ? 1 : 0]) });
       break;
     case "arrete":
       m.ccall("mv_arrete", null, [], []);
