@@ -3,10 +3,11 @@
 // its CSV as morvane-sim writes it. One run at a time in each copy of the module (one copy
 // per Web Worker); texts given and returned in UTF-8, a returned text valid until the next
 // call.
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "interface.h"
 
 #include "formats/commande.h"
 #include "formats/csv.h"
@@ -18,9 +19,9 @@
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten/emscripten.h>
-#define MV_EXPORTE extern "C" EMSCRIPTEN_KEEPALIVE
+#define MV_EXPORTE EMSCRIPTEN_KEEPALIVE
 #else
-#define MV_EXPORTE extern "C"
+#define MV_EXPORTE
 #endif
 
 namespace {
