@@ -106,15 +106,14 @@ void Imprime(const char* quoi, std::vector<double> v, const char* unite)
 // A thousand populations of 100 of that many alleles, fertility 2.5, seed 2026, put in place.
 void MilleDeCent(MainFrame& f, std::uint32_t alleles)
 {
-    Parametres& p = Parametres::Instance();
+    Configuration& config = Configuration::Instance();
+    Parametres& p = config.parametres;
     p = Parametres();
-    p.nbPopulations = 1000;
+    config.lot = Lot{1000, 2026};
     p.effectifMini = 100;
     p.effectifMaxi = 100;
     p.fecondite = 2.5f;
-    p.nbAlleles = alleles;
-    p.Ajuste();
-    p.graine = 2026;
+    p.FixeNbAlleles(alleles);
     f.parametresModifies = true;
     f.Refresh();
     f.Update();
@@ -134,15 +133,15 @@ int main(int argc, char** argv)
     while (f.aRetraduire) {
         wxTheApp->Yield(true);
     }
-    Parametres& p = Parametres::Instance();
+    Configuration& config = Configuration::Instance();
+    Parametres& p = config.parametres;
     using Horloge = MainFrame::Horloge;
     p.effectifMaxi = 10000;
     p.effectifMini = 10000;
     p.fecondite = 2.5f;
-    p.nbAlleles = 4;
-    p.Ajuste();
+    p.FixeNbAlleles(4);
     p.nbGenerations = 1000;
-    p.graine = 2026;
+    config.lot.graine = 2026;
     f.parametresModifies = true;
     f.Refresh();
     f.Update();
@@ -179,8 +178,8 @@ int main(int argc, char** argv)
     // the whole Run command, at the screen's rate.
     f.delaiAffichage = MainFrame::kDelaiAffichage;
     p = Parametres();
-    p.nbPopulations = 20;
-    p.graine = 2026;
+    config.lot.nbPopulations = 20;
+    config.lot.graine = 2026;
     f.parametresModifies = true;
     f.Refresh();
     f.Update();

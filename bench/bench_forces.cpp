@@ -26,16 +26,17 @@
 
 namespace {
 
+// The heavy case as four populations, which migration joins.
+constexpr unsigned kPopulations = 4;
+
 Parametres Lourd(bool forces)
 {
     Parametres p;
     p.effectifMini = 10000;
     p.effectifMaxi = 10000;
     p.nbGenerations = 1000;
-    p.nbAlleles = 4;
-    p.Ajuste();
+    p.FixeNbAlleles(4);
     p.fecondite = 2.5f;
-    p.nbPopulations = 4;
     if (forces) {
         p.letalitesHeterozygotes.fill(0.05f);
         p.mutations.fill(0.001f);
@@ -56,7 +57,7 @@ double UnRun(bool forces, Atelier& atelier)
 {
     const Parametres p = Lourd(forces);
     const double debut = SecondesDeProcesseur();
-    Replicats populations(p, 2026);
+    Replicats populations(p, kPopulations, 2026);
     for (std::uint32_t g = 0; g < p.nbGenerations; ++g) {
         populations.Avance(atelier);
     }

@@ -45,8 +45,7 @@ Mesure UnRun(const Cas& c, bool litteral)
     p.effectifMini = c.fondateurs;
     p.effectifMaxi = c.plafond;
     p.nbGenerations = c.generations;
-    p.nbAlleles = c.alleles;
-    p.Ajuste();
+    p.FixeNbAlleles(c.alleles);
     p.fecondite = c.fecondite;
     Simulation simulation(p, 2026);
     double individus = 0;
@@ -84,10 +83,9 @@ Serie Statistiques(std::vector<double> t)
 // seconds of the whole run, founders included.
 double Populations(Atelier& atelier, std::uint32_t nbPopulations)
 {
-    Parametres p;
-    p.nbPopulations = nbPopulations;
+    const Parametres p;
     const auto debut = std::chrono::steady_clock::now();
-    Replicats replicats(p, 2026);
+    Replicats replicats(p, nbPopulations, 2026);
     for (std::uint32_t g = 0; g < p.nbGenerations; ++g) {
         replicats.Avance(atelier);
     }

@@ -18,11 +18,13 @@ std::vector<wxString> LignesDuBilan(const Bilan& bilan, unsigned nbPopulations)
     return lignes;
 }
 
-void Cumul::Compte(const Bilan& bilanDuRun, unsigned nbPopulations, const std::string& reglagesDuRun,
+void Cumul::Compte(const Bilan& bilanDuRun, const Parametres& parametresDuRun, const Lot& lotDuRun,
                    std::uint32_t graine)
 {
-    if (mesures == 0 || reglagesDuRun != reglages || bilanDuRun.fixations.size() != bilan.fixations.size()) {
-        *this = Cumul{0, 0, Bilan(static_cast<unsigned>(bilanDuRun.fixations.size())), reglagesDuRun, {}, false};
+    const bool memeMesure = parametresDuRun == parametres && lotDuRun == lot;
+    if (mesures == 0 || !memeMesure || bilanDuRun.fixations.size() != bilan.fixations.size()) {
+        *this = Cumul{0, 0, Bilan(static_cast<unsigned>(bilanDuRun.fixations.size())), parametresDuRun, lotDuRun, {},
+                      false};
     }
     repetee = std::find(graines.begin(), graines.end(), graine) != graines.end();
     if (repetee) {
@@ -30,7 +32,7 @@ void Cumul::Compte(const Bilan& bilanDuRun, unsigned nbPopulations, const std::s
     }
     graines.push_back(graine);
     ++mesures;
-    populations += nbPopulations;
+    populations += lot.nbPopulations;
     bilan.Ajoute(bilanDuRun);
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 #include <cstdint>
-#include <string>
 #include <vector>
 
 #include <wx/string.h>
 
 #include "modele/devenir.h"
+#include "modele/parametres.h"
 
 // The summary of a run of several populations, one line each: how many populations, how
 // many fixed each allele, how many are still polymorphic and how many died out, and when
@@ -18,16 +18,17 @@ struct Cumul {
     unsigned mesures = 0;
     std::uint64_t populations = 0;
     Bilan bilan{0};
-    std::string reglages;  // the settings of the runs tallied, as a settings file writes them
+    Parametres parametres;  // the settings of the runs tallied: their model's parameters
+    Lot lot;                // and their batch
     std::vector<std::uint32_t> graines;  // the seeds of the runs tallied
     // The last run had the settings and the seed of a run tallied: it was that run again,
     // number for number, and was not counted twice.
     bool repetee = false;
 
     // A run that went to its end, with these settings and this seed: counted with the
-    // others, or the first of a new tally when its settings differ from theirs, or not
-    // counted when it repeats one of them.
-    void Compte(const Bilan& bilanDuRun, unsigned nbPopulations, const std::string& reglagesDuRun, std::uint32_t graine);
+    // others, or the first of a new tally when it is not the same run as theirs (other
+    // parameters, another batch), or not counted when it repeats one of them.
+    void Compte(const Bilan& bilanDuRun, const Parametres& parametresDuRun, const Lot& lotDuRun, std::uint32_t graine);
 };
 
 // The tally, a line each, in the current language: nothing until it holds two runs, but

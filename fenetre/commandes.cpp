@@ -11,7 +11,6 @@
 
 #include "aide/aide.h"
 #include "aide/apropos.h"
-#include "formats/fichierreglages.h"
 #include "graphique/impression.h"
 #include "graphique/tgraphique.h"
 #include "langue/dictionnaire.h"
@@ -20,7 +19,8 @@
 #include "impressionentiere.h"
 #include "mainframe.h"
 #include "modele/replicats.h"
-#include "modele/tablereglages.h"
+#include "modele/regles.h"
+#include "partage/configuration.h"
 #include "reglages/reglages.h"
 #include "rythmes.h"
 #include "vue.h"
@@ -220,7 +220,8 @@ void MainFrame::OnContraste(wxCommandEvent&)
 {
     // A setting of the window, saved with the others; it changes no number of the run.
     // Toggled from the setting, which the menu's mark then follows.
-    Parametres::Instance().contraste = !Parametres::Instance().contraste;
+    bool& contraste = Configuration::Instance().affichage.contraste;
+    contraste = !contraste;
     AccordeAffichage();
     Refresh(true);
 }
@@ -228,6 +229,7 @@ void MainFrame::OnContraste(wxCommandEvent&)
 void MainFrame::OnAlleleSeul(wxCommandEvent& evenement)
 {
     const int allele = evenement.GetId() == idAlleleUnSeul ? 0 : 1;
+    int& alleleSeul = Configuration::Instance().affichage.alleleSeul;
     alleleSeul = alleleSeul == allele ? -1 : allele;
     AccordeSeries();
     graphFrequences->Refresh(false);
@@ -236,7 +238,8 @@ void MainFrame::OnAlleleSeul(wxCommandEvent& evenement)
 bool MainFrame::Prolongeable() const
 {
     return mesure && !fermetureDemandee && mesure->NbGenerations() > 0 &&
-           mesure->NbGenerations() + std::uint64_t{Parametres::Instance().nbGenerations} <= kGenerationsMaxiDUnRun;
+           mesure->NbGenerations() + std::uint64_t{Configuration::Instance().parametres.nbGenerations} <=
+                                                   kGenerationsMaxiDUnRun;
 }
 
 void MainFrame::AccordeCommandes()
@@ -273,11 +276,9 @@ void MainFrame::Deroule(bool suite)
     dansSimule = false;
     // A run that went to its end is tallied; not one continued, whose populations were when
     // it first ended: the tally stays as it was.
+    // The batch is the settings' still: they take no change during a run.
     if (!suite && mesure->NbGenerations() == mesure->ParametresDuRun().nbGenerations) {
-        Parametres reglagesDuRun = mesure->ParametresDuRun();
-        reglagesDuRun.courbeAttendue = false;
-        reglagesDuRun.contraste = false;
-        cumul.Compte(mesure->Etat(), mesure->NbPopulations(), TexteReglages(reglagesDuRun.Ajuste()), mesure->Graine());
+        cumul.Compte(mesure->Etat(), mesure->ParametresDuRun(), Configuration::Instance().lot, mesure->Graine());
     }
     enPause = false;
     pasDemandes = 0;

@@ -15,6 +15,7 @@
 #include <wx/filename.h>
 #include "langue/dictionnaire.h"
 #include "mainframe.h"
+#include "partage/configuration.h"
 
 const std::array<Exercice, kNbExercices>& Exercices()
 {
@@ -100,7 +101,7 @@ bool MainFrame::ChargeExercice(const Exercice& exercice)
         return false;
     }
     // An exercise shows every allele its page talks about.
-    alleleSeul = -1;
+    Configuration::Instance().affichage.alleleSeul = -1;
     AccordeSeries();
     graphFrequences->Refresh(false);
     return true;

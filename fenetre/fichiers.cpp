@@ -3,12 +3,13 @@
 #include <wx/filename.h>
 
 #include "exercices.h"
-#include "formats/fichierreglages.h"
+#include "partage/fichierreglages.h"
 #include "langue/dictionnaire.h"
 #include "langue/texte.h"
 #include "mainframe.h"
 #include "messages.h"
-#include "modele/parametres.h"
+#include "partage/configuration.h"
+#include "partage/tablereglages.h"
 #include "reglages/reglages.h"
 
 namespace {
@@ -62,11 +63,14 @@ bool MainFrame::AppliqueReglages(const std::string& fichier, const wxString& nom
         message = Message(erreur, nom);
         return false;
     }
-    // The display is the room's: a file that does not name it leaves it as the teacher set it.
-    if (lus.valeurs.count("display") == 0) {
-        lus.parametres.contraste = Parametres::Instance().contraste;
+    // The display is the room's: a file that does not name it leaves it as the teacher set it,
+    // and no file names the allele drawn alone.
+    Affichage& affichage = lus.configuration.affichage;
+    if (lus.valeurs.count(std::string(LeReglage(Cle::Affichage).cle)) == 0) {
+        affichage.contraste = Configuration::Instance().affichage.contraste;
     }
-    Parametres::Instance() = lus.parametres;
+    affichage.alleleSeul = Configuration::Instance().affichage.alleleSeul;
+    Configuration::Instance() = lus.configuration;
     reglages->Recharge();
     SignaleModification();
     return true;
@@ -103,7 +107,7 @@ void MainFrame::ChargeAuDemarrage(const std::string& fichier)
 
 bool MainFrame::EnregistreReglages(const wxString& chemin)
 {
-    if (!EcritOuSignale(this, {{chemin, TexteReglages(Parametres::Instance())}},
+    if (!EcritOuSignale(this, {{chemin, TexteReglages(Configuration::Instance())}},
                         L"Les réglages n'ont pas pu être enregistrés dans ce fichier :\n{file}")) {
         return false;
     }

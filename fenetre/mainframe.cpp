@@ -26,7 +26,7 @@
 #include "vue.h"
 #include "images/icone.xpm"
 #include "langue/systeme.h"
-#include "modele/parametres.h"
+#include "partage/configuration.h"
 #include "reglages/reglages.h"
 
 MainFrame*& FenetrePrincipale()
@@ -87,8 +87,7 @@ void MainFrame::CreeGraphiques()
     // With several populations, how many fixed and lost each allele, by the 100 and 0 lines.
     graphFrequences->comptesAuxBords = true;
     graphFrequences->valeursEnPourcents = true;
-    Parametres& p = Parametres::Instance();
-    for (std::uint32_t i = 0; i < p.Ajuste().nbAlleles; ++i) {
+    for (std::uint32_t i = 0; i < Configuration::Instance().parametres.nbAlleles; ++i) {
         wxString nom = "Defaut";
         graphFrequences->AjouteCourbe(nom, palette[5]);
     }

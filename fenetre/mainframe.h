@@ -10,8 +10,8 @@
 
 #include "bilan.h"
 #include "jauge.h"
-#include "modele/parametres.h"
 #include "modele/rythme.h"
+#include "partage/configuration.h"
 
 class APropos;
 struct ContexteDeVue;
@@ -193,9 +193,6 @@ public:
     // The forces that were on in the last run, named at the head of its summary.
     std::vector<wxString> forcesDuBilan;
     Cumul cumul;
-    // The one allele drawn on the frequency graph, 0 or 1, when there are two alleles: the
-    // other mirrors it; -1: both. An exercise shows both again.
-    int alleleSeul = -1;
     // The part of the frequencies that the frequency graph's vertical axis shows: 0 all of
     // them, 1 from 0 to 10 %, 2 from 0 to 1 %, for rare alleles. Kept for the session, in no
     // settings file.
@@ -306,7 +303,7 @@ private:
     // The last run goes from the window: its curves, seed, summary and gauge reading.
     void OublieMesure();
     // The settings that the graphs show: those of the last run, until a setting changes.
-    std::optional<Parametres> reglagesAffiches;
+    std::optional<Configuration> reglagesAffiches;
     void EcritGraine();
     // The generations that the run has computed, written in their row, and the panel placed
     // again: they show at once when a run starts or is continued.

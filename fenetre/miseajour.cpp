@@ -16,14 +16,15 @@
 #include "langue/traduitfenetre.h"
 #include "bilan.h"
 #include "forces.h"
+#include "legende.h"
 #include "mainframe.h"
 #include "tablecommandes.h"
 #include "vue.h"
 #include "modele/replicats.h"
 #include "messages.h"
 #include "modele/attendue.h"
-#include "formats/fichierreglages.h"
-#include "modele/parametres.h"
+#include "partage/configuration.h"
+#include "partage/tablereglages.h"
 #include "reglages/reglages.h"
 
 namespace {
@@ -71,7 +72,7 @@ void MainFrame::MiseAJour()
 
 std::uint32_t MainFrame::GenerationsDesAxes() const
 {
-    const std::uint32_t generations = Parametres::Instance().nbGenerations;
+    const std::uint32_t generations = Configuration::Instance().parametres.nbGenerations;
     return mesure ? std::max(generations, mesure->ParametresDuRun().nbGenerations) : generations;
 }
 
@@ -104,7 +105,7 @@ void MainFrame::Relabelle()
     graphEffectif->ModifieCourbe(TexteDe(L"Effectif"), palette[8], 0);
     graphEffectif->axeY.nom = TexteDe(L"Effectif");
     graphEffectif->axeY.unite = TexteDe(L"Nb individus");
-    graphEffectif->axeY.max = static_cast<int>(Parametres::Instance().effectifMaxi);
+    graphEffectif->axeY.max = static_cast<int>(Configuration::Instance().parametres.effectifMaxi);
     graphEffectif->axeX.nom = TexteDe(L"Nb générations");
     graphEffectif->axeX.unite = graduation;
     graphFrequences->axeY.nom = TexteDe(L"Fréquences alléliques");
@@ -147,11 +148,12 @@ void MainFrame::Relabelle()
 
 void MainFrame::EcritValeurs()
 {
-    const Parametres& p = Parametres::Instance();
-    valeurEffectifMini->SetLabel(wxString::Format("%06i", static_cast<int>(p.effectifMini)));
-    valeurEffectifMaxi->SetLabel(wxString::Format("%06i", static_cast<int>(p.effectifMaxi)));
-    valeurGenerations->SetLabel(wxString::Format("%06i", static_cast<int>(p.nbGenerations)));
-    valeurFecondite->SetLabel(wxString::FromCDouble(static_cast<double>(p.fecondite), 2));
+    const Configuration& c = Configuration::Instance();
+    const Parametres& p = c.parametres;
+    valeurEffectifMini->SetLabel(TexteDuPanneau(Cle::Fondateurs, c));
+    valeurEffectifMaxi->SetLabel(TexteDuPanneau(Cle::Plafond, c));
+    valeurGenerations->SetLabel(TexteDuPanneau(Cle::Generations, c));
+    valeurFecondite->SetLabel(TexteDuPanneau(Cle::Fecondite, c));
     graphEffectif->axeY.PasValide() = static_cast<int>(p.effectifMaxi / 10);
     graphEffectif->axeY.max = static_cast<int>(p.effectifMaxi);
     const wxString graduation = LegendeGraduation();
@@ -161,13 +163,11 @@ void MainFrame::EcritValeurs()
 
 namespace {
 
-// Whether two records make the same run: every setting but the expected curve and the
-// display, which are only drawn.
-bool MemeMesure(Parametres a, Parametres b)
+// Whether two records make the same run: the same parameters and the same batch; the
+// display is only drawn.
+bool MemeMesure(const Configuration& a, const Configuration& b)
 {
-    a.courbeAttendue = b.courbeAttendue = false;
-    a.contraste = b.contraste = false;
-    return TexteReglages(a.Ajuste()) == TexteReglages(b.Ajuste());
+    return a.parametres == b.parametres && a.lot == b.lot;
 }
 
 }  // namespace
@@ -177,19 +177,19 @@ void MainFrame::SuitLesReglages()
     // The graphs show one set of settings: the last run's until a setting changes, and then
     // the new settings' axes and expected curve, without the old run, which was not made
     // with them. Not during a run, whose settings cannot change.
-    const Parametres& p = Parametres::Instance();
-    if (dansSimule || (reglagesAffiches && MemeMesure(*reglagesAffiches, p) &&
-                       reglagesAffiches->courbeAttendue == p.courbeAttendue)) {
+    const Configuration& c = Configuration::Instance();
+    if (dansSimule || (reglagesAffiches && MemeMesure(*reglagesAffiches, c) &&
+                       reglagesAffiches->affichage.courbeAttendue == c.affichage.courbeAttendue)) {
         return;
     }
-    if (reglagesAffiches && !MemeMesure(*reglagesAffiches, p)) {
+    if (reglagesAffiches && !MemeMesure(*reglagesAffiches, c)) {
         OublieMesure();
     }
-    reglagesAffiches = p;
+    reglagesAffiches = c;
     AccordeCourbesAttendues();
     RemplitVue();
     // The bottleneck on the headcount graph: its generations shaded, its cap across them.
-    const std::optional<Goulot>& goulot = Parametres::Instance().goulot;
+    const std::optional<Goulot>& goulot = c.parametres.goulot;
     graphEffectif->FixeBande(goulot ? std::optional<Bande>(Bande{static_cast<int>(goulot->generation),
                                                                   static_cast<int>(goulot->generation + goulot->duree - 1),
                                                                   1.0 * goulot->effectif})
@@ -198,7 +198,7 @@ void MainFrame::SuitLesReglages()
 
 void MainFrame::AccordeAffichage()
 {
-    const bool contraste = Parametres::Instance().contraste;
+    const bool contraste = Configuration::Instance().affichage.contraste;
     GetMenuBar()->Check(idContraste, contraste);
     if (contraste == EnContraste()) {
         return;
@@ -244,10 +244,10 @@ void MainFrame::AccordeCourbesAttendues()
 {
     // They follow the settings, between runs too: the frequencies of an infinite
     // population, in per cent, one curve per allele, as far as a continued run went.
-    Parametres p = Parametres::Instance();
+    Parametres p = Configuration::Instance().parametres;
     p.nbGenerations = GenerationsDesAxes();
     const std::vector<std::vector<double>> courbe =
-        p.courbeAttendue ? CourbeAttendue(p) : std::vector<std::vector<double>>();
+        Configuration::Instance().affichage.courbeAttendue ? CourbeAttendue(p) : std::vector<std::vector<double>>();
     for (unsigned a = 0; a < graphFrequences->NbCourbes(); ++a) {
         std::vector<float> valeurs;
         for (const std::vector<double>& generation : courbe) {
@@ -286,7 +286,7 @@ void MainFrame::EcritBilan()
     debutDuCumul = 0;
     if (mesure && !dansSimule) {
         lignesBilan = LignesDuBilan(mesure->Etat(), mesure->NbPopulations());
-        forcesDuBilan = ForcesActives(mesure->ParametresDuRun(), SeparateurDecimal());
+        forcesDuBilan = ForcesActives(ConfigurationDuRun(*mesure), SeparateurDecimal());
         debutDuCumul = lignesBilan.size();
         for (const wxString& ligne : LignesDuCumul(cumul)) {
             lignesBilan.push_back(ligne);
@@ -296,13 +296,14 @@ void MainFrame::EcritBilan()
 
 void MainFrame::AccordeSeries()
 {
-    Parametres& p = Parametres::Instance();
-    if (p.Ajuste().nbAlleles != graphFrequences->NbCourbes()) {
+    const Parametres& p = Configuration::Instance().parametres;
+    const int alleleSeul = Configuration::Instance().affichage.alleleSeul;
+    if (p.nbAlleles != graphFrequences->NbCourbes()) {
         graphFrequences->EnleveCourbes();
         graphEffectif->EffacePoints();
     }
     const std::vector<wxColour> palette = Palette();
-    for (std::uint32_t i = 0; i < p.Ajuste().nbAlleles && i < ListeAlleles().size(); ++i) {
+    for (std::uint32_t i = 0; i < p.nbAlleles && i < ListeAlleles().size(); ++i) {
         const Allele& a = ListeAlleles()[i];
         wxString nom = TexteDe(a.cle);
         if (!graphFrequences->ModifieCourbe(nom, palette[a.couleur], i)) {
@@ -310,7 +311,7 @@ void MainFrame::AccordeSeries()
         }
     }
     // Of two alleles, each mirrors the other: either may be left out. Not of more alleles.
-    const bool deuxAlleles = p.Ajuste().nbAlleles == 2;
+    const bool deuxAlleles = p.nbAlleles == 2;
     for (const auto& [id, allele] : {std::pair{idAlleleUnSeul, 0}, std::pair{idAlleleDeuxSeul, 1}}) {
         graphFrequences->MontreCourbe(static_cast<unsigned>(1 - allele), !(deuxAlleles && alleleSeul == allele));
         GetMenuBar()->Enable(id, deuxAlleles);

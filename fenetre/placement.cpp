@@ -119,7 +119,7 @@ int MainFrame::HauteurDuBas(int largeur) const
     const auto largeurDe = [this](const wxString& texte) { return texteBilan->GetTextExtent(texte).x; };
     std::size_t lignes = 0;
     if (lignesBilan.empty()) {
-        lignes = LignesJointes(ForcesActives(Parametres::Instance(), SeparateurDecimal()), largeur, largeurDe).size();
+        lignes = LignesJointes(ForcesActives(Configuration::Instance(), SeparateurDecimal()), largeur, largeurDe).size();
     } else {
         lignes = LignesJointes(forcesDuBilan, largeur, largeurDe).size();
         for (const wxString& ligne : lignesBilan) {
@@ -212,7 +212,7 @@ int MainFrame::PlaceForces(wxRect place)
     // setting changed would have cleared.
     const std::vector<wxString> lignes =
         lignesBilan.empty()
-            ? LignesJointes(ForcesActives(Parametres::Instance(), SeparateurDecimal()), place.width,
+            ? LignesJointes(ForcesActives(Configuration::Instance(), SeparateurDecimal()), place.width,
                             [this](const wxString& texte) { return texteForces->GetTextExtent(texte).x; })
             : std::vector<wxString>();
     const int hauteurDeLigne = texteForces->GetTextExtent("Ag").y;

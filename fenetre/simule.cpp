@@ -9,20 +9,20 @@
 #include "mainframe.h"
 #include "modele/replicats.h"
 #include "modele/graine.h"
-#include "modele/parametres.h"
+#include "partage/configuration.h"
 
 void MainFrame::Simule(bool suite)
 {
-    const Parametres& p = Parametres::Instance();
+    const Configuration& c = Configuration::Instance();
     if (suite) {
-        mesure->Prolonge(p.nbGenerations);
+        mesure->Prolonge(c.parametres.nbGenerations);
         AccordeAxeDesGenerations();
         // The curves of theory go on as far.
         AccordeCourbesAttendues();
         RemplitVue();
     } else {
-        graineCourante = p.graine ? *p.graine : NouvelleGraine();
-        mesure = std::make_unique<Replicats>(p, graineCourante);
+        graineCourante = c.lot.graine ? *c.lot.graine : NouvelleGraine();
+        mesure = std::make_unique<Replicats>(c.parametres, c.lot.nbPopulations, graineCourante);
         PrepareGraphiques();
     }
     EcritGraine();
@@ -153,7 +153,7 @@ void MainFrame::PrepareGraphiques()
         graphe->FixeNbPopulations(mesure->NbPopulations());
         graphe->PrevoitGenerations(mesure->ParametresDuRun().nbGenerations);
     }
-    reglagesAffiches = Parametres::Instance();
+    reglagesAffiches = Configuration::Instance();
     AccordeCourbesAttendues();
     RemplitVue();
 }

@@ -7,7 +7,7 @@
 #include <wx/filename.h>
 #include <wx/msgdlg.h>
 
-#include "formats/commande.h"
+#include "partage/commande.h"
 #include "formats/csv.h"
 #include "graphique/exporte.h"
 #include "graphique/tgraphique.h"
@@ -60,7 +60,7 @@ std::string NoteDuRunner(const Replicats& mesure, const std::string& nomDuFichie
     note += Commentaire(wxString()) + Commentaire(TexteDe(L"Les colonnes :"));
     for (const wxString& colonne :
          {wxString::Format(TexteDe(L"run : le numéro de la population, de 1 à %u"), mesure.NbPopulations()),
-          p.AvecMigration() ? TexteDe(L"seed : la graine de la population ; avec la migration, les populations se "
+          p.AvecMigration(mesure.NbPopulations()) ? TexteDe(L"seed : la graine de la population ; avec la migration, les populations se "
                                       L"calculent ensemble seulement, par la commande ci-dessus")
                             : TexteDe(L"seed : la graine de la population ; morvane-sim --seed avec cette graine la "
                                       L"calcule seule"),
@@ -79,9 +79,9 @@ std::string NoteDuRunner(const Replicats& mesure, const std::string& nomDuFichie
 wxString MainFrame::LegendeActuelle() const
 {
     if (mesure) {
-        return LegendeDesGraphiques(mesure->ParametresDuRun(), mesure->Graine());
+        return LegendeDesGraphiques(ConfigurationDuRun(*mesure), mesure->Graine());
     }
-    return LegendeDesGraphiques(Parametres::Instance(), std::nullopt);
+    return LegendeDesGraphiques(Configuration::Instance(), std::nullopt);
 }
 
 TexteSousGraphes MainFrame::TexteSousLesGraphes() const

@@ -9,14 +9,14 @@
 
 class Replicats;
 class Tgraphique;
-struct Parametres;
+struct Configuration;
 class wxWindow;
 
 // What a view of the lower graph is made from: the last run's record, the settings that the
 // graphs show, the headcount graph's generations, and what the panel's fields choose.
 struct ContexteDeVue {
     const Replicats* mesure = nullptr;  // none before any run
-    const Parametres* reglages = nullptr;
+    const Configuration* reglages = nullptr;
     const Axe* generations = nullptr;
     unsigned allele = 0;      // the distribution's, from 0
     unsigned population = 0;  // the genotypes', from 0

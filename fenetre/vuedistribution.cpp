@@ -6,8 +6,8 @@
 #include "graphique/vues.h"
 #include "langue/texte.h"
 #include "modele/diversite.h"
-#include "modele/parametres.h"
 #include "modele/replicats.h"
+#include "partage/configuration.h"
 #include "vue.h"
 
 namespace {
@@ -38,7 +38,7 @@ void VueDistribution::Remplit(const ContexteDeVue& contexte)
     // One scale for the whole run, whatever the generation shown, as high as a bar can be (every
     // population in it), in whole tens, and a fifth more: room for the counts above the bars
     // at the ends.
-    const int populations = static_cast<int>(avecMesure ? mesure->NbPopulations() : contexte.reglages->nbPopulations);
+    const int populations = static_cast<int>(avecMesure ? mesure->NbPopulations() : contexte.reglages->lot.nbPopulations);
     const int haut = populations + populations / 5;
     graphe->axeY = Axe{10, TexteDe(L"Populations"), TexteDe(L"nombre"), std::max(10, (haut + 9) / 10 * 10), 0, false, true};
     const std::vector<wxColour> palette = Palette();

@@ -10,6 +10,7 @@
 #include "langue/texte.h"
 #include "mainframe.h"
 #include "modele/replicats.h"
+#include "partage/configuration.h"
 #include "vue.h"
 
 namespace {
@@ -167,8 +168,8 @@ void MainFrame::RelabelleVues()
 void MainFrame::AccordeChoixDeVue()
 {
     // One allele per allele of the settings, one population per population of the run.
-    const Parametres& p = Parametres::Instance();
-    const unsigned alleles = reglagesAffiches ? reglagesAffiches->nbAlleles : p.nbAlleles;
+    const Configuration& c = reglagesAffiches ? *reglagesAffiches : Configuration::Instance();
+    const unsigned alleles = c.parametres.nbAlleles;
     const int allele = std::max(0, choixAllele->GetSelection());
     if (choixAllele->GetCount() != alleles) {
         choixAllele->Clear();
@@ -201,7 +202,7 @@ ContexteDeVue MainFrame::ContexteDeLaVue()
 {
     ContexteDeVue contexte;
     contexte.mesure = mesure.get();
-    contexte.reglages = reglagesAffiches ? &*reglagesAffiches : &Parametres::Instance();
+    contexte.reglages = reglagesAffiches ? &*reglagesAffiches : &Configuration::Instance();
     contexte.generations = &graphEffectif->axeX;
     contexte.allele = static_cast<unsigned>(std::max(0, choixAllele->GetSelection()));
     contexte.population = static_cast<unsigned>(choixPopulation->GetValue() - 1);

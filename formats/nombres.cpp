@@ -135,6 +135,15 @@ std::string LePlusCourt(float x)
     return PlusCourtStandard(x);
 }
 
+std::wstring AvecSeparateur(const std::string& nombre, wchar_t separateur)
+{
+    std::wstring texte;
+    for (const char c : nombre) {
+        texte += c == '.' ? separateur : static_cast<wchar_t>(c);
+    }
+    return texte;
+}
+
 std::optional<double> DoubleDuTexte(std::string_view texte, bool& horsDePortee)
 {
 #if defined(__cpp_lib_to_chars)

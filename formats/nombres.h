@@ -18,6 +18,10 @@ std::string EnChiffresSignificatifs(double x, int chiffres);
 std::string LePlusCourt(double x);
 std::string LePlusCourt(float x);
 
+// A number written with a point, as these write it ("2.15"), with `separateur` in its place:
+// the one way a number takes a language's decimal separator.
+std::wstring AvecSeparateur(const std::string& nombre, wchar_t separateur);
+
 // The double nearest to a text of digits with at most one point and an optional exponent
 // ("2.5", "-1e-3"), with no sign but a minus; none for any other text. `horsDePortee` says
 // whether it lay beyond the doubles' range, too large or too near 0 for any but 0: the value

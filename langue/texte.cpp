@@ -3,22 +3,16 @@
 #include <wx/arrstr.h>
 
 #include "dictionnaire.h"
+#include "formats/nombres.h"
 
 wxString TexteDe(const wchar_t* cle)
 {
     return Traduit(cle);
 }
 
-wxString AvecSeparateur(const wxString& nombre, wchar_t separateur)
-{
-    wxString texte = nombre;
-    texte.Replace(".", wxString(separateur));
-    return texte;
-}
-
 wxString NombreDecimal(double valeur, int decimales, wchar_t separateur)
 {
-    return AvecSeparateur(wxString::FromCDouble(valeur, decimales), separateur);
+    return AvecSeparateur(EnDecimalesFixes(valeur, decimales), separateur);
 }
 
 wxString AvecDecimales(double valeur, int decimales)

@@ -8,13 +8,10 @@
 // be made of).
 wxString TexteDe(const wchar_t* cle);
 
-// A number with `decimales` decimals, `separateur` for its decimal point; and with the
-// current language's, SeparateurDecimal().
+// A number with `decimales` decimals, `separateur` for its decimal point (AvecSeparateur,
+// formats/nombres.h); and with the current language's, SeparateurDecimal().
 wxString NombreDecimal(double valeur, int decimales, wchar_t separateur);
 wxString AvecDecimales(double valeur, int decimales);
-// A number written with a decimal point, as files write it ("2.15"), with `separateur` in
-// its place: the one way a number takes the language's separator.
-wxString AvecSeparateur(const wxString& nombre, wchar_t separateur);
 
 // A count in words, in the current language: `un` (the French key for one, "1 fois") when
 // n is 1, `plusieurs` (a key with %u, "%u fois") filled in otherwise.

@@ -6,18 +6,27 @@
 #include <utility>
 #include <vector>
 
+#include "regles.h"
+
 Parametres::Parametres()
 {
-    Ajuste();
+    Reinitialise();
+}
+
+void Parametres::FixeNbAlleles(std::uint32_t n)
+{
+    if (n != nbAlleles) {
+        nbAlleles = n;
+        Reinitialise();
+    }
 }
 
 void Parametres::Reinitialise()
 {
-    frequences.clear();
-    letalites.clear();
-    for (std::uint32_t i = 0; i < nbAlleles; ++i) {
-        frequences.push_back(static_cast<float>(1.0 / nbAlleles));
-        letalites.push_back(0.0f);
+    frequences.fill(0.0f);
+    letalites.fill(0.0f);
+    for (std::uint32_t i = 0; i < nbAlleles && i < kMaxAlleles; ++i) {
+        frequences[i] = static_cast<float>(1.0 / nbAlleles);
     }
     letalitesHeterozygotes.fill(0.0f);
     mutations.fill(0.0f);
@@ -58,14 +67,23 @@ bool Parametres::AvecMutation() const
     return std::any_of(mutations.begin(), mutations.begin() + alleles, [](float m) { return m != 0.0f; });
 }
 
-bool Parametres::Admissible(unsigned i, float x)
+namespace {
+
+bool Fraction(float x)
 {
-    return x >= 0.0f && x <= 1.0f && i < Ajuste().nbAlleles;  // false for NaN too
+    return x >= 0.0f && x <= 1.0f;  // false for NaN too
+}
+
+}  // namespace
+
+bool Parametres::operator==(const Parametres& autre) const
+{
+    return NombresDe(*this) == NombresDe(autre);
 }
 
 bool Parametres::FixeLetalite(unsigned i, float x)
 {
-    if (!Admissible(i, x)) {
+    if (!Fraction(x) || !EnUsage(i)) {
         return false;
     }
     letalites[i] = x;
@@ -118,7 +136,7 @@ float EnFrequence(std::int64_t milliemes)
 
 bool Parametres::FixeFrequence(unsigned i, float x)
 {
-    if (!Admissible(i, x)) {
+    if (!Fraction(x) || !EnUsage(i) || nbAlleles > kMaxAlleles) {
         return false;
     }
     // The founders draw their alleles from 1000 slots: the frequencies are kept in whole
@@ -147,7 +165,7 @@ bool Parametres::FixeFrequence(unsigned i, float x)
 
 bool Parametres::FixeFrequences(const std::vector<double>& x)
 {
-    const bool admissibles = x.size() == Ajuste().nbAlleles &&
+    const bool admissibles = x.size() == nbAlleles && nbAlleles <= kMaxAlleles &&
                              std::all_of(x.begin(), x.end(), [](double f) { return f >= 0.0 && f <= 1.0; });
     if (!admissibles || std::accumulate(x.begin(), x.end(), 0.0) <= 0.0) {
         return false;

@@ -32,34 +32,26 @@ struct Goulot {
     bool operator!=(const Goulot& autre) const { return !(*this == autre); }
 };
 
-// The simulation parameters. A run takes its own copy (see Simulation), so the record it
-// was started from may change while it runs without touching it. The ranges that users'
-// values are held to are those of the table of settings (tablereglages.h).
+// The model's parameters: everything a population's run depends on but its seed. A run
+// takes its own copy (see Simulation), so the record it was started from may change while it
+// runs without touching it. Every list holds one entry per allele (per pair of alleles) up
+// to the most there can be: the entries of the alleles in use come first, the others are 0.
+// The ranges that users' values are held to, and the rules between them, are those of
+// regles.h.
 class Parametres {
 public:
+    // Two alleles at the same frequency, every force off.
     Parametres();
 
-    // The settings that the windowed program edits: one record for the whole window, created
-    // with the defaults on first use and never saved. Defined by the window layer; the model
-    // and morvane-sim never call it.
-    static Parametres& Instance();
+    // Sets the count of alleles. A new count resets every allele to the same frequency, to
+    // lethality 0 and mutation rate 0, and every heterozygote's lethality to 0; the same
+    // count changes nothing.
+    void FixeNbAlleles(std::uint32_t n);
 
-    // Brings the per-allele lists to nbAlleles entries; a new count resets every allele to
-    // the same frequency, to lethality 0 and mutation rate 0, and every heterozygote's
-    // lethality to 0. Whoever writes nbAlleles calls it then, so that the readers find one
-    // entry per allele.
-    Parametres& Ajuste()
-    {
-        if (nbAlleles != frequences.size()) {
-            Reinitialise();
-        }
-        return *this;
-    }
-
-    // Allele i's entry; 0 for an allele beyond the count (or beyond lists left unadjusted).
-    float Frequence(unsigned i) const { return i < nbAlleles && i < frequences.size() ? frequences[i] : 0.0f; }
-    float Letalite(unsigned i) const { return i < nbAlleles && i < letalites.size() ? letalites[i] : 0.0f; }
-    float Mutation(unsigned i) const { return i < nbAlleles && i < kMaxAlleles ? mutations[i] : 0.0f; }
+    // Allele i's entry; 0 for an allele beyond the count.
+    float Frequence(unsigned i) const { return EnUsage(i) ? frequences[i] : 0.0f; }
+    float Letalite(unsigned i) const { return EnUsage(i) ? letalites[i] : 0.0f; }
+    float Mutation(unsigned i) const { return EnUsage(i) ? mutations[i] : 0.0f; }
     // The lethality of the heterozygote of alleles a and b (a != b); 0 beyond the count.
     float LetaliteHeterozygote(unsigned a, unsigned b) const;
 
@@ -68,7 +60,8 @@ public:
     bool SelectionDesHeterozygotes() const;
     bool AvecMutation() const;
     // Migration takes place among 2 or more populations only.
-    bool AvecMigration() const { return migration > 0.0f && nbPopulations >= 2; }
+    static bool MigrationPossible(unsigned nbPopulations) { return nbPopulations >= 2; }
+    bool AvecMigration(unsigned nbPopulations) const { return migration > 0.0f && MigrationPossible(nbPopulations); }
 
     // Sets allele i to x and shares the rest among the others in proportion to their
     // frequencies, all in whole thousandths adding up to 1 (x is rounded to a thousandth).
@@ -79,9 +72,15 @@ public:
     bool FixeFrequences(const std::vector<double>& x);
     bool FixeLetalite(unsigned i, float x);
 
+    // The same run: the same count of alleles and every value in use equal, number for number
+    // as NombresDe lists them (the entries beyond the alleles and pairs in use are not
+    // looked at).
+    bool operator==(const Parametres& autre) const;
+    bool operator!=(const Parametres& autre) const { return !(*this == autre); }
+
     std::uint32_t nbAlleles = 2;
-    std::vector<float> frequences;  // fractions 0 ... 1, one per allele
-    std::vector<float> letalites;   // death rate of each allele's homozygote, 0 ... 1
+    std::array<float, kMaxAlleles> frequences{};  // fractions 0 ... 1
+    std::array<float, kMaxAlleles> letalites{};   // death rate of each allele's homozygote, 0 ... 1
     std::uint32_t effectifMini = 300;   // founders
     std::uint32_t effectifMaxi = 2000;  // cap of every generation
     std::uint32_t nbGenerations = 100;
@@ -99,13 +98,17 @@ public:
     float migration = 0.0f;
     std::optional<Goulot> goulot;
 
-    // How a run of the window is made, beside the model's own settings.
-    std::uint32_t nbPopulations = 1;      // replicate populations run side by side, 1 ... 1000
-    std::optional<std::uint32_t> graine;  // the seed of every run; none: a new one for each run
-    bool courbeAttendue = false;          // draw the expectation of an infinite population
-    bool contraste = false;               // the high-contrast display, for a projector
-
 private:
+    bool EnUsage(unsigned i) const { return i < nbAlleles && i < kMaxAlleles; }
     void Reinitialise();
-    bool Admissible(unsigned i, float x);
+};
+
+// How the runs of a record are made, beside the model's parameters: how many populations
+// run side by side (the runner's runs), and the seed of every run.
+struct Lot {
+    std::uint32_t nbPopulations = 1;      // 1 ... 1000
+    std::optional<std::uint32_t> graine;  // none: a new one for each run
+
+    bool operator==(const Lot& autre) const { return nbPopulations == autre.nbPopulations && graine == autre.graine; }
+    bool operator!=(const Lot& autre) const { return !(*this == autre); }
 };

@@ -6,11 +6,11 @@
 #include "migration.h"
 #include "statistiques.h"
 
-Replicats::Replicats(const Parametres& parametres, std::uint32_t graine, Garde garde)
+Replicats::Replicats(const Parametres& parametres, unsigned nbPopulations, std::uint32_t graine, Garde garde)
     : parametres_(parametres), graine_(graine), migration_(GraineDeMigration(graine))
 {
     nbAlleles_ = parametres_.nbAlleles;
-    const unsigned nombre = std::max<std::uint32_t>(parametres_.nbPopulations, 1);
+    const unsigned nombre = std::max(nbPopulations, 1u);
     for (unsigned population = 0; population < nombre; ++population) {
         simulations_.emplace_back(parametres_, GraineDuRun(graine, population + 1));
         simulations_.back().CreePopulation();
@@ -42,7 +42,7 @@ void Replicats::Prolonge(std::uint32_t generations)
 
 void Replicats::Avance(Atelier& atelier)
 {
-    if (!parametres_.AvecMigration()) {
+    if (!parametres_.AvecMigration(NbPopulations())) {
         if (lues_ == pretes_.front().size()) {
             if (calcul_ == nullptr) {
                 LanceLaSuite(atelier);

@@ -24,7 +24,7 @@
 // population's history keeps of them what `garde` says, its last generation always.
 class Replicats {
 public:
-    Replicats(const Parametres& parametres, std::uint32_t graine, Garde garde = Garde{});
+    Replicats(const Parametres& parametres, unsigned nbPopulations, std::uint32_t graine, Garde garde = Garde{});
     // Waits for the generations being computed ahead: their tasks use these populations.
     ~Replicats();
     Replicats(const Replicats&) = delete;

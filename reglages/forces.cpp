@@ -1,7 +1,6 @@
 // The forces' page of the settings window: the heterozygotes' lethalities, the mutation
 // rates, migration and a bottleneck, each a slider and a field as on the population's page,
-// clamped to the ranges of the table of settings.
-#include <algorithm>
+// read and stored by their rows of the table of settings.
 #include <array>
 
 #include <wx/checkbox.h>
@@ -12,20 +11,15 @@
 
 #include "langue/texte.h"
 #include "modele/paires.h"
-#include "modele/parametres.h"
-#include "modele/tablereglages.h"
+#include "partage/configuration.h"
+#include "partage/tablereglages.h"
 #include "reglages.h"
 
 namespace {
 
-Parametres& Actuels()
+Configuration& Actuels()
 {
-    return Parametres::Instance();
-}
-
-double Borne(double valeur, double min, double max)
-{
-    return std::min(std::max(valeur, min), max);
+    return Configuration::Instance();
 }
 
 wxStaticText* Etiquette(wxWindow* parent, const wxString& texte)
@@ -37,24 +31,6 @@ wxStaticText* Etiquette(wxWindow* parent, const wxString& texte)
 // The alleles of each pair, from 0, in the order of the lists per pair.
 using Paire = PaireDAlleles;
 const std::array<Paire, kMaxPaires>& kPaires = PairesDAlleles();
-
-// The bottleneck that the fields show while it is off, and that turning it on sets: in the
-// middle of the run, a tenth of the cap, for five generations.
-Goulot GoulotPropose(const Parametres& p)
-{
-    const PlagesDuGoulot plages = LesPlagesDuGoulot();
-    Goulot goulot;
-    goulot.generation = p.nbGenerations / 2;
-    goulot.effectif = std::max(plages.effectif.min, p.effectifMaxi / 10);
-    goulot.duree = 5;
-    return goulot;
-}
-
-// The bottleneck, set or proposed.
-Goulot GoulotAffiche()
-{
-    return Actuels().goulot.value_or(GoulotPropose(Actuels()));
-}
 
 // The fitness of the genotype of alleles a and b (from 0) of that lethality, as textbooks
 // write it: "w₁₂ = 0,900", to the thousandth that the lethalities are set to.
@@ -88,9 +64,9 @@ wxSlider* Reglages::NouveauCurseur(int max)
 void Reglages::CreeForces()
 {
     wxWindow* const page = pageForces;
-    titreHeterozygotes = Etiquette(page, L"Létalité des hétérozygotes (%)");
-    titreMutation = Etiquette(page, L"Mutation par copie (%)");
-    titreMigration = Etiquette(page, L"Migration (%)");
+    titreHeterozygotes = Etiquette(page, LeReglage(Cle::Heterozygotes).nom);
+    titreMutation = Etiquette(page, LeReglage(Cle::Mutations).nom);
+    titreMigration = Etiquette(page, LeReglage(Cle::Migration).nom);
     for (unsigned i = 0; i < 3; ++i) {
         lignesHeterozygotes[i] = Etiquette(page, wxString::Format("%u", i + 1));
         colonnesHeterozygotes[i] = Etiquette(page, wxString::Format("%u", i + 2));
@@ -109,7 +85,7 @@ void Reglages::CreeForces()
     curseurMigration = NouveauCurseur(100);
     champMigration = NouveauChamp(page);
     noteMigration = Etiquette(page, L"2 populations ou plus");
-    caseGoulot = new wxCheckBox(page, wxID_ANY, L"Goulot d'étranglement");
+    caseGoulot = new wxCheckBox(page, wxID_ANY, LeReglage(Cle::Goulot).nom);
     caseGoulot->SetToolTip(L"L'effectif plafonné pendant quelques générations");
     caseGoulot->Bind(wxEVT_CHECKBOX, &Reglages::OnGoulot, this);
     nomsGoulot = {Etiquette(page, L"génération"), Etiquette(page, L"effectif"), Etiquette(page, L"durée")};
@@ -176,83 +152,24 @@ void Reglages::DisposeForces()
 
 void Reglages::DefinitForces()
 {
-    const auto reglage = [this](Champ& champ, wxSlider* curseur, const Echelle* echelle, double unite, int decimales,
-                                std::function<double()> valeur, std::function<void(double)> fixe) {
-        reglages.push_back({&champ, curseur, echelle, [valeur] { return std::optional<double>(valeur()); },
-                            std::move(fixe), nullptr, unite, decimales, false});
+    const auto lie = [this](Champ& champ, wxSlider* curseur, Cle cle, unsigned indice) {
+        reglages.push_back({&champ, curseur, &LeReglage(cle), indice});
     };
-    // In per cent, as the homozygotes' lethalities.
-    const ::Reglage& heterozygotes = LeReglage("heterozygote_lethalities");
     for (unsigned k = 0; k < 6; ++k) {
-        const Paire paire = kPaires[k];
-        reglage(champsHeterozygotes[k], curseursHeterozygotes[k], &kEchelleFraction, 100.0, 1,
-                [paire] { return Actuels().LetaliteHeterozygote(paire.a, paire.b); },
-                [paire, &heterozygotes](double l) {
-                    Parametres& p = Actuels();
-                    if (paire.b < p.nbAlleles) {
-                        p.letalitesHeterozygotes[RangDePaire(paire.a, paire.b, p.nbAlleles)] =
-                            static_cast<float>(Borne(l, heterozygotes.min, heterozygotes.max));
-                    }
-                });
+        lie(champsHeterozygotes[k], curseursHeterozygotes[k], Cle::Heterozygotes, k);
     }
-    // In per cent, to a hundredth of a per cent.
-    const ::Reglage& mutations = LeReglage("mutations");
     for (unsigned k = 0; k < 4; ++k) {
-        reglage(champsMutation[k], curseursMutation[k], &kEchelleMutation, 100.0, 2,
-                [k] { return Actuels().Mutation(k); },
-                [k, &mutations](double m) {
-                    if (k < Actuels().nbAlleles) {
-                        Actuels().mutations[k] = static_cast<float>(Borne(m, mutations.min, mutations.max));
-                    }
-                });
+        lie(champsMutation[k], curseursMutation[k], Cle::Mutations, k);
     }
-    const ::Reglage& migration = LeReglage("migration");
-    reglage(champMigration, curseurMigration, &kEchelleMigration, 100.0, 1, [] { return Actuels().migration; },
-            [&migration](double m) { Actuels().migration = static_cast<float>(Borne(m, migration.min, migration.max)); });
-    // The bottleneck's values are set while it is on; its generation is one of the run's and
-    // its headcount at most the cap.
-    reglage(champGoulotGeneration, curseurGoulotGeneration, &kEchelleGenerations, 1.0, 0,
-            [] { return GoulotAffiche().generation; },
-            [](double g) {
-                Parametres& p = Actuels();
-                if (p.goulot) {
-                    const PlageDuGoulot plage = LesPlagesDuGoulot().generation;
-                    p.goulot->generation = static_cast<std::uint32_t>(
-                        Borne(g, plage.min, std::min<double>(plage.max, p.nbGenerations - 1.0)));
-                }
-            });
-    reglage(champGoulotEffectif, curseurGoulotEffectif, &kEchelleEffectif, 1.0, 0,
-            [] { return GoulotAffiche().effectif; },
-            [](double c) {
-                Parametres& p = Actuels();
-                if (p.goulot) {
-                    const PlageDuGoulot plage = LesPlagesDuGoulot().effectif;
-                    p.goulot->effectif =
-                        static_cast<std::uint32_t>(Borne(c, plage.min, std::min<double>(plage.max, p.effectifMaxi)));
-                }
-            });
-    reglage(champGoulotDuree, curseurGoulotDuree, &kEchelleNombre, 1.0, 0, [] { return GoulotAffiche().duree; },
-            [](double d) {
-                if (Actuels().goulot) {
-                    const PlageDuGoulot plage = LesPlagesDuGoulot().duree;
-                    Actuels().goulot->duree = static_cast<std::uint32_t>(Borne(d, plage.min, plage.max));
-                }
-            });
-}
-
-void Reglages::AccordeGoulot()
-{
-    // A bottleneck stays within the run when the generations or the cap come down.
-    Parametres& p = Actuels();
-    if (p.goulot) {
-        p.goulot->generation = std::min(p.goulot->generation, p.nbGenerations - 1);
-        p.goulot->effectif = std::min(p.goulot->effectif, p.effectifMaxi);
-    }
+    lie(champMigration, curseurMigration, Cle::Migration, 0);
+    lie(champGoulotGeneration, curseurGoulotGeneration, Cle::Goulot, 0);
+    lie(champGoulotEffectif, curseurGoulotEffectif, Cle::Goulot, 1);
+    lie(champGoulotDuree, curseurGoulotDuree, Cle::Goulot, 2);
 }
 
 void Reglages::SynchroniseForces()
 {
-    const Parametres& p = Actuels();
+    const Parametres& p = Actuels().parametres;
     for (unsigned k = 0; k < 6; ++k) {
         const bool enUsage = kPaires[k].b < p.nbAlleles;
         curseursHeterozygotes[k]->Show(enUsage);
@@ -275,7 +192,7 @@ void Reglages::SynchroniseForces()
     if (verrouille) {
         return;  // every control waits, disabled, for the end of the run
     }
-    const bool migration = p.nbPopulations >= 2;
+    const bool migration = Parametres::MigrationPossible(Actuels().lot.nbPopulations);
     curseurMigration->Enable(migration);
     champMigration.saisie->Enable(migration);
     for (wxWindow* controle : std::initializer_list<wxWindow*>{
@@ -287,7 +204,7 @@ void Reglages::SynchroniseForces()
 
 void Reglages::AfficheValeursSelectives()
 {
-    const Parametres& p = Actuels();
+    const Parametres& p = Actuels().parametres;
     for (unsigned k = 0; k < 4; ++k) {
         Ecrit(valeursSelectives[k], ValeurSelective(k, k, p.Letalite(k)));
     }
@@ -301,7 +218,7 @@ void Reglages::AfficheValeursSelectives()
 
 void Reglages::OnGoulot(wxCommandEvent&)
 {
-    Parametres& p = Actuels();
+    Parametres& p = Actuels().parametres;
     if (caseGoulot->GetValue()) {
         p.goulot = GoulotPropose(p);
     } else {

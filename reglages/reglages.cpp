@@ -13,6 +13,7 @@
 #include "cadre/cadre.h"
 #include "images/icone.xpm"
 #include "langue/dictionnaire.h"
+#include "partage/tablereglages.h"
 
 namespace {
 
@@ -168,16 +169,17 @@ void Reglages::CreeControles()
 void Reglages::CreeTextes()
 {
     wxWindow* const page = pagePopulation;
-    const auto colonne = [page](const wchar_t* titre, const wchar_t* bas, const wchar_t* haut) {
-        return Colonne{Etiquette(page, titre), Etiquette(page, bas), Etiquette(page, haut)};
+    // Each setting's title is its name in the table of settings.
+    const auto colonne = [page](Cle cle, const wchar_t* bas, const wchar_t* haut) {
+        return Colonne{Etiquette(page, LeReglage(cle).nom), Etiquette(page, bas), Etiquette(page, haut)};
     };
-    fecondite = colonne(L"Fécondité", L"5,0", L"2,0");
-    effectifMini = colonne(L"Effectif Mini", L"10000", L"0");
-    effectifMaxi = colonne(L"Effectif Maxi", L"10000", L"0");
-    generations = colonne(L"Nb générations", L"1000", L"0");
-    alleles = colonne(L"Nb d'allèles", L"4", L"2");
-    titreFrequences = Etiquette(page, L"Fréquences alléliques");
-    titreLetalites = Etiquette(page, L"Létalité");
+    fecondite = colonne(Cle::Fecondite, L"5,0", L"2,0");
+    effectifMini = colonne(Cle::Fondateurs, L"10000", L"0");
+    effectifMaxi = colonne(Cle::Plafond, L"10000", L"0");
+    generations = colonne(Cle::Generations, L"1000", L"0");
+    alleles = colonne(Cle::Alleles, L"4", L"2");
+    titreFrequences = Etiquette(page, LeReglage(Cle::Frequences).nom);
+    titreLetalites = Etiquette(page, LeReglage(Cle::Letalites).nom);
     bornesLetalite = {Etiquette(page, L" 0 %"), Etiquette(page, L"100 %")};
     bornesFrequence = {Etiquette(page, L" 0 %"), Etiquette(page, L"100 %")};
     for (unsigned k = 0; k < 4; ++k) {
@@ -185,8 +187,8 @@ void Reglages::CreeTextes()
         valeursSelectives[k] = Etiquette(page, wxEmptyString);
         valeursSelectives[k]->SetToolTip(kBulleValeurSelective);
     }
-    titrePopulations = Etiquette(page, L"Populations");
-    titreGraine = Etiquette(page, L"Graine");
+    titrePopulations = Etiquette(page, LeReglage(Cle::Populations).nom);
+    titreGraine = Etiquette(page, LeReglage(Cle::Graine).nom);
 }
 
 Reglages::Champ Reglages::NouveauChamp(wxWindow* page)
@@ -217,7 +219,7 @@ void Reglages::CreeChamps()
     champGraine.saisie->SetToolTip(L"Vide: une nouvelle graine à chaque mesure");
     boutonGraine = new wxButton(page, idGraine, L"Nouvelle graine", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
     boutonGraine->SetToolTip(L"Tire une graine au hasard");
-    caseCourbeAttendue = new wxCheckBox(page, idCourbeAttendue, L"Attendue");
+    caseCourbeAttendue = new wxCheckBox(page, idCourbeAttendue, LeReglage(Cle::Attendue).nom);
     caseCourbeAttendue->SetToolTip(L"Courbe attendue d'une population infinie");
 }
 

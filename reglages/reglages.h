@@ -8,8 +8,9 @@
 #include <wx/weakref.h>
 
 #include "disposition.h"
-#include "echelles.h"
 
+struct Echelle;
+struct Reglage;
 class wxButton;
 class wxCheckBox;
 class wxNotebook;
@@ -118,18 +119,20 @@ private:
     static constexpr const wchar_t* kBulleValeurSelective = L"Valeur sélective du génotype : w = 1 \u2212 létalité";
     static constexpr const wchar_t* kValeurSelectiveLaPlusLarge = L"w\u2081\u2081 = 0,000";
 
-    // One setting: where it is shown, and how it is read and written.
+    // One number of a setting: where it is shown, and its row of the table of settings,
+    // which says how it is read, held to its range, stored and shown.
     struct Reglage {
         Champ* champ;
-        wxSlider* curseur;                              // none for a setting only typed
-        const Echelle* echelle;                         // the slider's
-        std::function<std::optional<double>()> valeur;  // in the model's unit; none: empty
-        std::function<void(double)> fixe;               // clamps and stores a value
-        std::function<void()> efface;                   // what an empty field means, if anything
-        double unite;     // the field shows the value times this (100: per cent)
-        int decimales;    // with this many decimals, which is also what a typed value keeps
-        bool rejete;      // the text last typed in the field was no number
+        wxSlider* curseur;         // none for a setting only typed
+        const ::Reglage* ligne;    // its row
+        unsigned indice;           // which of its row's numbers: an allele, a pair, G, C or D
+        bool rejete = false;       // the text last typed in the field was no number
         int borne = 0;    // the number last typed was held at the setting's maximum (1), minimum (-1)
+
+        const Echelle* echelle() const;        // the slider's
+        std::optional<double> valeur() const;  // in the model's unit; none: an empty field
+        double unite() const;                  // the field shows the value times this
+        int decimales() const;                 // and with this many decimals
     };
 
     void CreePages();
@@ -145,8 +148,6 @@ private:
     void DefinitForces();
     // Shows the cells of the alleles in use, and the controls that apply to the settings.
     void SynchroniseForces();
-    // Keeps a bottleneck within the run when the generations or the cap came down.
-    void AccordeGoulot();
     // Writes every genotype's fitness from its lethality.
     void AfficheValeursSelectives();
     // Places a page's controls (at its paint) and keeps the window as large as the pages need.

@@ -1,6 +1,5 @@
 // The settings' values: how each one is read, clamped, stored and shown, whether it comes
 // from its slider, its field or a button.
-#include <algorithm>
 #include <cmath>
 
 #include <wx/checkbox.h>
@@ -11,82 +10,63 @@
 #include "langue/dictionnaire.h"
 #include "langue/texte.h"
 #include "modele/graine.h"
-#include "modele/parametres.h"
-#include "modele/tablereglages.h"
+#include "modele/regles.h"
+#include "partage/configuration.h"
+#include "partage/tablereglages.h"
 #include "saisie.h"
 #include "reglages.h"
 
 namespace {
 
 // The settings being edited: the program's one record.
-Parametres& Actuels()
+Configuration& Actuels()
 {
-    return Parametres::Instance();
-}
-
-// `valeur` brought between `min` and `max`, in that order: the lower bound first.
-double Borne(double valeur, double min, double max)
-{
-    return std::min(std::max(valeur, min), max);
-}
-
-// `valeur` brought within the range of the setting of that key.
-double Borne(double valeur, const char* cle)
-{
-    const Reglage& reglage = LeReglage(cle);
-    return Borne(valeur, reglage.min, reglage.max);
+    return Configuration::Instance();
 }
 
 }  // namespace
+
+const Echelle* Reglages::Reglage::echelle() const
+{
+    return ligne->EchelleDe(indice);
+}
+
+std::optional<double> Reglages::Reglage::valeur() const
+{
+    return ligne->nombre(Actuels(), indice);
+}
+
+double Reglages::Reglage::unite() const
+{
+    return ligne->unite;
+}
+
+int Reglages::Reglage::decimales() const
+{
+    return ligne->decimales;
+}
 
 void Reglages::DefinitReglages()
 {
     // The main window is told of every change: it shows some of the values, and the graphs
     // follow them all.
-    const auto reglage = [this](Champ& champ, wxSlider* curseur, const Echelle* echelle, int decimales,
-                                std::function<std::optional<double>()> valeur, std::function<void(double)> fixe) {
-        reglages.push_back(
-            {&champ, curseur, echelle, std::move(valeur), std::move(fixe), nullptr, 1.0, decimales, false});
+    const auto lie = [this](Champ& champ, wxSlider* curseur, Cle cle, unsigned indice) {
+        reglages.push_back({&champ, curseur, &LeReglage(cle), indice});
     };
-    reglage(champFecondite, curseurFecondite, &kEchelleFecondite, 3, [] { return Actuels().fecondite; },
-            [](double x) { Actuels().fecondite = static_cast<float>(Borne(x, "fertility")); });
-    reglage(champEffectifMini, curseurEffectifMini, &kEchelleEffectif, 0, [] { return Actuels().effectifMini; },
-            [](double n) {
-                const double fondateurs = Borne(n, LeReglage("founders").min, Actuels().effectifMaxi);
-                Actuels().effectifMini = static_cast<std::uint32_t>(fondateurs);
-            });
-    // The cap within its range; the founders held at it when it goes under them, as a
-    // settings file holds them.
-    reglage(champEffectifMaxi, curseurEffectifMaxi, &kEchelleEffectif, 0, [] { return Actuels().effectifMaxi; },
-            [](double n) {
-                Actuels().effectifMaxi = static_cast<std::uint32_t>(Borne(n, "cap"));
-                Actuels().effectifMini = std::min(Actuels().effectifMini, Actuels().effectifMaxi);
-            });
-    reglage(champGenerations, curseurGenerations, &kEchelleGenerations, 0, [] { return Actuels().nbGenerations; },
-            [](double n) { Actuels().nbGenerations = static_cast<std::uint32_t>(Borne(n, "generations")); });
-    // A new count resets every allele to an equal frequency and lethality 0, at the next
-    // reading through Ajuste.
-    reglage(champAlleles, curseurAlleles, &kEchelleNombre, 0, [] { return Actuels().Ajuste().nbAlleles; },
-            [](double n) {
-                Actuels().nbAlleles = static_cast<std::uint32_t>(Borne(n, "alleles"));
-                Actuels().Ajuste();
-            });
-    reglage(champPopulations, nullptr, nullptr, 0, [] { return Actuels().nbPopulations; },
-            [](double n) { Actuels().nbPopulations = static_cast<std::uint32_t>(Borne(n, "populations")); });
+    lie(champFecondite, curseurFecondite, Cle::Fecondite, 0);
+    lie(champEffectifMini, curseurEffectifMini, Cle::Fondateurs, 0);
+    // The founders held at the cap when it goes under them, as a settings file holds them.
+    lie(champEffectifMaxi, curseurEffectifMaxi, Cle::Plafond, 0);
+    lie(champGenerations, curseurGenerations, Cle::Generations, 0);
+    // A new count resets every allele to an equal frequency and lethality 0.
+    lie(champAlleles, curseurAlleles, Cle::Alleles, 0);
+    lie(champPopulations, nullptr, Cle::Populations, 0);
     // No seed fixed, an empty field: each run draws its own.
-    reglage(champGraine, nullptr, nullptr, 0, [] { return Actuels().graine; },
-            [](double g) { Actuels().graine = static_cast<std::uint32_t>(Borne(g, "seed")); });
-    reglages.back().efface = [] { Actuels().graine.reset(); };
+    lie(champGraine, nullptr, Cle::Graine, 0);
     // Per allele, in per cent.
     for (unsigned k = 0; k < 4; ++k) {
-        reglages.push_back({&champsFrequence[k], curseursFrequence[k], &kEchelleFraction,
-                            [k] { return Actuels().Frequence(k); },
-                            [k](double f) { Actuels().FixeFrequence(k, static_cast<float>(Borne(f, "frequencies"))); },
-                            nullptr, 100.0, 1, false});
-        reglages.push_back({&champsLetalite[k], curseursLetalite[k], &kEchelleFraction,
-                            [k] { return Actuels().Letalite(k); },
-                            [k](double l) { Actuels().FixeLetalite(k, static_cast<float>(Borne(l, "lethalities"))); },
-                            nullptr, 100.0, 1, false});
+        lie(champsFrequence[k], curseursFrequence[k], Cle::Frequences, k);
+        lie(champsLetalite[k], curseursLetalite[k], Cle::Letalites, k);
     }
 }
 
@@ -102,7 +82,7 @@ Reglages::Reglage* Reglages::ReglageDe(const wxObject* controle)
 
 void Reglages::Synchronise()
 {
-    const std::uint32_t n = Actuels().Ajuste().nbAlleles;
+    const std::uint32_t n = Actuels().parametres.nbAlleles;
     for (unsigned k = 2; k < 4; ++k) {
         const std::initializer_list<wxWindow*> rangee = {curseursFrequence[k], curseursLetalite[k],
                                                          champsFrequence[k].saisie, champsLetalite[k].saisie,
@@ -119,7 +99,7 @@ void Reglages::Synchronise()
         Affiche(r);
     }
     AfficheValeursSelectives();
-    caseCourbeAttendue->SetValue(Actuels().courbeAttendue);
+    caseCourbeAttendue->SetValue(Actuels().affichage.courbeAttendue);
 }
 
 void Reglages::Recharge()
@@ -134,12 +114,12 @@ void Reglages::Recharge()
 void Reglages::Affiche(Reglage& reglage)
 {
     const std::optional<double> valeur = reglage.valeur();
-    if (reglage.curseur != nullptr && reglage.curseur->GetValue() != reglage.echelle->position(*valeur)) {
-        reglage.curseur->SetValue(reglage.echelle->position(*valeur));
+    if (reglage.curseur != nullptr && reglage.curseur->GetValue() != reglage.echelle()->position(*valeur)) {
+        reglage.curseur->SetValue(reglage.echelle()->position(*valeur));
     }
     wxTextCtrl* saisie = reglage.champ->saisie;
     // With the language's decimal separator; a field reads either.
-    const wxString texte = valeur ? AvecDecimales(*valeur * reglage.unite, reglage.decimales) : wxString();
+    const wxString texte = valeur ? AvecDecimales(*valeur * reglage.unite(), reglage.decimales()) : wxString();
     // A field being typed in keeps what is typed until it is validated.
     if (!saisie->IsModified() && saisie->GetValue() != texte) {
         saisie->ChangeValue(texte);
@@ -157,7 +137,7 @@ void Reglages::AfficheNote(const Reglage& reglage)
 {
     // The founders are held at the cap when they are equal: they cannot pass it, and follow
     // it down.
-    const bool egaux = Actuels().effectifMini == Actuels().effectifMaxi;
+    const bool egaux = Actuels().parametres.effectifMini == Actuels().parametres.effectifMaxi;
     const wchar_t* cle = nullptr;
     if (reglage.rejete) {
         cle = L"pas un nombre";
@@ -185,11 +165,13 @@ void Reglages::Change(Reglage& reglage, std::optional<double> valeur)
         r.borne = 0;
     }
     if (valeur) {
-        reglage.fixe(*valeur);
+        FixeNombre(*reglage.ligne, Actuels(), reglage.indice, *valeur);
     } else {
-        reglage.efface();
+        reglage.ligne->efface(Actuels());
     }
-    AccordeGoulot();
+    // A bottleneck stays within the run, the founders under the cap, when the generations or
+    // the cap come down.
+    Accorde(Actuels().parametres, kReglesDesReglages);
     Synchronise();
     SignaleModification();
 }
@@ -200,8 +182,8 @@ void Reglages::Deplace(const wxSlider* curseur)
     const int position = curseur->GetValue();
     // An event at the position that the stored value already shows is a touch, not a
     // move: it must not replace a value typed between two of the slider's steps.
-    if (reglage != nullptr && position != reglage->echelle->position(*reglage->valeur())) {
-        Change(*reglage, reglage->echelle->valeur(position));
+    if (reglage != nullptr && position != reglage->echelle()->position(*reglage->valeur())) {
+        Change(*reglage, reglage->echelle()->valeur(position));
     }
 }
 
@@ -213,7 +195,7 @@ void Reglages::Valide(wxTextCtrl* saisie)
     }
     saisie->DiscardEdits();
     const wxString texte = saisie->GetValue();
-    if (reglage->efface && wxString(texte).Trim().Trim(false).empty()) {
+    if (reglage->ligne->efface != nullptr && wxString(texte).Trim().Trim(false).empty()) {
         Change(*reglage, std::nullopt);
         return;
     }
@@ -225,12 +207,12 @@ void Reglages::Valide(wxTextCtrl* saisie)
     }
     // What is typed keeps the precision that the field shows; a number that rounds to 0
     // from below is 0, not -0, which the field would show with its sign.
-    const double echelle = std::pow(10.0, reglage->decimales);
+    const double echelle = std::pow(10.0, reglage->decimales());
     const double tape = std::round(*nombre * echelle) + 0.0;
-    Change(*reglage, tape / echelle / reglage->unite);
+    Change(*reglage, tape / echelle / reglage->unite());
     // A number beyond what the setting takes is held at its bound, which the field shows:
     // the note says that it is the bound, and which.
-    const double garde = std::round(*reglage->valeur() * reglage->unite * echelle);
+    const double garde = std::round(*reglage->valeur() * reglage->unite() * echelle);
     reglage->borne = tape > garde ? 1 : tape < garde ? -1 : 0;
     AfficheNote(*reglage);
 }
@@ -258,12 +240,12 @@ void Reglages::OnLetalite4(wxScrollEvent&) { Deplace(curseursLetalite[3]); }
 
 void Reglages::OnPlus(wxCommandEvent&)
 {
-    Change(*ReglageDe(curseurEffectifMini), Actuels().effectifMini + 1.0);
+    Change(*ReglageDe(curseurEffectifMini), Actuels().parametres.effectifMini + 1.0);
 }
 
 void Reglages::OnMoins(wxCommandEvent&)
 {
-    Change(*ReglageDe(curseurEffectifMini), Actuels().effectifMini - 1.0);
+    Change(*ReglageDe(curseurEffectifMini), Actuels().parametres.effectifMini - 1.0);
 }
 
 void Reglages::OnSaisie(wxCommandEvent& evenement)
@@ -288,6 +270,6 @@ void Reglages::OnNouvelleGraine(wxCommandEvent&)
 
 void Reglages::OnCourbeAttendue(wxCommandEvent&)
 {
-    Actuels().courbeAttendue = caseCourbeAttendue->GetValue();
+    Actuels().affichage.courbeAttendue = caseCourbeAttendue->GetValue();
     SignaleModification();
 }

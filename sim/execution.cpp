@@ -86,10 +86,9 @@ Devenir UnRun(const Options& o, std::uint32_t graine, SortieDesRuns::Part& part)
 // come, so that a reader that goes away stops the runs at once, the others' after the last.
 bool ExecuteIles(const Options& o, SortieDesRuns& sortieDesRuns, std::FILE* sortie, std::string& erreur)
 {
-    Parametres parametres = o.parametres;
-    parametres.nbPopulations = o.runs;
+    const Parametres& parametres = o.parametres;
     const Garde garde = sortieDesRuns.AGarder();
-    Replicats iles(parametres, *parametres.graine, garde);
+    Replicats iles(parametres, o.lot.nbPopulations, *o.lot.graine, garde);
     Atelier atelier(NbFils(o));
     const std::unique_ptr<SortieDesRuns::Part> premiere = sortieDesRuns.PartDuRun(1, GraineDuRun(iles.Graine(), 1));
     for (std::uint32_t g = 0; g < parametres.nbGenerations; ++g) {
@@ -128,15 +127,15 @@ bool ExecuteSepares(const Options& o, SortieDesRuns& sortieDesRuns, std::FILE* s
     const std::uint64_t parLot = 8ULL * atelier.NbFils();
     std::vector<std::unique_ptr<SortieDesRuns::Part>> parts;
     std::vector<Devenir> devenirs;
-    for (std::uint64_t premier = 1; premier <= o.runs; premier += parLot) {
-        const auto nombre = static_cast<std::size_t>(std::min<std::uint64_t>(parLot, o.runs - premier + 1));
+    for (std::uint64_t premier = 1; premier <= o.lot.nbPopulations; premier += parLot) {
+        const auto nombre = static_cast<std::size_t>(std::min<std::uint64_t>(parLot, o.lot.nbPopulations - premier + 1));
         parts.clear();
         for (std::size_t i = 0; i < nombre; ++i) {
-            parts.push_back(sortieDesRuns.PartDuRun(premier + i, GraineDuRun(*o.parametres.graine, premier + i)));
+            parts.push_back(sortieDesRuns.PartDuRun(premier + i, GraineDuRun(*o.lot.graine, premier + i)));
         }
         devenirs.assign(nombre, Devenir());
         atelier.Execute(nombre, [&](std::size_t i) {
-            devenirs[i] = UnRun(o, GraineDuRun(*o.parametres.graine, premier + i), *parts[i]);
+            devenirs[i] = UnRun(o, GraineDuRun(*o.lot.graine, premier + i), *parts[i]);
         });
         for (std::size_t i = 0; i < nombre; ++i) {
             if (!Ecrit(sortie, parts[i]->Texte(devenirs[i]), erreur)) {

@@ -34,7 +34,7 @@ public:
     virtual std::string Fin() const { return std::string(); }
 };
 
-// Runs every run of the options, their seeds derived from options.parametres.graine (which
+// Runs every run of the options, their seeds derived from options.lot.graine (which
 // must be set), on options.fils threads, and writes the CSV to `sortie` in run order as the
 // runs are done: the runs' lines, their summary, or what the view of options.vue shows of
 // them (ecritvues.h). Stops at the first write that fails and returns false with the reason

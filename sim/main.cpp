@@ -35,7 +35,7 @@ int main(int argc, char** argv)
     case Demande::Runs:
         break;
     }
-    std::optional<std::uint32_t>& graine = options.parametres.graine;
+    std::optional<std::uint32_t>& graine = options.lot.graine;
     if (!graine) {
         // Shown so that the run can be replayed.
         graine = NouvelleGraine();

@@ -1,14 +1,15 @@
 #include "options.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <optional>
 #include <sstream>
 
 #include "formats/citation.h"
-#include "formats/fichierreglages.h"
-#include "formats/valeurs.h"
-#include "modele/tablereglages.h"
+#include "partage/fichierreglages.h"
+#include "partage/tablereglages.h"
+#include "partage/valeurs.h"
 
 namespace {
 
@@ -18,26 +19,46 @@ struct Refus {
     std::string message;
 };
 
-// The runner's own options that take a number, read by the same rules as the settings.
-// The runs are the program's populations (population p is run p): the same range.
-Reglage Runs()
+// The runner's own options, read by the same rules as the settings: a row of the table of
+// another option, in no file, with its own range and its own line in --help.
+Reglage DuRunner(Cle comme, std::string_view option, Plage plage, const char* argument, const char* aide)
 {
-    Reglage runs = LeReglage("populations");
-    runs.cle = "";
-    runs.option = "runs";
-    return runs;
+    Reglage reglage = LeReglage(comme);
+    reglage.cle = "";
+    reglage.option = option;
+    reglage.plage = plage;
+    reglage.argument = argument;
+    reglage.aide = aide;
+    return reglage;
 }
-const Reglage kRuns = Runs();
-const Reglage kJobs = {"", "jobs", Sorte::Entier, 1, 256, nullptr, nullptr};
 
+// The runs are the program's populations (population p is run p): the same range.
+const Reglage kRuns =
+    DuRunner(Cle::Populations, "runs", kReglesDesReglages[Grandeur::Populations], "R", "number of runs, {range} [1]");
+const Reglage kJobs = DuRunner(Cle::Populations, "jobs", {1, 256}, "J",
+                               "threads computing the runs, {range}; the output is the same\n"
+                               "for every J [one per processor]");
 // The frequencies used as written, each one's single-precision value filling the founders'
 // table as the model does, for checking the model against its literal form.
-const Reglage kFrequencesBrutes = {"", "raw-freq", Sorte::ParAllele, 0, 1, nullptr, nullptr};
+const Reglage kFrequencesBrutes =
+    DuRunner(Cle::Frequences, "raw-freq", kReglesDesReglages[Grandeur::Frequence], "f1,...,fK",
+             "starting frequencies used exactly as written, adding up to 1\n"
+             "(within 1e-6), each one's single-precision value filling the\n"
+             "founders' table: the model without the thousandths, for checking\n"
+             "it against its literal form (the program never runs this way)");
+const Reglage kSettings = DuRunner(Cle::Populations, "settings", {0, 0}, "FILE",
+                                   "the settings of a .morvane file, as the program's Open settings\n"
+                                   "reads them; the options given with it override it, wherever\n"
+                                   "they stand, and the settings that neither gives take their\n"
+                                   "defaults. Its populations are the runs (population p of the\n"
+                                   "program is run p), its seed the seed; expected (the program's\n"
+                                   "expected curve) and display (its high contrast) are read and\n"
+                                   "ignored");
 constexpr double kEcartDeSommeBrute = 1e-6;
 
 std::string Attendu(const Reglage& reglage)
 {
-    const std::string plage = BorneEnTexte(reglage, reglage.min) + " to " + BorneEnTexte(reglage, reglage.max);
+    const std::string plage = PlageEnTexte(reglage, reglage.plage);
     switch (reglage.sorte) {
     case Sorte::Entier: return "expected a whole number from " + plage;
     case Sorte::Decimal: return "expected a number from " + plage;
@@ -83,13 +104,19 @@ std::string Somme(double somme)
 
 // The command line read: the values of the options and of the last settings file, and
 // where each comes from, for the messages.
+// The key of a setting, which the values given are found by.
+std::string CleDe(Cle id)
+{
+    return std::string(LeReglage(id).cle);
+}
+
 class Lecteur {
 public:
     explicit Lecteur(Options& o) : o_(o) {}
 
     bool Connu(const std::string& nom) const
     {
-        return ReglageDOption(nom) != nullptr || nom == "settings" || nom == kRuns.option ||
+        return ReglageDOption(nom) != nullptr || nom == kSettings.option || nom == kRuns.option ||
                nom == kJobs.option || nom == kFrequencesBrutes.option;
     }
 
@@ -97,7 +124,7 @@ public:
     {
         if (const Reglage* reglage = ReglageDOption(nom)) {
             options_[std::string(reglage->cle)] = Lit(ReglageDuRunner(*reglage), texte);
-        } else if (nom == "settings") {
+        } else if (nom == kSettings.option) {
             LitLeFichier(texte);
         } else if (nom == kRuns.option) {
             runs_ = Entier(kRuns, texte);
@@ -112,7 +139,7 @@ public:
     // several of them.
     void Termine()
     {
-        if (frequencesBrutes_ && options_.count("frequencies") != 0) {
+        if (frequencesBrutes_ && options_.count(CleDe(Cle::Frequences)) != 0) {
             throw Refus{"--raw-freq: not with --freq, which sets the same frequencies by another rule"};
         }
         Valeurs valeurs = fichier_.valeurs;
@@ -121,20 +148,20 @@ public:
         }
         VerifiePlafond(valeurs);
         Incoherence incoherence;
-        if (!Assemble(valeurs, o_.parametres, incoherence)) {
-            const std::string origine = Origine(LeReglage(incoherence.cle));
+        Configuration configuration;
+        if (!Assemble(valeurs, kReglesDuRunner, configuration, incoherence)) {
+            const std::string origine = Origine(*ReglageDeCle(incoherence.cle));
             throw Incoherent(origine, incoherence);
         }
+        o_.parametres = configuration.parametres;
+        o_.lot = configuration.lot;
         if (frequencesBrutes_) {
             AppliqueFrequencesBrutes();
         }
-        const auto populations = fichier_.valeurs.find("populations");
         // With migration the runs are the populations of one run of the program, which
         // the range of --runs and of a file's populations keeps to the program's number;
         // among one run, as in the program with one population, migration does nothing.
-        o_.runs = runs_.value_or(populations != fichier_.valeurs.end()
-                                     ? static_cast<std::uint32_t>(std::get<std::uint64_t>(populations->second))
-                                     : 1);
+        o_.lot.nbPopulations = runs_.value_or(o_.lot.nbPopulations);
     }
 
 private:
@@ -190,26 +217,28 @@ private:
     // against the other is refused.
     void VerifiePlafond(const Valeurs& valeurs) const
     {
-        if (options_.count("founders") == 0 && options_.count("cap") == 0) {
+        const std::string fondateursDonnes = CleDe(Cle::Fondateurs);
+        const std::string plafondDonne = CleDe(Cle::Plafond);
+        if (options_.count(fondateursDonnes) == 0 && options_.count(plafondDonne) == 0) {
             return;
         }
         const Parametres defauts;
-        const auto valeur = [&](const char* cle, std::uint32_t parDefaut) {
+        const auto valeur = [&](const std::string& cle, std::uint32_t parDefaut) {
             const auto v = valeurs.find(cle);
             return v == valeurs.end() ? parDefaut : static_cast<std::uint32_t>(std::get<std::uint64_t>(v->second));
         };
-        const std::uint32_t fondateurs = valeur("founders", defauts.effectifMini);
-        const std::uint32_t plafond = valeur("cap", defauts.effectifMaxi);
+        const std::uint32_t fondateurs = valeur(fondateursDonnes, defauts.effectifMini);
+        const std::uint32_t plafond = valeur(plafondDonne, defauts.effectifMaxi);
         if (plafond >= fondateurs) {
             return;
         }
         std::string origine;
-        if (options_.count("cap") == 0) {
-            origine = valeurs.count("cap") != 0 ? " (the cap of " + Cite(cheminDuFichier_) + ")" : " (the default)";
+        if (options_.count(plafondDonne) == 0) {
+            origine = valeurs.count(plafondDonne) != 0 ? " (the cap of " + Cite(cheminDuFichier_) + ")" : " (the default)";
         }
-        const Reglage& cap = LeReglage("cap");
+        const Reglage& cap = LeReglage(Cle::Plafond);
         throw Refus{"--cap: expected a whole number from the number of founders (" + std::to_string(fondateurs) +
-                    ") to " + BorneEnTexte(cap, cap.max) + ", got " + std::to_string(plafond) + origine};
+                    ") to " + BorneEnTexte(cap, cap.plage.max) + ", got " + std::to_string(plafond) + origine};
     }
 
     void AppliqueFrequencesBrutes()
@@ -225,7 +254,8 @@ private:
         if (std::fabs(somme - 1.0) > kEcartDeSommeBrute) {
             throw Refus{"--raw-freq: the frequencies must add up to 1 (within 1e-6), they add up to " + Somme(somme)};
         }
-        o_.parametres.frequences.assign(f.begin(), f.end());
+        o_.parametres.frequences.fill(0.0f);
+        std::copy(f.begin(), f.end(), o_.parametres.frequences.begin());
     }
 
     Options& o_;
@@ -299,37 +329,29 @@ Demande LitOptions(const std::vector<std::string>& arguments, Options& o, std::s
 
 namespace {
 
-// One option in --help: what follows its name, and what it does, line by line. {range},
-// {max} and {default} are filled in from its row: the table's ranges, and the value of a
-// record left at its defaults.
-struct LigneDAide {
-    const Reglage& reglage;
-    const char* argument;
-    const char* texte;
-};
-
 std::string Remplace(std::string texte, const std::string& champ, const std::string& valeur)
 {
     const std::size_t position = texte.find(champ);
     return position == std::string::npos ? texte : texte.replace(position, champ.size(), valeur);
 }
 
-std::string Option(const LigneDAide& ligne)
+// One option in --help: what follows its name, and what it does, line by line, from its row.
+// {range}, {max} and {default} are filled in from the row: its range, and the value of a
+// record left at its defaults.
+std::string Option(const Reglage& r)
 {
-    const Reglage& r = ligne.reglage;
-    std::string texte = Remplace(ligne.texte, "{range}", BorneEnTexte(r, r.min) + " to " + BorneEnTexte(r, r.max));
-    texte = Remplace(texte, "{max}", BorneEnTexte(r, r.max));
-    const PlagesDuGoulot goulot = LesPlagesDuGoulot();
-    const auto plage = [](const PlageDuGoulot& p) { return std::to_string(p.min) + " to " + std::to_string(p.max); };
-    texte = Remplace(texte, "{generation}", plage(goulot.generation));
-    texte = Remplace(texte, "{headcount}", plage(goulot.effectif));
-    texte = Remplace(texte, "{length}", plage(goulot.duree));
+    std::string texte = Remplace(r.aide, "{range}", PlageEnTexte(r, r.plage));
+    texte = Remplace(texte, "{max}", BorneEnTexte(r, r.plage.max));
+    const Reglage& goulot = LeReglage(Cle::Goulot);
+    texte = Remplace(texte, "{generation}", PlageEnTexte(goulot, goulot.PlageDe(0)));
+    texte = Remplace(texte, "{headcount}", PlageEnTexte(goulot, goulot.PlageDe(1)));
+    texte = Remplace(texte, "{length}", PlageEnTexte(goulot, goulot.PlageDe(2)));
     if (texte.find("{default}") != std::string::npos) {
-        texte = Remplace(texte, "{default}", TexteDeValeur(*r.lit(Parametres()), ","));
+        texte = Remplace(texte, "{default}", TexteDeValeur(*r.lit(Configuration()), ","));
     }
     // The description in its column, under the option when the option does not leave room.
     constexpr std::size_t kColonne = 22;
-    std::string debut = "  --" + std::string(r.option) + " " + ligne.argument;
+    std::string debut = "  --" + std::string(r.option) + " " + r.argument;
     debut = debut.size() < kColonne ? debut + std::string(kColonne - debut.size(), ' ')
                                     : debut + "\n" + std::string(kColonne, ' ');
     std::string option;
@@ -344,71 +366,19 @@ std::string Option(const LigneDAide& ligne)
 
 std::string TexteAide()
 {
-    const Reglage kSettings = {"", "settings", Sorte::Entier, 0, 0, nullptr, nullptr};
-    const Reglage generations = ReglageDuRunner(LeReglage("generations"));
-    const LigneDAide options[] = {
-        {LeReglage("seed"), "S",
-         "seed of run 1, {range}; run r >= 2 gets its own seed,\n"
-         "derived from S and r (see the seed column)\n"
-         "[a new one each time; it is written on stderr]"},
-        {LeReglage("alleles"), "K", "number of alleles, {range} [{default}]"},
-        {LeReglage("frequencies"), "f1,...,fK",
-         "starting frequency of each allele, {range}, adding up to 1\n"
-         "(within 0.001), taken as the program takes them: in whole\n"
-         "thousandths adding up to 1, in proportion to those given\n"
-         "[equal frequencies]"},
-        {LeReglage("lethalities"), "l1,...,lK", "lethality of each allele's homozygote, {range} [all 0]"},
-        {LeReglage("founders"), "N", "headcount of the first generation, {range} [{default}]"},
-        {LeReglage("cap"), "N", "upper bound of the headcount, founders to {max} [{default}]"},
-        {generations, "G",
-         "generations per run, {range} [{default}]: beyond the\n"
-         "settings' range, for the runs that the program continued"},
-        {LeReglage("fertility"), "F", "mean number of children per couple, {range} [{default}]"},
-        {LeReglage("heterozygote_lethalities"), "h12[,h13,...]",
-         "lethality of each heterozygote, {range}, one per pair of alleles\n"
-         "in the order 1-2, 1-3, 1-4, 2-3, 2-4, 3-4 as far as there are\n"
-         "alleles (1, 3 or 6 values); with --lethal, every genotype's own\n"
-         "survival: selection with any dominance [all 0]"},
-        {LeReglage("mutations"), "m1,...,mK",
-         "chance that a copy of each allele that a child inherits turns\n"
-         "into one of the other alleles, chosen uniformly, {range} per\n"
-         "generation; a rate below about 1e-16 acts as 0, as no run makes\n"
-         "enough copies for one of them to mutate [all 0]"},
-        {LeReglage("migration"), "M",
-         "chance that a child emigrates, {range}; the emigrants of all the\n"
-         "runs are pooled, shuffled and shared among the runs in equal\n"
-         "shares under their cap, a run that died out receiving its share\n"
-         "too, so the runs are computed together as the islands of one\n"
-         "run of the program (among one run, as among one population, it\n"
-         "does nothing) [0]"},
-        {LeReglage("bottleneck"), "G,C,D",
-         "the cap is C for generations G to G+D-1 (the generation column,\n"
-         "which the founders, held at --cap, come before), then --cap\n"
-         "again: G {generation} (below --generations), C {headcount}\n"
-         "(at most --cap), D {length} (it may run past the last\n"
-         "generation) [none]"},
-        {kRuns, "R", "number of runs, {range} [1]"},
-        {kJobs, "J",
-         "threads computing the runs, {range}; the output is the same\n"
-         "for every J [one per processor]"},
-        {kSettings, "FILE",
-         "the settings of a .morvane file, as the program's Open settings\n"
-         "reads them; the options given with it override it, wherever\n"
-         "they stand, and the settings that neither gives take their\n"
-         "defaults. Its populations are the runs (population p of the\n"
-         "program is run p), its seed the seed; expected (the program's\n"
-         "expected curve) and display (its high contrast) are read and\n"
-         "ignored"},
-        {kFrequencesBrutes, "f1,...,fK",
-         "starting frequencies used exactly as written, adding up to 1\n"
-         "(within 1e-6), each one's single-precision value filling the\n"
-         "founders' table: the model without the thousandths, for checking\n"
-         "it against its literal form (the program never runs this way)"},
-    };
+    // The seed first, which names a run; then every setting of an option, in the order of
+    // the table; then the runner's own.
+    std::vector<Reglage> options = {LeReglage(Cle::Graine)};
+    for (const Reglage& reglage : TableDesReglages()) {
+        if (!reglage.option.empty() && reglage.id != Cle::Graine) {
+            options.push_back(ReglageDuRunner(reglage));
+        }
+    }
+    options.insert(options.end(), {kRuns, kJobs, kSettings, kFrequencesBrutes});
     std::string texte = "Usage: morvane-sim [options]\n\n"
                         "Runs the population model without windows and writes what the program plots, as CSV.\n\n"
                         "Options (defaults in brackets):\n";
-    for (const LigneDAide& option : options) {
+    for (const Reglage& option : options) {
         texte += Option(option);
     }
     return texte + R"(  --summary           one line per run instead of one per generation

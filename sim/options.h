@@ -13,9 +13,10 @@ enum class VueRunner { Aucune, Heterozygotie, Distribution, Genotypes };
 // runs them and writes them.
 struct Options {
     // Every value checked against its range; the defaults where neither an option nor the
-    // settings file gives one. parametres.graine: none for a new seed from NouvelleGraine.
+    // settings file gives one. The batch's populations are the runs; its seed, none for a
+    // new seed from NouvelleGraine.
     Parametres parametres;
-    std::uint32_t runs = 1;
+    Lot lot;
     unsigned fils = 0;  // threads; 0: one per processor
     bool resume = false;
     Precision precision = Precision::QuatreDecimales;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "modele/parametres.h"
+#include "partage/configuration.h"
 
 inline void ExpectMemesReglages(const Parametres& a, const Parametres& b, const std::string& cas)
 {
@@ -15,12 +16,17 @@ inline void ExpectMemesReglages(const Parametres& a, const Parametres& b, const 
     EXPECT_EQ(a.effectifMaxi, b.effectifMaxi) << cas;
     EXPECT_EQ(a.nbGenerations, b.nbGenerations) << cas;
     EXPECT_EQ(a.fecondite, b.fecondite) << cas;
-    EXPECT_EQ(a.nbPopulations, b.nbPopulations) << cas;
-    EXPECT_EQ(a.graine, b.graine) << cas;
-    EXPECT_EQ(a.courbeAttendue, b.courbeAttendue) << cas;
-    EXPECT_EQ(a.contraste, b.contraste) << cas;
     EXPECT_EQ(a.letalitesHeterozygotes, b.letalitesHeterozygotes) << cas;
     EXPECT_EQ(a.mutations, b.mutations) << cas;
     EXPECT_EQ(a.migration, b.migration) << cas;
     EXPECT_EQ(a.goulot, b.goulot) << cas;
+}
+
+inline void ExpectMemesReglages(const Configuration& a, const Configuration& b, const std::string& cas)
+{
+    ExpectMemesReglages(a.parametres, b.parametres, cas);
+    EXPECT_EQ(a.lot.nbPopulations, b.lot.nbPopulations) << cas;
+    EXPECT_EQ(a.lot.graine, b.lot.graine) << cas;
+    EXPECT_EQ(a.affichage.courbeAttendue, b.affichage.courbeAttendue) << cas;
+    EXPECT_EQ(a.affichage.contraste, b.affichage.contraste) << cas;
 }

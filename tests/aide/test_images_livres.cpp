@@ -29,7 +29,7 @@ protected:
     // A run of the settings given to its end, in each language, its seed shown in the panel
     // with its summary; then the window as it shows, at the size the books give it, or only
     // its graph of allele frequencies.
-    void Capture(const std::string& nom, const Parametres& reglages, const wxString& graine, bool fenetre)
+    void Capture(const std::string& nom, const Configuration& reglages, const wxString& graine, bool fenetre)
     {
         const char* suffixes[] = {"fra", "eng", "esp"};
         for (int langue = 0; langue < 3; ++langue) {
@@ -37,7 +37,7 @@ protected:
             // Each language's picture of the same run, as a run a class would make first: no
             // tally of the same run made in another language.
             f.cumul = Cumul();
-            Parametres::Instance() = reglages;
+            Configuration::Instance() = reglages;
             IndiceLangue() = langue;
             f.parametresModifies = true;
             f.aRetraduire = true;
@@ -67,15 +67,15 @@ protected:
     }
 
     // Twenty populations of this headcount, two alleles at 50 %, 200 generations, seed 12.
-    static Parametres Vingt(std::uint32_t effectif)
+    static Configuration Vingt(std::uint32_t effectif)
     {
-        Parametres reglages;
-        reglages.nbPopulations = 20;
-        reglages.effectifMini = effectif;
-        reglages.effectifMaxi = effectif;
-        reglages.fecondite = 2.5f;
-        reglages.nbGenerations = 200;
-        reglages.graine = 12;
+        Configuration reglages;
+        reglages.lot.nbPopulations = 20;
+        reglages.parametres.effectifMini = effectif;
+        reglages.parametres.effectifMaxi = effectif;
+        reglages.parametres.fecondite = 2.5f;
+        reglages.parametres.nbGenerations = 200;
+        reglages.lot.graine = 12;
         return reglages;
     }
 
@@ -86,8 +86,8 @@ protected:
 
 TEST_F(ImagesDesLivres, LaFenetreALaFinDUneMesureParDefaut)
 {
-    Parametres reglages;
-    reglages.graine = 42;
+    Configuration reglages;
+    reglages.lot.graine = 42;
     Capture("fenetre", reglages, "42", true);
 }
 
@@ -101,14 +101,14 @@ TEST_F(ImagesDesLivres, VingtPopulationsDeCentEtDeCinqMille)
 TEST_F(ImagesDesLivres, UnLetalRecessifEtSaCourbeAttendue)
 {
     // Three populations of 300, allele 1 at 33 % and lethal when carried twice.
-    Parametres reglages;
-    reglages.nbPopulations = 3;
-    reglages.effectifMini = 300;
-    reglages.effectifMaxi = 300;
-    reglages.fecondite = 2.5f;
-    reglages.frequences = {0.33f, 0.67f};
-    reglages.letalites = {1.0f, 0.0f};
-    reglages.courbeAttendue = true;
-    reglages.graine = 7;
+    Configuration reglages;
+    reglages.lot.nbPopulations = 3;
+    reglages.parametres.effectifMini = 300;
+    reglages.parametres.effectifMaxi = 300;
+    reglages.parametres.fecondite = 2.5f;
+    reglages.parametres.frequences = {0.33f, 0.67f};
+    reglages.parametres.letalites = {1.0f, 0.0f};
+    reglages.affichage.courbeAttendue = true;
+    reglages.lot.graine = 7;
     Capture("attendue", reglages, "7", false);
 }

@@ -11,7 +11,7 @@
 
 #include "fenetre/tablecommandes.h"
 #include "langue/dictionnaire.h"
-#include "modele/tablereglages.h"
+#include "partage/tablereglages.h"
 #include "sim/pages.h"
 
 namespace {

@@ -194,13 +194,12 @@ void MontreEtAttend(wxWindow* fenetre, wxWindow* temoin)
 void Retablit()
 {
     MainFrame& f = *FenetrePrincipale();
-    Parametres::Instance() = Parametres();
+    Configuration::Instance() = Configuration();
     IndiceLangue() = 0;
     f.reglages->Recharge();
     f.graphFrequences->EffacePoints();
     f.graphEffectif->EffacePoints();
     f.ChoisitVue(0);
-    f.alleleSeul = -1;
     f.echelleFrequences = 0;
     f.choixSuivie->SetValue(0);
     f.aRetraduire = true;

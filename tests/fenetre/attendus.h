@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "modele/parametres.h"
+#include "partage/configuration.h"
 #include "modele/simulation.h"
 #include "modele/statistiques.h"
 #include "reference/reference.h"
@@ -16,7 +17,7 @@ struct Generation {
 // The generations of a run from the window's settings and this seed.
 inline std::vector<Generation> Attendus(std::uint32_t graine)
 {
-    Simulation simulation(Parametres::Instance(), graine);
+    Simulation simulation(Configuration::Instance().parametres, graine);
     std::vector<Generation> attendus;
     simulation.CreePopulation();
     for (std::uint32_t g = 0; g < simulation.parametres.nbGenerations; ++g) {

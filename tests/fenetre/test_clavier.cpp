@@ -264,7 +264,7 @@ TEST_F(Clavier, LaCommandeDesReglagesLesAmeneDevantAvecLeFocus)
     }
     // During a run: the settings come forward locked, their window taking the keys, and
     // Escape pressed there stops the run.
-    Parametres::Instance().nbGenerations = 1000;
+    Configuration::Instance().parametres.nbGenerations = 1000;
     f.delaiAffichage = MainFrame::Horloge::duration::zero();  // every generation drawn
     principaleDevant();
     bool demande = false;
@@ -305,7 +305,7 @@ TEST_F(Clavier, LesRaccourcisEnvoientLeursCommandes)
 {
     // After a run, which Continue (F7) takes on; the commands are caught on their way: none
     // is carried out. Space, the Pause command's key, has nothing to pause at rest.
-    Parametres::Instance().nbGenerations = 10;
+    Configuration::Instance().parametres.nbGenerations = 10;
     Commande(idMesure);
     ASSERT_TRUE(Attend([this] { return !f.enCours && f.mesure; }));
     std::vector<wxWindowID> recues;

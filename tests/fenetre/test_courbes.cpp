@@ -48,10 +48,10 @@ protected:
     void TearDown() override { Retablit(); }
 
     // A run of these settings to its end, with a seed, in a language, the window shown.
-    void Lance(const Parametres& reglages, int langue)
+    void Lance(const Configuration& reglages, int langue)
     {
-        Parametres::Instance() = reglages;
-        Parametres::Instance().graine = 11;
+        Configuration::Instance() = reglages;
+        Configuration::Instance().lot.graine = 11;
         IndiceLangue() = langue;
         f.aRetraduire = true;
         f.SignaleModification();
@@ -121,19 +121,19 @@ TEST_F(Courbes_, LaCourbeDUnePopulationSeVoitSurSaCourbeAttendue)
     // high-contrast display.
     for (const char* exercice : {"ex_avantage", "ex_dominance", "ex_letal", "ex_mutation"}) {
         ASSERT_TRUE(f.ChargeReglages(wxString(MORVANE_SOURCES) + "/donnees/exercices/" + exercice + ".morvane"));
-        const Parametres reglages = Parametres::Instance();
+        const Configuration reglages = Configuration::Instance();
         for (int langue = 0; langue < 3; ++langue) {
             for (const bool contraste : {false, true}) {
                 SCOPED_TRACE(testing::Message() << exercice << ", " << kLangues[langue] << (contraste ? ", high contrast" : ""));
-                Parametres r = reglages;
-                r.contraste = contraste;
+                Configuration r = reglages;
+                r.affichage.contraste = contraste;
                 Lance(r, langue);
                 const Tgraphique& g = *f.graphFrequences;
                 Plan plan;
                 const wxImage image = Montre(g, plan);
                 for (unsigned s = 0; s < g.NbCourbes(); ++s) {
                     const Courbe& c = g.Courbes()[s];
-                    ASSERT_EQ(c.points.size(), static_cast<std::size_t>(r.nbGenerations));
+                    ASSERT_EQ(c.points.size(), static_cast<std::size_t>(r.parametres.nbGenerations));
                     EXPECT_GE(PartVue(g, image, plan, c.points, c.couleur), 0.97) << c.nom;
                     EXPECT_GE(PartVue(g, image, plan, c.attendue, Melange(c.couleur, g.couleurFond, 1, 2)), 0.5) << c.nom;
                 }
@@ -152,11 +152,11 @@ TEST_F(Courbes_, LaMoyenneDePlusieursPopulationsALEcran)
     // the mean of the points of the populations that have one at each generation, and named
     // in the key.
     ASSERT_TRUE(f.ChargeReglages(wxString(MORVANE_SOURCES) + "/donnees/exercices/ex_derive.morvane"));
-    Parametres reglages = Parametres::Instance();
+    Configuration reglages = Configuration::Instance();
     for (const bool attendue : {false, true}) {
         for (int langue = 0; langue < 3; ++langue) {
             SCOPED_TRACE(testing::Message() << kLangues[langue] << (attendue ? ", expected curve" : ""));
-            reglages.courbeAttendue = attendue;
+            reglages.affichage.courbeAttendue = attendue;
             Lance(reglages, langue);
             for (const Tgraphique* g : {f.graphFrequences, f.graphEffectif}) {
                 SCOPED_TRACE(g->titre);
@@ -185,8 +185,8 @@ TEST_F(Courbes_, LaCleSurLaPageEtDansLesImages)
     // The picture (PNG and SVG) and the printed page share the drawing: the key's names are
     // written there too, in the language of the moment.
     ASSERT_TRUE(f.ChargeReglages(wxString(MORVANE_SOURCES) + "/donnees/exercices/ex_derive.morvane"));
-    Parametres reglages = Parametres::Instance();
-    reglages.courbeAttendue = true;
+    Configuration reglages = Configuration::Instance();
+    reglages.affichage.courbeAttendue = true;
     for (int langue = 0; langue < 3; ++langue) {
         SCOPED_TRACE(kLangues[langue]);
         Lance(reglages, langue);
@@ -212,8 +212,8 @@ TEST_F(Courbes_, UneMesureContinueeDitSesGenerations)
     // run has computed, in the language of the moment (Repos checks that nothing covers
     // them); a new run computes the settings' again.
     const wchar_t* const prolongee[] = {L"Calculées", L"Computed", L"Calculadas"};
-    Parametres reglages;
-    reglages.nbGenerations = 200;
+    Configuration reglages;
+    reglages.parametres.nbGenerations = 200;
     Lance(reglages, 0);
     EXPECT_TRUE(f.valeurGenerationsMesure->IsShown());
     EXPECT_EQ(f.valeurGenerationsMesure->GetLabel(), "000200");

@@ -19,7 +19,7 @@
 #include "fenetre/identifiants.h"
 #include "fenetre/exercices.h"
 #include "fenetre/mainframe.h"
-#include "formats/fichierreglages.h"
+#include "partage/fichierreglages.h"
 #include "memesreglages.h"
 #include "modele/parametres.h"
 #include "reglages/reglages.h"
@@ -44,6 +44,16 @@ wxString Dossier(const std::string& fichier)
     return wxString(fichier.substr(0, fichier.rfind('/')).c_str(), *wxConvFileName);
 }
 
+// A message box's text as the program wrote it: the box cuts a word too long for it (a path
+// under a deep folder, as a checkout may be) into lines, and these messages hold no line
+// break of their own.
+wxString SansCoupures(const wxString& message)
+{
+    wxString texte = message;
+    texte.Replace("\n", "");
+    return texte;
+}
+
 struct stat Etat(const std::string& fichier)
 {
     struct stat etat {};
@@ -63,10 +73,10 @@ TEST(Demarrage, AvecLesReglagesDuFichier)
     ReglagesLus lus;
     ErreurReglages erreur;
     ASSERT_TRUE(LitFichierReglages(fichier, lus, erreur));
-    ExpectMemesReglages(Parametres::Instance(), lus.parametres, "at start-up");
+    ExpectMemesReglages(Configuration::Instance(), lus.configuration, "at start-up");
     // On screen from the first paint.
-    EXPECT_EQ(f.valeurEffectifMaxi->GetLabel(), wxString::Format("%06u", lus.parametres.effectifMaxi));
-    EXPECT_EQ(f.reglages->champEffectifMaxi.saisie->GetValue(), wxString::Format("%u", lus.parametres.effectifMaxi));
+    EXPECT_EQ(f.valeurEffectifMaxi->GetLabel(), wxString::Format("%06u", lus.configuration.parametres.effectifMaxi));
+    EXPECT_EQ(f.reglages->champEffectifMaxi.saisie->GetValue(), wxString::Format("%u", lus.configuration.parametres.effectifMaxi));
     // Save settings proposes this very file, whatever its name; never an exercise's, which
     // it would overwrite.
     const bool exercice = FichierDExercice(f.repertoire, wxString(fichier.c_str(), *wxConvFileName));
@@ -82,10 +92,10 @@ TEST(Demarrage, UnMauvaisFichierDitPourquoiPuisGardeLesDefauts)
     wxString message;
     // Said once the window is on screen.
     wxTEST_DIALOG(EXPECT_TRUE(Attend([&message] { return !message.empty(); })), MessageAttendu(message));
-    EXPECT_EQ(message, wxString(fichier.c_str(), *wxConvFileName) +
-                           wxString(L", ligne 3 : fertility : un nombre de 2.0 à 5.0 était attendu, lu '6'"));
+    EXPECT_EQ(SansCoupures(message), wxString(fichier.c_str(), *wxConvFileName) +
+                                         wxString(L", ligne 3 : fertility : un nombre de 2.0 à 5.0 était attendu, lu '6'"));
     EXPECT_TRUE(Principale().IsShown());
-    ExpectMemesReglages(Parametres::Instance(), Parametres(), "nothing of the file");
+    ExpectMemesReglages(Configuration::Instance(), Configuration(), "nothing of the file");
 }
 
 TEST(Demarrage, UnNomQueLaFenetreNePeutEcrireEstDitLisiblement)
@@ -95,8 +105,8 @@ TEST(Demarrage, UnNomQueLaFenetreNePeutEcrireEstDitLisiblement)
     const std::string fichier = FichierDeLaLigneDeCommande();
     wxString message;
     wxTEST_DIALOG(EXPECT_TRUE(Attend([&message] { return !message.empty(); })), MessageAttendu(message));
-    EXPECT_EQ(message, Dossier(fichier) + L"/absent-\\xFF\\xFE.morvane n'existe pas");
-    ExpectMemesReglages(Parametres::Instance(), Parametres(), "nothing of the file");
+    EXPECT_EQ(SansCoupures(message), Dossier(fichier) + L"/absent-\\xFF\\xFE.morvane n'existe pas");
+    ExpectMemesReglages(Configuration::Instance(), Configuration(), "nothing of the file");
 }
 
 TEST(Demarrage, LeToolkitNAlerteDeRien)

@@ -76,10 +76,11 @@ protected:
     void Lance()
     {
         ASSERT_TRUE(f.ChargeReglages(wxString(MORVANE_SOURCES) + "/donnees/exercices/ex_mutation.morvane"));
-        Parametres& p = Parametres::Instance();
+        Configuration& config = Configuration::Instance();
+        Parametres& p = config.parametres;
         p.nbGenerations = 150;
-        p.nbPopulations = 3;
-        p.graine = 5;
+        config.lot.nbPopulations = 3;
+        config.lot.graine = 5;
         f.SignaleModification();
         Commande(idMesure);
         ASSERT_TRUE(Attend([this] { return !f.enCours && !f.lignesBilan.empty(); }, 60000));
@@ -191,7 +192,7 @@ TEST_F(Echelle_, GardeePourLaSeance)
     // Through a run, a setting changed, an exercise and a language.
     Lance();
     EXPECT_TRUE(Coche(idEchelleUn));
-    Parametres::Instance().fecondite = 2.2f;
+    Configuration::Instance().parametres.fecondite = 2.2f;
     f.SignaleModification();
     EXPECT_TRUE(Coche(idEchelleUn));
     ASSERT_TRUE(f.ChargeExercice(Exercices()[0]));

@@ -83,7 +83,7 @@ TEST_F(Ecrits, UnDisquePleinNeDetruitRienEtLeDit)
 {
     PetitDisque disque;
     AVEC_PETIT_DISQUE(disque);
-    Parametres::Instance().nbGenerations = 1000;  // data far larger than the room left
+    Configuration::Instance().parametres.nbGenerations = 1000;  // data far larger than the room left
     Commande(idMesure);
     struct Cas {
         int commande;

@@ -59,12 +59,12 @@ protected:
     // The count of alleles set, then one allele's field typed in per cent, then Enter.
     void Tape(unsigned alleles, unsigned allele, const wxString& pourCent)
     {
-        Parametres& p = Parametres::Instance();
-        p.nbAlleles = alleles;
-        p.Ajuste();
+        Configuration& config = Configuration::Instance();
+        Parametres& p = config.parametres;
+        p.FixeNbAlleles(alleles);
         p.effectifMini = p.effectifMaxi = 60;
         p.nbGenerations = 10;
-        p.graine = 42u;
+        config.lot.graine = 42u;
         f.reglages->Recharge();
         wxTextCtrl* saisie = f.reglages->champsFrequence[allele].saisie;
         saisie->ChangeValue(pourCent);
@@ -78,7 +78,7 @@ protected:
     std::string Montrees(const char* separateur) const
     {
         std::string liste;
-        for (unsigned a = 0; a < Parametres::Instance().nbAlleles; ++a) {
+        for (unsigned a = 0; a < Configuration::Instance().parametres.nbAlleles; ++a) {
             wxString texte = f.reglages->champsFrequence[a].saisie->GetValue();
             texte.Replace(",", ".");
             double pourCent = 0.0;
@@ -128,8 +128,8 @@ TEST_F(Entrees, UnTubeEstRefuseSansAttendre)
 {
     const wxString tube = temporaire.Chemin("tube.morvane");
     ASSERT_EQ(mkfifo(tube.fn_str(), 0600), 0);
-    Parametres::Instance().nbGenerations = 500;
-    const Parametres avant = Parametres::Instance();
+    Configuration::Instance().parametres.nbGenerations = 500;
+    const Configuration avant = Configuration::Instance();
     // Should the window wait for a writer, one that comes and goes lets it go on, and the
     // test fails instead of hanging.
     std::atomic<bool> fini{false};
@@ -160,5 +160,5 @@ TEST_F(Entrees, UnTubeEstRefuseSansAttendre)
     fini = true;
     gardien.join();
     EXPECT_FALSE(attendu);
-    ExpectMemesReglages(Parametres::Instance(), avant, "nothing of the pipe");
+    ExpectMemesReglages(Configuration::Instance(), avant, "nothing of the pipe");
 }

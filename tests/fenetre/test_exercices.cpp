@@ -24,7 +24,8 @@
 #include "fenetre/exercices.h"
 #include "fenetre/identifiants.h"
 #include "fenetre/mainframe.h"
-#include "formats/fichierreglages.h"
+#include "listes.h"
+#include "partage/fichierreglages.h"
 #include "langue/dictionnaire.h"
 #include "memesreglages.h"
 #include "modele/parametres.h"
@@ -33,13 +34,13 @@
 namespace {
 
 // The settings that an exercise's file gives.
-Parametres DuFichier(const char* nom)
+Configuration DuFichier(const char* nom)
 {
     ReglagesLus lus;
     ErreurReglages erreur;
     const std::string fichier = std::string(MORVANE_SOURCES) + "/donnees/exercices/" + nom + ".morvane";
     EXPECT_TRUE(LitFichierReglages(fichier, lus, erreur)) << Explique(erreur, fichier);
-    return lus.parametres;
+    return lus.configuration;
 }
 
 const char* const kLivres[] = {"fra", "eng", "esp"};
@@ -103,7 +104,7 @@ protected:
     // Back to the defaults, between two exercises.
     void Defauts()
     {
-        Parametres::Instance() = Parametres();
+        Configuration::Instance() = Configuration();
         f.reglages->Synchronise();
     }
 
@@ -147,15 +148,15 @@ TEST_F(Exercices_, ChoisirUnExerciceLeChargeEtOuvreSaPage)
         Langue(langue);
         for (std::size_t k = 0; k < Exercices().size(); ++k) {
             const Exercice& exercice = Exercices()[k];
-            const Parametres attendus = DuFichier(exercice.nom);
+            const Configuration attendus = DuFichier(exercice.nom);
             SCOPED_TRACE(testing::Message() << exercice.nom << ", language " << langue);
             Defauts();
             AucunDialogue aucun;
             wxCommandEvent choix(wxEVT_MENU, idExercice[k]);
             f.ProcessWindowEvent(choix);
             EXPECT_EQ(aucun.vus, std::vector<wxString>{});
-            ExpectMemesReglages(Parametres::Instance(), attendus, exercice.nom);
-            EXPECT_EQ(f.reglages->champGenerations.saisie->GetValue(), wxString::Format("%u", attendus.nbGenerations));
+            ExpectMemesReglages(Configuration::Instance(), attendus, exercice.nom);
+            EXPECT_EQ(f.reglages->champGenerations.saisie->GetValue(), wxString::Format("%u", attendus.parametres.nbGenerations));
             // Not proposed to Save settings, which would overwrite the exercise.
             EXPECT_TRUE(f.fichierReglages.empty());
             // The page of the exercise, in the book of the language.
@@ -184,7 +185,7 @@ TEST_F(Exercices_, LeLienDeChaquePageChargeSesReglages)
             AucunDialogue aucun;
             Page()->OnLinkClicked(*lien);
             EXPECT_EQ(aucun.vus, std::vector<wxString>{});
-            ExpectMemesReglages(Parametres::Instance(), DuFichier(exercice.nom), exercice.nom);
+            ExpectMemesReglages(Configuration::Instance(), DuFichier(exercice.nom), exercice.nom);
             // The help window stays on the page.
             EXPECT_EQ(Page()->GetOpenedPage(), ouverte);
         }
@@ -276,8 +277,8 @@ TEST(ExercicesDesLivres, ChaquePageDitCeQueSonFichierCharge)
         ErreurReglages erreur;
         const std::string fichier = std::string(MORVANE_SOURCES) + "/donnees/exercices/" + exercice.nom + ".morvane";
         ASSERT_TRUE(LitFichierReglages(fichier, lus, erreur)) << Explique(erreur, fichier);
-        Parametres p = lus.parametres;
-        p.Ajuste();
+        const Configuration& c = lus.configuration;
+        const Parametres& p = c.parametres;
         for (const char* livre : kLivres) {
             const std::string cas = std::string(livre) + "/" + exercice.nom + ".html";
             std::set<std::string> dites;
@@ -287,9 +288,9 @@ TEST(ExercicesDesLivres, ChaquePageDitCeQueSonFichierCharge)
                 if (cle == "alleles") {
                     EXPECT_EQ(Entier(texte), p.nbAlleles);
                 } else if (cle == "frequencies") {
-                    ExpectMemesFractions(PourCents(texte), p.frequences, cas);
+                    ExpectMemesFractions(PourCents(texte), EnUsage(p.frequences, p.nbAlleles), cas);
                 } else if (cle == "lethalities") {
-                    ExpectMemesFractions(PourCents(texte), p.letalites, cas);
+                    ExpectMemesFractions(PourCents(texte), EnUsage(p.letalites, p.nbAlleles), cas);
                 } else if (cle == "founders") {
                     EXPECT_EQ(Entier(texte), p.effectifMini);
                 } else if (cle == "cap") {
@@ -299,10 +300,9 @@ TEST(ExercicesDesLivres, ChaquePageDitCeQueSonFichierCharge)
                 } else if (cle == "fertility") {
                     EXPECT_NEAR(Decimal(texte), p.fecondite, 1e-6);
                 } else if (cle == "populations") {
-                    EXPECT_EQ(Entier(texte), p.nbPopulations);
+                    EXPECT_EQ(Entier(texte), c.lot.nbPopulations);
                 } else if (cle == "mutations") {
-                    ExpectMemesFractions(PourCents(texte),
-                                         std::vector<float>(p.mutations.begin(), p.mutations.begin() + p.nbAlleles), cas);
+                    ExpectMemesFractions(PourCents(texte), EnUsage(p.mutations, p.nbAlleles), cas);
                 } else if (cle == "migration") {
                     ExpectMemesFractions(PourCents(texte), {p.migration}, cas);
                 } else if (cle == "bottleneck") {
@@ -314,12 +314,12 @@ TEST(ExercicesDesLivres, ChaquePageDitCeQueSonFichierCharge)
                     nombres >> dit.generation >> virgule >> dit.effectif >> autre >> dit.duree;
                     EXPECT_EQ(dit, *p.goulot);
                 } else if (cle == "seed") {
-                    ASSERT_TRUE(p.graine);
-                    EXPECT_EQ(Entier(texte), *p.graine);
+                    ASSERT_TRUE(c.lot.graine);
+                    EXPECT_EQ(Entier(texte), *c.lot.graine);
                 } else if (cle == "expected") {
                     const std::set<std::string> oui = {"yes", "oui", u8"sí"}, non = {"no", "non"};
                     ASSERT_TRUE(oui.count(texte) + non.count(texte) == 1);
-                    EXPECT_EQ(oui.count(texte) == 1, p.courbeAttendue);
+                    EXPECT_EQ(oui.count(texte) == 1, c.affichage.courbeAttendue);
                 } else {
                     ADD_FAILURE() << "no such setting";
                 }

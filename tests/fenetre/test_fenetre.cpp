@@ -206,10 +206,11 @@ TEST_F(Fenetre, CadrePartage)
 
 TEST_F(Fenetre, ParametresModifiesEtNombreDAlleles)
 {
-    Parametres& p = Parametres::Instance();
+    Configuration& config = Configuration::Instance();
+    Parametres& p = config.parametres;
     f.graphEffectif->AjoutePoint(0, 3, 10.0f);
     f.graphFrequences->AjoutePoint(0, 3, 10.0f);
-    p.nbAlleles = 3;
+    p.FixeNbAlleles(3);
     p.effectifMaxi = 50;  // a step of 5, used as 10
     p.nbGenerations = 250;
     f.parametresModifies = true;
@@ -294,11 +295,11 @@ TEST_F(Fenetre, ContrasteEleveDepuisLeMenuSansToucherALaMesure)
         EXPECT_EQ(Article(idContraste), wxString(noms[langue]));
     }
     Langue(0);
-    Parametres& p = Parametres::Instance();
-    p.nbAlleles = 3;
-    p.Ajuste();
+    Configuration& config = Configuration::Instance();
+    Parametres& p = config.parametres;
+    p.FixeNbAlleles(3);
     p.nbGenerations = 40;
-    p.graine = 77;
+    config.lot.graine = 77;
     f.parametresModifies = true;
     f.MiseAJour();
     Commande(idMesure);
@@ -309,7 +310,7 @@ TEST_F(Fenetre, ContrasteEleveDepuisLeMenuSansToucherALaMesure)
 
     Commande(idContraste);
     f.MiseAJour();
-    EXPECT_TRUE(p.contraste);
+    EXPECT_TRUE(config.affichage.contraste);
     EXPECT_TRUE(Coche(idContraste));
     // White background, black axes, the curves in the high-contrast palette: on every graph.
     std::vector<const Graphe*> graphes = {f.graphFrequences};
@@ -344,7 +345,7 @@ TEST_F(Fenetre, ContrasteEleveDepuisLeMenuSansToucherALaMesure)
 
     Commande(idContraste);
     f.MiseAJour();
-    EXPECT_FALSE(p.contraste);
+    EXPECT_FALSE(config.affichage.contraste);
     EXPECT_FALSE(Coche(idContraste));
     EXPECT_EQ(f.graphFrequences->couleurFond, wxColour(192, 192, 192));
     EXPECT_TRUE(Attend([this] { return PointDeLaJauge(f, 0.1) != wxColour(0, 0, 0); })) << "the theme's gauge";
@@ -368,10 +369,11 @@ TEST_F(Fenetre, AlleleUnSeulAvecDeuxAllelesSansToucherALaMesure)
     wxMenuBar* menus = f.GetMenuBar();
     EXPECT_TRUE(menus->IsEnabled(idAlleleUnSeul));
     EXPECT_FALSE(Coche(idAlleleUnSeul));  // off at first
-    Parametres& p = Parametres::Instance();
-    p.nbPopulations = 6;
+    Configuration& config = Configuration::Instance();
+    Parametres& p = config.parametres;
+    config.lot.nbPopulations = 6;
     p.nbGenerations = 40;
-    p.graine = 31;
+    config.lot.graine = 31;
     f.parametresModifies = true;
     f.MiseAJour();
     Commande(idMesure);
@@ -417,8 +419,7 @@ TEST_F(Fenetre, AlleleUnSeulAvecDeuxAllelesSansToucherALaMesure)
     EXPECT_EQ(Pixels(f.graphFrequences->ImageAffichee().ConvertToImage(), bleu), 0);
 
     // Of three alleles, it cannot be chosen, and all are drawn.
-    p.nbAlleles = 3;
-    p.Ajuste();
+    p.FixeNbAlleles(3);
     f.parametresModifies = true;
     f.MiseAJour();
     EXPECT_FALSE(menus->IsEnabled(idAlleleUnSeul));
@@ -427,8 +428,7 @@ TEST_F(Fenetre, AlleleUnSeulAvecDeuxAllelesSansToucherALaMesure)
         EXPECT_TRUE(c.montree) << c.nom;
     }
     // Back to two, the choice holds again; taken back, allele 2 is drawn again.
-    p.nbAlleles = 2;
-    p.Ajuste();
+    p.FixeNbAlleles(2);
     f.parametresModifies = true;
     f.MiseAJour();
     EXPECT_TRUE(Coche(idAlleleUnSeul));
@@ -475,10 +475,11 @@ TEST_F(Fenetre, LePointeurLitLeGrapheSansLeCouvrir)
 {
     // Over a graph, the pointer reads the generation and the nearest curve in a box beside
     // it, on the screen; no tooltip covers the curves. Away from it, the box goes.
-    Parametres& p = Parametres::Instance();
-    p.nbPopulations = 4;
+    Configuration& config = Configuration::Instance();
+    Parametres& p = config.parametres;
+    config.lot.nbPopulations = 4;
     p.nbGenerations = 40;
-    p.graine = 12;
+    config.lot.graine = 12;
     f.SignaleModification();
     Commande(idMesure);
     ASSERT_TRUE(Attend([this] { return !f.enCours && f.mesure && f.mesure->NbGenerations() == 40; }, 60000));
@@ -504,12 +505,13 @@ TEST_F(Fenetre, LePointeurLitLeGrapheSansLeCouvrir)
 
 TEST_F(Fenetre, PopulationSuivieDansLeChampOuParUnClic)
 {
-    Parametres& p = Parametres::Instance();
+    Configuration& config = Configuration::Instance();
+    Parametres& p = config.parametres;
     // One population: nothing to pick out.
     EXPECT_FALSE(f.choixSuivie->IsShown());
-    p.nbPopulations = 8;
+    config.lot.nbPopulations = 8;
     p.nbGenerations = 30;
-    p.graine = 5;
+    config.lot.graine = 5;
     f.parametresModifies = true;
     f.MiseAJour();
     ASSERT_TRUE(f.choixSuivie->IsShown());
@@ -614,13 +616,13 @@ TEST_F(Fenetre, PopulationSuivieDansLeChampOuParUnClic)
     // Fewer populations than the one followed: none; one alone: no field.
     f.choixSuivie->SetValue(8);
     f.choixSuivie->GetEventHandler()->ProcessEvent(choix);
-    p.nbPopulations = 4;
+    config.lot.nbPopulations = 4;
     f.parametresModifies = true;
     f.MiseAJour();
     EXPECT_EQ(f.choixSuivie->GetMax(), 4);
     EXPECT_EQ(f.choixSuivie->GetValue(), 0);
     EXPECT_EQ(g.PopulationChoisie(), std::nullopt);
-    p.nbPopulations = 1;
+    config.lot.nbPopulations = 1;
     f.parametresModifies = true;
     f.MiseAJour();
     EXPECT_FALSE(f.choixSuivie->IsShown());
@@ -753,10 +755,11 @@ TEST(Bilan_, LignesDansLesTroisLangues)
 TEST_F(Fenetre, CourbeAttendueSelonLesReglages)
 {
     // A fully lethal recessive from 1/2: q_t = q0 / (1 + t q0), point g being t = g + 1.
-    Parametres& p = Parametres::Instance();
+    Configuration& config = Configuration::Instance();
+    Parametres& p = config.parametres;
     p.FixeLetalite(0, 1.0f);
     p.nbGenerations = 50;
-    p.courbeAttendue = true;
+    config.affichage.courbeAttendue = true;
     f.parametresModifies = true;
     f.MiseAJour();
     for (unsigned a = 0; a < 2; ++a) {
@@ -768,7 +771,7 @@ TEST_F(Fenetre, CourbeAttendueSelonLesReglages)
         }
     }
     // Switched off, it goes.
-    p.courbeAttendue = false;
+    config.affichage.courbeAttendue = false;
     f.parametresModifies = true;
     f.MiseAJour();
     EXPECT_TRUE(f.graphFrequences->Courbes()[0].attendue.empty());

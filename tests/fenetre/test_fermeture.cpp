@@ -70,7 +70,7 @@ TEST_F(Fermeture, QuitterPendantUnRun)
 
 TEST_F(Fermeture, QuitterPendantUnRunDeVingtPopulations)
 {
-    Parametres::Instance().nbPopulations = 20;
+    Configuration::Instance().lot.nbPopulations = 20;
     PendantUnRun(25, [] { wxQueueEvent(FenetrePrincipale(), new wxCommandEvent(wxEVT_MENU, idQuitter)); });
     VerifieFerme();
 }

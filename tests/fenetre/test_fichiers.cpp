@@ -17,7 +17,7 @@
 #include "fenetre/exercices.h"
 #include "fenetre/identifiants.h"
 #include "fenetre/mainframe.h"
-#include "formats/fichierreglages.h"
+#include "partage/fichierreglages.h"
 #include "graphique/tgraphique.h"
 #include "langue/dictionnaire.h"
 #include "memesreglages.h"
@@ -60,18 +60,18 @@ protected:
     // Settings away from every default, put in place as the settings window would.
     void Eloigne()
     {
-        Parametres& p = Parametres::Instance();
-        p.nbAlleles = 3;
-        p.Ajuste();
+        Configuration& config = Configuration::Instance();
+        Parametres& p = config.parametres;
+        p.FixeNbAlleles(3);
         p.FixeFrequence(1, 0.125f);
         p.FixeLetalite(2, 0.75f);
         p.effectifMaxi = 900;
         p.effectifMini = 450;
         p.nbGenerations = 500;
         p.fecondite = 2.345f;
-        p.nbPopulations = 4;
-        p.graine = 2026u;
-        p.courbeAttendue = true;
+        config.lot.nbPopulations = 4;
+        config.lot.graine = 2026u;
+        config.affichage.courbeAttendue = true;
         f.reglages->Synchronise();
         f.parametresModifies = true;
         f.Refresh();
@@ -87,7 +87,7 @@ protected:
 TEST_F(Fichiers, EnregistrerPuisOuvrirRendLesMemesReglages)
 {
     Eloigne();
-    const Parametres avant = Parametres::Instance();
+    const Configuration avant = Configuration::Instance();
     const wxString chemin = Fichier("aller-retour.morvane", "old content, replaced whole\n");
     wxString question;
     wxTEST_DIALOG(Commande(idEnregistrerReglages), FichierChoisi(chemin), MessageAttendu(question, wxID_YES));
@@ -98,7 +98,7 @@ TEST_F(Fichiers, EnregistrerPuisOuvrirRendLesMemesReglages)
     Retablit();
     f.fichierReglages.clear();
     Ouvre(chemin);
-    ExpectMemesReglages(Parametres::Instance(), avant, "read back");
+    ExpectMemesReglages(Configuration::Instance(), avant, "read back");
     EXPECT_EQ(f.fichierReglages, chemin);
     // Shown at once, in the settings window and in the main window.
     Principale();
@@ -114,9 +114,9 @@ TEST_F(Fichiers, UnFichierDeQuelquesClesRemetLesAutresParDefaut)
 {
     Eloigne();
     Ouvre(Fichier("quelques.morvane", "# only two\ncap = 150\nfounders = 600\n"));
-    Parametres attendu;
-    attendu.effectifMini = attendu.effectifMaxi = 150;  // held at the cap
-    ExpectMemesReglages(Parametres::Instance(), attendu, "two keys");
+    Configuration attendu;
+    attendu.parametres.effectifMini = attendu.parametres.effectifMaxi = 150;  // held at the cap
+    ExpectMemesReglages(Configuration::Instance(), attendu, "two keys");
     EXPECT_EQ(f.reglages->champGraine.saisie->GetValue(), "");
 }
 
@@ -134,16 +134,16 @@ TEST_F(Fichiers, LAffichageResteCeluiQueLaSalleAChoisi)
                        {"display = contrast\n", false, true}};
     for (const Cas& c : cas) {
         SCOPED_TRACE(testing::Message() << c.texte << (c.avant ? " in high contrast" : " in the normal display"));
-        if (Parametres::Instance().contraste != c.avant) {
+        if (Configuration::Instance().affichage.contraste != c.avant) {
             Commande(idContraste);
         }
         Ouvre(Fichier("affichage.morvane", c.texte));
-        EXPECT_EQ(Parametres::Instance().contraste, c.apres);
+        EXPECT_EQ(Configuration::Instance().affichage.contraste, c.apres);
         EXPECT_EQ(f.GetMenuBar()->IsChecked(idContraste), c.apres);
     }
-    ASSERT_TRUE(Parametres::Instance().contraste);
+    ASSERT_TRUE(Configuration::Instance().affichage.contraste);
     f.ChargeExercice(Exercices()[0]);  // nor does an exercise
-    EXPECT_TRUE(Parametres::Instance().contraste);
+    EXPECT_TRUE(Configuration::Instance().affichage.contraste);
 }
 
 TEST_F(Fichiers, UnMauvaisFichierEstSignaleEtNeChangeRien)
@@ -175,11 +175,11 @@ TEST_F(Fichiers, UnMauvaisFichierEstSignaleEtNeChangeRien)
          L" est trop grand pour un fichier de réglages (plus de 65536 octets)"},
     };
     Eloigne();
-    const Parametres avant = Parametres::Instance();
+    const Configuration avant = Configuration::Instance();
     for (const Cas& c : cas) {
         const wxString chemin = Fichier(c.nom, c.texte);
         EXPECT_EQ(OuvreRefuse(chemin), chemin + wxString(c.message));
-        ExpectMemesReglages(Parametres::Instance(), avant, c.nom);
+        ExpectMemesReglages(Configuration::Instance(), avant, c.nom);
         EXPECT_EQ(f.reglages->champGenerations.saisie->GetValue(), "500") << c.nom;
         wxRemoveFile(chemin);
     }
@@ -197,7 +197,7 @@ TEST_F(Fichiers, UnMauvaisFichierEstSignaleEtNeChangeRien)
     EXPECT_EQ(OuvreRefuse(chemin),
               chemin + wxString(L", línea 1: generations: se esperaba un número entero de 10 a 1000, "
                                 L"se leyó '5000'"));
-    ExpectMemesReglages(Parametres::Instance(), avant, "other languages");
+    ExpectMemesReglages(Configuration::Instance(), avant, "other languages");
 }
 
 TEST_F(Fichiers, UnEnregistrementImpossibleEstSignale)
@@ -241,8 +241,8 @@ TEST_F(Fichiers, LesDialoguesProposentLeDernierFichier)
 TEST_F(Fichiers, PendantUneMesureLesReglagesAttendent)
 {
     const wxString chemin = Fichier("pendant.morvane", "generations = 20\nfounders = 50\n");
-    Parametres::Instance().nbGenerations = 1000;
-    const Parametres avant = Parametres::Instance();
+    Configuration::Instance().parametres.nbGenerations = 1000;
+    const Configuration avant = Configuration::Instance();
     // Asked for as the run lets events through, then the run stopped.
     f.CallAfter([this, chemin] {
         EXPECT_FALSE(f.ChargeReglages(chemin));
@@ -251,11 +251,11 @@ TEST_F(Fichiers, PendantUneMesureLesReglagesAttendent)
     wxString message;
     wxTEST_DIALOG(Commande(idMesure), MessageAttendu(message));
     EXPECT_EQ(message, L"Une mesure est en cours : arrêtez-la avant de charger d'autres réglages.");
-    ExpectMemesReglages(Parametres::Instance(), avant, "during the run");
+    ExpectMemesReglages(Configuration::Instance(), avant, "during the run");
     EXPECT_FALSE(f.enCours);
     // Once it has stopped, they load.
     EXPECT_TRUE(f.ChargeReglages(chemin));
-    EXPECT_EQ(Parametres::Instance().nbGenerations, 20u);
+    EXPECT_EQ(Configuration::Instance().parametres.nbGenerations, 20u);
 }
 
 TEST_F(Fichiers, DesReglagesChargesEffacentCeQuiEtaitTape)

@@ -23,39 +23,39 @@ namespace {
 
 // Every force on: heterozygotes 1-2 and 2-3, mutation, migration among five populations, a
 // bottleneck.
-Parametres ToutesLesForces()
+Configuration ToutesLesForces()
 {
-    Parametres p;
-    p.nbAlleles = 3;
-    p.Ajuste();
+    Configuration c;
+    Parametres& p = c.parametres;
+    p.FixeNbAlleles(3);
     p.letalitesHeterozygotes[RangDePaire(0, 1, 3)] = 0.05f;
     p.letalitesHeterozygotes[RangDePaire(1, 2, 3)] = 0.125f;
     p.mutations = {0.001f, 0.001f, 0.001f};
-    p.nbPopulations = 5;
+    c.lot.nbPopulations = 5;
     p.migration = 0.02f;
     p.goulot = Goulot{50, 20, 5};
-    return p;
+    return c;
 }
 
 }  // namespace
 
 TEST(ForcesActives, DansLesTroisLangues)
 {
-    const Parametres toutes = ToutesLesForces();
-    Parametres inegales = toutes;
-    inegales.mutations = {0.001f, 0.0005f, 0.0f};
-    inegales.goulot = Goulot{0, 2, 1};
-    inegales.nbPopulations = 1;  // migration of no use: not named
+    const Configuration toutes = ToutesLesForces();
+    Configuration inegales = toutes;
+    inegales.parametres.mutations = {0.001f, 0.0005f, 0.0f};
+    inegales.parametres.goulot = Goulot{0, 2, 1};
+    inegales.lot.nbPopulations = 1;  // migration of no use: not named
     // Rare mutations to two significant figures, none read as 0.
-    Parametres rares;
-    rares.mutations = {0.000025f, 1e-20f};
+    Configuration rares;
+    rares.parametres.mutations = {0.000025f, 1e-20f};
     struct Cas {
         int langue;
-        const Parametres* p;
+        const Configuration* p;
         wchar_t separateur;
         std::vector<std::wstring> attendues;
     };
-    const Parametres aucune;
+    const Configuration aucune;
     const Cas cas[] = {
         {0, &aucune, L',', {}},
         {0, &toutes, L',',
@@ -115,7 +115,7 @@ TEST(LegendeDesGraphiques, NommeLesForces)
     EXPECT_TRUE(legende.Contains(L"Populations 5 · Lethality 1-2: 5 % · Lethality 2-3: 12.5 % · Mutation 0.10 % · "
                                  L"Migration 2 % · Bottleneck 50\u201354: 20 · Seed 7"))
         << legende;
-    EXPECT_FALSE(LegendeDesGraphiques(Parametres(), 7u).Contains("Mutation"));
+    EXPECT_FALSE(LegendeDesGraphiques(Configuration(), 7u).Contains("Mutation"));
     IndiceLangue() = 0;
 }
 
@@ -146,12 +146,12 @@ TEST_F(PanneauDesForces, RienQuandAucuneNEstActive)
 {
     f.MiseAJour();
     EXPECT_FALSE(f.texteForces->IsShown());
-    Parametres::Instance().mutations[0] = 0.001f;
+    Configuration::Instance().parametres.mutations[0] = 0.001f;
     f.SignaleModification();
     f.MiseAJour();
     EXPECT_TRUE(f.texteForces->IsShown());
     EXPECT_EQ(f.texteForces->GetLabel(), L"Mutation 0,10 %, 0,00 %");
-    Parametres::Instance().mutations[0] = 0.0f;
+    Configuration::Instance().parametres.mutations[0] = 0.0f;
     f.SignaleModification();
     f.MiseAJour();
     EXPECT_FALSE(f.texteForces->IsShown());
@@ -161,9 +161,9 @@ TEST_F(PanneauDesForces, TientDansLePanneauAToutesLesTailles)
 {
     // Named above the seed until a run ends, then at the head of the run's summary, under
     // the seed; each whole, in every language, at every size but the minimum.
-    Parametres::Instance() = ToutesLesForces();
-    Parametres::Instance().effectifMini = Parametres::Instance().effectifMaxi = 100;
-    Parametres::Instance().nbGenerations = 10;
+    Configuration::Instance() = ToutesLesForces();
+    Configuration::Instance().parametres.effectifMini = Configuration::Instance().parametres.effectifMaxi = 100;
+    Configuration::Instance().parametres.nbGenerations = 10;
     f.reglages->Recharge();
     const wxSize tailles[] = {RectangleFenetres().GetSize(), wxSize(1200, 900), wxSize(1, 1)};
     for (const bool apresLaMesure : {false, true}) {
@@ -174,7 +174,7 @@ TEST_F(PanneauDesForces, TientDansLePanneauAToutesLesTailles)
         wxStaticText* texte = apresLaMesure ? f.texteBilan : f.texteForces;
         for (int langue = 0; langue < 3; ++langue) {
             Langue(langue);
-            const std::vector<wxString> forces = ForcesActives(Parametres::Instance(), SeparateurDecimal());
+            const std::vector<wxString> forces = ForcesActives(Configuration::Instance(), SeparateurDecimal());
             ASSERT_EQ(forces.size(), 5u);
             for (const wxSize& taille : tailles) {
                 f.SetSize(taille);
@@ -229,7 +229,7 @@ TEST_F(PanneauDesForces, TientDansLePanneauAToutesLesTailles)
     }
     // A setting changed takes the run away, and its summary: the forces are named above again.
     f.SetSize(RectangleFenetres());
-    Parametres::Instance().migration = 0.03f;
+    Configuration::Instance().parametres.migration = 0.03f;
     f.SignaleModification();
     ASSERT_TRUE(Attend([this] { return !f.mesure; }));
     f.MiseAJour();
@@ -243,9 +243,9 @@ TEST_F(PanneauDesForces, LeBilanNommeLesForcesDuRun)
 {
     // The summary's forces are the run's, in the language of the moment; none with every
     // force off, when the summary is what it was.
-    Parametres::Instance() = ToutesLesForces();
-    Parametres::Instance().effectifMini = Parametres::Instance().effectifMaxi = 50;
-    Parametres::Instance().nbGenerations = 5;
+    Configuration::Instance() = ToutesLesForces();
+    Configuration::Instance().parametres.effectifMini = Configuration::Instance().parametres.effectifMaxi = 50;
+    Configuration::Instance().parametres.nbGenerations = 5;
     f.reglages->Recharge();
     Commande(idMesure);
     ASSERT_TRUE(Attend([this] { return !f.enCours && f.valeurGraine->IsShown(); }));
@@ -254,8 +254,8 @@ TEST_F(PanneauDesForces, LeBilanNommeLesForcesDuRun)
         EXPECT_EQ(f.forcesDuBilan, ForcesActives(ToutesLesForces(), SeparateurDecimal())) << langue;
     }
     Langue(0);
-    Parametres::Instance() = Parametres();
-    Parametres::Instance().nbGenerations = 5;
+    Configuration::Instance() = Configuration();
+    Configuration::Instance().parametres.nbGenerations = 5;
     f.reglages->Recharge();
     Commande(idMesure);
     ASSERT_TRUE(Attend([this] { return !f.enCours && f.valeurGraine->IsShown(); }));
@@ -269,12 +269,12 @@ TEST_F(PanneauDesForces, LeBilanNommeLesForcesDuRun)
 
 TEST_F(PanneauDesForces, LeGoulotSurLeGraphiqueDeLEffectif)
 {
-    Parametres::Instance().goulot = Goulot{20, 50, 10};
+    Configuration::Instance().parametres.goulot = Goulot{20, 50, 10};
     f.SignaleModification();
     f.MiseAJour();
     ASSERT_TRUE(f.graphEffectif->LaBande());
     EXPECT_TRUE(*f.graphEffectif->LaBande() == (Bande{20, 29, 50.0}));
-    Parametres::Instance().goulot.reset();
+    Configuration::Instance().parametres.goulot.reset();
     f.SignaleModification();
     f.MiseAJour();
     EXPECT_FALSE(f.graphEffectif->LaBande());
@@ -287,14 +287,15 @@ TEST_F(PanneauDesForces, UneIleRepeupleeReprendSesCourbes)
     // at 7. Its headcount runs along 0 from where it died and rises from there; its
     // frequencies stop where it dies and start again where it is founded again, not joined
     // across; it is counted alive again.
-    Parametres& p = Parametres::Instance();
+    Configuration& config = Configuration::Instance();
+    Parametres& p = config.parametres;
     p.effectifMini = 2;
     p.effectifMaxi = 100;
     p.fecondite = 5.0f;
-    p.nbPopulations = 4;
+    config.lot.nbPopulations = 4;
     p.migration = 0.1f;
     p.nbGenerations = 30;
-    p.graine = 18u;
+    config.lot.graine = 18u;
     f.reglages->Recharge();
     Commande(idMesure);
     ASSERT_TRUE(Attend([this] { return !f.enCours && f.valeurGraine->IsShown(); }));

@@ -130,7 +130,7 @@ protected:
         Retablit();
         // The file printer only: there is no print server to list printers here.
         g_object_set(gtk_settings_get_default(), "gtk-print-backends", "file", nullptr);
-        Parametres::Instance().nbGenerations = 40;
+        Configuration::Instance().parametres.nbGenerations = 40;
         Commande(idMesure);
     }
     void TearDown() override

@@ -139,7 +139,7 @@ TEST_F(Mesure, UnRunAvecLesValeursParDefautPuisUnSecond)
     while (Attendus(graine)[99].effectif == 0.0f) {
         ++graine;
     }
-    Parametres::Instance().graine = graine;
+    Configuration::Instance().lot.graine = graine;
     for (const Run& run : runs) {
         SCOPED_TRACE(run.nom);
         const auto attendus = Attendus(graine);
@@ -159,7 +159,7 @@ TEST_F(Mesure, UnRunAvecLesValeursParDefautPuisUnSecond)
 
 TEST_F(Mesure, ArretDemandeEnGeneration25ArriveEn30)
 {
-    Parametres::Instance().graine = 99;
+    Configuration::Instance().lot.graine = 99;
     const auto attendus = Attendus(99);
     generationAction = 25;
     action = [this] { CommandeEnAttente(idArret); };
@@ -172,8 +172,8 @@ TEST_F(Mesure, VingtPopulationsSArretentAussiEnDixGenerations)
 {
     // A seed with which all twenty populations live past generation 30, so that each curve
     // has every point up to the stop.
-    Parametres::Instance().graine = 1;
-    Parametres::Instance().nbPopulations = 20;
+    Configuration::Instance().lot.graine = 1;
+    Configuration::Instance().lot.nbPopulations = 20;
     generationAction = 25;
     action = [this] { CommandeEnAttente(idArret); };
     Lance();
@@ -220,7 +220,7 @@ TEST_F(Mesure, PendantUnRunLEtatEstCeluiDUneMesure)
 
 TEST_F(Mesure, UnSecondRunPendantUnRunEstRefuse)
 {
-    Parametres::Instance().graine = 7;
+    Configuration::Instance().lot.graine = 7;
     const auto attendus = Attendus(7);
     generationAction = 25;
     action = [this] {
@@ -237,7 +237,8 @@ TEST_F(Mesure, UnSecondRunPendantUnRunEstRefuse)
 
 TEST_F(Mesure, UneExtinctionFinitLesCourbesOuLaPopulationMeurt)
 {
-    Parametres& p = Parametres::Instance();
+    Configuration& config = Configuration::Instance();
+    Parametres& p = config.parametres;
     p.effectifMini = 6;
     p.effectifMaxi = 6;
     p.fecondite = 2.0f;
@@ -251,7 +252,7 @@ TEST_F(Mesure, UneExtinctionFinitLesCourbesOuLaPopulationMeurt)
     while (attendus[mort].effectif != 0.0f) {
         ++mort;
     }
-    p.graine = graine;
+    config.lot.graine = graine;
     Lance();
     // The headcount ends at 0 where it died; the frequencies at the last generation alive,
     // as they were, not dropping to 0.
@@ -278,8 +279,8 @@ TEST_F(Mesure, LaCourbeAttendueSuitChaqueReglage)
 {
     // The expected curve follows every setting it depends on as soon as it is given,
     // frequencies and lethalities among them, typed in the settings window.
-    Parametres& p = Parametres::Instance();
-    p.courbeAttendue = true;
+    Configuration& config = Configuration::Instance();
+    config.affichage.courbeAttendue = true;
     f.SignaleModification();
     const auto premiere = [this] {
         const Points& attendue = f.graphFrequences->Courbes()[0].attendue;
@@ -306,10 +307,11 @@ TEST_F(Mesure, UnReglageChangeEffaceLaDerniereMesure)
 {
     // The graphs show one set of settings: a finished run stays until a setting changes,
     // then it goes with its seed and summary, and the axes are the new settings'.
-    Parametres& p = Parametres::Instance();
+    Configuration& config = Configuration::Instance();
+    Parametres& p = config.parametres;
     p.nbGenerations = 40;
-    p.nbPopulations = 3;
-    p.graine = 40;  // a run whose first population lives to the end, whatever the machine
+    config.lot.nbPopulations = 3;
+    config.lot.graine = 40;  // a run whose first population lives to the end, whatever the machine
     f.SignaleModification();
     Lance();
     ASSERT_EQ(NbPoints(f.graphFrequences), 40u);
@@ -317,7 +319,7 @@ TEST_F(Mesure, UnReglageChangeEffaceLaDerniereMesure)
     EXPECT_TRUE(f.valeurGraine->IsShown());
     EXPECT_FALSE(f.lignesBilan.empty());
     // Only drawn: the expected curve comes and the run stays.
-    p.courbeAttendue = true;
+    config.affichage.courbeAttendue = true;
     f.SignaleModification();
     Pompe();
     EXPECT_EQ(NbPoints(f.graphFrequences), 40u);
@@ -340,7 +342,7 @@ TEST_F(Mesure, UnReglageChangeEffaceLaDerniereMesure)
 TEST_F(Mesure, ArretAuReposNeFaitQueRafraichir)
 {
     f.graphEffectif->AjoutePoint(0, 4, 40.0f);
-    const Parametres avant = Parametres::Instance();
+    const Configuration avant = Configuration::Instance();
     auto* touche = new wxKeyEvent(wxEVT_KEY_DOWN);
     touche->m_keyCode = WXK_ESCAPE;
     wxQueueEvent(f.graphFrequences, touche);
@@ -348,7 +350,7 @@ TEST_F(Mesure, ArretAuReposNeFaitQueRafraichir)
     VerifieRepos();
     EXPECT_FALSE(f.aRetraduire);  // refreshed at once
     EXPECT_EQ(NbPoints(f.graphEffectif), 1u);
-    EXPECT_EQ(Parametres::Instance().effectifMini, avant.effectifMini);
+    EXPECT_EQ(Configuration::Instance().parametres.effectifMini, avant.parametres.effectifMini);
     EXPECT_EQ(f.valeurEffectifMini->GetLabel(), "000300");
 }
 
@@ -356,12 +358,13 @@ TEST_F(Mesure, AuRythmeDeLEcranToutEstTraceEtMontre)
 {
     // As the program runs: the graphs repainted at most at the screen's rate.
     f.delaiAffichage = MainFrame::kDelaiAffichage;
-    Parametres& p = Parametres::Instance();
+    Configuration& config = Configuration::Instance();
+    Parametres& p = config.parametres;
     p.effectifMini = 2000;
     p.nbGenerations = 300;
     f.parametresModifies = true;
     f.MiseAJour();
-    Parametres::Instance().graine = 5;
+    Configuration::Instance().lot.graine = 5;
     const auto attendus = Attendus(5);
     Lance();
     VerifiePoints(attendus, 300);
@@ -424,18 +427,18 @@ std::vector<std::vector<std::string>> LignesDuRunner(const std::string& argument
 
 TEST_F(Mesure, LesPointsTracesSontCeuxDuRunnerPourLaMemeGraine)
 {
-    Parametres& p = Parametres::Instance();
-    p.nbAlleles = 3;
-    p.Ajuste();
+    Configuration& config = Configuration::Instance();
+    Parametres& p = config.parametres;
+    p.FixeNbAlleles(3);
     p.FixeLetalite(1, 0.5f);
     p.effectifMini = 500;
     p.effectifMaxi = 3000;
     p.fecondite = 2.5f;
     p.nbGenerations = 60;
-    p.graine = 3141592653u;
+    config.lot.graine = 3141592653u;
     for (unsigned populations : {1u, 3u}) {
         SCOPED_TRACE(testing::Message() << populations << " populations");
-        p.nbPopulations = populations;
+        config.lot.nbPopulations = populations;
         f.parametresModifies = true;
         f.MiseAJour();
         Lance();
@@ -472,7 +475,7 @@ TEST_F(Mesure, SansGraineFixeChaqueRunASaGraineEtSeRejoue)
     const auto points = f.graphFrequences->Courbes()[0].points;
     Lance();
     EXPECT_NE(f.graineCourante, premiere);
-    Parametres::Instance().graine = premiere;
+    Configuration::Instance().lot.graine = premiere;
     Lance();
     EXPECT_EQ(f.graineCourante, premiere);
     EXPECT_EQ(f.graphFrequences->Courbes()[0].points, points);
@@ -481,13 +484,14 @@ TEST_F(Mesure, SansGraineFixeChaqueRunASaGraineEtSeRejoue)
 TEST_F(Mesure, VingtPopulationsCoteACoteEtLeurBilan)
 {
     // Small populations left to drift for long: most fix an allele, some die out.
-    Parametres& p = Parametres::Instance();
-    p.nbPopulations = 20;
+    Configuration& config = Configuration::Instance();
+    Parametres& p = config.parametres;
+    config.lot.nbPopulations = 20;
     p.effectifMini = 40;
     p.effectifMaxi = 60;
     p.nbGenerations = 400;
     p.fecondite = 2.5f;
-    p.graine = 77;
+    config.lot.graine = 77;
     f.parametresModifies = true;
     f.MiseAJour();
     Lance();
@@ -580,15 +584,16 @@ TEST_F(Mesure, UnFichierDeReglagesDonneLaMesureDuRunnerAvecCeFichier)
             EXPECT_EQ(f.graphFrequences->Courbes()[s].points.at(generation), std::stof(champs[4 + s])) << g;
         }
     }
-    EXPECT_EQ(Parametres::Instance().effectifMini, 300u);
+    EXPECT_EQ(Configuration::Instance().parametres.effectifMini, 300u);
 }
 
 TEST_F(Mesure, LeCumulDesMesuresAuxMemesReglages)
 {
     // Runs that go to their end with the same settings add up; a stopped or a continued run
     // does not count; a setting changed, or the menu command, starts the tally again.
-    Parametres& p = Parametres::Instance();
-    p.nbPopulations = 5;
+    Configuration& config = Configuration::Instance();
+    Parametres& p = config.parametres;
+    config.lot.nbPopulations = 5;
     p.effectifMini = 20;
     p.effectifMaxi = 20;
     p.fecondite = 2.5f;
@@ -651,6 +656,15 @@ TEST_F(Mesure, LeCumulDesMesuresAuxMemesReglages)
         lues += (lues.empty() ? "" : " ") + ligne;
     }
     EXPECT_EQ(lues, tout);
+    // The display is none of the run's settings: with the expected curve and the high
+    // contrast, the same run goes on adding up.
+    config.affichage.courbeAttendue = true;
+    config.affichage.contraste = true;
+    f.SignaleModification();
+    Lance();
+    EXPECT_EQ(f.cumul.mesures, 6u);
+    config.affichage = Affichage{};
+    f.SignaleModification();
     // A setting changed: the tally goes with the last run.
     p.nbGenerations = 100;
     f.SignaleModification();
@@ -665,7 +679,7 @@ TEST_F(Mesure, LeCumulDesMesuresAuxMemesReglages)
     EXPECT_EQ(f.lignesBilan, LignesDuBilan(f.mesure->Etat(), 5));
     // With a fixed seed every run is the same run again: counted once, and the tally says
     // why it does not grow.
-    p.graine = 77;
+    config.lot.graine = 77;
     f.SignaleModification();
     Pompe();
     Lance();

@@ -73,7 +73,7 @@ wxRect RectangleDuTexte(wxStaticText* texte)
 TEST_F(Repos, AucunRepaintAuRepos)
 {
     // After a run: its seed and summary are shown and placed at every paint too.
-    Parametres::Instance().nbPopulations = 3;
+    Configuration::Instance().lot.nbPopulations = 3;
     wxCommandEvent lance(wxEVT_MENU, idMesure);
     f.ProcessWindowEvent(lance);
     for (const wxSize taille : {RectangleFenetres().GetSize(), wxSize(1100, 800)}) {
@@ -99,8 +99,8 @@ TEST_F(Repos, RienNeSeCouvreNiNEstCoupe)
 {
     // After a run, continued, so that the seed, the summary and the run's generations are
     // shown too.
-    Parametres::Instance().nbPopulations = 4;
-    Parametres::Instance().nbGenerations = 10;
+    Configuration::Instance().lot.nbPopulations = 4;
+    Configuration::Instance().parametres.nbGenerations = 10;
     for (const wxWindowID commande : {idMesure, idContinue}) {
         wxCommandEvent lance(wxEVT_MENU, commande);
         f.ProcessWindowEvent(lance);

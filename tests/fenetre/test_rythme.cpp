@@ -119,7 +119,7 @@ TEST_F(Rythme, LanceEtArretUnSeulGroupeALEcran)
     LaisseAuRepos();
     EXPECT_TRUE(EnfonceALEcran(idArret));
     EXPECT_FALSE(EnfonceALEcran(idMesure));
-    Parametres::Instance().nbGenerations = 1000;
+    Configuration::Instance().parametres.nbGenerations = 1000;
     f.SignaleModification();
     int tours = 0;
     Scenario scenario({
@@ -147,12 +147,13 @@ TEST_F(Rythme, LanceEtArretUnSeulGroupeALEcran)
 
 TEST_F(Rythme, LaVitesseNeChangeAucunNombre)
 {
-    Parametres& p = Parametres::Instance();
-    p.nbPopulations = 3;
+    Configuration& config = Configuration::Instance();
+    Parametres& p = config.parametres;
+    config.lot.nbPopulations = 3;
     p.nbGenerations = 40;
     p.effectifMini = 200;
     p.effectifMaxi = 200;
-    p.graine = 8642;
+    config.lot.graine = 8642;
     f.SignaleModification();
     std::string auPlusVite;
     for (const unsigned rythme : {0u, 100u, 30u}) {
@@ -173,7 +174,8 @@ TEST_F(Rythme, PauseUneGenerationALaFoisPuisReprise)
     // The pause comes at whatever generation the run has reached; the run then waits, goes
     // one generation per Step, and on to its end when taken up again: every generation as
     // the model computes it.
-    Parametres& p = Parametres::Instance();
+    Configuration& config = Configuration::Instance();
+    Parametres& p = config.parametres;
     p.nbGenerations = 1000;
     p.effectifMini = 100;
     p.effectifMaxi = 100;
@@ -182,7 +184,7 @@ TEST_F(Rythme, PauseUneGenerationALaFoisPuisReprise)
     while (Attendus(graine).back().effectif == 0.0f) {
         ++graine;
     }
-    p.graine = graine;
+    config.lot.graine = graine;
     f.SignaleModification();
     const auto attendus = Attendus(graine);
     struct Depart {
@@ -251,7 +253,8 @@ TEST_F(Rythme, AuReposSeulContinuerPoursuitLaMesure)
 {
     // After a run, nothing is paused, and Step starts a new run, paused after its first
     // generation, on an axis of the settings' generations: it does not continue the last.
-    Parametres& p = Parametres::Instance();
+    Configuration& config = Configuration::Instance();
+    Parametres& p = config.parametres;
     p.nbGenerations = 40;
     f.SignaleModification();
     Commande(idMesure);

@@ -28,6 +28,7 @@
 #include "fenetre/bilan.h"
 #include "fenetre/forces.h"
 #include "fenetre/identifiants.h"
+#include "fenetre/legende.h"
 #include "fenetre/mainframe.h"
 #include "modele/devenir.h"
 #include "modele/replicats.h"
@@ -66,17 +67,17 @@ protected:
     // Settings that the runner's defaults would not give: every one of them must reach it.
     void ReglagesPeuCommuns(unsigned populations)
     {
-        Parametres& p = Parametres::Instance();
-        p.nbAlleles = 3;
-        p.Ajuste();
+        Configuration& config = Configuration::Instance();
+        Parametres& p = config.parametres;
+        p.FixeNbAlleles(3);
         p.FixeFrequence(0, 0.251f);
         p.FixeLetalite(2, 0.37f);
         p.effectifMini = 120;
         p.effectifMaxi = 450;
         p.nbGenerations = 40;
         p.fecondite = 2.335f;
-        p.nbPopulations = populations;
-        p.graine = 4000000123u;
+        config.lot.nbPopulations = populations;
+        config.lot.graine = 4000000123u;
         f.parametresModifies = true;
         f.MiseAJour();
     }
@@ -167,14 +168,14 @@ TEST_F(Sorties, LesForcesDonnentLesMemesDonneesQueLeRunner)
         SCOPED_TRACE(c.nom);
         Retablit();
         ReglagesPeuCommuns(3);
-        Parametres attendus = Parametres::Instance();
-        c.attendu(attendus);
+        Configuration attendus = Configuration::Instance();
+        c.attendu(attendus.parametres);
         r.Recharge();
         MontreEtAttend(&r, &r);
         r.onglets->ChangeSelection(r.onglets->FindPage(r.pageForces));
         c.tape(r);
         r.Hide();
-        ExpectMemesReglages(Parametres::Instance(), attendus, c.nom);
+        ExpectMemesReglages(Configuration::Instance(), attendus, c.nom);
         Commande(idMesure);
         const wxString nom = wxString::Format(L"forces-%s.csv", c.nom);
         const wxString csv = dossier + "/" + nom;
@@ -189,7 +190,8 @@ TEST_F(Sorties, MillePopulationsSontLesMilleRunsDuRunner)
     // The most populations a run can have: each is the runner's run of its number, byte for
     // byte, and the summary counts every one of them.
     ReglagesPeuCommuns(1000);
-    Parametres& p = Parametres::Instance();
+    Configuration& config = Configuration::Instance();
+    Parametres& p = config.parametres;
     p.effectifMini = 30;
     p.effectifMaxi = 30;
     p.nbGenerations = 20;
@@ -234,7 +236,7 @@ TEST_F(Sorties, UneMesureContinueEstLaMesureDeSonTotal)
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
         ReglagesPeuCommuns(c.populations);
-        Parametres::Instance().nbGenerations = c.generations;
+        Configuration::Instance().parametres.nbGenerations = c.generations;
         f.SignaleModification();
         if (c.arretee) {
             f.CallAfter([this] { Commande(idArret); });
@@ -292,7 +294,7 @@ TEST_F(Sorties, UneMesureArreteeEstExporteeJusquOuElleEstAllee)
 TEST_F(Sorties, UnExportPendantLaMesureDitQuElleContinuait)
 {
     ReglagesPeuCommuns(2);
-    Parametres::Instance().nbGenerations = 1000;
+    Configuration::Instance().parametres.nbGenerations = 1000;
     // Asked for as the run lets events through, once it has a generation to export; the run
     // is stopped after it.
     const wxString csv = dossier + "/en-cours.csv";
@@ -412,7 +414,7 @@ TEST_F(Sorties, SansMesureRienAExporterEtUnFichierImpossibleEstDit)
 
 TEST_F(Sorties, ImagePngOuSvgSelonLExtensionOuLeFiltre)
 {
-    Parametres::Instance().graine = 1234;
+    Configuration::Instance().lot.graine = 1234;
     Commande(idMesure);
     wxTEST_DIALOG(Commande(idEnregistreImage), Fichier("morvane-seed-1234.png"));
     const wxSize taille = ImageDesGraphiques(*f.graphFrequences, *f.graphEffectif, f.TexteSousLesGraphes()).GetSize();
@@ -457,7 +459,7 @@ TEST_F(Sorties, LaLegendeDitLesReglagesEtLaGraine)
     EXPECT_EQ(avant.Find("Graine"), wxNOT_FOUND);  // no run yet: no seed to give
     Commande(idMesure);
     // The settings of the run shown, even once the settings have changed since.
-    Parametres::Instance().effectifMini = 200;
+    Configuration::Instance().parametres.effectifMini = 200;
     EXPECT_EQ(f.LegendeActuelle().utf8_string(), wxString(L"Fréquences alléliques 25,1 %, 37,5 %, 37,4 % · Létalité 0 %, 0 %, 37 % · "
                                            L"Effectif Mini 120 · Effectif Maxi 450 · Nb générations 40 · "
                                            L"Fécondité 2,335 · Populations 3 · Graine 4000000123").utf8_string());
@@ -471,8 +473,9 @@ TEST_F(Sorties, LeBilanDansLImageEtSurLaPageDansLaLangueDuMoment)
     // What the panel says once runs have ended, the tally and the forces with it, goes under
     // the graphs of the picture and of the printed page, in the language of the moment;
     // nothing before a run has ended.
-    Parametres& p = Parametres::Instance();
-    p.nbPopulations = 6;
+    Configuration& config = Configuration::Instance();
+    Parametres& p = config.parametres;
+    config.lot.nbPopulations = 6;
     p.effectifMini = 30;
     p.effectifMaxi = 30;
     p.nbGenerations = 60;
@@ -495,7 +498,7 @@ TEST_F(Sorties, LeBilanDansLImageEtSurLaPageDansLaLangueDuMoment)
         ASSERT_GE(cumul.size(), 3u);
         attendus.push_back(cumul[0] + " " + cumul[1]);  // the tally's heading leads its first item
         attendus.insert(attendus.end(), cumul.begin() + 2, cumul.end());
-        const std::vector<wxString> forces = ForcesActives(f.mesure->ParametresDuRun(), SeparateurDecimal());
+        const std::vector<wxString> forces = ForcesActives(ConfigurationDuRun(*f.mesure), SeparateurDecimal());
         ASSERT_EQ(forces.size(), 1u);
         EXPECT_NE(f.LegendeActuelle().Find(forces[0]), wxNOT_FOUND);  // the forces' line, in the caption
         const wxString svg = dossier + wxString::Format("/bilan-%d.svg", langue);

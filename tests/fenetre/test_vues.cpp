@@ -51,15 +51,15 @@ protected:
     void SetUp() override
     {
         Retablit();
-        Parametres& p = Parametres::Instance();
-        p.nbPopulations = kPopulations;
-        p.nbAlleles = 3;
-        p.Ajuste();
+        Configuration& config = Configuration::Instance();
+        Parametres& p = config.parametres;
+        config.lot.nbPopulations = kPopulations;
+        p.FixeNbAlleles(3);
         p.effectifMini = 40;
         p.effectifMaxi = 50;
         p.nbGenerations = kGenerations;
         p.fecondite = 2.5f;
-        p.graine = kGraine;
+        config.lot.graine = kGraine;
         f.parametresModifies = true;
         f.MiseAJour();
         Commande(idMesure);
@@ -225,7 +225,7 @@ TEST_F(Vues, DistributionDeChaqueAlleleALaGenerationChoisie)
     }
     // Back at its maximum, the field follows the next run.
     ChoisitGeneration(kGenerations - 1);
-    Parametres::Instance().nbGenerations = 30;
+    Configuration::Instance().parametres.nbGenerations = 30;
     f.SignaleModification();
     Commande(idMesure);
     ASSERT_EQ(f.mesure->NbGenerations(), 30u);
@@ -238,12 +238,13 @@ TEST(VuesAuSingulier, UneSeulePopulationVivanteEtUnSeulCouple)
     // Two small populations: the second dies out, and the first is down to two individuals,
     // one couple, at the last generation.
     Retablit();
-    Parametres& p = Parametres::Instance();
-    p.nbPopulations = 2;
+    Configuration& config = Configuration::Instance();
+    Parametres& p = config.parametres;
+    config.lot.nbPopulations = 2;
     p.effectifMini = p.effectifMaxi = 14;
     p.nbGenerations = 30;
     p.fecondite = 2.5f;
-    p.graine = 29u;
+    config.lot.graine = 29u;
     MainFrame& f = Principale();
     f.parametresModifies = true;
     Commande(idMesure);
@@ -352,10 +353,10 @@ TEST_F(Vues, LesGenotypesDeQuatreAllelesEnBarres)
 {
     // Ten genotypes: beside their table, bars a room can read, the whole population's counts
     // filled in blue, the counts expected outlined.
-    Parametres& p = Parametres::Instance();
-    p.nbPopulations = 1;
-    p.nbAlleles = 4;
-    p.Ajuste();
+    Configuration& config = Configuration::Instance();
+    Parametres& p = config.parametres;
+    config.lot.nbPopulations = 1;
+    p.FixeNbAlleles(4);
     p.effectifMini = p.effectifMaxi = 1000;
     f.SignaleModification();
     Commande(idMesure);

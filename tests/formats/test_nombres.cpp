@@ -70,6 +70,22 @@ TEST(ConversionDesNombres, LesDeuxFormesEcriventLesMemesTextes)
     }
 }
 
+TEST(ConversionDesNombres, UnNombrePrendLeSeparateurDeLaLangue)
+{
+    // Only the point of a number written by these conversions, whatever the locale's.
+    for (const char* locale : {"C", "fr_FR.UTF-8"}) {
+        const Locale l(locale);
+        if (!l.Ok()) {
+            continue;
+        }
+        SCOPED_TRACE(locale);
+        EXPECT_EQ(AvecSeparateur(EnDecimalesFixes(2.5, 2), L','), L"2,50");
+        EXPECT_EQ(AvecSeparateur(EnDecimalesFixes(-0.125, 3), L','), L"-0,125");
+        EXPECT_EQ(AvecSeparateur(LePlusCourt(2.1f), L'.'), L"2.1");
+        EXPECT_EQ(AvecSeparateur(EnDecimalesFixes(1000.0, 0), L','), L"1000");
+    }
+}
+
 TEST(ConversionDesNombres, LesDeuxFormesLisentLesMemesNombres)
 {
     const Locale l("fr_FR.UTF-8");

@@ -35,11 +35,12 @@ protected:
     // with `cle`, several populations and the expected curves, which the key names.
     void Regle(wxSize fenetre, int langue, int generations, int maximum, int alleles, bool cle = false)
     {
-        Parametres& p = Parametres::Instance();
-        p.nbAlleles = static_cast<std::uint32_t>(alleles);
+        Configuration& config = Configuration::Instance();
+        Parametres& p = config.parametres;
+        p.FixeNbAlleles(static_cast<std::uint32_t>(alleles));
         p.nbGenerations = static_cast<std::uint32_t>(generations);
         p.effectifMaxi = static_cast<std::uint32_t>(maximum);
-        p.courbeAttendue = cle;
+        config.affichage.courbeAttendue = cle;
         for (Tgraphique* g : {f.graphFrequences, f.graphEffectif}) {
             g->FixeNbPopulations(cle ? 20 : 1);
         }
@@ -275,14 +276,15 @@ TEST_F(Graduations, LesDeuxGraphesPartagentLAxeDesGenerations)
 
 TEST_F(Graduations, UneMesureContinueeEtendLAxeDesDeuxGraphes)
 {
-    Parametres& p = Parametres::Instance();
+    Configuration& config = Configuration::Instance();
+    Parametres& p = config.parametres;
     p.nbGenerations = 40;
     p.effectifMini = 20;
     p.effectifMaxi = 3000;
     p.fecondite = 2.5f;  // the populations grow, and their heterozygosity has a mean to show
-    p.graine = 3;        // one whose populations all live
-    p.nbPopulations = 5;
-    p.courbeAttendue = true;
+    config.lot.graine = 3;  // one whose populations all live
+    config.lot.nbPopulations = 5;
+    config.affichage.courbeAttendue = true;
     f.SignaleModification();
     for (int vue : {0, 1}) {
         f.ChoisitVue(vue);

@@ -6,7 +6,7 @@
 #include <map>
 #include <set>
 
-#include "formats/fichierreglages.h"
+#include "partage/fichierreglages.h"
 #include "langue/dictionnaire.h"
 #include "langue/systeme.h"
 

@@ -40,8 +40,7 @@ TEST(CourbeAttendue, ToutMeurtLaPopulationSEteint)
 TEST(CourbeAttendue, DepuisLesParametres)
 {
     Parametres p;
-    p.nbAlleles = 3;
-    p.Ajuste();
+    p.FixeNbAlleles(3);
     p.FixeLetalite(0, 1.0f);
     p.nbGenerations = 50;
     // The founders' table gives allele 0 the slot that 1/3 x 1000 leaves over.

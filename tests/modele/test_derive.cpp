@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "listes.h"
 #include "individus.h"
 #include "modele/derive.h"
 #include "modele/diversite.h"
@@ -22,8 +23,8 @@ Parametres Regle(std::uint32_t plafond, std::vector<float> frequences)
     p.effectifMini = plafond;
     p.effectifMaxi = plafond;
     p.fecondite = 2.5f;
-    p.nbAlleles = static_cast<std::uint32_t>(frequences.size());
-    p.Ajuste().frequences = std::move(frequences);
+    p.FixeNbAlleles(static_cast<std::uint32_t>(frequences.size()));
+    Remplit(p.frequences, frequences);
     return p;
 }
 

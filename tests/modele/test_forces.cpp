@@ -11,6 +11,7 @@
 #include <optional>
 #include <random>
 
+#include "listes.h"
 #include "aleatoire.h"
 #include "modele/atelier.h"
 #include "modele/attendue.h"
@@ -39,8 +40,8 @@ Parametres Regle(std::uint32_t effectif, std::vector<float> frequences, float fe
     p.effectifMini = effectif;
     p.effectifMaxi = effectif;
     p.fecondite = fecondite;
-    p.nbAlleles = static_cast<std::uint32_t>(frequences.size());
-    p.Ajuste().frequences = std::move(frequences);
+    p.FixeNbAlleles(static_cast<std::uint32_t>(frequences.size()));
+    Remplit(p.frequences, frequences);
     return p;
 }
 
@@ -93,24 +94,21 @@ TEST(Forces, EteintesParDefautEtRemisesAZeroAvecLeNombreDAlleles)
     Parametres p;
     EXPECT_FALSE(p.SelectionDesHeterozygotes());
     EXPECT_FALSE(p.AvecMutation());
-    EXPECT_FALSE(p.AvecMigration());
+    EXPECT_FALSE(p.AvecMigration(1));
     EXPECT_FALSE(p.goulot.has_value());
-    p.nbAlleles = 3;
-    p.Ajuste();
+    p.FixeNbAlleles(3);
     p.letalitesHeterozygotes[2] = 0.5f;
     p.mutations[1] = 0.001f;
     EXPECT_FLOAT_EQ(p.LetaliteHeterozygote(2, 1), 0.5f);
     EXPECT_TRUE(p.SelectionDesHeterozygotes());
     EXPECT_TRUE(p.AvecMutation());
-    p.nbAlleles = 2;
-    p.Ajuste();
+    p.FixeNbAlleles(2);
     EXPECT_FALSE(p.SelectionDesHeterozygotes());
     EXPECT_FALSE(p.AvecMutation());
     // Migration takes place among 2 populations or more.
     p.migration = 0.1f;
-    EXPECT_FALSE(p.AvecMigration());
-    p.nbPopulations = 2;
-    EXPECT_TRUE(p.AvecMigration());
+    EXPECT_FALSE(p.AvecMigration(1));
+    EXPECT_TRUE(p.AvecMigration(2));
 }
 
 TEST(Forces, EteintesRienNeChange)
@@ -178,8 +176,7 @@ TEST(Forces, LaMutationRapideEtLaFormeLitteraleTirentLesMemesLois)
     // allele into each other, over the same sequence of copies, agree within the Poisson
     // spread of both counts, and with the expected count.
     Parametres p;
-    p.nbAlleles = 4;
-    p.Ajuste();
+    p.FixeNbAlleles(4);
     p.mutations = {0.01f, 0.004f, 0.0005f, 0.0f};
     Mutation mutation(p);
     ASSERT_TRUE(mutation.Active());
@@ -478,10 +475,9 @@ TEST(Forces, LaMigrationRetientLesIlesEnsemble)
     // m = 0.1 (N m = 6) it stays near p q / (1 + 4 N m (1 - 1/P)), about 0.01.
     const auto variance = [](float migration) {
         Parametres p = Regle(60, {0.5f, 0.5f});
-        p.nbPopulations = 12;
         p.migration = migration;
         Atelier atelier(2);
-        Replicats iles(p, 1789);
+        Replicats iles(p, 12, 1789);
         for (int g = 0; g < 150; ++g) {
             iles.Avance(atelier);
         }
@@ -506,12 +502,11 @@ TEST(Forces, LaMigrationRetientLesIlesEnsemble)
 TEST(Forces, MigrationIdentiqueQuelQueSoitLeNombreDeFils)
 {
     Parametres p = Regle(200, {0.4f, 0.6f});
-    p.nbPopulations = 5;
     p.migration = 0.05f;
     std::vector<std::vector<std::vector<float>>> premiers;
     for (const unsigned fils : {1u, 2u, 4u}) {
         Atelier atelier(fils);
-        Replicats iles(p, 99);
+        Replicats iles(p, 5, 99);
         for (int g = 0; g < 40; ++g) {
             iles.Avance(atelier);
         }
@@ -538,7 +533,7 @@ TEST(Forces, LeGoulotTientLEffectifPuisLePlafondRevient)
     Parametres p = Regle(1000, {0.25f, 0.25f, 0.25f, 0.25f});
     p.goulot = Goulot{20, 100, 5};
     Atelier atelier(1);
-    Replicats run(p, 5);
+    Replicats run(p, 1, 5);
     for (int g = 0; g < 80; ++g) {
         run.Avance(atelier);
     }
@@ -610,10 +605,9 @@ TEST(Forces, LHeterozygotiePerdueDansLeGoulotNeRevientPas)
     // end. The tolerances are four standard errors of the means over the populations.
     constexpr std::uint32_t kAvant = 19, kFin = 24, kApres = 99, kGoulot = 30;
     Parametres p = Regle(400, {0.25f, 0.25f, 0.25f, 0.25f});
-    p.nbPopulations = 100;
     p.goulot = Goulot{20, kGoulot, 5};
     Atelier atelier(2);
-    Replicats run(p, 1956);
+    Replicats run(p, 100, 1956);
     for (std::uint32_t g = 0; g <= kApres; ++g) {
         run.Avance(atelier);
     }

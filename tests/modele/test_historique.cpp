@@ -52,12 +52,10 @@ struct Cas {
 Parametres ParametresDu(const Cas& c)
 {
     Parametres p;
-    p.nbAlleles = c.alleles;
-    p.Ajuste();
+    p.FixeNbAlleles(c.alleles);
     p.effectifMini = c.plafond;
     p.effectifMaxi = c.plafond;
     p.fecondite = c.fecondite;
-    p.nbPopulations = c.populations;
     p.migration = c.migration;
     p.goulot = c.goulot;
     p.nbGenerations = c.generations;
@@ -83,7 +81,7 @@ TEST(Historique, ChaqueGenerationRelueEstCelleEnregistree)
         SCOPED_TRACE(c.nom);
         const Parametres p = ParametresDu(c);
         Atelier atelier(2);
-        Replicats replicats(p, 2718);
+        Replicats replicats(p, c.populations, 2718);
         // The plain form: every record whole, as each generation gave it.
         std::vector<std::vector<Releve>> donnes(replicats.NbPopulations());
         for (std::uint32_t g = 0; g < c.generations; ++g) {
@@ -159,11 +157,11 @@ TEST(Historique, NeGardeQueCeQueDitLaGardeEnOctetsComptes)
     constexpr std::uint32_t kGenerations = 640;
     for (const Garde_& g : gardes) {
         SCOPED_TRACE(g.nom);
-        const Parametres p =
-            ParametresDu(Cas{"", g.alleles, 40, 2.5f, 3, g.migration ? 0.1f : 0.0f, std::nullopt, kGenerations});
+        const Cas c{"", g.alleles, 40, 2.5f, 3, g.migration ? 0.1f : 0.0f, std::nullopt, kGenerations};
+        const Parametres p = ParametresDu(c);
         Atelier atelier(1);
-        Replicats partiel(p, 31, g.garde);
-        Replicats entier(p, 31);
+        Replicats partiel(p, c.populations, 31, g.garde);
+        Replicats entier(p, c.populations, 31);
         for (std::uint32_t n = 0; n < kGenerations; ++n) {
             partiel.Avance(atelier);
             entier.Avance(atelier);

@@ -1,17 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <random>
 
+#include "listes.h"
 #include "modele/parametres.h"
 
 TEST(Parametres, ValeursParDefaut)
 {
     Parametres p;
-    EXPECT_EQ(p.Ajuste().nbAlleles, 2u);
-    EXPECT_EQ(p.frequences, (std::vector<float>{0.5f, 0.5f}));
-    EXPECT_EQ(p.letalites, (std::vector<float>{0.0f, 0.0f}));
+    EXPECT_EQ(p.nbAlleles, 2u);
+    EXPECT_EQ(p.frequences, (std::array<float, 4>{0.5f, 0.5f}));
+    EXPECT_EQ(p.letalites, (std::array<float, 4>{}));
     EXPECT_EQ(p.effectifMini, 300u);
     EXPECT_EQ(p.effectifMaxi, 2000u);
     EXPECT_EQ(p.nbGenerations, 100u);
@@ -22,12 +25,11 @@ TEST(Parametres, UnNouveauNombreDAllelesRemetTout)
 {
     Parametres p;
     p.FixeLetalite(1, 0.7f);
-    p.nbAlleles = 3;
-    p.Ajuste();
-    EXPECT_EQ(p.frequences, (std::vector<float>(3, static_cast<float>(1.0 / 3))));
-    EXPECT_EQ(p.letalites, (std::vector<float>(3, 0.0f)));
+    p.FixeNbAlleles(3);
+    EXPECT_EQ(EnUsage(p.frequences, 3), (std::vector<float>(3, static_cast<float>(1.0 / 3))));
+    EXPECT_EQ(p.letalites, (std::array<float, 4>{}));
     p.FixeLetalite(2, 0.25f);
-    p.Ajuste();  // same count: nothing is reset
+    p.FixeNbAlleles(3);  // same count: nothing is reset
     EXPECT_EQ(p.Letalite(2), 0.25f);
 }
 
@@ -68,9 +70,8 @@ TEST(Parametres, FixeFrequenceEnMilliemesEntiers)
     };
     for (const Cas& c : cas) {
         Parametres p;
-        p.nbAlleles = static_cast<std::uint32_t>(c.avant.size());
-        p.Ajuste();
-        p.frequences = c.avant;
+        p.FixeNbAlleles(static_cast<std::uint32_t>(c.avant.size()));
+        Remplit(p.frequences, c.avant);
         ASSERT_TRUE(p.FixeFrequence(c.i, c.x));
         for (std::size_t j = 0; j < c.apres.size(); ++j) {
             EXPECT_FLOAT_EQ(p.frequences[j], c.apres[j]) << "allele " << j << ", " << c.nom;
@@ -97,8 +98,7 @@ TEST(Parametres, LeTotalResteUnQuellesQueSoientLesRetouches)
     std::mt19937 alea(20261216);
     for (int sequence = 0; sequence < 3000; ++sequence) {
         Parametres p;
-        p.nbAlleles = 2 + alea() % 3;
-        p.Ajuste();
+        p.FixeNbAlleles(2 + alea() % 3);
         const int retouches = 1 + static_cast<int>(alea() % 25);
         for (int r = 0; r < retouches; ++r) {
             const unsigned i = alea() % p.nbAlleles;
@@ -131,8 +131,8 @@ TEST(Parametres, ValeursEtIndicesRefuses)
         Parametres p;
         EXPECT_FALSE(p.FixeFrequence(c.i, c.x));
         EXPECT_FALSE(p.FixeLetalite(c.i, c.x));
-        EXPECT_EQ(p.frequences, (std::vector<float>{0.5f, 0.5f}));
-        EXPECT_EQ(p.letalites, (std::vector<float>{0.0f, 0.0f}));
+        EXPECT_EQ(p.frequences, (std::array<float, 4>{0.5f, 0.5f}));
+        EXPECT_EQ(p.letalites, (std::array<float, 4>{}));
     }
     Parametres p;
     EXPECT_EQ(p.Frequence(3), 0.0f);
@@ -156,7 +156,7 @@ TEST(Parametres, FixeFrequencesToutesEnMilliemesEntiers)
     };
     for (const Cas& c : cas) {
         Parametres p;
-        p.nbAlleles = static_cast<std::uint32_t>(c.x.size());
+        p.FixeNbAlleles(static_cast<std::uint32_t>(c.x.size()));
         ASSERT_TRUE(p.FixeFrequences(c.x));
         std::int64_t cases = 0;
         for (std::size_t j = 0; j < c.apres.size(); ++j) {
@@ -170,6 +170,44 @@ TEST(Parametres, FixeFrequencesToutesEnMilliemesEntiers)
              {0.5}, {0.5, 0.5, 0.0}, {1.5, -0.5}, {nan, 1.0}, {0.0, 0.0}}) {
         Parametres p;
         EXPECT_FALSE(p.FixeFrequences(refusees));
-        EXPECT_EQ(p.frequences, (std::vector<float>{0.5f, 0.5f}));
+        EXPECT_EQ(p.frequences, (std::array<float, 4>{0.5f, 0.5f}));
     }
+}
+
+TEST(Parametres, LaMemeMesureQuandChaqueValeurEnUsageEstLaMeme)
+{
+    // The entries beyond the alleles and pairs in use make no run: they are not compared.
+    Parametres a;
+    Parametres b;
+    b.letalites[3] = 0.5f;
+    b.mutations[2] = 0.001f;
+    b.letalitesHeterozygotes[1] = 0.2f;
+    EXPECT_EQ(a, b);
+    struct Cas {
+        const char* nom;
+        std::function<void(Parametres&)> change;
+    };
+    const Cas cas[] = {
+        {"alleles", [](Parametres& p) { p.FixeNbAlleles(3); }},
+        {"a frequency", [](Parametres& p) { p.FixeFrequence(0, 0.4f); }},
+        {"a lethality", [](Parametres& p) { p.FixeLetalite(1, 0.1f); }},
+        {"founders", [](Parametres& p) { p.effectifMini = 299; }},
+        {"cap", [](Parametres& p) { p.effectifMaxi = 1999; }},
+        {"generations", [](Parametres& p) { p.nbGenerations = 101; }},
+        {"fertility", [](Parametres& p) { p.fecondite = 2.2f; }},
+        {"a heterozygote", [](Parametres& p) { p.letalitesHeterozygotes[0] = 0.1f; }},
+        {"a mutation rate", [](Parametres& p) { p.mutations[1] = 0.001f; }},
+        {"migration", [](Parametres& p) { p.migration = 0.1f; }},
+        {"a bottleneck", [](Parametres& p) { p.goulot = Goulot{}; }},
+    };
+    for (const Cas& c : cas) {
+        Parametres autre;
+        c.change(autre);
+        EXPECT_NE(autre, a) << c.nom;
+        EXPECT_FALSE(autre == a) << c.nom;
+    }
+    // The batch: the same populations and the same seed, or none.
+    EXPECT_EQ((Lot{3, 7u}), (Lot{3, 7u}));
+    EXPECT_NE((Lot{3, 7u}), (Lot{4, 7u}));
+    EXPECT_NE((Lot{3, 7u}), (Lot{3, std::nullopt}));
 }

@@ -5,12 +5,13 @@
 #include <map>
 #include <random>
 
+#include "listes.h"
 #include "individus.h"
 #include "modele/parametres.h"
 #include "modele/poisson.h"
 #include "modele/population.h"
 #include "modele/simulation.h"
-#include "modele/tablereglages.h"
+#include "modele/regles.h"
 
 namespace {
 
@@ -57,8 +58,8 @@ TEST(TableFondateurs, ProportionsDesFrequences)
     };
     for (const Cas& c : cas) {
         Parametres p;
-        p.nbAlleles = static_cast<std::uint32_t>(c.frequences.size());
-        p.Ajuste().frequences = c.frequences;
+        p.FixeNbAlleles(static_cast<std::uint32_t>(c.frequences.size()));
+        Remplit(p.frequences, c.frequences);
         const TableAlleles table = TableFondateurs(p);
         EXPECT_EQ(Compte(table), c.attendu);
         EXPECT_EQ(table[999], c.derniere);
@@ -70,8 +71,8 @@ TEST(TableFondateurs, UneFrequenceNegativeRecule)
     // Written directly: a negative count moves the position back, so the next allele
     // overwrites earlier slots, and nothing is ever written outside the table.
     Parametres p;
-    p.nbAlleles = 3;
-    p.Ajuste().frequences = {0.6f, -0.2f, 0.9f};
+    p.FixeNbAlleles(3);
+    p.frequences = {0.6f, -0.2f, 0.9f};
     const TableAlleles table = TableFondateurs(p);
     EXPECT_EQ(std::count(table.begin(), table.begin() + 400, 0), 400);
     EXPECT_EQ(std::count(table.begin() + 400, table.end(), 2), 600);
@@ -307,7 +308,7 @@ TEST(Poisson, LaTableCouvreLaLoiJusquALaPlusHauteFecondite)
 {
     // At the settings' highest fertility the counts up to 13 get slots; the law beyond the
     // table's last count is far below a slot, so that no count a family may need is missing.
-    const auto plusHaute = static_cast<float>(LeReglage("fertility").max);
+    const auto plusHaute = static_cast<float>(kReglesDesReglages[Grandeur::Fecondite].max);
     EXPECT_EQ(plusHaute, 5.0f);
     EXPECT_GT(CasesDe(13, plusHaute), 0.0);
     for (unsigned k = 14; k <= 2 * kEnfantsMaxi; ++k) {

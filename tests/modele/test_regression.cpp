@@ -26,8 +26,7 @@ struct Trace {
 Trace UnRun(std::uint32_t graine, unsigned nbAlleles, float letalite0)
 {
     Parametres p;
-    p.nbAlleles = nbAlleles;
-    p.Ajuste();
+    p.FixeNbAlleles(nbAlleles);
     p.FixeLetalite(0, letalite0);
     Simulation simulation(p, graine);
     simulation.CreePopulation();

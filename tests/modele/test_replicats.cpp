@@ -34,19 +34,18 @@ TEST(Replicats, ChaquePopulationEstLeRunDeSaGraineSeul)
 {
     // Small populations that drift apart, and die out or fix at different generations.
     Parametres p;
-    p.nbAlleles = 3;
-    p.Ajuste();
+    p.FixeNbAlleles(3);
     p.FixeLetalite(0, 0.2f);
     p.effectifMini = 40;
     p.effectifMaxi = 60;
     p.fecondite = 2.5f;
-    p.nbPopulations = 7;
+    constexpr unsigned kPopulations = 7;
     constexpr std::uint32_t kGenerations = 200;
     constexpr std::uint32_t kGraine = 123456789;
     for (const unsigned fils : {1u, 2u, 4u}) {
         SCOPED_TRACE(testing::Message() << fils << " threads");
         Atelier atelier(fils);
-        Replicats replicats(p, kGraine);
+        Replicats replicats(p, kPopulations, kGraine);
         for (std::uint32_t g = 0; g < kGenerations; ++g) {
             replicats.Avance(atelier);
         }
@@ -89,10 +88,9 @@ TEST(Replicats, UnRunProlongeEstLeRunDeSonTotal)
     p.effectifMini = 30;
     p.effectifMaxi = 50;
     p.fecondite = 2.5f;
-    p.nbPopulations = 4;
     p.nbGenerations = 150;
     Atelier atelier(2);
-    Replicats total(p, 2024);
+    Replicats total(p, 4, 2024);
     for (std::uint32_t g = 0; g < 150; ++g) {
         total.Avance(atelier);
     }
@@ -100,7 +98,7 @@ TEST(Replicats, UnRunProlongeEstLeRunDeSonTotal)
         SCOPED_TRACE(testing::Message() << "continued after " << avant);
         Parametres courte = p;
         courte.nbGenerations = 70;
-        Replicats prolonge(courte, 2024);
+        Replicats prolonge(courte, 4, 2024);
         for (std::uint32_t g = 0; g < avant; ++g) {
             prolonge.Avance(atelier);
         }
@@ -131,12 +129,11 @@ TEST(Replicats, SeulesLesGenerationsEnregistreesSeVoient)
     p.effectifMini = 20;
     p.effectifMaxi = 30;
     p.fecondite = 2.2f;
-    p.nbPopulations = 5;
     p.nbGenerations = 500;
     constexpr std::uint32_t kGraine = 31415;
     for (const unsigned fils : {1u, 2u}) {
         Atelier atelier(fils);
-        Replicats replicats(p, kGraine);
+        Replicats replicats(p, 5, kGraine);
         for (const std::uint32_t arret : {1u, 37u, 64u, 65u, 300u}) {
             SCOPED_TRACE(testing::Message() << fils << " threads, stopped at " << arret);
             while (replicats.NbGenerations() < arret) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "listes.h"
 #include "aleatoire.h"
 #include "modele/invariants.h"
 #include "modele/parametres.h"
@@ -41,8 +42,7 @@ TEST(Reproduction, MemesConjointsQueLeParcoursLitteral)
     const Forme formes[] = {Forme::Melangee, Forme::UnSeulSexe, Forme::Alternee, Forme::LonguesSeries, Forme::Rare};
     const std::size_t tailles[] = {0, 1, 2, 3, 5, 17, 100, 1000, 4000};
     Parametres p;
-    p.nbAlleles = 4;
-    p.Ajuste();
+    p.FixeNbAlleles(4);
     p.FixeLetalite(1, 0.5f);
     p.FixeLetalite(3, 1.0f);
     std::uint32_t graine = 1;
@@ -126,8 +126,8 @@ TEST(Reproduction, MemesRunsQueLaFormeLitterale)
         Parametres p;
         p.effectifMini = c.fondateurs;
         p.effectifMaxi = c.plafond;
-        p.nbAlleles = c.alleles;
-        p.Ajuste().letalites = c.letalites;
+        p.FixeNbAlleles(c.alleles);
+        Remplit(p.letalites, c.letalites);
         p.fecondite = c.fecondite;
         Simulation simulation(p, c.fondateurs);
         simulation.CreePopulation();

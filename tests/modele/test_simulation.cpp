@@ -28,8 +28,7 @@ struct Trace {
 Parametres Reglages(float fecondite, unsigned nbAlleles)
 {
     Parametres p;
-    p.nbAlleles = nbAlleles;
-    p.Ajuste();
+    p.FixeNbAlleles(nbAlleles);
     p.fecondite = fecondite;
     p.effectifMini = 200;
     p.nbGenerations = 60;
@@ -90,7 +89,7 @@ TEST(Simulation, LeRunGardeSesParametres)
     Parametres p = Reglages(2.1f, 2);
     Simulation simulation(p, 5);
     p.effectifMaxi = 3;
-    p.nbAlleles = 4;
+    p.FixeNbAlleles(4);
     simulation.CreePopulation();
     simulation.Reproduit();
     EXPECT_GT(simulation.population.size(), 3u);
@@ -106,10 +105,10 @@ TEST(Simulation, UnEnregistrementQueLeModeleNePeutPasFaireTournerEstRefuse)
         std::function<void(Parametres&)> casse;
     };
     const Cas cas[] = {
-        {"one allele", [](Parametres& p) { p.nbAlleles = 1; p.Ajuste(); }},
-        {"five alleles", [](Parametres& p) { p.nbAlleles = 5; p.Ajuste(); }},
-        {"a count of alleles written without Ajuste", [](Parametres& p) { p.nbAlleles = 3; }},
-        {"lethalities shorter than the frequencies", [](Parametres& p) { p.letalites.pop_back(); }},
+        {"one allele", [](Parametres& p) { p.FixeNbAlleles(1); }},
+        {"five alleles", [](Parametres& p) { p.FixeNbAlleles(5); }},
+        {"frequencies that add up to less than 1", [](Parametres& p) { p.frequences[0] = 0.3f; }},
+        {"frequencies that add up to more than 1", [](Parametres& p) { p.frequences = {0.6f, 0.6f}; }},
         {"a frequency above 1", [](Parametres& p) { p.frequences[1] = 1.5f; }},
         {"a negative frequency", [](Parametres& p) { p.frequences[0] = -0.1f; }},
         {"a frequency that is no number", [nan](Parametres& p) { p.frequences[0] = nan; }},
@@ -127,8 +126,7 @@ TEST(Simulation, UnEnregistrementQueLeModeleNePeutPasFaireTournerEstRefuse)
     // The edges of what it runs: frequencies and lethalities 0 and 1, no child at all, the
     // founders beyond the cap.
     Parametres p;
-    p.nbAlleles = 4;
-    p.Ajuste();
+    p.FixeNbAlleles(4);
     p.frequences = {1.0f, 0.0f, 0.0f, 0.0f};
     p.letalites = {1.0f, 0.0f, 1.0f, 0.0f};
     p.fecondite = 0.0f;

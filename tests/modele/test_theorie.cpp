@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "listes.h"
 #include "modele/graine.h"
 #include "modele/parametres.h"
 #include "modele/simulation.h"
@@ -17,8 +18,8 @@ Parametres Regle(std::uint32_t fondateurs, std::uint32_t plafond, float fecondit
     p.effectifMini = fondateurs;
     p.effectifMaxi = plafond;
     p.fecondite = fecondite;
-    p.nbAlleles = static_cast<std::uint32_t>(frequences.size());
-    p.Ajuste().frequences = std::move(frequences);
+    p.FixeNbAlleles(static_cast<std::uint32_t>(frequences.size()));
+    Remplit(p.frequences, frequences);
     return p;
 }
 

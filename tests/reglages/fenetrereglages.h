@@ -10,7 +10,7 @@
 
 #include "ecran/harnais.h"
 #include "fenetre/mainframe.h"
-#include "modele/parametres.h"
+#include "partage/configuration.h"
 #include "reglages/reglages.h"
 
 class FenetreReglages : public ::testing::Test {
@@ -100,5 +100,6 @@ protected:
 
     MainFrame& f = Principale();
     Reglages& r = *f.reglages;
-    Parametres& p = Parametres::Instance();
+    Configuration& config = Configuration::Instance();
+    Parametres& p = config.parametres;
 };

@@ -59,10 +59,9 @@ protected:
     // so that every control of the forces' page is shown too.
     void ToutesLesNotes()
     {
-        p.nbAlleles = 4;
+        p.FixeNbAlleles(4);
         p.effectifMini = p.effectifMaxi = 2000;
-        p.nbPopulations = 2;
-        p.Ajuste();
+        config.lot.nbPopulations = 2;
         p.goulot = Goulot{50, 20, 5};
         r.Synchronise();
         std::vector<Reglages::Champ*> champs = {
@@ -150,7 +149,7 @@ TEST_F(Disposition_, TextesLisiblesSansChevauchement)
 TEST_F(Disposition_, TientSurUnEcranDe1024Sur768)
 {
     const wxRect ecran(0, 0, 1024, 768);
-    p.nbPopulations = 5;
+    config.lot.nbPopulations = 5;
     p.mutations = {0.001f, 0.001f};
     p.goulot = Goulot{50, 20, 5};
     r.Synchronise();

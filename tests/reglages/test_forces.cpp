@@ -10,15 +10,14 @@
 #include "fenetre/identifiants.h"
 #include "fenetrereglages.h"
 #include "langue/dictionnaire.h"
-#include "modele/tablereglages.h"
+#include "partage/tablereglages.h"
 
 using Forces = FenetreReglages;  // in French: decimal commas
 
 TEST_F(Forces, ValeursTapeesEtBornees)
 {
-    p.nbAlleles = 4;
-    p.nbPopulations = 5;
-    p.Ajuste();
+    p.FixeNbAlleles(4);
+    config.lot.nbPopulations = 5;
     r.Synchronise();
     Coche(r.caseGoulot, true);
     struct Cas {
@@ -72,7 +71,7 @@ TEST_F(Forces, ValeursTapeesEtBornees)
 
 TEST_F(Forces, LesCurseursSuiventLesChamps)
 {
-    p.nbPopulations = 2;
+    config.lot.nbPopulations = 2;
     r.Synchronise();
     Bouge(r.curseursMutation[1], 25);  // a hundredth of a per cent a step
     EXPECT_FLOAT_EQ(p.mutations[1], 0.0025f);
@@ -163,8 +162,7 @@ TEST_F(Forces, LaValeurSelectiveDeChaqueGenotypeSuitSaLetalite)
     // lethalities are set to, with the language's decimal separator: the homozygotes' on
     // the population page, the heterozygotes' on this one; moved with a slider, typed, or
     // brought back to 0 by a new count of alleles. Only the genotypes in use show theirs.
-    p.nbAlleles = 4;
-    p.Ajuste();
+    p.FixeNbAlleles(4);
     r.Synchronise();
     const wxString w11 = L"w\u2081\u2081 = ";
     const wxString w34 = L"w\u2083\u2084 = ";

@@ -30,13 +30,13 @@ protected:
 
     void Verifie()
     {
-        const std::uint32_t n = p.Ajuste().nbAlleles;
+        const std::uint32_t n = p.nbAlleles;
         double total = 0.0;
         for (float f : p.frequences) {
             total += f;
         }
         ASSERT_NEAR(total, 1.0, 0.001);
-        const TableAlleles table = TableFondateurs(Parametres::Instance());
+        const TableAlleles table = TableFondateurs(p);
         for (unsigned k = 0; k < n; ++k) {
             SCOPED_TRACE(testing::Message() << "allele " << k + 1);
             const int position = r.curseursFrequence[k]->GetValue();
@@ -58,7 +58,7 @@ TEST_F(Frequences, LesFondateursRecoiventCeQueMontreLaFenetre)
     std::mt19937 alea(16122026);
     for (int sequence = 0; sequence < 2000; ++sequence) {
         p = Parametres();
-        p.nbAlleles = 2 + alea() % 3;
+        p.FixeNbAlleles(2 + alea() % 3);
         r.Synchronise();
         const int gestes = 1 + static_cast<int>(alea() % 12);
         for (int geste = 0; geste < gestes; ++geste) {

@@ -72,7 +72,7 @@ TEST_F(Langues, ChaqueCommandeRelabelleChaqueFenetre)
     ASSERT_TRUE(fermer && dates && letalite && bas && heterozygotes);
     fermer->SetLabel(L"Fermer");
     Reglages& r = *f.reglages;
-    Parametres::Instance().effectifMini = 2000;  // held at the cap: its note shows
+    Configuration::Instance().parametres.effectifMini = 2000;  // held at the cap: its note shows
     r.Synchronise();
     struct Cas {
         wxWindowID commande;
@@ -205,8 +205,8 @@ TEST_F(Langues, ChaqueTexteAfficheSuitLaLangue)
 {
     // After a run, with every note and the summary shown: a text the dictionary lost, or
     // one the windows set without it, would stay in French.
-    Parametres::Instance().effectifMini = 2000;
-    Parametres::Instance().nbGenerations = 10;
+    Configuration::Instance().parametres.effectifMini = 2000;
+    Configuration::Instance().parametres.nbGenerations = 10;
     f.reglages->Synchronise();
     Commande(idMesure);
     Choisit(idFrancais);

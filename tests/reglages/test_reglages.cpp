@@ -100,7 +100,7 @@ TEST_F(Reglages_, CurseursEtBoutons)
              Bouge(r.curseurAlleles, 3);
          },
          [&] {
-             return p.Ajuste().nbAlleles == 3 && r.curseursFrequence[2]->IsShown() && r.curseursLetalite[2]->IsShown() &&
+             return p.nbAlleles == 3 && r.curseursFrequence[2]->IsShown() && r.curseursLetalite[2]->IsShown() &&
                     !r.curseursFrequence[3]->IsShown() && r.curseursFrequence[0]->GetValue() == 33 &&
                     r.curseursFrequence[2]->GetValue() == 33 && p.Letalite(0) == 0.0f;
          }},
@@ -121,7 +121,7 @@ TEST_F(Reglages_, LesPositionsPoseesParLeProgrammeNeDeclenchentRien)
     };
     r.Bind(wxEVT_SCROLL_THUMBTRACK, compte);
     r.Bind(wxEVT_SCROLL_CHANGED, compte);
-    p.nbAlleles = 4;
+    p.FixeNbAlleles(4);
     p.effectifMini = 1234;
     p.fecondite = 2.4f;
     r.Synchronise();
@@ -183,7 +183,7 @@ struct Etat {
     std::vector<wxString> champs;
     float fecondite;
     std::uint32_t effectifMini, effectifMaxi, nbGenerations, nbAlleles;
-    std::vector<float> frequences, letalites;
+    std::array<float, kMaxAlleles> frequences, letalites;
 
     bool operator==(const Etat& autre) const
     {
@@ -207,7 +207,7 @@ std::vector<wxSlider*> Curseurs(const Reglages& r)
 
 Etat EtatDe(const Reglages& r, Parametres& p)
 {
-    Etat e{{}, {}, p.fecondite, p.effectifMini, p.effectifMaxi, p.nbGenerations, p.Ajuste().nbAlleles,
+    Etat e{{}, {}, p.fecondite, p.effectifMini, p.effectifMaxi, p.nbGenerations, p.nbAlleles,
            p.frequences, p.letalites};
     for (const wxSlider* c : Curseurs(r)) {
         e.positions.push_back(c->GetValue());
@@ -229,7 +229,7 @@ TEST_F(Reglages_, ChaquePositionRevientASaPlaceEtToucherNeChangeRien)
         // other way round, four alleles.
         p.effectifMaxi = 10000;
         p.effectifMini = 2;
-        p.nbAlleles = 4;
+        p.FixeNbAlleles(4);
         r.Synchronise();
         for (int position = curseur->GetMin(); position <= curseur->GetMax(); ++position) {
             Bouge(curseur, position);
@@ -271,16 +271,16 @@ TEST_F(Reglages_, LesNouveauxReglagesPreviennentLaFenetrePrincipale)
         std::function<bool()> verifie;
     };
     const Cas cas[] = {
-        {"populations", [&] { Tape(r.champPopulations.saisie, "7"); }, [&] { return p.nbPopulations == 7u; }},
-        {"seed typed", [&] { Tape(r.champGraine.saisie, "4242"); }, [&] { return p.graine == 4242u; }},
+        {"populations", [&] { Tape(r.champPopulations.saisie, "7"); }, [&] { return config.lot.nbPopulations == 7u; }},
+        {"seed typed", [&] { Tape(r.champGraine.saisie, "4242"); }, [&] { return config.lot.graine == 4242u; }},
         {"new seed",
          [&] { Clique(r.boutonGraine); },
          [&] {
-             return p.graine.has_value() &&
-                    r.champGraine.saisie->GetValue() == wxString::Format("%u", static_cast<unsigned>(*p.graine));
+             return config.lot.graine.has_value() &&
+                    r.champGraine.saisie->GetValue() == wxString::Format("%u", static_cast<unsigned>(*config.lot.graine));
          }},
         {"seed emptied", [&] { Tape(r.champGraine.saisie, "  "); },
-         [&] { return !p.graine.has_value() && r.champGraine.saisie->GetValue().empty(); }},
+         [&] { return !config.lot.graine.has_value() && r.champGraine.saisie->GetValue().empty(); }},
         {"expected curve",
          [&] {
              r.caseCourbeAttendue->SetValue(true);
@@ -288,7 +288,7 @@ TEST_F(Reglages_, LesNouveauxReglagesPreviennentLaFenetrePrincipale)
              coche.SetInt(1);
              Envoie(r.caseCourbeAttendue, coche);
          },
-         [&] { return p.courbeAttendue; }},
+         [&] { return config.affichage.courbeAttendue; }},
     };
     for (const Cas& c : cas) {
         const int avant = peintures.nombre;

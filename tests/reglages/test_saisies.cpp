@@ -80,7 +80,7 @@ TEST_F(Saisies, ValeursTapees)
         {"generations", &generations, L"253", L"253", [&] { return p.nbGenerations == 253u; }, r.curseurGenerations, 25,
          nullptr},
         {"alleles", &alleles, L"3", L"3",
-         [&] { return p.Ajuste().nbAlleles == 3u && r.champsFrequence[2].saisie->GetValue() == "33,3"; },
+         [&] { return p.nbAlleles == 3u && r.champsFrequence[2].saisie->GetValue() == "33,3"; },
          r.curseurAlleles, 3, nullptr},
         {"frequency", &frequence1, L"80", L"80,0",
          [&] { return p.Frequence(0) == 0.8f && r.champsFrequence[1].saisie->GetValue() == "20,0"; },
@@ -90,9 +90,9 @@ TEST_F(Saisies, ValeursTapees)
          r.curseursFrequence[0], 33, nullptr},
         {"lethality", &letalite2, L"12,34", L"12,3", [&] { return p.Letalite(1) == 0.123f && p.Letalite(0) == 0.0f; },
          r.curseursLetalite[1], 12, nullptr},
-        {"populations", &populations, L"5", L"5", [&] { return p.nbPopulations == 5u; }, nullptr, 0, nullptr},
-        {"seed", &graine, L"123456789", L"123456789", [&] { return p.graine == 123456789u; }, nullptr, 0, nullptr},
-        {"seed emptied", &graine, L"", L"", [&] { return !p.graine; }, nullptr, 0, nullptr},
+        {"populations", &populations, L"5", L"5", [&] { return config.lot.nbPopulations == 5u; }, nullptr, 0, nullptr},
+        {"seed", &graine, L"123456789", L"123456789", [&] { return config.lot.graine == 123456789u; }, nullptr, 0, nullptr},
+        {"seed emptied", &graine, L"", L"", [&] { return !config.lot.graine; }, nullptr, 0, nullptr},
         // Out of range: clamped, as the sliders clamp, and the note says at which bound.
         {"fertility above", &fecondite, L"6", L"5,000", [&] { return p.fecondite == 5.0f; }, r.curseurFecondite, 600,
          auMaxi},
@@ -112,7 +112,7 @@ TEST_F(Saisies, ValeursTapees)
          1, auMini},
         {"generations above", &generations, L"12345", L"1000",
          [&] { return p.nbGenerations == 1000u; }, r.curseurGenerations, 100, auMaxi},
-        {"alleles above", &alleles, L"7", L"4", [&] { return p.Ajuste().nbAlleles == 4u; }, r.curseurAlleles, 4,
+        {"alleles above", &alleles, L"7", L"4", [&] { return p.nbAlleles == 4u; }, r.curseurAlleles, 4,
          auMaxi},
         {"frequency above", &frequence1, L"150", L"100,0",
          [&] { return p.Frequence(0) == 1.0f && p.Frequence(1) == 0.0f; }, r.curseursFrequence[0], 100, auMaxi},
@@ -120,12 +120,12 @@ TEST_F(Saisies, ValeursTapees)
          [&] { return p.Letalite(1) == 0.0f && !std::signbit(p.Letalite(1)); }, r.curseursLetalite[1], 0, nullptr},
         {"lethality below", &letalite2, L"-3", L"0,0", [&] { return p.Letalite(1) == 0.0f; }, r.curseursLetalite[1], 0,
          auMini},
-        {"populations above", &populations, L"5000", L"1000", [&] { return p.nbPopulations == 1000u; }, nullptr, 0,
+        {"populations above", &populations, L"5000", L"1000", [&] { return config.lot.nbPopulations == 1000u; }, nullptr, 0,
          auMaxi},
-        {"populations below", &populations, L"0", L"1", [&] { return p.nbPopulations == 1u; }, nullptr, 0, auMini},
-        {"seed above 32 bits", &graine, L"99999999999", L"4294967295", [&] { return p.graine == 4294967295u; }, nullptr,
+        {"populations below", &populations, L"0", L"1", [&] { return config.lot.nbPopulations == 1u; }, nullptr, 0, auMini},
+        {"seed above 32 bits", &graine, L"99999999999", L"4294967295", [&] { return config.lot.graine == 4294967295u; }, nullptr,
          0, auMaxi},
-        {"negative seed", &graine, L"-1", L"0", [&] { return p.graine == 0u; }, nullptr, 0, auMini},
+        {"negative seed", &graine, L"-1", L"0", [&] { return config.lot.graine == 0u; }, nullptr, 0, auMini},
         // Not a number: nothing changes, and the note says why.
         {"fertility not a number", &fecondite, L"abc", L"2,100", [&] { return p.fecondite == 2.1f; }, r.curseurFecondite,
          20, L"pas un nombre"},
@@ -133,9 +133,9 @@ TEST_F(Saisies, ValeursTapees)
          L"pas un nombre"},
         {"frequency with an exponent", &frequence1, L"1e1", L"50,0", [&] { return p.Frequence(0) == 0.5f; },
          r.curseursFrequence[0], 50, L"pas un nombre"},
-        {"populations in words", &populations, L"trois", L"1", [&] { return p.nbPopulations == 1u; }, nullptr, 0,
+        {"populations in words", &populations, L"trois", L"1", [&] { return config.lot.nbPopulations == 1u; }, nullptr, 0,
          L"pas un nombre"},
-        {"seed in hexadecimal", &graine, L"0x1F", L"", [&] { return !p.graine; }, nullptr, 0, L"pas un nombre"},
+        {"seed in hexadecimal", &graine, L"0x1F", L"", [&] { return !config.lot.graine; }, nullptr, 0, L"pas un nombre"},
     };
     for (const Cas& c : cas) {
         for (const bool entree : {true, false}) {
@@ -225,7 +225,7 @@ TEST_F(Saisies, UnChampQuitteSansAvoirEteTapeNeChangeRien)
 {
     // A third of the alleles shows as 33.3: storing that back would move the others.
     Bouge(r.curseurAlleles, 3);
-    const std::vector<float> avant = p.frequences;
+    const std::array<float, kMaxAlleles> avant = p.frequences;
     for (Reglages::Champ& c : r.champsFrequence) {
         wxFocusEvent sortie(wxEVT_KILL_FOCUS, c.saisie->GetId());
         Envoie(c.saisie, sortie);

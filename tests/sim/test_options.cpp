@@ -12,13 +12,13 @@
 #include <random>
 #include <sstream>
 
-#include "formats/commande.h"
+#include "partage/commande.h"
 #include "formats/decimal.h"
-#include "formats/fichierreglages.h"
-#include "formats/valeurs.h"
+#include "partage/fichierreglages.h"
+#include "partage/valeurs.h"
 #include "memesreglages.h"
 #include "modele/population.h"
-#include "modele/tablereglages.h"
+#include "partage/tablereglages.h"
 #include "sim/execution.h"
 #include "sim/options.h"
 
@@ -131,13 +131,11 @@ TEST(Options, LaCommandeDeLaNoteRedonneLesReglagesDuRun)
         {"the defaults", [](Parametres&) {}},
         {"three equal shares, no whole thousandths",
          [](Parametres& p) {
-             p.nbAlleles = 3;
-             p.Ajuste();
+             p.FixeNbAlleles(3);
          }},
         {"a thousandth that single precision stores a step higher",
          [](Parametres& p) {
-             p.nbAlleles = 4;
-             p.Ajuste();
+             p.FixeNbAlleles(4);
              p.FixeFrequence(2, 0.251f);
              p.FixeLetalite(1, 0.123f);
              p.effectifMini = 20;
@@ -147,8 +145,7 @@ TEST(Options, LaCommandeDeLaNoteRedonneLesReglagesDuRun)
          }},
         {"every force on",
          [](Parametres& p) {
-             p.nbAlleles = 4;
-             p.Ajuste();
+             p.FixeNbAlleles(4);
              p.letalitesHeterozygotes = {0.05f, 0.0f, 0.1f, 0.2f, 0.0f, 1.0f};
              p.mutations = {0.001f, 0.0f, 0.0001f, 0.01f};
              p.migration = 0.015f;
@@ -164,9 +161,8 @@ TEST(Options, LaCommandeDeLaNoteRedonneLesReglagesDuRun)
             mots.push_back(mot);
         }
         const Options o = Lit(std::vector<std::string>(mots.begin() + 1, mots.end()));
-        p.graine = 7u;
         ExpectMemesReglages(o.parametres, p, c.nom);
-        EXPECT_EQ(o.runs, 3u) << c.nom;
+        EXPECT_EQ(o.lot, (Lot{3, 7u})) << c.nom;
     }
 }
 
@@ -175,7 +171,7 @@ namespace {
 // A state that the settings window can hold, every force included, migration too with one
 // population: its fields and sliders store what they show, a per cent to a tenth (a hundredth
 // for mutation).
-Parametres EtatDeLaFenetre(std::mt19937& alea)
+Configuration EtatDeLaFenetre(std::mt19937& alea)
 {
     const auto entre = [&alea](std::uint32_t min, std::uint32_t max) {
         return static_cast<std::uint32_t>(min + alea() % (max - min + 1));
@@ -183,9 +179,9 @@ Parametres EtatDeLaFenetre(std::mt19937& alea)
     const auto pourcent = [&alea, &entre](std::uint32_t max, double pas) {
         return static_cast<float>(entre(0, max) * pas);
     };
-    Parametres p;
-    p.nbAlleles = entre(2, 4);
-    p.Ajuste();
+    Configuration c;
+    Parametres& p = c.parametres;
+    p.FixeNbAlleles(entre(2, 4));
     for (unsigned a = 0; a + 1 < p.nbAlleles; ++a) {
         p.FixeFrequence(a, pourcent(1000, 0.001));
         p.FixeLetalite(a, pourcent(1000, 0.001));
@@ -194,12 +190,12 @@ Parametres EtatDeLaFenetre(std::mt19937& alea)
     p.effectifMini = entre(2, p.effectifMaxi);
     p.nbGenerations = entre(10, 1000);
     p.fecondite = static_cast<float>(2.0 + entre(0, 500) * 0.001);
-    p.nbPopulations = alea() % 3 == 0 ? 1 : entre(1, 1000);
+    c.lot.nbPopulations = alea() % 3 == 0 ? 1 : entre(1, 1000);
     if (alea() % 2 == 0) {
-        p.graine = static_cast<std::uint32_t>(alea());
+        c.lot.graine = static_cast<std::uint32_t>(alea());
     }
-    p.courbeAttendue = alea() % 2 == 0;
-    p.contraste = alea() % 2 == 0;
+    c.affichage.courbeAttendue = alea() % 2 == 0;
+    c.affichage.contraste = alea() % 2 == 0;
     if (alea() % 2 == 0) {
         for (unsigned k = 0; k < NbPaires(p.nbAlleles); ++k) {
             p.letalitesHeterozygotes[k] = pourcent(1000, 0.001);
@@ -216,7 +212,7 @@ Parametres EtatDeLaFenetre(std::mt19937& alea)
     if (alea() % 2 == 0) {
         p.goulot = Goulot{entre(0, p.nbGenerations - 1), entre(2, p.effectifMaxi), entre(1, 1000)};
     }
-    return p;
+    return c;
 }
 
 }  // namespace
@@ -227,16 +223,16 @@ TEST(Options, ChaqueFichierQueLaFenetreEcritSeLitDeMemeParLesDeux)
     // most; then states of the settings window. Each is saved as the window saves it, read
     // back as the window opens it and as morvane-sim --settings reads it: the same settings,
     // and as many runs as the window has populations.
-    std::vector<Parametres> etats;
+    std::vector<Configuration> etats;
     const std::string exercices = std::string(MORVANE_SOURCES) + "/donnees/exercices/";
     for (const char* nom : {"ex_avantage", "ex_derive", "ex_dominance", "ex_extinction", "ex_fixation", "ex_goulot",
                             "ex_hardy", "ex_heterozygotie", "ex_letal", "ex_migration", "ex_mutation"}) {
         ReglagesLus lus;
         ErreurReglages erreur;
         ASSERT_TRUE(LitFichierReglages(exercices + nom + ".morvane", lus, erreur)) << Explique(erreur, nom);
-        for (const std::uint32_t populations : {lus.parametres.nbPopulations, 1u, 2u, 1000u}) {
-            etats.push_back(lus.parametres);
-            etats.back().nbPopulations = populations;
+        for (const std::uint32_t populations : {lus.configuration.lot.nbPopulations, 1u, 2u, 1000u}) {
+            etats.push_back(lus.configuration);
+            etats.back().lot.nbPopulations = populations;
         }
     }
     std::mt19937 alea(20270105);
@@ -244,18 +240,18 @@ TEST(Options, ChaqueFichierQueLaFenetreEcritSeLitDeMemeParLesDeux)
         etats.push_back(EtatDeLaFenetre(alea));
     }
     const std::string fichier = ::testing::TempDir() + "/fenetre-" + std::to_string(getpid()) + ".morvane";
-    for (const Parametres& etat : etats) {
+    for (const Configuration& etat : etats) {
         const std::string texte = TexteReglages(etat);
         std::ofstream(fichier, std::ios::trunc) << texte;
         ReglagesLus fenetre;
         ErreurReglages erreur;
         ASSERT_TRUE(LitFichierReglages(fichier, fenetre, erreur)) << Explique(erreur, "f") << "\n" << texte;
-        ExpectMemesReglages(fenetre.parametres, etat, texte);
+        ExpectMemesReglages(fenetre.configuration, etat, texte);
         Options runner;
         std::string refus;
         ASSERT_EQ(LitOptions({"--settings", fichier}, runner, refus), Demande::Runs) << refus << "\n" << texte;
-        ExpectMemesReglages(runner.parametres, fenetre.parametres, texte);
-        EXPECT_EQ(runner.runs, fenetre.parametres.nbPopulations) << texte;
+        ExpectMemesReglages(runner.parametres, fenetre.configuration.parametres, texte);
+        EXPECT_EQ(runner.lot, fenetre.configuration.lot) << texte;
     }
     std::remove(fichier.c_str());
 }
@@ -272,17 +268,19 @@ TEST(Options, LAideDonneLesPlagesDeLaTable)
         ASSERT_NE(ligne, std::string::npos) << debut;
         const std::string description = aide.substr(ligne, aide.find("\n  --", ligne + 1) - ligne);
         if (reglage.sorte == Sorte::Goulot) {
-            const PlagesDuGoulot plages = LesPlagesDuGoulot();
-            for (const PlageDuGoulot& p : {plages.generation, plages.effectif, plages.duree}) {
-                EXPECT_NE(description.find(std::to_string(p.min) + " to " + std::to_string(p.max)), std::string::npos)
+            for (unsigned i = 0; i < 3; ++i) {
+                const Plage p = reglage.PlageDe(i);
+                EXPECT_NE(description.find(std::to_string(static_cast<unsigned>(p.min)) + " to " +
+                                           std::to_string(static_cast<unsigned>(p.max))),
+                          std::string::npos)
                     << description;
             }
             continue;
         }
-        const std::string max = BorneEnTexte(reglage, reglage.max);
+        const std::string max = BorneEnTexte(reglage, reglage.plage.max);
         EXPECT_NE(description.find(max), std::string::npos) << description;
-        if (reglage.cle != "cap") {
-            EXPECT_NE(description.find(BorneEnTexte(reglage, reglage.min) + " to " + max), std::string::npos)
+        if (reglage.id != Cle::Plafond) {
+            EXPECT_NE(description.find(BorneEnTexte(reglage, reglage.plage.min) + " to " + max), std::string::npos)
                 << description;
         }
     }

@@ -14,9 +14,9 @@
 #include <map>
 #include <sstream>
 
-#include "formats/commande.h"
+#include "partage/commande.h"
 #include "formats/csv.h"
-#include "formats/fichierreglages.h"
+#include "partage/fichierreglages.h"
 #include "modele/atelier.h"
 #include "modele/graine.h"
 #include "modele/parametres.h"
@@ -153,8 +153,7 @@ TEST(Runner, ChaqueRunASaGraineEtSeRejoueSeul)
     const Resultat r = Lance("--seed 77 --runs 3 --exact " + reglages);
     ASSERT_EQ(r.statut, 0) << r.erreurs;
     Parametres p;
-    p.nbAlleles = 3;
-    p.Ajuste();
+    p.FixeNbAlleles(3);
     p.effectifMini = 40;
     p.effectifMaxi = 500;
     p.nbGenerations = 30;
@@ -185,8 +184,7 @@ TEST(Runner, FrequencesEnMilliemesCommeLeProgrammeLesPrend)
         const Resultat r = Lance("--seed 4 --generations 20 --exact --freq " + liste + " " + alleles);
         ASSERT_EQ(r.statut, 0) << r.erreurs;
         Parametres p;
-        p.nbAlleles = n;
-        p.Ajuste();
+        p.FixeNbAlleles(n);
         std::vector<double> valeurs;
         std::istringstream morceaux(liste);
         for (std::string morceau; std::getline(morceaux, morceau, ',');) {
@@ -208,8 +206,8 @@ TEST(Runner, FrequencesBrutesTellesQuellesEtLetalites)
         Lance("--seed 42 --alleles 3 --raw-freq 0.2005,0.2005,0.599 --lethal 1,0,0.5 --generations 20 --exact");
     ASSERT_EQ(r.statut, 0) << r.erreurs;
     Parametres p;
-    p.nbAlleles = 3;
-    p.Ajuste().frequences = {0.2005f, 0.2005f, 0.599f};
+    p.FixeNbAlleles(3);
+    p.frequences = {0.2005f, 0.2005f, 0.599f};
     p.letalites = {1.0f, 0.0f, 0.5f};
     p.nbGenerations = 20;
     EXPECT_EQ(SansEnTete(r.sortie), Attendu(p, 42, 1));
@@ -247,14 +245,14 @@ TEST(Runner, LesForcesCommeLesPopulationsDuProgramme)
         const Resultat r = Lance({"--settings", fichier});
         ASSERT_EQ(r.statut, 0) << c.nom << ": " << r.erreurs;
         Atelier atelier(2);
-        Replicats populations(lus.parametres, 11);
+        Replicats populations(lus.configuration.parametres, lus.configuration.lot.nbPopulations, 11);
         for (int g = 0; g < 40; ++g) {
             populations.Avance(atelier);
         }
         EXPECT_EQ(r.sortie, CsvDesReplicats(populations, Precision::QuatreDecimales)) << c.nom;
-        const std::string commande = CommandeDuRunner(lus.parametres, 11, populations.NbPopulations());
+        const std::string commande = CommandeDuRunner(lus.configuration.parametres, 11, populations.NbPopulations());
         EXPECT_EQ(Lance(commande.substr(commande.find(' ') + 1)).sortie, r.sortie) << c.nom << ": " << commande;
-        std::string resume = EnTeteResume(lus.parametres.nbAlleles);
+        std::string resume = EnTeteResume(lus.configuration.parametres.nbAlleles);
         for (unsigned p = 0; p < populations.NbPopulations(); ++p) {
             AjouteLigneResume(resume, p + 1, GraineDuRun(11, p + 1), 40, populations.Dernier(p), populations.DevenirDe(p),
                               Precision::QuatreDecimales);
@@ -618,7 +616,7 @@ TEST(Runner, UnFichierDeReglagesCommeLeProgrammeLeLit)
     ErreurReglages erreur;
     ASSERT_TRUE(LitFichierReglages(chemin, lus, erreur));
     // The populations are the runs, population p with the seed of run p.
-    EXPECT_EQ(SansEnTete(r.sortie), Attendu(lus.parametres, 77, 3));
+    EXPECT_EQ(SansEnTete(r.sortie), Attendu(lus.configuration.parametres, 77, 3));
     EXPECT_EQ(r.sortie, Lance("--seed 77 --runs 3 --alleles 3 --freq 0.2,0.3,0.5 --lethal 1,0,0.5 --founders 40 "
                               "--cap 500 --generations 30 --fertility 2.5 --exact")
                             .sortie);

@@ -3,6 +3,7 @@
 // the settings files and the settings window take them.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
@@ -121,21 +122,32 @@ TEST(ModuleWeb, LesReglagesSeLisentCommeUnFichier)
 
 TEST(ModuleWeb, UneValeurSeFixeCommeLaFenetreLaFixe)
 {
+    // Numbers as the settings window shows them: per cents for the frequencies and
+    // lethalities, held within their ranges given the others.
     const struct {
         const char* cle;
         unsigned i;
         double x;
         const char* attendu;  // in the settings after it
     } cas[] = {
-        {"frequencies", 0, 0.2, "frequencies = 0.2, 0.4, 0.4\n"},
-        {"lethalities", 2, 0.35, "lethalities = 0, 0, 0.35\n"},
+        {"frequencies", 0, 20, "frequencies = 0.2, 0.4, 0.4\n"},
+        {"frequencies", 0, 150, "frequencies = 1, 0, 0\n"},
+        {"lethalities", 2, 35, "lethalities = 0, 0, 0.35\n"},
         {"alleles", 0, 4, "alleles = 4\n"},
-        {"frequencies", 0, 1.5, "alleles = 3\n# frequencies: equal shares"},  // out of range: unchanged
+        {"founders", 0, 500, "founders = 100\ncap = 100\n"},
+        {"seed", 0, std::nan(""), "populations = 1\nexpected"},
+        {"expected", 0, 1, "expected = yes\n"},
     };
     for (const auto& c : cas) {
-        const std::string apres = mv_fixe("alleles = 3\n", c.cle, c.i, c.x);
+        const std::string apres = mv_fixe("alleles = 3\ncap = 100\nseed = 5\n", c.cle, c.i, c.x);
         EXPECT_NE(apres.find(c.attendu), std::string::npos) << c.cle << ": " << apres;
     }
+    // The numbers shown, with their units and decimals, and the panel's texts.
+    const std::string lus = mv_lit("alleles = 3\nfertility = 2.5\n");
+    EXPECT_NE(lus.find("\"frequencies\":[\"33.3\",\"33.3\",\"33.3\"]"), std::string::npos) << lus;
+    EXPECT_NE(lus.find("\"fertility\":[\"2.500\"]"), std::string::npos) << lus;
+    EXPECT_NE(lus.find("\"seed\":[null]"), std::string::npos) << lus;
+    EXPECT_NE(lus.find("\"panneau\":{\"founders\":\"000300\""), std::string::npos) << lus;
 }
 
 TEST(ModuleWeb, LaCourbeAttendueEtLaCommande)

@@ -9,12 +9,13 @@
 
 #include "interface.h"
 
-#include "formats/commande.h"
 #include "formats/csv.h"
-#include "formats/fichierreglages.h"
 #include "formats/nombres.h"
 #include "modele/attendue.h"
-#include "modele/tablereglages.h"
+#include "partage/commande.h"
+#include "partage/fichierreglages.h"
+#include "partage/tablereglages.h"
+#include "partage/valeurs.h"
 #include "tranche.h"
 
 #ifdef __EMSCRIPTEN__
@@ -57,6 +58,51 @@ std::string Json(const std::string& texte)
     return json + "\"";
 }
 
+const char* NomDeGroupe(Groupe groupe)
+{
+    switch (groupe) {
+    case Groupe::Population: return "population";
+    case Groupe::Force: return "force";
+    case Groupe::Lot: return "lot";
+    case Groupe::Affichage: return "affichage";
+    }
+    return "";
+}
+
+// A key of the dictionary, code points in wchar_t, in UTF-8.
+std::string Utf8(const wchar_t* texte)
+{
+    std::string utf8;
+    for (; *texte != L'\0'; ++texte) {
+        const auto u = static_cast<std::uint32_t>(*texte);
+        if (u < 0x80) {
+            utf8 += static_cast<char>(u);
+        } else if (u < 0x800) {
+            utf8 += static_cast<char>(0xC0 | (u >> 6));
+            utf8 += static_cast<char>(0x80 | (u & 0x3F));
+        } else {
+            utf8 += static_cast<char>(0xE0 | (u >> 12));
+            utf8 += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+            utf8 += static_cast<char>(0x80 | (u & 0x3F));
+        }
+    }
+    return utf8;
+}
+
+// How many numbers the settings window shows of a row: one per allele in use, one per
+// pair of all alleles, a bottleneck's three, or one.
+unsigned NbNombres(const Reglage& r, const Configuration& c)
+{
+    switch (r.sorte) {
+    case Sorte::ParAllele: return c.parametres.nbAlleles;
+    case Sorte::ParPaire: return kMaxPaires;
+    case Sorte::Goulot: return 3;
+    case Sorte::OuiNon:
+    case Sorte::Affichage: return 0;
+    default: return 1;
+    }
+}
+
 const char* NomDeSorte(Sorte sorte)
 {
     switch (sorte) {
@@ -80,25 +126,33 @@ bool Lit(const char* texte, ReglagesLus& lus)
 
 }  // namespace
 
-// Every row of the table of settings, in order, with its range and its default value as a
-// settings file writes it: [{"cle":…, "sorte":…, "min":…, "max":…, "defaut":…}, …].
+// Every row of the table of settings, in order, with what the settings window shows of it:
+// [{"cle":…, "sorte":…, "groupe":…, "nom":…, "unite":…, "decimales":…, "min":…, "max":…,
+// "defaut":…, "panneau":…}, …], its name a key of the dictionary, its numbers shown times
+// `unite` with `decimales` decimals, its default as a settings file writes it, whether the
+// main window's panel shows it.
 MV_EXPORTE const char* mv_table()
 {
-    const Parametres defauts;
+    const Configuration defauts;
     std::string json = "[";
     for (const Reglage& r : TableDesReglages()) {
         const std::optional<Valeur> defaut = r.lit(defauts);
         json += (json.size() > 1 ? "," : "") + std::string("{\"cle\":") + Json(std::string(r.cle)) +
-                ",\"sorte\":\"" + NomDeSorte(r.sorte) + "\",\"min\":" + LePlusCourt(r.min) +
-                ",\"max\":" + LePlusCourt(r.max) + ",\"defaut\":" + (defaut ? Json(TexteDeValeur(*defaut, ",")) : "null") +
-                "}";
+                ",\"sorte\":\"" + NomDeSorte(r.sorte) + "\",\"groupe\":\"" + NomDeGroupe(r.groupe) +
+                "\",\"nom\":" + Json(Utf8(r.nom)) + ",\"unite\":" + LePlusCourt(r.unite) +
+                ",\"decimales\":" + std::to_string(r.decimales) + ",\"min\":" + LePlusCourt(r.plage.min) +
+                ",\"max\":" + LePlusCourt(r.plage.max) +
+                ",\"defaut\":" + (defaut ? Json(TexteDeValeur(*defaut, ",")) : "null") +
+                ",\"panneau\":" + (r.panneau ? "true" : "false") + "}";
     }
     return Rend(json + "]");
 }
 
 // The settings of a settings file's text, read as the program reads a file:
-// {"ok":true,"texte":…,"valeurs":{key: value,…}}, the text as a file of these settings writes
-// them and the value of each setting that has one, lists comma-separated; or
+// {"ok":true,"texte":…,"valeurs":{key: value,…},"nombres":{key: […],…},"panneau":{key: text,…}},
+// the text as a file of these settings writes them, the value of each setting that has one
+// (lists comma-separated), each row's numbers as the settings window shows them (with its
+// unit and decimals; null for an empty field) and the panel's text of those it shows; or
 // {"ok":false,"phrase":…}, the English sentence of the refusal that mv_message fills in.
 MV_EXPORTE const char* mv_lit(const char* texte)
 {
@@ -111,13 +165,27 @@ MV_EXPORTE const char* mv_lit(const char* texte)
         });
         return Rend("{\"ok\":false,\"phrase\":" + Json(phrase) + "}");
     }
+    const Configuration& c = lus.configuration;
     std::string valeurs;
+    std::string nombres;
+    std::string panneau;
     for (const Reglage& r : TableDesReglages()) {
-        if (const std::optional<Valeur> valeur = r.lit(lus.parametres)) {
-            valeurs += (valeurs.empty() ? "" : ",") + Json(std::string(r.cle)) + ":" + Json(TexteDeValeur(*valeur, ","));
+        const std::string cle = Json(std::string(r.cle));
+        if (const std::optional<Valeur> valeur = r.lit(c)) {
+            valeurs += (valeurs.empty() ? "" : ",") + cle + ":" + Json(TexteDeValeur(*valeur, ","));
+        }
+        std::string liste;
+        for (unsigned i = 0; i < NbNombres(r, c); ++i) {
+            const std::optional<double> n = r.nombre(c, i);
+            liste += (i > 0 ? "," : "") + (n ? Json(EnDecimalesFixes(*n * r.unite, r.decimales)) : std::string("null"));
+        }
+        nombres += (nombres.empty() ? "" : ",") + cle + ":[" + liste + "]";
+        if (r.panneau) {
+            panneau += (panneau.empty() ? "" : ",") + cle + ":" + Json(TexteDuPanneau(r.id, c));
         }
     }
-    return Rend("{\"ok\":true,\"texte\":" + Json(TexteReglages(lus.parametres)) + ",\"valeurs\":{" + valeurs + "}}");
+    return Rend("{\"ok\":true,\"texte\":" + Json(TexteReglages(c)) + ",\"valeurs\":{" + valeurs +
+                "},\"nombres\":{" + nombres + "},\"panneau\":{" + panneau + "}}");
 }
 
 // The one-line message of the last settings refused, naming them as `nom`, from its
@@ -128,28 +196,29 @@ MV_EXPORTE const char* mv_message(const char* nom, const char* phrase)
     return Rend(Explique(derniereErreur, nom, [&](const std::string&) { return traduite; }));
 }
 
-// The settings after the i-th number of the setting `cle` (from 0: an allele's frequency
-// or lethality, or the setting's one number) is set to x, as the settings window sets it:
-// an allele's frequency shares the rest among the others, a new count of alleles resets
-// their lists. The text unchanged when it is refused or x is no such number.
+// The settings after the i-th number of the setting `cle`, as the settings window shows it
+// (times its unit), is set to x as the window sets it: held within its range given the
+// others, an allele's frequency sharing the rest among the others, a new count of alleles
+// resetting their lists; yes or no for x != 0 or 0; NaN empties a field that may be empty
+// (no fixed seed). The text unchanged when it is refused or there is no such setting.
 MV_EXPORTE const char* mv_fixe(const char* texte, const char* cle, unsigned i, double x)
 {
     ReglagesLus lus;
-    if (!Lit(texte, lus)) {
+    const Reglage* r = ReglageDeCle(cle);
+    if (!Lit(texte, lus) || r == nullptr) {
         return Rend(texte);
     }
-    Parametres& p = lus.parametres;
-    const std::string nom = cle;
-    const auto f = static_cast<float>(x);
-    if (nom == "frequencies") {
-        p.FixeFrequence(i, f);
-    } else if (nom == "lethalities") {
-        p.FixeLetalite(i, f);
-    } else if (nom == "alleles" && x >= 2 && x <= kMaxAlleles) {
-        p.nbAlleles = static_cast<std::uint32_t>(x);
-        p.Ajuste();
+    Configuration& c = lus.configuration;
+    if (r->sorte == Sorte::OuiNon) {
+        r->fixe(c, Valeur(x != 0.0));
+    } else if (x != x) {
+        if (r->efface != nullptr) {
+            r->efface(c);
+        }
+    } else {
+        FixeNombre(*r, c, i, x / r->unite);
     }
-    return Rend(TexteReglages(p));
+    return Rend(TexteReglages(c));
 }
 
 // Starts populations premiere ... premiere + nombre - 1 of the run of these settings from
@@ -162,7 +231,8 @@ MV_EXPORTE int mv_demarre(const char* texte, std::uint32_t graine, unsigned prem
     if (!Lit(texte, lus)) {
         return 1;
     }
-    tranche = std::make_unique<Tranche>(lus.parametres, graine, premiere, nombre);
+    tranche = std::make_unique<Tranche>(lus.configuration.parametres, lus.configuration.lot.nbPopulations, graine,
+                                        premiere, nombre);
     return 0;
 }
 
@@ -234,8 +304,9 @@ MV_EXPORTE const char* mv_commande(const char* texte, std::uint32_t graine, std:
     if (!Lit(texte, lus)) {
         return Rend("");
     }
-    lus.parametres.nbGenerations = generations;
-    return Rend(CommandeDuRunner(lus.parametres, graine, lus.parametres.nbPopulations));
+    Parametres& p = lus.configuration.parametres;
+    p.nbGenerations = generations;
+    return Rend(CommandeDuRunner(p, graine, lus.configuration.lot.nbPopulations));
 }
 
 // The expected curve of an infinite population for these settings over `generations`: for
@@ -246,8 +317,9 @@ MV_EXPORTE const float* mv_attendue(const char* texte, std::uint32_t generations
     ReglagesLus lus;
     points.clear();
     if (Lit(texte, lus)) {
-        lus.parametres.nbGenerations = generations;
-        for (const std::vector<double>& generation : CourbeAttendue(lus.parametres)) {
+        Parametres& p = lus.configuration.parametres;
+        p.nbGenerations = generations;
+        for (const std::vector<double>& generation : CourbeAttendue(p)) {
             for (const double f : generation) {
                 points.push_back(static_cast<float>(f * 100.0));
             }

@@ -2,21 +2,20 @@
 
 #include "modele/graine.h"
 
-Tranche::Tranche(const Parametres& parametres, std::uint32_t graine, unsigned premiere, unsigned nombre)
-    : premiere_(premiere), nombre_(nombre), nbAlleles_(parametres.nbAlleles), iles_(parametres.AvecMigration())
+Tranche::Tranche(const Parametres& parametres, unsigned nbPopulations, std::uint32_t graine, unsigned premiere,
+                 unsigned nombre)
+    : premiere_(premiere), nombre_(nombre), nbAlleles_(parametres.nbAlleles), iles_(parametres.AvecMigration(nbPopulations))
 {
     if (iles_) {
         // Islands: one run of all the populations, in one worker.
         premiere_ = 0;
-        nombre_ = parametres.nbPopulations;
-        replicats_.push_back(std::make_unique<Replicats>(parametres, graine));
+        nombre_ = nbPopulations;
+        replicats_.push_back(std::make_unique<Replicats>(parametres, nbPopulations, graine));
         return;
     }
     // Population p of a run is the first population of a run of one from p's own seed.
-    Parametres une = parametres;
-    une.nbPopulations = 1;
     for (unsigned i = 0; i < nombre_; ++i) {
-        replicats_.push_back(std::make_unique<Replicats>(une, GraineDuRun(graine, premiere_ + i + 1)));
+        replicats_.push_back(std::make_unique<Replicats>(parametres, 1, GraineDuRun(graine, premiere_ + i + 1)));
     }
 }
 

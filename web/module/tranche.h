@@ -10,15 +10,16 @@
 #include "modele/replicats.h"
 
 // Some of the populations of one run of the window, computed in one Web Worker: populations
-// premiere ... premiere + nombre - 1 of the run of these settings (parametres.nbPopulations
-// populations in all) from seed `graine`, each the same numbers as in the window and as run
+// premiere ... premiere + nombre - 1 of the run of these settings (nbPopulations in all)
+// from seed `graine`, each the same numbers as in the window and as run
 // p + 1 of morvane-sim. Populations that exchange migrants are computed together, all of
 // them in one slice; without migration each population is a run of its own, started from
 // its own seed, so that slices of any size give the same numbers. No thread: the workers
 // are the page's threads.
 class Tranche {
 public:
-    Tranche(const Parametres& parametres, std::uint32_t graine, unsigned premiere, unsigned nombre);
+    Tranche(const Parametres& parametres, unsigned nbPopulations, std::uint32_t graine, unsigned premiere,
+            unsigned nombre);
 
     // One generation of each population, unless the run has made its generations.
     void Avance();

@@ -8,18 +8,26 @@ export interface Instance {
 }
 type Fabrique = () => Promise<Instance>;
 
-// A row of the table of settings.
+// A row of the table of settings (web/module/interface.cpp, mv_table).
 export interface Rangee {
   cle: string;
   sorte: "entier" | "decimal" | "parAllele" | "parPaire" | "goulot" | "ouiNon" | "affichage";
+  groupe: "population" | "force" | "lot" | "affichage";
+  nom: string;  // a key of the dictionary
+  unite: number;
+  decimales: number;
   min: number;
   max: number;
   defaut: string | null;
+  panneau: boolean;
 }
 
-// Settings read: their text as a settings file writes them and each value by key; or the
-// English sentence of the refusal.
-export type Lecture = { ok: true; texte: string; valeurs: Record<string, string> } | { ok: false; phrase: string };
+// Settings read: their text as a settings file writes them, each value by key, each row's
+// numbers as the settings window shows them and the panel's texts; or the English sentence
+// of the refusal.
+export type Lecture =
+  | { ok: true; texte: string; valeurs: Record<string, string>; nombres: Record<string, (string | null)[]>; panneau: Record<string, string> }
+  | { ok: false; phrase: string };
 
 export function ChargeModule(): Promise<Instance> {
   const fabrique = new Function(texteDuModule + "\nreturn MorvaneModule;")() as Fabrique;

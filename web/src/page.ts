@@ -6,7 +6,7 @@ import { Course, NombreDOuvriers, PrepareOuvriers } from "./course";
 import { Graphe, kCouleurEffectif, kCouleurs, type Textes, type Vue } from "./graphes";
 import { FragmentDe, LitLeLien } from "./lien";
 import { ChoisitLangue, LangueActuelle, LangueDuNavigateur, manquants, Separateur, t, TraduitTexte, type Langue } from "./mots";
-import { Noyau, type Rangee } from "./noyau";
+import { Noyau, type Lecture, type Rangee } from "./noyau";
 import { LignesDuBilan, LignesDuCumul, NouveauCumul, type Cumul } from "./bilan";
 import { NoteDuRunner } from "./note";
 
@@ -15,10 +15,7 @@ const $ = <T extends HTMLElement>(id: string) => document.getElementById(id) as 
 // The speeds of the toolbar's list, in generations per second; 0 as fast as it goes.
 const kVitesses = [0, 100, 30, 10, 3, 1];
 
-interface Reglages {
-  texte: string;                    // as a settings file writes them
-  valeurs: Record<string, string>;  // by key
-}
+type Reglages = Extract<Lecture, { ok: true }>;
 
 class Page {
   private reglages!: Reglages;
@@ -85,54 +82,81 @@ class Page {
     $("message").textContent = this.noyau.Message(nom, TraduitTexte(phrase));
   }
 
-  // The settings with one key's value replaced (none: left out, its default).
-  private Avec(cle: string, valeur: string | null): string {
-    const lignes = this.reglages.texte.split("\n").filter((l) => l !== "" && !l.startsWith("#") && !l.startsWith(cle + " ="));
-    if (valeur !== null) {
-      lignes.push(`${cle} = ${valeur}`);
-    }
-    return lignes.join("\n") + "\n";
+  // The rows that the form shows, as the settings window's first tab: the population's,
+  // the batch's, and the expected curve.
+  private RangeesDuFormulaire(): Rangee[] {
+    return this.table.filter((r) => r.groupe === "population" || r.groupe === "lot" || r.cle === "expected");
   }
 
-  private Nombre(texte: string): number {
-    return Number(texte.trim().replace(",", "."));
-  }
-
-  // A per cent of a field as a fraction of the settings file, or the text as typed when it
-  // is no number, for the model to refuse.
-  private Fraction(texte: string): string {
-    const x = this.Nombre(texte);
-    return texte.trim() !== "" && Number.isFinite(x) ? String(x / 100) : texte;
-  }
-
-  private ChangeAllele(cle: "frequencies" | "lethalities", i: number, texte: string): void {
-    const x = this.Nombre(texte) / 100;
-    if (texte.trim() === "" || !Number.isFinite(x) || x < 0 || x > 1) {
-      // The model's message for it, from the list with this value.
-      const valeurs = (this.reglages.valeurs[cle] ?? "").split(",");
-      valeurs[i] = this.Fraction(texte);
-      this.Change(this.Avec(cle, valeurs.join(", ")));
+  // A field typed: its number as the settings window takes it (held within its range), an
+  // empty field for none where a field may be empty, anything else refused with the
+  // window's words and nothing changed.
+  private Saisie(r: Rangee, i: number, texte: string): void {
+    const brut = texte.trim().replace(",", ".");
+    const x = brut === "" ? NaN : Number(brut);
+    if (brut !== "" && !Number.isFinite(x)) {
+      $("message").textContent = `${t(r.nom)} : ${t("pas un nombre")}`;
+      this.EcritLesChamps();
       return;
     }
-    const fixe = this.noyau.Fixe(this.reglages.texte, cle, i, x);
-    this.Change(fixe);
+    this.Change(this.noyau.Fixe(this.reglages.texte, r.cle, i, x));
+  }
+
+  // The form's fields, once: each named by its row's dictionary key, its value written by
+  // EcritLesChamps.
+  private ConstruitLeFormulaire(): void {
+    const champs = $("champs");
+    for (const r of this.RangeesDuFormulaire()) {
+      if (r.sorte === "parAllele") {
+        // The alleles' lists in one table, where the first of them comes, across the form.
+        const table = $("table-alleles");
+        if (table.parentElement !== champs) {
+          champs.append(table);
+        }
+        const th = document.createElement("th");
+        th.dataset.colonne = r.cle;
+        table.querySelector("thead tr")!.append(th);
+        continue;
+      }
+      if (r.sorte === "ouiNon") {
+        const case_ = Object.assign(document.createElement("input"), { type: "checkbox", id: r.cle });
+        case_.addEventListener("change", () => this.Saisie(r, 0, case_.checked ? "1" : "0"));
+        const label = document.createElement("label");
+        label.append(case_, " ", Object.assign(document.createElement("span"), { textContent: "" }));
+        label.lastElementChild!.setAttribute("data-mot", r.nom);
+        champs.append(document.createElement("span"), label);
+        continue;
+      }
+      const label = Object.assign(document.createElement("label"), { htmlFor: r.cle });
+      label.dataset.mot = r.nom;
+      let champ: HTMLInputElement | HTMLSelectElement;
+      if (r.sorte === "entier" && r.max - r.min <= 10) {
+        // A count of a few: a list of them.
+        champ = document.createElement("select");
+        for (let n = r.min; n <= r.max; ++n) {
+          champ.append(new Option(String(n)));
+        }
+      } else {
+        champ = Object.assign(document.createElement("input"), { type: "text" });
+        champ.inputMode = r.sorte === "entier" ? "numeric" : "decimal";
+      }
+      champ.id = r.cle;
+      champ.dataset.cle = r.cle;
+      champ.addEventListener("change", () => this.Saisie(r, 0, champ.value));
+      let place: HTMLElement = champ;
+      if (r.cle === "seed") {
+        place = Object.assign(document.createElement("div"), { className: "avec-bouton" });
+        const bouton = Object.assign(document.createElement("button"), { id: "nouvelle-graine" });
+        bouton.dataset.mot = "Nouvelle graine";
+        bouton.addEventListener("click", () => this.Saisie(r, 0, String(NouvelleGraine())));
+        place.append(champ, bouton);
+      }
+      champs.append(label, place);
+    }
   }
 
   private Branche(): void {
-    for (const champ of document.querySelectorAll<HTMLInputElement>(".champs input[type=text]")) {
-      champ.addEventListener("change", () => {
-        const cle = champ.dataset.cle!;
-        const valeur = champ.value.trim();
-        this.Change(this.Avec(cle, cle === "seed" && valeur === "" ? null : valeur));
-      });
-    }
-    $<HTMLSelectElement>("alleles-nb").addEventListener("change", (e) => {
-      this.Change(this.noyau.Fixe(this.reglages.texte, "alleles", 0, Number((e.target as HTMLSelectElement).value)));
-    });
-    $<HTMLInputElement>("expected").addEventListener("change", (e) => {
-      this.Change(this.Avec("expected", (e.target as HTMLInputElement).checked ? "yes" : "no"));
-    });
-    $("nouvelle-graine").addEventListener("click", () => this.Change(this.Avec("seed", String(NouvelleGraine()))));
+    this.ConstruitLeFormulaire();
     $("lance").addEventListener("click", () => this.Lance());
     $("arret").addEventListener("click", () => this.course?.Arrete());
     $("pause").addEventListener("click", () => this.course?.Pause());
@@ -282,12 +306,14 @@ class Page {
       this.Redessine();
     }
     this.Boites();
-    const six = (x: string | undefined) => (x ?? "").padStart(6, "0");
-    $("p-founders").textContent = six(v.founders);
-    $("p-cap").textContent = six(v.cap);
-    $("p-generations").textContent = six(c ? String(c.total) : v.generations);
-    $("p-calculees").textContent = six(String(c ? c.Calculees() : 0));
-    $("p-fertility").textContent = this.Decimales(Number(v.fertility), 2);
+    // The panel's values as the desktop writes them; the generations a continued run's total.
+    const panneau = this.reglages.panneau;
+    const six = (x: number) => String(x).padStart(panneau.generations.length, "0");
+    $("p-founders").textContent = panneau.founders;
+    $("p-cap").textContent = panneau.cap;
+    $("p-generations").textContent = c ? six(c.total) : panneau.generations;
+    $("p-calculees").textContent = six(c ? c.Calculees() : 0);
+    $("p-fertility").textContent = panneau.fertility.replace(".", Separateur());
     $("p-seed").textContent = c ? String(c.graine) : (v.seed ?? "");
     const etats = c?.Etats() ?? [];
     const vivantes = etats.reduce((s, e) => s + e.vivantes, 0);
@@ -363,13 +389,18 @@ class Page {
     const choisie = Math.max(0, vitesse.selectedIndex);
     vitesse.replaceChildren(...kVitesses.map((n) => new Option(n === 0 ? t("Au plus vite") : `${n} ${t("gén./s")}`)));
     vitesse.selectedIndex = choisie;
-    $("titre-frequences").textContent = `${t("Fréquences alléliques")} (%)`;
-    $("titre-letalites").textContent = `${t("Létalité")} (%)`;
+    for (const th of document.querySelectorAll<HTMLElement>("[data-colonne]")) {
+      const r = this.table.find((x) => x.cle === th.dataset.colonne)!;
+      th.textContent = r.unite === 100 ? `${t(r.nom)} (%)` : t(r.nom);
+    }
     $("canvas-frequences").setAttribute("aria-label", t("Graphique des Fréquences alléliques"));
     $("canvas-effectif").setAttribute("aria-label", t("Graphique de l'effectif"));
     $("seed").title = t("Vide: une nouvelle graine à chaque mesure");
     $("nouvelle-graine").title = t("Tire une graine au hasard");
     $("expected").parentElement!.title = t("Courbe attendue d'une population infinie");
+    for (const e of document.querySelectorAll<HTMLElement>("#champs [data-mot]")) {
+      e.textContent = t(e.dataset.mot!);
+    }
     if (this.course?.phase === "finie") {
       this.bilan = LignesDuBilan(Somme(this.course), this.course.nbPopulations, (x) => this.Decimales(x, 1));
     }
@@ -377,36 +408,31 @@ class Page {
     this.Affiche();
   }
 
-  // The settings in their fields, frequencies and lethalities in per cent.
+  // The settings in their fields, each number as the settings window shows it.
   private EcritLesChamps(): void {
-    const v = this.reglages.valeurs;
-    for (const champ of document.querySelectorAll<HTMLInputElement>(".champs input[type=text]")) {
-      const valeur = v[champ.dataset.cle!] ?? "";
-      champ.value = champ.dataset.cle === "fertility" ? this.Decimales(Number(valeur), 2) : valeur;
+    const nombres = this.reglages.nombres;
+    const montre = (n: string | null) => (n === null ? "" : n.replace(".", Separateur()));
+    for (const r of this.RangeesDuFormulaire()) {
+      const champ = document.getElementById(r.cle) as HTMLInputElement | HTMLSelectElement | null;
+      if (champ instanceof HTMLInputElement && champ.type === "checkbox") {
+        champ.checked = this.reglages.valeurs[r.cle] === "yes";
+      } else if (champ) {
+        champ.value = montre(nombres[r.cle][0]);
+      }
     }
-    $<HTMLSelectElement>("alleles-nb").value = v.alleles;
-    $<HTMLInputElement>("expected").checked = v.expected === "yes";
-    const k = Number(v.alleles);
-    const corps = $("alleles").querySelector("tbody")!;
-    const parts = (cle: string) =>
-      v[cle] !== undefined ? v[cle].split(",").map(Number) : Array.from({ length: k }, () => (cle === "frequencies" ? 1 / k : 0));
-    const frequences = parts("frequencies");
-    const letalites = parts("lethalities");
+    const alleles = this.RangeesDuFormulaire().filter((r) => r.sorte === "parAllele");
+    const corps = $("table-alleles").querySelector("tbody")!;
     corps.replaceChildren();
+    const k = Number(this.reglages.valeurs.alleles);
     for (let i = 0; i < k; ++i) {
       const ligne = corps.insertRow();
       ligne.insertCell().textContent = String(i + 1);
-      for (const [cle, valeurs, nom] of [
-        ["frequencies", frequences, "Fréquences alléliques"],
-        ["lethalities", letalites, "Létalité"],
-      ] as const) {
-        const champ = document.createElement("input");
-        champ.type = "text";
+      for (const r of alleles) {
+        const champ = Object.assign(document.createElement("input"), { type: "text", value: montre(nombres[r.cle][i]) });
         champ.inputMode = "decimal";
-        champ.value = this.Decimales(valeurs[i] * 100, 1);
-        champ.setAttribute("aria-label", `${t(nom)} ${t(`Allèle ${i + 1}`)}`);
-        champ.dataset.allele = `${cle}:${i}`;
-        champ.addEventListener("change", () => this.ChangeAllele(cle, i, champ.value));
+        champ.setAttribute("aria-label", `${t(r.nom)} ${t(`Allèle ${i + 1}`)}`);
+        champ.dataset.allele = `${r.cle}:${i}`;
+        champ.addEventListener("change", () => this.Saisie(r, i, champ.value));
         ligne.insertCell().append(champ);
       }
     }

@@ -21,7 +21,7 @@ async function Saisit(page, selecteur, valeur) {
 
 test("link: the settings set in the page come back whole from their link", async () => {
   const page = await Ouvre(navigateur, kPage);
-  await page.selectOption("#alleles-nb", "3");
+  await page.selectOption("#alleles", "3");
   await Saisit(page, "[data-allele='frequencies:0']", "20");
   await Saisit(page, "[data-allele='lethalities:2']", "35");
   for (const [champ, valeur] of [["#founders", "50"], ["#cap", "80"], ["#generations", "300"], ["#fertility", "3.1"],

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "modele/parametres.h"
+#include "configuration.h"
 #include "valeurs.h"
 
 // Settings files (.morvane): the settings of the window, one "key = value" a line, in the
@@ -34,7 +34,7 @@
 // Lines end in LF, CR LF or CR, as any editor writes them, mixed or not.
 // A "#" starts a comment, to the end of the line, which may hold any bytes; what comes
 // before it must be text (UTF-8). Every key may be left out: it keeps its default. The keys,
-// their ranges and their rules are those of the table of settings (modele/tablereglages.h):
+// their ranges and their rules are those of the table of settings (tablereglages.h):
 // the values are read as the settings window takes them: a value outside its field's range
 // is refused, the founders are held at the cap, the frequencies end in whole thousandths
 // that add up to 1.
@@ -78,7 +78,7 @@ struct ErreurReglages {
 // What a file gives: the settings (defaults where it says nothing), and the values it
 // gives, by key, as written.
 struct ReglagesLus {
-    Parametres parametres;
+    Configuration configuration;
     Valeurs valeurs;
 };
 
@@ -92,7 +92,7 @@ bool LitFichierReglages(const std::string& chemin, ReglagesLus& lus, ErreurRegla
 
 // The text of a file that gives back these settings exactly: every setting, each number as
 // short as that allows, and the seed only when one is fixed.
-std::string TexteReglages(const Parametres& parametres);
+std::string TexteReglages(const Configuration& configuration);
 
 // The message of an error on one line, naming the file as `fichier` shows it. In English,
 // unless `traduit` gives the sentence of each kind of error in another language: it

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "modele/parametres.h"
-#include "modele/tablereglages.h"
+#include "configuration.h"
+#include "tablereglages.h"
 
 // The values of the settings as text, the same for settings files and for morvane-sim's
 // options: each read by the rules of its row of the table of settings, then all of them set
@@ -28,6 +28,9 @@ std::optional<Valeur> LitValeur(const Reglage& reglage, std::string_view texte, 
 // A bound of the row's range as its messages show it: "2", "10000"; "2.0" for a decimal
 // setting; "0", "1", "0.01" for a list.
 std::string BorneEnTexte(const Reglage& reglage, double borne);
+
+// A range as the messages show it: "2 to 10000", "2.0 to 5.0".
+std::string PlageEnTexte(const Reglage& reglage, const Plage& plage);
 
 // What a bottleneck's value holds, with the ranges of its numbers, for the messages:
 // "G,C,D: the first generation (0 to 999), ...".
@@ -58,14 +61,14 @@ struct Incoherence {
     double somme = 0.0;        // Somme: their total
 };
 
-// The settings of the values given, the defaults for the others, as the settings window
-// takes them: in the order of the table, the count of alleles first; the frequencies in
-// whole thousandths adding up to 1, shared in proportion to those given; the founders held
-// at the cap. False, with the reason in `incoherence` and `parametres` as it was, when a
+// The settings of the values given (each read in its range under `regles`), the defaults
+// for the others, as the settings window takes them: in the order of the table, the count
+// of alleles first; the frequencies in whole thousandths adding up to 1, shared in
+// proportion to those given; the founders held at the cap. False, with the reason in `incoherence` and `configuration` as it was, when a
 // list has not one value per allele or the frequencies do not add up to 1 (within
 // kEcartDeSommeDesFrequences), when a list per pair has not one value per pair of alleles in
 // use, or when a bottleneck starts after the last generation or is wider than the cap.
-bool Assemble(const Valeurs& valeurs, Parametres& parametres, Incoherence& incoherence);
+bool Assemble(const Valeurs& valeurs, const Regles& regles, Configuration& configuration, Incoherence& incoherence);
 
 // A value as text: whole numbers in digits; decimal numbers, which the model keeps in single
 // precision, as the shortest text that gives that single-precision value back; lists joined

@@ -6,13 +6,13 @@
 #include <type_traits>
 #include <vector>
 
-#include "decimal.h"
-#include "nombres.h"
+#include "formats/decimal.h"
+#include "formats/nombres.h"
 
 namespace {
 
 // A number of the row's kind and range: whole for a whole number, decimal otherwise.
-std::optional<double> Nombre(const Reglage& reglage, std::string_view texte, ValeurRefusee& refus)
+std::optional<double> NombreLu(const Reglage& reglage, std::string_view texte, ValeurRefusee& refus)
 {
     std::optional<double> x;
     if (reglage.sorte == Sorte::Entier) {
@@ -22,7 +22,7 @@ std::optional<double> Nombre(const Reglage& reglage, std::string_view texte, Val
     } else {
         x = LitDecimal(texte, Exposant::Permis);
     }
-    if (x && *x >= reglage.min && *x <= reglage.max) {
+    if (x && reglage.plage.Contient(*x)) {
         return x;
     }
     refus.morceau = std::string(texte);
@@ -37,7 +37,7 @@ std::optional<Valeur> Liste(const Reglage& reglage, std::string_view texte, Vale
     while (true) {
         const std::size_t virgule = texte.find(',', debut);
         const std::string_view morceau = SansBlancs(texte.substr(debut, virgule - debut));
-        const std::optional<double> x = Nombre(reglage, morceau, refus);
+        const std::optional<double> x = NombreLu(reglage, morceau, refus);
         if (!x) {
             if (morceau.empty()) {
                 refus.morceau = std::string(texte);  // ",,", a comma at the end: the whole list
@@ -68,12 +68,11 @@ std::optional<Valeur> LitGoulot(std::string_view texte, ValeurRefusee& refus)
     if (morceaux.size() != 3) {
         return std::nullopt;
     }
-    const PlagesDuGoulot plages = LesPlagesDuGoulot();
-    const PlageDuGoulot plage[] = {plages.generation, plages.effectif, plages.duree};
+    const Reglage& goulot = LeReglage(Cle::Goulot);
     std::vector<double> gcd;
-    for (std::size_t i = 0; i < 3; ++i) {
+    for (unsigned i = 0; i < 3; ++i) {
         const std::optional<std::uint64_t> n = LitEntier(morceaux[i]);
-        if (!n || *n < plage[i].min || *n > plage[i].max) {
+        if (!n || !goulot.PlageDe(i).Contient(static_cast<double>(*n))) {
             if (!morceaux[i].empty()) {
                 refus.morceau = std::string(morceaux[i]);
             }
@@ -89,10 +88,10 @@ std::optional<Valeur> LitGoulot(std::string_view texte, ValeurRefusee& refus)
 
 std::string TexteDuGoulot()
 {
-    const PlagesDuGoulot plages = LesPlagesDuGoulot();
-    const auto plage = [](const PlageDuGoulot& p) { return std::to_string(p.min) + " to " + std::to_string(p.max); };
-    return "G,C,D: the first generation (" + plage(plages.generation) + "), the headcount (" +
-           plage(plages.effectif) + ", at most the cap) and the number of generations (" + plage(plages.duree) + ")";
+    const Reglage& goulot = LeReglage(Cle::Goulot);
+    return "G,C,D: the first generation (" + PlageEnTexte(goulot, goulot.PlageDe(0)) + "), the headcount (" +
+           PlageEnTexte(goulot, goulot.PlageDe(1)) + ", at most the cap) and the number of generations (" +
+           PlageEnTexte(goulot, goulot.PlageDe(2)) + ")";
 }
 
 std::string BorneEnTexte(const Reglage& reglage, double borne)
@@ -101,6 +100,11 @@ std::string BorneEnTexte(const Reglage& reglage, double borne)
         return EcritDouble(borne);
     }
     return EnDecimalesFixes(borne, 1);
+}
+
+std::string PlageEnTexte(const Reglage& reglage, const Plage& plage)
+{
+    return BorneEnTexte(reglage, plage.min) + " to " + BorneEnTexte(reglage, plage.max);
 }
 
 std::string_view SansBlancs(std::string_view texte)
@@ -117,12 +121,12 @@ std::optional<Valeur> LitValeur(const Reglage& reglage, std::string_view texte, 
     refus = {};
     switch (reglage.sorte) {
     case Sorte::Entier:
-        if (const std::optional<double> n = Nombre(reglage, texte, refus)) {
+        if (const std::optional<double> n = NombreLu(reglage, texte, refus)) {
             return static_cast<std::uint64_t>(*n);
         }
         return std::nullopt;
     case Sorte::Decimal:
-        if (const std::optional<double> x = Nombre(reglage, texte, refus)) {
+        if (const std::optional<double> x = NombreLu(reglage, texte, refus)) {
             return *x;
         }
         return std::nullopt;
@@ -147,9 +151,10 @@ std::optional<Valeur> LitValeur(const Reglage& reglage, std::string_view texte, 
     return std::nullopt;
 }
 
-bool Assemble(const Valeurs& valeurs, Parametres& parametres, Incoherence& incoherence)
+bool Assemble(const Valeurs& valeurs, const Regles& regles, Configuration& configuration, Incoherence& incoherence)
 {
-    Parametres p;
+    Configuration c;
+    const Parametres& p = c.parametres;
     for (const Reglage& reglage : TableDesReglages()) {
         const auto valeur = valeurs.find(std::string(reglage.cle));
         if (valeur == valeurs.end()) {
@@ -169,24 +174,26 @@ bool Assemble(const Valeurs& valeurs, Parametres& parametres, Incoherence& incoh
                 return false;
             }
             const double somme = std::accumulate(liste.begin(), liste.end(), 0.0);
-            if (reglage.cle == "frequencies" && std::fabs(somme - 1.0) > kEcartDeSommeDesFrequences) {
+            if (reglage.id == Cle::Frequences && std::fabs(somme - 1.0) > kEcartDeSommeDesFrequences) {
                 incoherence = {Incoherence::Somme, valeur->first, 0, 0, somme};
                 return false;
             }
         }
-        reglage.fixe(p, valeur->second);
+        reglage.fixe(c, valeur->second);
     }
-    p.effectifMini = std::min(p.effectifMini, p.effectifMaxi);
-    // The generations and the cap come before the bottleneck in the table: they are set.
-    if (p.goulot && p.goulot->generation >= p.nbGenerations) {
-        incoherence = {Incoherence::GoulotTardif, "bottleneck", p.nbGenerations, p.goulot->generation};
+    // Every number was read in its range under these rules: what may break the rules
+    // between them is a bottleneck beyond the run or wider than the cap, which is refused.
+    // The founders are held at the cap.
+    if (const std::optional<Ecart> ecart = Verifie(p, regles)) {
+        const std::string cle(LeReglage(Cle::Goulot).cle);
+        const Goulot goulot = p.goulot.value_or(Goulot{});
+        incoherence = ecart->grandeur == Grandeur::GoulotGeneration
+                          ? Incoherence{Incoherence::GoulotTardif, cle, p.nbGenerations, goulot.generation}
+                          : Incoherence{Incoherence::GoulotTropGrand, cle, p.effectifMaxi, goulot.effectif};
         return false;
     }
-    if (p.goulot && p.goulot->effectif > p.effectifMaxi) {
-        incoherence = {Incoherence::GoulotTropGrand, "bottleneck", p.effectifMaxi, p.goulot->effectif};
-        return false;
-    }
-    parametres = p;
+    Accorde(c.parametres, regles);
+    configuration = c;
     return true;
 }
 

@@ -13,42 +13,41 @@
 #include <future>
 #include <random>
 
-#include "formats/fichierreglages.h"
+#include "partage/fichierreglages.h"
 #include "memesreglages.h"
 
 namespace {
 
-Parametres Lit(const std::string& texte)
+Configuration Lit(const std::string& texte)
 {
     ReglagesLus lus;
     ErreurReglages erreur;
     EXPECT_TRUE(LitReglages(texte, lus, erreur)) << texte << "\n" << Explique(erreur, "f");
-    return lus.parametres;
+    return lus.configuration;
 }
 
 // A state the settings window can hold: alleles, then slider moves and typed values.
-Parametres AuHasard(std::mt19937& alea)
+Configuration AuHasard(std::mt19937& alea)
 {
-    Parametres p;
-    p.nbAlleles = 2 + alea() % 3;
-    p.Ajuste();
+    Configuration p;
+    p.parametres.FixeNbAlleles(2 + alea() % 3);
     for (unsigned r = alea() % 6; r > 0; --r) {
-        const unsigned i = alea() % p.nbAlleles;
+        const unsigned i = alea() % p.parametres.nbAlleles;
         const bool tape = alea() % 2 == 0;
         const float x = tape ? static_cast<float>(alea() % 1001) / 1000.0f : static_cast<float>(alea() % 101) / 100.0f;
-        p.FixeFrequence(i, x);
-        p.FixeLetalite(alea() % p.nbAlleles, static_cast<float>(alea() % 101) / 100.0f);
+        p.parametres.FixeFrequence(i, x);
+        p.parametres.FixeLetalite(alea() % p.parametres.nbAlleles, static_cast<float>(alea() % 101) / 100.0f);
     }
-    p.effectifMaxi = 2 + alea() % 9999;
-    p.effectifMini = std::min<std::uint32_t>(2 + alea() % 9999, p.effectifMaxi);
-    p.nbGenerations = 10 + alea() % 991;
-    p.fecondite = static_cast<float>(alea() % 101) * 0.5f / 100.0f + 2.0f;  // as the slider sets it
-    p.nbPopulations = 1 + alea() % 1000;
+    p.parametres.effectifMaxi = 2 + alea() % 9999;
+    p.parametres.effectifMini = std::min<std::uint32_t>(2 + alea() % 9999, p.parametres.effectifMaxi);
+    p.parametres.nbGenerations = 10 + alea() % 991;
+    p.parametres.fecondite = static_cast<float>(alea() % 101) * 0.5f / 100.0f + 2.0f;  // as the slider sets it
+    p.lot.nbPopulations = 1 + alea() % 1000;
     if (alea() % 2 == 0) {
-        p.graine = static_cast<std::uint32_t>(alea());
+        p.lot.graine = static_cast<std::uint32_t>(alea());
     }
-    p.courbeAttendue = alea() % 2 == 0;
-    p.contraste = alea() % 2 == 0;
+    p.affichage.courbeAttendue = alea() % 2 == 0;
+    p.affichage.contraste = alea() % 2 == 0;
     return p;
 }
 
@@ -61,7 +60,7 @@ std::string Fichier(const std::string& nom)
 
 TEST(FichierReglages, LesValeursParDefaut)
 {
-    EXPECT_EQ(TexteReglages(Parametres()),
+    EXPECT_EQ(TexteReglages(Configuration()),
               "# Morvane settings: one \"key = value\" a line; a key left out keeps its default\n"
               "alleles = 2\n"
               "frequencies = 0.5, 0.5\n"
@@ -72,74 +71,71 @@ TEST(FichierReglages, LesValeursParDefaut)
               "fertility = 2.1\n"
               "populations = 1\n"
               "expected = no\n");
-    ExpectMemesReglages(Lit(""), Parametres(), "an empty file");
+    ExpectMemesReglages(Lit(""), Configuration(), "an empty file");
 }
 
 TEST(FichierReglages, CeQuiEstEcritSeRelitALIdentique)
 {
     struct Cas {
         const char* nom;
-        std::function<void(Parametres&)> fixe;
+        std::function<void(Configuration&)> fixe;
     };
     const Cas cas[] = {
         {"every setting away from its default",
-         [](Parametres& p) {
-             p.nbAlleles = 4;
-             p.Ajuste();
-             p.FixeFrequence(2, 0.251f);
-             p.FixeLetalite(0, 1.0f);
-             p.FixeLetalite(3, 0.123f);
-             p.effectifMini = p.effectifMaxi = 10000;
-             p.nbGenerations = 1000;
-             p.fecondite = 2.5f;
-             p.nbPopulations = 20;
-             p.graine = 4294967295u;
-             p.courbeAttendue = true;
-             p.contraste = true;
+         [](Configuration& p) {
+             p.parametres.FixeNbAlleles(4);
+             p.parametres.FixeFrequence(2, 0.251f);
+             p.parametres.FixeLetalite(0, 1.0f);
+             p.parametres.FixeLetalite(3, 0.123f);
+             p.parametres.effectifMini = p.parametres.effectifMaxi = 10000;
+             p.parametres.nbGenerations = 1000;
+             p.parametres.fecondite = 2.5f;
+             p.lot.nbPopulations = 20;
+             p.lot.graine = 4294967295u;
+             p.affichage.courbeAttendue = true;
+             p.affichage.contraste = true;
          }},
         {"every force on",
-         [](Parametres& p) {
-             p.nbAlleles = 3;
-             p.Ajuste();
-             p.letalitesHeterozygotes = {0.1f, 0.0f, 0.123f};
-             p.mutations = {0.0001f, 0.0f, 0.01f};
-             p.migration = 0.02f;
-             p.nbPopulations = 4;
-             p.goulot = Goulot{50, 20, 5};
+         [](Configuration& p) {
+             p.parametres.FixeNbAlleles(3);
+             p.parametres.letalitesHeterozygotes = {0.1f, 0.0f, 0.123f};
+             p.parametres.mutations = {0.0001f, 0.0f, 0.01f};
+             p.parametres.migration = 0.02f;
+             p.lot.nbPopulations = 4;
+             p.parametres.goulot = Goulot{50, 20, 5};
          }},
         {"a bottleneck at the first generation, running past the last",
-         [](Parametres& p) { p.goulot = Goulot{0, 2, 1000}; }},
+         [](Configuration& p) { p.parametres.goulot = Goulot{0, 2, 1000}; }},
         // Equal thirds are no whole thousandths: the file leaves them to the default.
         {"three equal alleles",
-         [](Parametres& p) {
-             p.nbAlleles = 3;
-             p.Ajuste();
+         [](Configuration& p) {
+             p.parametres.FixeNbAlleles(3);
          }},
-        {"seed 0", [](Parametres& p) { p.graine = 0u; }},
+        {"seed 0", [](Configuration& p) { p.lot.graine = 0u; }},
         {"lowest values",
-         [](Parametres& p) {
-             p.effectifMini = p.effectifMaxi = 2;
-             p.nbGenerations = 10;
-             p.fecondite = 2.0f;
+         [](Configuration& p) {
+             p.parametres.effectifMini = p.parametres.effectifMaxi = 2;
+             p.parametres.nbGenerations = 10;
+             p.parametres.fecondite = 2.0f;
          }},
         // A float whose shortest text, read as a double, rounds to its neighbour.
         {"a lethality that a double read from its shortest text misses",
-         [](Parametres& p) { p.FixeLetalite(1, 7.03853069e-26f); }},
+         [](Configuration& p) { p.parametres.FixeLetalite(1, 7.03853069e-26f); }},
     };
     for (const Cas& c : cas) {
-        Parametres p;
+        Configuration p;
         c.fixe(p);
         ExpectMemesReglages(Lit(TexteReglages(p)), p, c.nom);
     }
     // Every position of the fertility slider, some of which are no whole thousandth.
     for (int position = 0; position <= 600; ++position) {
-        Parametres p;
-        p.fecondite = static_cast<float>(position) * 0.5f / 100.0f + 2.0f;
+        Configuration p;
+        p.parametres.fecondite = static_cast<float>(position) * 0.5f / 100.0f + 2.0f;
         ExpectMemesReglages(Lit(TexteReglages(p)), p, "fertility slider at " + std::to_string(position));
     }
     std::mt19937 alea(20261217);
     for (int essai = 0; essai < 2000; ++essai) {
-        const Parametres p = AuHasard(alea);
+        const Configuration p = AuHasard(alea);
         ExpectMemesReglages(Lit(TexteReglages(p)), p, TexteReglages(p));
     }
 }
@@ -147,25 +143,24 @@ TEST(FichierReglages, CeQuiEstEcritSeRelitALIdentique)
 TEST(FichierReglages, LAffichageContrasteSEcritSeulQuandIlEstChoisi)
 {
     // The normal display writes the file it wrote before there was a choice: no line.
-    Parametres p;
+    Configuration p;
     const std::string normal = TexteReglages(p);
     EXPECT_EQ(normal.find("display"), std::string::npos);
-    p.contraste = true;
+    p.affichage.contraste = true;
     EXPECT_EQ(TexteReglages(p), normal + "display = contrast\n");
     for (const auto& [texte, contraste] : {std::pair{"display = contrast\n", true}, std::pair{"display = normal\n", false},
                                            std::pair{"display =   contrast   # projector\n", true}, std::pair{"", false}}) {
-        EXPECT_EQ(Lit(texte).contraste, contraste) << texte;
+        EXPECT_EQ(Lit(texte).affichage.contraste, contraste) << texte;
     }
 }
 
 TEST(FichierReglages, LesNombresSontCourts)
 {
-    Parametres p;
-    p.nbAlleles = 3;
-    p.Ajuste();
-    p.FixeFrequence(0, 0.2f);
-    p.FixeLetalite(1, 0.07f);
-    p.fecondite = 2.095f;
+    Configuration p;
+    p.parametres.FixeNbAlleles(3);
+    p.parametres.FixeFrequence(0, 0.2f);
+    p.parametres.FixeLetalite(1, 0.07f);
+    p.parametres.fecondite = 2.095f;
     const std::string texte = TexteReglages(p);
     EXPECT_NE(texte.find("\nfrequencies = 0.2, 0.4, 0.4\n"), std::string::npos) << texte;
     EXPECT_NE(texte.find("\nlethalities = 0, 0.07, 0\n"), std::string::npos) << texte;
@@ -182,12 +177,12 @@ TEST(FichierReglages, UnFichierDeQuelquesClesGardeLesAutresParDefaut)
                             "seed=12",
                             lus, erreur))
         << Explique(erreur, "f");
-    Parametres attendu;
-    attendu.nbGenerations = 500;
-    attendu.FixeLetalite(0, 0.5f);
-    attendu.FixeLetalite(1, 1.0f);
-    attendu.graine = 12u;
-    ExpectMemesReglages(lus.parametres, attendu, "a few keys");
+    Configuration attendu;
+    attendu.parametres.nbGenerations = 500;
+    attendu.parametres.FixeLetalite(0, 0.5f);
+    attendu.parametres.FixeLetalite(1, 1.0f);
+    attendu.lot.graine = 12u;
+    ExpectMemesReglages(lus.configuration, attendu, "a few keys");
     EXPECT_EQ(lus.valeurs, (Valeurs{{"generations", std::uint64_t{500}},
                                     {"lethalities", std::vector<double>{0.5, 1.0}},
                                     {"seed", std::uint64_t{12}}}));
@@ -196,10 +191,9 @@ TEST(FichierReglages, UnFichierDeQuelquesClesGardeLesAutresParDefaut)
 TEST(FichierReglages, LesLignesFinissentParLFCRLFOuCR)
 {
     // A comment first: read at LF alone, a file of CRs was one line, all of it comment.
-    Parametres attendu;
-    attendu.nbAlleles = 3;
-    attendu.Ajuste();
-    attendu.effectifMini = 50;
+    Configuration attendu;
+    attendu.parametres.FixeNbAlleles(3);
+    attendu.parametres.effectifMini = 50;
     struct Cas {
         const char* nom;
         std::string texte;
@@ -231,15 +225,15 @@ TEST(FichierReglages, UnCommentairePeutToutContenir)
     const std::string texte = "# r\xe9glages de la classe\x0c\n"
                               "generations = 500  # \xff\xfe" +
                               std::string(1, '\0') + "\x01\x1b[31m \u2028 fin\n";
-    Parametres attendu;
-    attendu.nbGenerations = 500;
+    Configuration attendu;
+    attendu.parametres.nbGenerations = 500;
     ExpectMemesReglages(Lit(texte), attendu, "comments");
 }
 
 TEST(FichierReglages, ZeroNegatifLuCommeZero)
 {
-    const Parametres p = Lit("lethalities = -0, -0.0e3\nfrequencies = -0, 1\n");
-    for (const float x : {p.letalites[0], p.letalites[1], p.frequences[0]}) {
+    const Configuration p = Lit("lethalities = -0, -0.0e3\nfrequencies = -0, 1\n");
+    for (const float x : {p.parametres.letalites[0], p.parametres.letalites[1], p.parametres.frequences[0]}) {
         EXPECT_FALSE(std::signbit(x));
     }
     const std::string texte = TexteReglages(p);
@@ -251,42 +245,39 @@ TEST(FichierReglages, LesReglesDuPanneauDeCommande)
 {
     struct Cas {
         const char* texte;
-        std::function<void(Parametres&)> attendu;
+        std::function<void(Configuration&)> attendu;
     };
     const Cas cas[] = {
         // The founders are held at the cap, given or not, whatever the order of the lines.
-        {"founders = 500\ncap = 100\n", [](Parametres& p) { p.effectifMini = p.effectifMaxi = 100; }},
-        {"founders = 5000\n", [](Parametres& p) { p.effectifMini = 2000; }},
-        {"cap = 100\n", [](Parametres& p) { p.effectifMini = p.effectifMaxi = 100; }},
+        {"founders = 500\ncap = 100\n", [](Configuration& p) { p.parametres.effectifMini = p.parametres.effectifMaxi = 100; }},
+        {"founders = 5000\n", [](Configuration& p) { p.parametres.effectifMini = 2000; }},
+        {"cap = 100\n", [](Configuration& p) { p.parametres.effectifMini = p.parametres.effectifMaxi = 100; }},
         // Frequencies end in whole thousandths that add up to 1, shared in proportion.
         {"alleles = 3\nfrequencies = 0.3333, 0.3333, 0.3334\n",
-         [](Parametres& p) {
-             p.nbAlleles = 3;
-             p.Ajuste();
-             p.FixeFrequence(2, 0.334f);
+         [](Configuration& p) {
+             p.parametres.FixeNbAlleles(3);
+             p.parametres.FixeFrequence(2, 0.334f);
          }},
         {"frequencies = 0.3333333, 0.3333333, 0.3333333\nalleles = 3\n",
-         [](Parametres& p) {
-             p.nbAlleles = 3;
-             p.Ajuste();
-             p.FixeFrequence(0, 0.334f);
+         [](Configuration& p) {
+             p.parametres.FixeNbAlleles(3);
+             p.parametres.FixeFrequence(0, 0.334f);
          }},
-        {"frequencies = 0.2502, 0.7493\n", [](Parametres& p) { p.FixeFrequence(0, 0.25f); }},
+        {"frequencies = 0.2502, 0.7493\n", [](Configuration& p) { p.parametres.FixeFrequence(0, 0.25f); }},
         {"alleles = 4\n",
-         [](Parametres& p) {
-             p.nbAlleles = 4;
-             p.Ajuste();
+         [](Configuration& p) {
+             p.parametres.FixeNbAlleles(4);
          }},
-        {"fertility = 2.1234\n", [](Parametres& p) { p.fecondite = 2.1234f; }},
-        {"fertility = 25e-1\n", [](Parametres& p) { p.fecondite = 2.5f; }},
+        {"fertility = 2.1234\n", [](Configuration& p) { p.parametres.fecondite = 2.1234f; }},
+        {"fertility = 25e-1\n", [](Configuration& p) { p.parametres.fecondite = 2.5f; }},
     };
     for (const Cas& c : cas) {
-        Parametres attendu;
+        Configuration attendu;
         c.attendu(attendu);
-        const Parametres lu = Lit(c.texte);
+        const Configuration lu = Lit(c.texte);
         ExpectMemesReglages(lu, attendu, c.texte);
         std::int64_t cases = 0;
-        for (const float f : lu.frequences) {
+        for (const float f : lu.parametres.frequences) {
             cases += static_cast<std::int64_t>(f * 1000.0f);  // as the founders' table reads them
         }
         EXPECT_EQ(cases, 1000) << c.texte;
@@ -398,7 +389,7 @@ TEST(FichierReglages, LesMauvaisFichiersSontRefusesAvecLeurLigne)
     for (const Cas& c : cas) {
         // What a refused file would have given is not applied: `lus` keeps what it held.
         ReglagesLus lus;
-        lus.parametres.nbGenerations = 777;
+        lus.configuration.parametres.nbGenerations = 777;
         lus.valeurs = {{"before", true}};
         ErreurReglages erreur;
         ASSERT_FALSE(LitReglages(c.texte, lus, erreur)) << c.texte;
@@ -406,7 +397,7 @@ TEST(FichierReglages, LesMauvaisFichiersSontRefusesAvecLeurLigne)
         const std::string message = Explique(erreur, "f");
         EXPECT_EQ(message.rfind(std::string("f, line ") + c.message, 0), 0u) << message;
         EXPECT_EQ(message.find('\n'), std::string::npos) << message;
-        EXPECT_EQ(lus.parametres.nbGenerations, 777u) << c.texte;
+        EXPECT_EQ(lus.configuration.parametres.nbGenerations, 777u) << c.texte;
         EXPECT_EQ(lus.valeurs, (Valeurs{{"before", true}})) << c.texte;
     }
 }
@@ -457,7 +448,7 @@ TEST(FichierReglages, LesFichiersIllisiblesTropGrandsOuAbsents)
     ReglagesLus lus;
     ErreurReglages erreur;
     EXPECT_TRUE(LitFichierReglages(bon, lus, erreur)) << Explique(erreur, "F");
-    EXPECT_EQ(lus.parametres.nbGenerations, 300u);
+    EXPECT_EQ(lus.configuration.parametres.nbGenerations, 300u);
     for (const std::string& f : {bon, grand, justeTrop, dossier, tube}) {
         std::remove(f.c_str());
     }

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "formats/commande.h"
+#include "partage/commande.h"
 
 TEST(Commande, ToutLesReglagesEtLaGraine)
 {
@@ -17,8 +17,7 @@ TEST(Commande, ToutLesReglagesEtLaGraine)
         // The frequencies in thousandths, as --freq reads them back; three equal shares,
         // which are none, are those that --alleles gives without --freq.
         {[](Parametres& p) {
-             p.nbAlleles = 3;
-             p.Ajuste();
+             p.FixeNbAlleles(3);
              p.FixeLetalite(1, 0.25f);
              p.effectifMini = 50;
              p.effectifMaxi = 70;

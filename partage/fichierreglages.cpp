@@ -13,9 +13,9 @@
 #include <string_view>
 #include <vector>
 
-#include "citation.h"
-#include "nombres.h"
-#include "modele/tablereglages.h"
+#include "formats/citation.h"
+#include "formats/nombres.h"
+#include "tablereglages.h"
 #include "valeurs.h"
 
 namespace {
@@ -45,15 +45,15 @@ struct Lignes {
 bool RefuseLaValeur(const Reglage& reglage, const ValeurRefusee& refus, ErreurReglages& erreur)
 {
     erreur.valeur = Cite(refus.morceau);
-    erreur.min = BorneEnTexte(reglage, reglage.min);
-    erreur.max = BorneEnTexte(reglage, reglage.max);
+    erreur.min = BorneEnTexte(reglage, reglage.plage.min);
+    erreur.max = BorneEnTexte(reglage, reglage.plage.max);
     switch (reglage.sorte) {
     case Sorte::Entier: return Refuse(erreur, Genre::PasUnEntier);
     case Sorte::Decimal: return Refuse(erreur, Genre::PasUnNombre);
     case Sorte::ParAllele:
     case Sorte::ParPaire: return Refuse(erreur, Genre::PasUneListe);
     case Sorte::Goulot:
-        erreur.min = std::to_string(LesPlagesDuGoulot().effectif.min);
+        erreur.min = BorneEnTexte(reglage, reglage.PlageDe(1).min);
         return Refuse(erreur, Genre::PasUnGoulot);
     case Sorte::OuiNon: return Refuse(erreur, Genre::PasOuiNon);
     case Sorte::Affichage: return Refuse(erreur, Genre::PasUnAffichage);
@@ -191,7 +191,7 @@ bool LitReglages(const std::string& texte, ReglagesLus& lus, ErreurReglages& err
     }
     ReglagesLus resultat;
     Incoherence incoherence;
-    if (!Assemble(lignes.valeurs, resultat.parametres, incoherence)) {
+    if (!Assemble(lignes.valeurs, kReglesDesReglages, resultat.configuration, incoherence)) {
         return RefuseLEnsemble(incoherence, lignes, erreur);
     }
     resultat.valeurs = std::move(lignes.valeurs);
@@ -232,16 +232,14 @@ bool LitFichierReglages(const std::string& chemin, ReglagesLus& lus, ErreurRegla
     return LitReglages(texte, lus, erreur);
 }
 
-std::string TexteReglages(const Parametres& parametres)
+std::string TexteReglages(const Configuration& configuration)
 {
-    Parametres p = parametres;
-    p.Ajuste();
     std::string texte = "# Morvane settings: one \"key = value\" a line; a key left out keeps its default\n";
     for (const Reglage& reglage : TableDesReglages()) {
-        if (const std::optional<Valeur> valeur = reglage.lit(p)) {
+        if (const std::optional<Valeur> valeur = reglage.lit(configuration)) {
             const std::string ecrite = reglage.sorte == Sorte::Affichage ? "contrast" : TexteDeValeur(*valeur, ", ");
             texte += std::string(reglage.cle) + " = " + ecrite + "\n";
-        } else if (reglage.cle == "frequencies") {
+        } else if (reglage.id == Cle::Frequences) {
             // Three equal shares are no whole thousandths; left out, the key gives them back.
             texte += "# frequencies: equal shares, the default\n";
         }

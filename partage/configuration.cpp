@@ -1,0 +1,7 @@
+#include "configuration.h"
+
+Configuration& Configuration::Instance()
+{
+    static Configuration configuration;
+    return configuration;
+}
