@@ -10,11 +10,32 @@
 #include <string>
 #include <vector>
 
+#include "langue/dictionnaire.h"
+#include "partage/fichierreglages.h"
+#include "partage/legende.h"
 #include "sim/execution.h"
 #include "sim/options.h"
 #include "web/module/interface.h"
 
 namespace {
+
+// Code points in UTF-8, as the page gives and takes texts.
+std::string Utf8DuTest(const std::wstring& texte)
+{
+    std::string utf8;
+    for (const wchar_t c : texte) {
+        const auto u = static_cast<std::uint32_t>(c);
+        if (u < 0x80) {
+            utf8 += static_cast<char>(u);
+        } else if (u < 0x800) {
+            utf8 += {static_cast<char>(0xC0 | (u >> 6)), static_cast<char>(0x80 | (u & 0x3F))};
+        } else {
+            utf8 += {static_cast<char>(0xE0 | (u >> 12)), static_cast<char>(0x80 | ((u >> 6) & 0x3F)),
+                     static_cast<char>(0x80 | (u & 0x3F))};
+        }
+    }
+    return utf8;
+}
 
 // morvane-sim's output for these arguments, on one thread.
 std::string Runner(const std::string& arguments)
@@ -163,4 +184,36 @@ TEST(ModuleWeb, LaCourbeAttendueEtLaCommande)
     EXPECT_EQ(commande.rfind("morvane-sim --seed 12 --runs 3 ", 0), 0u) << commande;
     EXPECT_NE(commande.find(" --generations 150 "), std::string::npos) << commande;
     EXPECT_EQ(std::string(mv_decimales(0.25, 1)), "0.2");
+}
+
+TEST(ModuleWeb, LaLegendeDansLesMotsDeLaPage)
+{
+    // The page gives its words as morvane-mots exports them; the caption is the one that
+    // the window writes with the dictionary, in each language.
+    const char* reglages = "alleles = 3\nfertility = 2.55\nmutations = 0.001, 0.001, 0.001\nmigration = 0.02\n"
+                           "populations = 4\nbottleneck = 10, 20, 5\n";
+    const Dictionnaire d = RemplitDictionnaire();
+    for (const int langue : {0, 1, 2}) {
+        std::string entrees;
+        for (const auto& [francais, traductions] : d) {
+            const std::wstring& mot = langue == 0 ? francais : traductions.at(langue);
+            entrees += Utf8DuTest(francais) + '\x1f' + Utf8DuTest(mot) + '\x1e';
+        }
+        const wchar_t separateur = langue == 1 ? L'.' : L',';
+        mv_mots(entrees.c_str(), separateur);
+        ReglagesLus lus;
+        ErreurReglages erreur;
+        ASSERT_TRUE(LitReglages(reglages, lus, erreur));
+        lus.configuration.lot.graine = 77;
+        IndiceLangue() = langue;
+        std::string attendue;
+        for (const std::wstring& texte :
+             TextesDeLaLegende(lus.configuration, Ecriture{[&](const wchar_t* cle) { return Traduit(d, cle); }, separateur})) {
+            attendue += Utf8DuTest(texte) + "\n";
+        }
+        EXPECT_EQ(std::string(mv_legende(reglages, 77)), attendue) << langue;
+        EXPECT_NE(attendue.find("Migra"), std::string::npos) << attendue;
+        EXPECT_NE(attendue.find("77"), std::string::npos) << attendue;
+    }
+    IndiceLangue() = 0;
 }

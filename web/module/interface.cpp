@@ -3,6 +3,7 @@
 // its CSV as morvane-sim writes it. One run at a time in each copy of the module (one copy
 // per Web Worker); texts given and returned in UTF-8, a returned text valid until the next
 // call.
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "modele/attendue.h"
 #include "partage/commande.h"
 #include "partage/fichierreglages.h"
+#include "partage/legende.h"
 #include "partage/tablereglages.h"
 #include "partage/valeurs.h"
 #include "tranche.h"
@@ -31,6 +33,9 @@ std::string retour;              // the last text returned
 ErreurReglages derniereErreur;   // why the last settings read were refused
 std::unique_ptr<Tranche> tranche;
 std::vector<float> points;       // the last points or curve returned
+// The page's words in its language, by French key, and its decimal separator.
+std::map<std::wstring, std::wstring> mots;
+wchar_t separateur = L',';
 
 const char* Rend(std::string texte)
 {
@@ -69,24 +74,46 @@ const char* NomDeGroupe(Groupe groupe)
     return "";
 }
 
-// A key of the dictionary, code points in wchar_t, in UTF-8.
-std::string Utf8(const wchar_t* texte)
+// A text of code points in wchar_t, in UTF-8.
+std::string Utf8(const std::wstring& texte)
 {
     std::string utf8;
-    for (; *texte != L'\0'; ++texte) {
-        const auto u = static_cast<std::uint32_t>(*texte);
+    for (const wchar_t c : texte) {
+        const auto u = static_cast<std::uint32_t>(c);
         if (u < 0x80) {
             utf8 += static_cast<char>(u);
         } else if (u < 0x800) {
             utf8 += static_cast<char>(0xC0 | (u >> 6));
             utf8 += static_cast<char>(0x80 | (u & 0x3F));
-        } else {
+        } else if (u < 0x10000) {
             utf8 += static_cast<char>(0xE0 | (u >> 12));
+            utf8 += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+            utf8 += static_cast<char>(0x80 | (u & 0x3F));
+        } else {
+            utf8 += static_cast<char>(0xF0 | (u >> 18));
+            utf8 += static_cast<char>(0x80 | ((u >> 12) & 0x3F));
             utf8 += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
             utf8 += static_cast<char>(0x80 | (u & 0x3F));
         }
     }
     return utf8;
+}
+
+// UTF-8 as code points, which the page gives well formed.
+std::wstring DeUtf8(const std::string& utf8)
+{
+    std::wstring texte;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto tete = static_cast<unsigned char>(utf8[i]);
+        const int suite = tete < 0x80 ? 0 : tete < 0xE0 ? 1 : tete < 0xF0 ? 2 : 3;
+        std::uint32_t u = suite == 0 ? tete : tete & (0x3F >> suite);
+        for (int k = 1; k <= suite && i + k < utf8.size(); ++k) {
+            u = (u << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+        }
+        texte += static_cast<wchar_t>(u);
+        i += static_cast<std::size_t>(suite) + 1;
+    }
+    return texte;
 }
 
 // How many numbers the settings window shows of a row: one per allele in use, one per
@@ -269,6 +296,7 @@ MV_EXPORTE unsigned mv_nb_points()
 MV_EXPORTE const char* mv_etat()
 {
     const Bilan bilan = tranche->Etat();
+    const Tranche::Jauge jauge = tranche->LaJauge();
     std::string fixations;
     for (const unsigned f : bilan.fixations) {
         fixations += (fixations.empty() ? "" : ",") + std::to_string(f);
@@ -276,8 +304,8 @@ MV_EXPORTE const char* mv_etat()
     return Rend("{\"generations\":" + std::to_string(tranche->NbGenerations()) +
                 ",\"total\":" + std::to_string(tranche->Total()) +
                 ",\"populations\":" + std::to_string(tranche->NbPopulations()) +
-                ",\"panmixies\":" + std::to_string(tranche->SommeDesPanmixies()) +
-                ",\"vivantes\":" + std::to_string(tranche->Vivantes()) + ",\"fixations\":[" + fixations +
+                ",\"panmixies\":" + std::to_string(jauge.sommeDesPanmixies) +
+                ",\"vivantes\":" + std::to_string(jauge.vivantes) + ",\"fixations\":[" + fixations +
                 "],\"polymorphes\":" + std::to_string(bilan.polymorphes) +
                 ",\"eteintes\":" + std::to_string(bilan.eteintes) +
                 ",\"sommeDesFixations\":" + std::to_string(tranche->SommeDesFixations()) + "}");
@@ -326,6 +354,47 @@ MV_EXPORTE const float* mv_attendue(const char* texte, std::uint32_t generations
         }
     }
     return points.data();
+}
+
+// The page's words in its language, which the captions are written in: each entry its
+// French key, the unit separator (0x1F), its text, then the record separator (0x1E); and
+// its decimal separator.
+MV_EXPORTE void mv_mots(const char* entrees, int separateurDecimal)
+{
+    mots.clear();
+    const std::string texte = entrees;
+    for (std::size_t debut = 0, fin; (fin = texte.find('\x1e', debut)) != std::string::npos; debut = fin + 1) {
+        const std::size_t milieu = texte.find('\x1f', debut);
+        if (milieu < fin) {
+            mots[DeUtf8(texte.substr(debut, milieu - debut))] = DeUtf8(texte.substr(milieu + 1, fin - milieu - 1));
+        }
+    }
+    separateur = static_cast<wchar_t>(separateurDecimal);
+}
+
+// The graphs' caption of these settings in the page's words, its texts one a line, as the
+// desktop writes it (partage/legende.h); with the seed when `graine` is 0 or more.
+MV_EXPORTE const char* mv_legende(const char* texte, double graine)
+{
+    ReglagesLus lus;
+    if (!Lit(texte, lus)) {
+        return Rend("");
+    }
+    Configuration& c = lus.configuration;
+    c.lot.graine.reset();
+    if (graine >= 0) {
+        c.lot.graine = static_cast<std::uint32_t>(graine);
+    }
+    const Ecriture ecriture{[](const wchar_t* cle) {
+                                const auto mot = mots.find(cle);
+                                return mot != mots.end() ? mot->second : std::wstring(cle);
+                            },
+                            separateur};
+    std::string lignes;
+    for (const std::wstring& morceau : TextesDeLaLegende(c, ecriture)) {
+        lignes += Utf8(morceau) + "\n";
+    }
+    return Rend(lignes);
 }
 
 // x with that many decimals, as the desktop writes it (before its decimal separator).

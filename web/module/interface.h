@@ -25,4 +25,7 @@ const char* mv_entete(unsigned nbAlleles);
 const char* mv_commande(const char* texte, std::uint32_t graine, std::uint32_t generations);
 const float* mv_attendue(const char* texte, std::uint32_t generations);
 const char* mv_decimales(double x, int decimales);
+// The page's words, and the graphs' caption in them.
+void mv_mots(const char* entrees, int separateurDecimal);
+const char* mv_legende(const char* texte, double graine);
 }

@@ -51,28 +51,18 @@ std::vector<float> Tranche::PointsNouveaux()
     return points;
 }
 
-unsigned Tranche::SommeDesPanmixies() const
+Tranche::Jauge Tranche::LaJauge() const
 {
-    unsigned somme = 0;
+    Jauge jauge;
     for (unsigned i = 0; i < nombre_; ++i) {
         unsigned p = 0;
         const Replicats& r = Ou(i, p);
         if (r.NbGenerations() > 0 && r.Dernier(p).effectif > 0) {
-            somme += r.Dernier(p).Panmixie();
+            jauge.sommeDesPanmixies += r.Dernier(p).Panmixie();
+            ++jauge.vivantes;
         }
     }
-    return somme;
-}
-
-unsigned Tranche::Vivantes() const
-{
-    unsigned vivantes = 0;
-    for (unsigned i = 0; i < nombre_; ++i) {
-        unsigned p = 0;
-        const Replicats& r = Ou(i, p);
-        vivantes += r.NbGenerations() > 0 && r.Dernier(p).effectif > 0 ? 1 : 0;
-    }
-    return vivantes;
+    return jauge;
 }
 
 Bilan Tranche::Etat() const

@@ -37,8 +37,11 @@ public:
     std::vector<float> PointsNouveaux();
     // The gauge's parts: the panmixia indices of the populations alive added up, and how
     // many are alive.
-    unsigned SommeDesPanmixies() const;
-    unsigned Vivantes() const;
+    struct Jauge {
+        unsigned sommeDesPanmixies = 0;
+        unsigned vivantes = 0;
+    };
+    Jauge LaJauge() const;
     // How the populations stand, and the sum of the generations of their fixations.
     Bilan Etat() const;
     std::uint64_t SommeDesFixations() const;

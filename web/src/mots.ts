@@ -24,6 +24,11 @@ export function LangueDuNavigateur(preferees: readonly string[]): Langue {
   return premiere.startsWith("fr") ? 0 : premiere.startsWith("es") ? 2 : 1;
 }
 
+// Every entry's French key and its text in the current language.
+export function MotsDeLaLangue(): [string, string][] {
+  return entrees.map((e) => [e[0], e[langue]]);
+}
+
 // A French key in the current language.
 export function t(cle: string): string {
   const entree = parCle.get(cle);

@@ -82,6 +82,17 @@ export class Noyau {
     return Flottants(this.m, adresse, this.m.ccall("mv_nb_points", "number", [], []));
   }
 
+  // The page's words in its language, for the captions that the model writes.
+  Mots(entrees: [string, string][], separateur: string): void {
+    const texte = entrees.map(([cle, mot]) => `${cle}\x1f${mot}\x1e`).join("");
+    this.m.ccall("mv_mots", null, ["string", "number"], [texte, separateur.charCodeAt(0)]);
+  }
+
+  // The graphs' caption of these settings, a text each, with this seed (none: null).
+  Legende(texte: string, graine: number | null): string[] {
+    return this.m.ccall("mv_legende", "string", ["string", "number"], [texte, graine ?? -1]).split("\n").filter((l: string) => l !== "");
+  }
+
   Decimales(x: number, decimales: number): string {
     return this.m.ccall("mv_decimales", "string", ["number", "number"], [x, decimales]);
   }

@@ -5,7 +5,7 @@
 import { Course, NombreDOuvriers, PrepareOuvriers } from "./course";
 import { Graphe, kCouleurEffectif, kCouleurs, type Textes, type Vue } from "./graphes";
 import { FragmentDe, LitLeLien } from "./lien";
-import { ChoisitLangue, LangueActuelle, LangueDuNavigateur, manquants, Separateur, t, TraduitTexte, type Langue } from "./mots";
+import { ChoisitLangue, LangueActuelle, LangueDuNavigateur, manquants, MotsDeLaLangue, Separateur, t, TraduitTexte, type Langue } from "./mots";
 import { Noyau, type Lecture, type Rangee } from "./noyau";
 import { LignesDuBilan, LignesDuCumul, NouveauCumul, type Cumul } from "./bilan";
 import { NoteDuRunner } from "./note";
@@ -224,6 +224,7 @@ class Page {
     this.attendue = v.expected === "yes" ? this.noyau.Attendue(this.reglages.texte, generations) : null;
     this.course = new Course(this.reglages.texte, graine, populations, Number(v.alleles), generations, migration,
                              processeurs, pause, kVitesses[$<HTMLSelectElement>("vitesse").selectedIndex], () => this.Avance());
+    $("legende").textContent = this.Legende();
     this.Affiche();
   }
 
@@ -375,6 +376,7 @@ class Page {
 
   // Every text in the current language, and the settings in their fields.
   private Traduit(): void {
+    this.noyau.Mots(MotsDeLaLangue(), Separateur());
     for (const e of document.querySelectorAll<HTMLElement>("[data-mot]")) {
       e.textContent = t(e.dataset.mot!);
     }
@@ -439,16 +441,11 @@ class Page {
     $("legende").textContent = this.Legende();
   }
 
+  // The graphs' caption, as the desktop writes it: the run's settings and seed, or at rest
+  // the settings.
   private Legende(): string {
-    const v = this.reglages.valeurs;
-    const morceaux = [
-      `${t("Effectif Mini")} : ${v.founders}`,
-      `${t("Effectif Maxi")} : ${v.cap}`,
-      `${t("Nb générations")} : ${v.generations}`,
-      `${t("Fécondité")} : ${this.Decimales(Number(v.fertility), 2)}`,
-      `${t("Populations")} : ${v.populations}`,
-    ];
-    return morceaux.map((m) => (LangueActuelle() === 0 ? m : m.replace(" :", ":"))).join(" · ");
+    const c = this.course;
+    return this.noyau.Legende(c ? c.texte : this.reglages.texte, c ? c.graine : null).join(" \u00b7 ");
   }
 
   // --- Export and link -----------------------------------------------------------------
