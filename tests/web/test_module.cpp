@@ -16,26 +16,9 @@
 #include "sim/execution.h"
 #include "sim/options.h"
 #include "web/module/interface.h"
+#include "web/module/utf8.h"
 
 namespace {
-
-// Code points in UTF-8, as the page gives and takes texts.
-std::string Utf8DuTest(const std::wstring& texte)
-{
-    std::string utf8;
-    for (const wchar_t c : texte) {
-        const auto u = static_cast<std::uint32_t>(c);
-        if (u < 0x80) {
-            utf8 += static_cast<char>(u);
-        } else if (u < 0x800) {
-            utf8 += {static_cast<char>(0xC0 | (u >> 6)), static_cast<char>(0x80 | (u & 0x3F))};
-        } else {
-            utf8 += {static_cast<char>(0xE0 | (u >> 12)), static_cast<char>(0x80 | ((u >> 6) & 0x3F)),
-                     static_cast<char>(0x80 | (u & 0x3F))};
-        }
-    }
-    return utf8;
-}
 
 // morvane-sim's output for these arguments, on one thread.
 std::string Runner(const std::string& arguments)
@@ -197,7 +180,7 @@ TEST(ModuleWeb, LaLegendeDansLesMotsDeLaPage)
         std::string entrees;
         for (const auto& [francais, traductions] : d) {
             const std::wstring& mot = langue == 0 ? francais : traductions.at(langue);
-            entrees += Utf8DuTest(francais) + '\x1f' + Utf8DuTest(mot) + '\x1e';
+            entrees += EnUtf8(francais) + '\x1f' + EnUtf8(mot) + '\x1e';
         }
         const wchar_t separateur = langue == 1 ? L'.' : L',';
         mv_mots(entrees.c_str(), separateur);
@@ -209,7 +192,7 @@ TEST(ModuleWeb, LaLegendeDansLesMotsDeLaPage)
         std::string attendue;
         for (const std::wstring& texte :
              TextesDeLaLegende(lus.configuration, Ecriture{[&](const wchar_t* cle) { return Traduit(d, cle); }, separateur})) {
-            attendue += Utf8DuTest(texte) + "\n";
+            attendue += EnUtf8(texte) + "\n";
         }
         EXPECT_EQ(std::string(mv_legende(reglages, 77)), attendue) << langue;
         EXPECT_NE(attendue.find("Migra"), std::string::npos) << attendue;

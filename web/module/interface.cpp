@@ -19,6 +19,7 @@
 #include "partage/tablereglages.h"
 #include "partage/valeurs.h"
 #include "tranche.h"
+#include "utf8.h"
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten/emscripten.h>
@@ -74,48 +75,6 @@ const char* NomDeGroupe(Groupe groupe)
     return "";
 }
 
-// A text of code points in wchar_t, in UTF-8.
-std::string Utf8(const std::wstring& texte)
-{
-    std::string utf8;
-    for (const wchar_t c : texte) {
-        const auto u = static_cast<std::uint32_t>(c);
-        if (u < 0x80) {
-            utf8 += static_cast<char>(u);
-        } else if (u < 0x800) {
-            utf8 += static_cast<char>(0xC0 | (u >> 6));
-            utf8 += static_cast<char>(0x80 | (u & 0x3F));
-        } else if (u < 0x10000) {
-            utf8 += static_cast<char>(0xE0 | (u >> 12));
-            utf8 += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-            utf8 += static_cast<char>(0x80 | (u & 0x3F));
-        } else {
-            utf8 += static_cast<char>(0xF0 | (u >> 18));
-            utf8 += static_cast<char>(0x80 | ((u >> 12) & 0x3F));
-            utf8 += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-            utf8 += static_cast<char>(0x80 | (u & 0x3F));
-        }
-    }
-    return utf8;
-}
-
-// UTF-8 as code points, which the page gives well formed.
-std::wstring DeUtf8(const std::string& utf8)
-{
-    std::wstring texte;
-    for (std::size_t i = 0; i < utf8.size();) {
-        const auto tete = static_cast<unsigned char>(utf8[i]);
-        const int suite = tete < 0x80 ? 0 : tete < 0xE0 ? 1 : tete < 0xF0 ? 2 : 3;
-        std::uint32_t u = suite == 0 ? tete : tete & (0x3F >> suite);
-        for (int k = 1; k <= suite && i + k < utf8.size(); ++k) {
-            u = (u << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-        }
-        texte += static_cast<wchar_t>(u);
-        i += static_cast<std::size_t>(suite) + 1;
-    }
-    return texte;
-}
-
 // How many numbers the settings window shows of a row: one per allele in use, one per
 // pair of all alleles, a bottleneck's three, or one.
 unsigned NbNombres(const Reglage& r, const Configuration& c)
@@ -166,7 +125,7 @@ MV_EXPORTE const char* mv_table()
         const std::optional<Valeur> defaut = r.lit(defauts);
         json += (json.size() > 1 ? "," : "") + std::string("{\"cle\":") + Json(std::string(r.cle)) +
                 ",\"sorte\":\"" + NomDeSorte(r.sorte) + "\",\"groupe\":\"" + NomDeGroupe(r.groupe) +
-                "\",\"nom\":" + Json(Utf8(r.nom)) + ",\"unite\":" + LePlusCourt(r.unite) +
+                "\",\"nom\":" + Json(EnUtf8(r.nom)) + ",\"unite\":" + LePlusCourt(r.unite) +
                 ",\"decimales\":" + std::to_string(r.decimales) + ",\"min\":" + LePlusCourt(r.plage.min) +
                 ",\"max\":" + LePlusCourt(r.plage.max) +
                 ",\"defaut\":" + (defaut ? Json(TexteDeValeur(*defaut, ",")) : "null") +
@@ -392,7 +351,7 @@ MV_EXPORTE const char* mv_legende(const char* texte, double graine)
                             separateur};
     std::string lignes;
     for (const std::wstring& morceau : TextesDeLaLegende(c, ecriture)) {
-        lignes += Utf8(morceau) + "\n";
+        lignes += EnUtf8(morceau) + "\n";
     }
     return Rend(lignes);
 }

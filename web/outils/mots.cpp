@@ -5,36 +5,24 @@
 #include <string>
 
 #include "langue/dictionnaire.h"
+#include "web/module/utf8.h"
 
 namespace {
 
-// A text of code points (wchar_t holds one each) as a JSON string in UTF-8.
+// A text of code points as a JSON string in UTF-8.
 std::string Json(const std::wstring& texte)
 {
     std::string json = "\"";
-    for (const wchar_t c : texte) {
-        const auto u = static_cast<std::uint32_t>(c);
-        if (c == L'"' || c == L'\\') {
+    for (const char c : EnUtf8(texte)) {
+        if (c == '"' || c == '\\') {
             json += '\\';
-            json += static_cast<char>(c);
-        } else if (u < 0x20) {
+            json += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
             char echappe[8];
-            std::snprintf(echappe, sizeof echappe, "\\u%04x", static_cast<unsigned>(u));
+            std::snprintf(echappe, sizeof echappe, "\\u%04x", static_cast<unsigned>(c));
             json += echappe;
-        } else if (u < 0x80) {
-            json += static_cast<char>(u);
-        } else if (u < 0x800) {
-            json += static_cast<char>(0xC0 | (u >> 6));
-            json += static_cast<char>(0x80 | (u & 0x3F));
-        } else if (u < 0x10000) {
-            json += static_cast<char>(0xE0 | (u >> 12));
-            json += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-            json += static_cast<char>(0x80 | (u & 0x3F));
         } else {
-            json += static_cast<char>(0xF0 | (u >> 18));
-            json += static_cast<char>(0x80 | ((u >> 12) & 0x3F));
-            json += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-            json += static_cast<char>(0x80 | (u & 0x3F));
+            json += c;
         }
     }
     return json + "\"";
