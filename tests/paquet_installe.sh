@@ -46,6 +46,22 @@ echoue() {
   exit 1
 }
 
+# The packages installed, one a line, sorted.
+paquets() {
+  dpkg-query -W -f='${db:Status-Abbrev} ${Package}\n' | awk '$1 == "ii" { print $2 }' | LC_ALL=C sort
+}
+
+# Removes the package as a technician would, with --purge; and any package that apt would
+# have brought in with it (none, as its dependencies are there before it).
+retire() {
+  DEBIAN_FRONTEND=noninteractive apt-get remove --purge -y -qq morvane >/dev/null
+  paquets | LC_ALL=C comm -13 "$travail/paquets-avant" - > "$travail/amenes"
+  if [ -s "$travail/amenes" ]; then
+    # shellcheck disable=SC2046  # one word a package
+    DEBIAN_FRONTEND=noninteractive apt-get remove --purge -y -qq $(cat "$travail/amenes") >/dev/null
+  fi
+}
+
 # The check on this system, of the package file $1; the screenshot goes into $2.
 verifie() {
   deb=$1 captures=$2
@@ -53,12 +69,27 @@ verifie() {
     echoue "morvane is installed already: remove it first (apt-get remove --purge morvane)"
   fi
   installe_outils
-  avant=$(mktemp) apres=$(mktemp) travail=$(mktemp -d)
-  trap 'rm -rf "$avant" "$apres" "$travail"' EXIT
-  inventaire > "$avant"
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$deb" >/dev/null
+  # The packages that the package depends on, installed first, as apt would install them for
+  # it (with those they recommend): what the system holds before and after the package is
+  # then compared with nothing else between.
+  # shellcheck disable=SC2046  # one word a package
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq \
+    $(dpkg-deb -f "$deb" Depends | sed 's/([^)]*)//g; s/,/ /g') >/dev/null
+  # The icon caches, which a trigger makes at the first package that installs icons and then
+  # only updates, made now as that package would, so that only what Morvane installs is
+  # compared.
+  if [ -x /usr/sbin/update-icon-caches ]; then
+    update-icon-caches /usr/share/icons/*
+  fi
+  travail=$(mktemp -d)
+  trap 'rm -rf "$travail"' EXIT
+  paquets > "$travail/paquets-avant"
+  inventaire > "$travail/avant"
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$deb" >/dev/null
+  [ "$(paquets | LC_ALL=C comm -13 "$travail/paquets-avant" -)" = morvane ] ||
+    echoue "apt installed more than morvane with it: $(paquets | LC_ALL=C comm -13 "$travail/paquets-avant" - | tr '\n' ' ')"
   # From here on, the package comes out again whatever fails.
-  trap 'DEBIAN_FRONTEND=noninteractive apt-get remove --purge -y -qq morvane >/dev/null; rm -rf "$avant" "$apres" "$travail"' EXIT
+  trap 'retire; rm -rf "$travail"' EXIT
 
   [ "$(command -v morvane)" = /usr/bin/morvane ] || echoue "morvane is not /usr/bin/morvane"
   [ "$(command -v morvane-sim)" = /usr/bin/morvane-sim ] || echoue "morvane-sim is not /usr/bin/morvane-sim"
@@ -77,7 +108,7 @@ verifie() {
     echoue "the menu entry is not in the Education category"
   # The program on a virtual screen, in French, with the settings of an exercise: its
   # window shows, and stays until it is closed.
-  LANG=fr_FR.UTF-8 xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
+  LC_ALL=fr_FR.UTF-8 xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
     morvane /usr/share/morvane/exercises/ex_letal.morvane & programme=$!
     for essai in 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20; do
       sleep 0.5
@@ -94,19 +125,19 @@ verifie() {
   cp morvane-installe.png "$captures/"
   cd /
 
-  DEBIAN_FRONTEND=noninteractive apt-get remove --purge -y -qq morvane >/dev/null
-  trap 'rm -rf "$avant" "$apres" "$travail"' EXIT
-  inventaire > "$apres"
-  if ! diff "$avant" "$apres" > "$travail/difference"; then
+  retire
+  trap 'rm -rf "$travail"' EXIT
+  inventaire > "$travail/apres"
+  if ! diff "$travail/avant" "$travail/apres" > "$travail/difference"; then
     echoue "the system differs after removing the package:
 $(cat "$travail/difference")"
   fi
-  echo "paquet_installe.sh: installed, morvane and morvane-sim work, removed without a trace ($(wc -l < "$avant") files compared)"
+  echo "paquet_installe.sh: installed, morvane and morvane-sim work, removed without a trace ($(wc -l < "$travail/avant") files compared)"
 }
 
 # The package of build tree $1, made in folder $2; prints its path.
 fabrique() {
-  (cd "$1" && cpack -G DEB -B "$2" >/dev/null)
+  (cd "$1" && cpack -G DEB -B "$2" > "$2/cpack.log" 2>&1) || { cat "$2/cpack.log" >&2; exit 1; }
   ls "$2"/morvane_*.deb
 }
 
@@ -129,10 +160,13 @@ case "${1-}" in
   command -v debootstrap >/dev/null ||
     DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends debootstrap >/dev/null
   racine=$(mktemp -d /var/tmp/morvane-propre.XXXXXX)
-  trap 'umount "$racine/proc" 2>/dev/null || true; rm -rf "$racine"' EXIT
+  # A system's root is open to all (apt's and man's own users read it).
+  chmod 755 "$racine"
+  trap 'umount "$racine/dev/pts" "$racine/proc" 2>/dev/null || true; rm -rf "$racine"' EXIT
   debootstrap --variant=minbase bookworm "$racine" http://deb.debian.org/debian >/dev/null
   cp /etc/resolv.conf "$racine/etc/resolv.conf"
   mount -t proc proc "$racine/proc"
+  mount -t devpts devpts "$racine/dev/pts"
   mkdir -p "$racine/verification"
   deb=$(fabrique "$construction" "$racine/verification")
   cp "$0" "$racine/verification/paquet_installe.sh"
