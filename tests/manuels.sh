@@ -11,11 +11,7 @@ set -eu
 construction=$1
 travail=$(mktemp -d)
 trap 'rm -rf "$travail"' EXIT
-fautes=0
-faute() {
-  echo "$1" >&2
-  fautes=$((fautes + 1))
-}
+. "$(dirname "$0")/fautes.sh"
 
 # The long options that a text names, one a line, sorted.
 options() {
@@ -64,8 +60,4 @@ for programme in morvane morvane-sim; do
   [ -z "$avertissements" ] || faute "$page: man warns: $avertissements"
 done
 
-if [ "$fautes" -gt 0 ]; then
-  echo "manuels.sh: $fautes difference(s) between the manual pages and the programs" >&2
-  exit 1
-fi
-echo "manuels.sh: the manual pages document the programs' options and keys"
+bilan "the manual pages" "the manual pages document the programs' options and keys"

@@ -8,11 +8,7 @@
 #   metadonnees.sh <build directory> <source tree>
 set -eu
 construction=$1 sources=$2
-fautes=0
-faute() {
-  echo "$1" >&2
-  fautes=$((fautes + 1))
-}
+. "$(dirname "$0")/fautes.sh"
 
 set -- "$construction"/share/metainfo/*.metainfo.xml
 [ $# -eq 1 ] && [ -f "$1" ] || { echo "metadonnees.sh: not one metainfo file in $construction/share/metainfo" >&2; exit 2; }
@@ -66,8 +62,4 @@ printf '%s\n' "$images" | {
   exit "$manquantes"
 } || faute "$metainfo: screenshots that do not match paquet/captures"
 
-if [ "$fautes" -gt 0 ]; then
-  echo "metadonnees.sh: $fautes fault(s)" >&2
-  exit 1
-fi
-echo "metadonnees.sh: the metadata and the menu entry pass their validators and agree"
+bilan "the metadata and the menu entry" "the metadata and the menu entry pass their validators and agree"

@@ -8,11 +8,7 @@ construction=$(cd "$1" && pwd)
 sources=$2
 travail=$(mktemp -d)
 trap 'rm -rf "$travail"' EXIT
-fautes=0
-faute() {
-  echo "$1" >&2
-  fautes=$((fautes + 1))
-}
+. "$(dirname "$0")/fautes.sh"
 
 (cd "$construction" && cpack -G DEB -B "$travail" > "$travail/cpack.log" 2>&1) || { cat "$travail/cpack.log" >&2; exit 1; }
 set -- "$travail"/morvane_*.deb
@@ -68,8 +64,4 @@ for etiquette in $(sed -n 's/^W: [^ ]* \([^ ]*\).*/\1/p' "$travail/lintian" | so
   esac
 done
 
-if [ "$fautes" -gt 0 ]; then
-  echo "paquet.sh: $fautes fault(s) in the package" >&2
-  exit 1
-fi
-echo "paquet.sh: $(basename "$deb") holds Morvane whole and passes lintian"
+bilan "the package" "$(basename "$deb") holds Morvane whole and passes lintian"
