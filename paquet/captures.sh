@@ -29,7 +29,7 @@ capture() {
       eval "$(xdotool getwindowgeometry --shell "$fenetre")"
       xdotool mousemove $((X + $3)) $((Y + 45)) click 1
       # The pointer out of the window, where it shows no tip.
-      xdotool mousemove 1020 760 key F5
+      xdotool mousemove 1020 760 windowfocus --sync "$fenetre" key F5
       sleep 6
       import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$4"
       kill "$programme"

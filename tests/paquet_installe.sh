@@ -3,24 +3,24 @@
 # both programs work from where it put them, then removes it with --purge and checks that
 # it left nothing behind: the files of the system are the same before and after. Needs root
 # and apt; run by .ci/run, not by ctest.
-#   paquet_installe.sh <build directory> [<folder for the screenshot>]
-#   paquet_installe.sh --propre <build directory> [<folder for the screenshot>]
+#   paquet_installe.sh <build directory> [<folder for the screenshots>]
+#   paquet_installe.sh --propre <build directory> [<folder for the screenshots>]
 # With --propre, the same check runs in a fresh Debian 12 made by debootstrap (minbase,
-# from the machine's mirror), where nothing but the package brings what the programs need.
+# from Debian's mirror), which holds nothing but what the check uses and what the package
+# says it depends on: a dependency that it does not name is missing there. (The script
+# runs itself there with --dedans and the package's path.) The screenshots go to
+# <build>/captures by default.
 set -eu
-ici=$(cd "$(dirname "$0")" && pwd)
 
 if [ "$(id -u)" -ne 0 ]; then
   echo "paquet_installe.sh: needs root (apt installs the package)" >&2
   exit 2
 fi
 
-# What the check itself uses: a virtual screen, a list of its windows and a picture of it,
-# and man.
-outils="xvfb xauth x11-utils imagemagick man-db"
-installe_outils() {
+# Installs those of the packages named that are missing.
+installe() {
   manquants=
-  for p in $outils; do
+  for p in "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || manquants="$manquants $p"
   done
   [ -z "$manquants" ] && return 0
@@ -68,7 +68,9 @@ verifie() {
   if dpkg-query -W -f='${Status}' morvane 2>/dev/null | grep -q "install ok installed"; then
     echoue "morvane is installed already: remove it first (apt-get remove --purge morvane)"
   fi
-  installe_outils
+  # What the check itself uses: a virtual screen, a list of its windows, a keyboard to press
+  # F1 with, a picture of it, and man.
+  installe xvfb xauth x11-utils xdotool imagemagick man-db
   # The packages that the package depends on, installed first, as apt would install them for
   # it (with those they recommend): what the system holds before and after the package is
   # then compared with nothing else between.
@@ -107,22 +109,33 @@ verifie() {
   grep -q '^Categories=Education;' /usr/share/applications/morvane.desktop ||
     echoue "the menu entry is not in the Education category"
   # The program on a virtual screen, in French, with the settings of an exercise: its
-  # window shows, and stays until it is closed.
+  # window shows, and F1 opens the help books that it reads from /usr/share/morvane.
   LC_ALL=fr_FR.UTF-8 xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
+    # attend <title>: waits until a window of that title shows, at most 10 s.
+    attend() {
+      for essai in 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20; do
+        LC_ALL=C.UTF-8 xwininfo -root -tree | grep -q "$1" && return 0
+        sleep 0.5
+      done
+      return 1
+    }
     morvane /usr/share/morvane/exercises/ex_letal.morvane & programme=$!
-    for essai in 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20; do
-      sleep 0.5
-      LC_ALL=C.UTF-8 xwininfo -root -tree | grep -q "Génétique des populations" && break
-    done
+    attend "\"Génétique des populations\""
+    sleep 1
+    import -window root morvane-installe.png
+    xdotool search --name "Génétique des populations" windowfocus --sync key F1
+    attend "\"Aide : Morvane — aide\""
     sleep 1
     LC_ALL=C.UTF-8 xwininfo -root -tree > fenetres.txt
-    import -window root morvane-installe.png
+    import -window root morvane-installe-aide.png
     kill "$programme"
     wait "$programme" 2>/dev/null || true'
-  grep -q '"Génétique des populations": ("morvane" "morvane")  652x462' fenetres.txt ||
-    echoue "no window of morvane on the screen: $(cat fenetres.txt)"
+  grep -q '"Génétique des populations": ("morvane" "morvane")' fenetres.txt ||
+    echoue "no main window of morvane on the screen: $(cat fenetres.txt)"
+  grep -q '"Aide : Morvane — aide": ("morvane" "morvane")' fenetres.txt ||
+    echoue "F1 opened no help book: $(cat fenetres.txt)"
   mkdir -p "$captures"
-  cp morvane-installe.png "$captures/"
+  cp morvane-installe.png morvane-installe-aide.png "$captures/"
   cd /
 
   retire
@@ -157,12 +170,14 @@ case "${1-}" in
   # the names of hosts as this machine does.
   construction=$(cd "$2" && pwd)
   captures=$(captures "$construction" "${3-}")
-  command -v debootstrap >/dev/null ||
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends debootstrap >/dev/null
+  installe debootstrap
   racine=$(mktemp -d /var/tmp/morvane-propre.XXXXXX)
   # A system's root is open to all (apt's and man's own users read it).
   chmod 755 "$racine"
-  trap 'umount "$racine/dev/pts" "$racine/proc" 2>/dev/null || true; rm -rf "$racine"' EXIT
+  # The system goes once nothing is mounted in it any more, and never while something is.
+  trap 'umount "$racine/dev/pts" 2>/dev/null; umount "$racine/proc" 2>/dev/null
+        if grep -q " $racine/" /proc/mounts; then echo "paquet_installe.sh: $racine is left, still mounted" >&2
+        else rm -rf "$racine"; fi' EXIT
   debootstrap --variant=minbase bookworm "$racine" http://deb.debian.org/debian >/dev/null
   cp /etc/resolv.conf "$racine/etc/resolv.conf"
   mount -t proc proc "$racine/proc"
@@ -171,7 +186,9 @@ case "${1-}" in
   deb=$(fabrique "$construction" "$racine/verification")
   cp "$0" "$racine/verification/paquet_installe.sh"
   chroot "$racine" sh /verification/paquet_installe.sh --dedans "/verification/${deb##*/}"
-  cp "$racine/verification/captures/morvane-installe.png" "$captures/morvane-installe-propre.png"
+  for image in morvane-installe morvane-installe-aide; do
+    cp "$racine/verification/captures/$image.png" "$captures/$image-propre.png"
+  done
   ;;
 *)
   construction=$(cd "$1" && pwd)
