@@ -52,9 +52,11 @@ function(comprime source destination)
   set(paquet_comprimes ${paquet_comprimes} ${destination} PARENT_SCOPE)
 endfunction()
 
+# The manual pages, with the version and date of this release.
 foreach(programme morvane morvane-sim)
   set(page ${CMAKE_BINARY_DIR}/${CMAKE_INSTALL_MANDIR}/man1/${programme}.1.gz)
-  comprime(${paquet_source}/${programme}.1 ${page})
+  configure_file(${paquet_source}/${programme}.1 ${CMAKE_CURRENT_BINARY_DIR}/paquet/${programme}.1 @ONLY)
+  comprime(${CMAKE_CURRENT_BINARY_DIR}/paquet/${programme}.1 ${page})
   install(FILES ${page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endforeach()
 set(journal ${CMAKE_BINARY_DIR}/${paquet_doc}/changelog.Debian.gz)
