@@ -1,7 +1,7 @@
 #!/bin/sh
 # What a software centre and a desktop read of Morvane: the AppStream metadata that the
-# build makes passes appstreamcli's validation (without network, failing on any issue but a
-# pedantic one), the menu entry passes desktop-file-validate, and the three agree: the
+# build makes passes appstreamcli's validation (without network, failing on any finding but
+# a pedantic one), the menu entry passes desktop-file-validate, and the three agree: the
 # metadata names the menu entry, the entry's categories, the type of the settings files that
 # the MIME package defines, programs that the build makes and screenshots that are in
 # paquet/captures/ at the size it gives.
