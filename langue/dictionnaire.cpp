@@ -399,6 +399,12 @@ Dictionnaire RemplitDictionnaire()
                  L"Guarda los dos gráficos en PNG o en SVG");
     AjouteEntree(d, L"Copie les deux graphiques dans le presse-papiers", L"Copy both graphs to the clipboard",
                  L"Copia los dos gráficos al portapapeles");
+    // The browser page's own: a run shared as a link, and what names a link in its messages.
+    AjouteEntree(d, L"Copier le lien", L"Copy the link", L"Copiar el enlace");
+    AjouteEntree(d, L"Copie le lien de ces réglages et de cette graine", L"Copy the link of these settings and this seed",
+                 L"Copia el enlace de estos ajustes y de esta semilla");
+    AjouteEntree(d, L"Lien copié", L"Link copied", L"Enlace copiado");
+    AjouteEntree(d, L"le lien", L"the link", L"el enlace");
     AjouteEntree(d, L"Ferme Morvane", L"Close Morvane", L"Cierra Morvane");
     AjouteEntree(d, L"Règle la population d'un exercice des livres d'aide",
                  L"Set the population up for an exercise of the help books",

@@ -1,7 +1,8 @@
 #include "regles.h"
 
 #include <algorithm>
-#include <charconv>
+#include <cstdio>
+#include <cstdlib>
 #include <cmath>
 #include <vector>
 
@@ -70,11 +71,17 @@ std::optional<Ecart> Verifie(const Parametres& p, const Regles& regles)
 
 namespace {
 
-// The shortest text that gives the number back.
+// The shortest text that gives the number back, by the C library: the model comes before
+// formats/nombres, and the browser build's standard library has no floating-point to_chars.
 std::string Court(double x)
 {
     char tampon[32];
-    return std::string(tampon, std::to_chars(tampon, tampon + sizeof tampon, x).ptr);
+    for (int chiffres = 1;; ++chiffres) {
+        std::snprintf(tampon, sizeof tampon, "%.*g", chiffres, x);
+        if (chiffres >= 17 || std::strtod(tampon, nullptr) == x) {
+            return tampon;
+        }
+    }
 }
 
 }  // namespace

@@ -43,3 +43,8 @@ construit() {
   configure_arbre "$@"
   cmake --build "$1" -j2
 }
+
+# What making the Debian package needs (dpkg-shlibdeps, and file, with which cpack finds the
+# programs), and what checks it and its documents: lintian, the validators of the software
+# centre's metadata and of the menu entry, and man.
+PAQUETS_PAQUET=(dpkg-dev file lintian appstream desktop-file-utils man-db)

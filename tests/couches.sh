@@ -3,7 +3,9 @@
 # (the "Layout:" item of its "For developers" part). Fails, naming each place, when a file
 # of a folder includes a header of a folder after it, when a folder's CMakeLists.txt links
 # a library that a folder after it builds, or when a folder that the build enters is not in
-# the layout.
+# the layout. A folder that the layout calls a front-end ("`web/` (a front-end ...") uses
+# those before it, and no folder after it uses it but the tests and benchmarks (`tests/`
+# and what follows it).
 #   couches.sh <source tree>
 set -eu
 racine=$1
@@ -17,6 +19,12 @@ if [ -z "$ordre" ]; then
   exit 2
 fi
 
+# The front-ends, one a line.
+frontaux=$(awk '/^- Layout:/ { dedans = 1; print; next }
+                dedans && /^- / { exit }
+                dedans { print }' "$racine/README.md" | tr '\n' ' ' | grep -o '`[a-z_]*/` (a front-end' | grep -o '[a-z_]*/' |
+           tr -d '/' || true)
+
 # The place of a folder in the layout, from 1; 0 when it is not there.
 rang() {
   printf '%s\n' "$ordre" | awk -v nom="$1" '$0 == nom { print NR; trouve = 1; exit } END { if (!trouve) print 0 }'
@@ -26,6 +34,15 @@ fautes=0
 faute() {
   echo "$1" >&2
   fautes=$((fautes + 1))
+}
+
+# Whether folder $1 (at place $2) may use folder $3 (at place $4): one before it, but for a
+# front-end, which only the tests and what follows them may use.
+permis() {
+  [ "$4" -le "$2" ] || return 1
+  [ "$1" = "$3" ] && return 0
+  printf '%s\n' "$frontaux" | grep -qx "$3" || return 0
+  [ "$2" -ge "$(rang tests)" ] && [ "$(rang tests)" -gt 0 ]
 }
 
 # Every folder that the build enters is in the layout.
@@ -51,6 +68,8 @@ for dossier in $ordre; do
     la=$(rang "$inclus")
     if [ "$la" -gt "$ici" ]; then
       faute "${ou#"$racine"/}: $dossier/ includes $inclus/, which comes after it"
+    elif ! permis "$dossier" "$ici" "$inclus" "$la"; then
+      faute "${ou#"$racine"/}: $dossier/ includes $inclus/, a front-end"
     fi
   done
   # The targets that its CMakeLists.txt files link.
@@ -61,6 +80,8 @@ for dossier in $ordre; do
       [ -n "$origine" ] || continue
       if [ "$(rang "$origine")" -gt "$ici" ]; then
         faute "${cmake#"$racine"/}: $dossier/ links $lie, built in $origine/, which comes after it"
+      elif ! permis "$dossier" "$ici" "$origine" "$(rang "$origine")"; then
+        faute "${cmake#"$racine"/}: $dossier/ links $lie, built in $origine/, a front-end"
       fi
     done
   done

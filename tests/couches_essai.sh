@@ -46,3 +46,19 @@ Attend "bas/ linking haut" 1
 Fait
 mkdir "$arbre/autre" && printf 'add_subdirectory(autre)\n' >> "$arbre/CMakeLists.txt"
 Attend "a folder that the layout does not name" 1
+
+# A front-end after bas/: it uses bas/, and the tests use it; haut/, after it, may not.
+Fait
+mkdir -p "$arbre/avant" "$arbre/tests"
+printf '# Essai\n\n- Layout: `bas/` (below), `avant/` (a front-end on bas/), `haut/` (above),\n  `tests/`.\n' > "$arbre/README.md"
+printf 'add_subdirectory(bas)\nadd_subdirectory(avant)\nadd_subdirectory(haut)\nadd_subdirectory(tests)\n' > "$arbre/CMakeLists.txt"
+printf 'add_library(avant STATIC a.cpp)\ntarget_link_libraries(avant PRIVATE bas)\n' > "$arbre/avant/CMakeLists.txt"
+printf '#include "bas/b.h"\n' > "$arbre/avant/a.cpp"
+printf '#include "avant/a.h"\n' > "$arbre/tests/t.cpp"
+printf 'add_executable(t t.cpp)\ntarget_link_libraries(t PRIVATE avant)\n' > "$arbre/tests/CMakeLists.txt"
+Attend "a front-end that the tests use" 0
+printf '#include "avant/a.h"\n' >> "$arbre/haut/h.cpp"
+Attend "a folder after a front-end including it" 1
+sed -i '$d' "$arbre/haut/h.cpp"
+printf 'target_link_libraries(haut PRIVATE avant)\n' >> "$arbre/haut/CMakeLists.txt"
+Attend "a folder after a front-end linking it" 1

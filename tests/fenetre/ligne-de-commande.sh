@@ -22,7 +22,7 @@ cas() {
     echecs=$((echecs + 1))
   fi
 }
-usage='usage: morvane [FILE.morvane]'
+usage='usage: morvane [--help] [FILE.morvane]'
 cas 2 '' "morvane: unknown option '--foo'; $usage" --foo
 cas 2 '' "morvane: unknown option '-x'; $usage" -x classe.morvane
 # Quoted as morvane-sim quotes it: no byte reaches the terminal that would act on it or garble it.

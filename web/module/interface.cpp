@@ -1,0 +1,370 @@
+// The model's C interface for the browser page: settings read and checked as settings files
+// are, a run's slice of populations started, advanced and continued, what its graphs draw,
+// its CSV as morvane-sim writes it. One run at a time in each copy of the module (one copy
+// per Web Worker); texts given and returned in UTF-8, a returned text valid until the next
+// call.
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "interface.h"
+
+#include "formats/csv.h"
+#include "formats/nombres.h"
+#include "modele/attendue.h"
+#include "partage/commande.h"
+#include "partage/fichierreglages.h"
+#include "partage/legende.h"
+#include "partage/tablereglages.h"
+#include "partage/valeurs.h"
+#include "tranche.h"
+#include "utf8.h"
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten/emscripten.h>
+#define MV_EXPORTE EMSCRIPTEN_KEEPALIVE
+#else
+#define MV_EXPORTE
+#endif
+
+namespace {
+
+std::string retour;              // the last text returned
+ErreurReglages derniereErreur;   // why the last settings read were refused
+std::unique_ptr<Tranche> tranche;
+std::vector<float> points;       // the last points or curve returned
+// The page's words in its language, by French key, and its decimal separator.
+std::map<std::wstring, std::wstring> mots;
+wchar_t separateur = L',';
+
+const char* Rend(std::string texte)
+{
+    retour = std::move(texte);
+    return retour.c_str();
+}
+
+// A text as a JSON string.
+std::string Json(const std::string& texte)
+{
+    std::string json = "\"";
+    for (const char c : texte) {
+        if (c == '"' || c == '\\') {
+            json += '\\';
+            json += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            static const char kChiffres[] = "0123456789abcdef";
+            json += "\\u00";
+            json += kChiffres[(c >> 4) & 0xF];
+            json += kChiffres[c & 0xF];
+        } else {
+            json += c;
+        }
+    }
+    return json + "\"";
+}
+
+const char* NomDeGroupe(Groupe groupe)
+{
+    switch (groupe) {
+    case Groupe::Population: return "population";
+    case Groupe::Force: return "force";
+    case Groupe::Lot: return "lot";
+    case Groupe::Affichage: return "affichage";
+    }
+    return "";
+}
+
+// How many numbers the settings window shows of a row: one per allele in use, one per
+// pair of all alleles, a bottleneck's three, or one.
+unsigned NbNombres(const Reglage& r, const Configuration& c)
+{
+    switch (r.sorte) {
+    case Sorte::ParAllele: return c.parametres.nbAlleles;
+    case Sorte::ParPaire: return kMaxPaires;
+    case Sorte::Goulot: return 3;
+    case Sorte::OuiNon:
+    case Sorte::Affichage: return 0;
+    default: return 1;
+    }
+}
+
+const char* NomDeSorte(Sorte sorte)
+{
+    switch (sorte) {
+    case Sorte::Entier: return "entier";
+    case Sorte::Decimal: return "decimal";
+    case Sorte::ParAllele: return "parAllele";
+    case Sorte::ParPaire: return "parPaire";
+    case Sorte::Goulot: return "goulot";
+    case Sorte::OuiNon: return "ouiNon";
+    case Sorte::Affichage: return "affichage";
+    }
+    return "";
+}
+
+// The settings of a settings file's text; false (the reason kept for mv_message) when it
+// is refused.
+bool Lit(const char* texte, ReglagesLus& lus)
+{
+    return LitReglages(texte, lus, derniereErreur);
+}
+
+}  // namespace
+
+// Every row of the table of settings, in order, with what the settings window shows of it:
+// [{"cle":…, "sorte":…, "groupe":…, "nom":…, "unite":…, "decimales":…, "min":…, "max":…,
+// "defaut":…, "panneau":…}, …], its name a key of the dictionary, its numbers shown times
+// `unite` with `decimales` decimals, its default as a settings file writes it, whether the
+// main window's panel shows it.
+MV_EXPORTE const char* mv_table()
+{
+    const Configuration defauts;
+    std::string json = "[";
+    for (const Reglage& r : TableDesReglages()) {
+        const std::optional<Valeur> defaut = r.lit(defauts);
+        json += (json.size() > 1 ? "," : "") + std::string("{\"cle\":") + Json(std::string(r.cle)) +
+                ",\"sorte\":\"" + NomDeSorte(r.sorte) + "\",\"groupe\":\"" + NomDeGroupe(r.groupe) +
+                "\",\"nom\":" + Json(EnUtf8(r.nom)) + ",\"unite\":" + LePlusCourt(r.unite) +
+                ",\"decimales\":" + std::to_string(r.decimales) + ",\"min\":" + LePlusCourt(r.plage.min) +
+                ",\"max\":" + LePlusCourt(r.plage.max) +
+                ",\"defaut\":" + (defaut ? Json(TexteDeValeur(*defaut, ",")) : "null") +
+                ",\"panneau\":" + (r.panneau ? "true" : "false") + "}";
+    }
+    return Rend(json + "]");
+}
+
+// The settings of a settings file's text, read as the program reads a file:
+// {"ok":true,"texte":…,"valeurs":{key: value,…},"nombres":{key: […],…},"panneau":{key: text,…}},
+// the text as a file of these settings writes them, the value of each setting that has one
+// (lists comma-separated), each row's numbers as the settings window shows them (with its
+// unit and decimals; null for an empty field) and the panel's text of those it shows; or
+// {"ok":false,"phrase":…}, the English sentence of the refusal that mv_message fills in.
+MV_EXPORTE const char* mv_lit(const char* texte)
+{
+    ReglagesLus lus;
+    if (!Lit(texte, lus)) {
+        std::string phrase;
+        Explique(derniereErreur, "", [&](const std::string& p) {
+            phrase = p;
+            return p;
+        });
+        return Rend("{\"ok\":false,\"phrase\":" + Json(phrase) + "}");
+    }
+    const Configuration& c = lus.configuration;
+    std::string valeurs;
+    std::string nombres;
+    std::string panneau;
+    for (const Reglage& r : TableDesReglages()) {
+        const std::string cle = Json(std::string(r.cle));
+        if (const std::optional<Valeur> valeur = r.lit(c)) {
+            valeurs += (valeurs.empty() ? "" : ",") + cle + ":" + Json(TexteDeValeur(*valeur, ","));
+        }
+        std::string liste;
+        for (unsigned i = 0; i < NbNombres(r, c); ++i) {
+            const std::optional<double> n = r.nombre(c, i);
+            liste += (i > 0 ? "," : "") + (n ? Json(EnDecimalesFixes(*n * r.unite, r.decimales)) : std::string("null"));
+        }
+        nombres += (nombres.empty() ? "" : ",") + cle + ":[" + liste + "]";
+        if (r.panneau) {
+            panneau += (panneau.empty() ? "" : ",") + cle + ":" + Json(TexteDuPanneau(r.id, c));
+        }
+    }
+    return Rend("{\"ok\":true,\"texte\":" + Json(TexteReglages(c)) + ",\"valeurs\":{" + valeurs +
+                "},\"nombres\":{" + nombres + "},\"panneau\":{" + panneau + "}}");
+}
+
+// The one-line message of the last settings refused, naming them as `nom`, from its
+// sentence in the page's language (the English one given by mv_lit, or its translation).
+MV_EXPORTE const char* mv_message(const char* nom, const char* phrase)
+{
+    const std::string traduite = phrase;
+    return Rend(Explique(derniereErreur, nom, [&](const std::string&) { return traduite; }));
+}
+
+// The settings after the i-th number of the setting `cle`, as the settings window shows it
+// (times its unit), is set to x as the window sets it: held within its range given the
+// others, an allele's frequency sharing the rest among the others, a new count of alleles
+// resetting their lists; yes or no for x != 0 or 0; NaN empties a field that may be empty
+// (no fixed seed). The text unchanged when it is refused or there is no such setting.
+MV_EXPORTE const char* mv_fixe(const char* texte, const char* cle, unsigned i, double x)
+{
+    ReglagesLus lus;
+    const Reglage* r = ReglageDeCle(cle);
+    if (!Lit(texte, lus) || r == nullptr) {
+        return Rend(texte);
+    }
+    Configuration& c = lus.configuration;
+    if (r->sorte == Sorte::OuiNon) {
+        r->fixe(c, Valeur(x != 0.0));
+    } else if (x != x) {
+        if (r->efface != nullptr) {
+            r->efface(c);
+        }
+    } else {
+        FixeNombre(*r, c, i, x / r->unite);
+    }
+    return Rend(TexteReglages(c));
+}
+
+// Starts populations premiere ... premiere + nombre - 1 of the run of these settings from
+// this seed (all of them, whatever is asked, when they exchange migrants). 0 when started;
+// 1 when the settings are refused.
+MV_EXPORTE int mv_demarre(const char* texte, std::uint32_t graine, unsigned premiere, unsigned nombre)
+{
+    ReglagesLus lus;
+    tranche.reset();
+    if (!Lit(texte, lus)) {
+        return 1;
+    }
+    tranche = std::make_unique<Tranche>(lus.configuration.parametres, lus.configuration.lot.nbPopulations, graine,
+                                        premiere, nombre);
+    return 0;
+}
+
+// Makes up to n more generations of the slice; the generations made in all.
+MV_EXPORTE std::uint32_t mv_avance(std::uint32_t n)
+{
+    for (std::uint32_t i = 0; i < n && tranche->NbGenerations() < tranche->Total(); ++i) {
+        tranche->Avance();
+    }
+    return tranche->NbGenerations();
+}
+
+// The run is to go on for n more generations than it has made.
+MV_EXPORTE void mv_prolonge(std::uint32_t n)
+{
+    tranche->Prolonge(n);
+}
+
+// The points of the generations made since the last call (Tranche::PointsNouveaux), their
+// count in mv_nb_points.
+MV_EXPORTE const float* mv_points()
+{
+    points = tranche->PointsNouveaux();
+    return points.data();
+}
+
+MV_EXPORTE unsigned mv_nb_points()
+{
+    return static_cast<unsigned>(points.size());
+}
+
+// How the slice stands: {"generations":…,"total":…,"populations":…,"panmixies":…,
+// "vivantes":…,"fixations":[…],"polymorphes":…,"eteintes":…,"sommeDesFixations":…}.
+MV_EXPORTE const char* mv_etat()
+{
+    const Bilan bilan = tranche->Etat();
+    const Tranche::Jauge jauge = tranche->LaJauge();
+    std::string fixations;
+    for (const unsigned f : bilan.fixations) {
+        fixations += (fixations.empty() ? "" : ",") + std::to_string(f);
+    }
+    return Rend("{\"generations\":" + std::to_string(tranche->NbGenerations()) +
+                ",\"total\":" + std::to_string(tranche->Total()) +
+                ",\"populations\":" + std::to_string(tranche->NbPopulations()) +
+                ",\"panmixies\":" + std::to_string(jauge.sommeDesPanmixies) +
+                ",\"vivantes\":" + std::to_string(jauge.vivantes) + ",\"fixations\":[" + fixations +
+                "],\"polymorphes\":" + std::to_string(bilan.polymorphes) +
+                ",\"eteintes\":" + std::to_string(bilan.eteintes) +
+                ",\"sommeDesFixations\":" + std::to_string(tranche->SommeDesFixations()) + "}");
+}
+
+// The lines that morvane-sim writes for the slice's populations, with 4 decimals or (exacte)
+// the 9 significant digits of --exact.
+MV_EXPORTE const char* mv_csv(int exacte)
+{
+    return Rend(tranche->Csv(exacte != 0 ? Precision::Exacte : Precision::QuatreDecimales));
+}
+
+// The first line of morvane-sim's CSV for runs of that many alleles.
+MV_EXPORTE const char* mv_entete(unsigned nbAlleles)
+{
+    return Rend(EnTeteCsv(nbAlleles));
+}
+
+// The morvane-sim command that computes again a run of these settings from this seed, with
+// `generations` in all (a continued run's total).
+MV_EXPORTE const char* mv_commande(const char* texte, std::uint32_t graine, std::uint32_t generations)
+{
+    ReglagesLus lus;
+    if (!Lit(texte, lus)) {
+        return Rend("");
+    }
+    Parametres& p = lus.configuration.parametres;
+    p.nbGenerations = generations;
+    return Rend(CommandeDuRunner(p, graine, lus.configuration.lot.nbPopulations));
+}
+
+// The expected curve of an infinite population for these settings over `generations`: for
+// each generation, each allele's frequency in per cent; its count in mv_nb_points. None for
+// settings refused.
+MV_EXPORTE const float* mv_attendue(const char* texte, std::uint32_t generations)
+{
+    ReglagesLus lus;
+    points.clear();
+    if (Lit(texte, lus)) {
+        Parametres& p = lus.configuration.parametres;
+        p.nbGenerations = generations;
+        for (const std::vector<double>& generation : CourbeAttendue(p)) {
+            for (const double f : generation) {
+                points.push_back(static_cast<float>(f * 100.0));
+            }
+        }
+    }
+    return points.data();
+}
+
+// The page's words in its language, which the captions are written in: each entry its
+// French key, the unit separator (0x1F), its text, then the record separator (0x1E); and
+// its decimal separator.
+MV_EXPORTE void mv_mots(const char* entrees, int separateurDecimal)
+{
+    mots.clear();
+    const std::string texte = entrees;
+    for (std::size_t debut = 0, fin; (fin = texte.find('\x1e', debut)) != std::string::npos; debut = fin + 1) {
+        const std::size_t milieu = texte.find('\x1f', debut);
+        if (milieu < fin) {
+            mots[DeUtf8(texte.substr(debut, milieu - debut))] = DeUtf8(texte.substr(milieu + 1, fin - milieu - 1));
+        }
+    }
+    separateur = static_cast<wchar_t>(separateurDecimal);
+}
+
+// The graphs' caption of these settings in the page's words, its texts one a line, as the
+// desktop writes it (partage/legende.h); with the seed when `graine` is 0 or more.
+MV_EXPORTE const char* mv_legende(const char* texte, double graine)
+{
+    ReglagesLus lus;
+    if (!Lit(texte, lus)) {
+        return Rend("");
+    }
+    Configuration& c = lus.configuration;
+    c.lot.graine.reset();
+    if (graine >= 0) {
+        c.lot.graine = static_cast<std::uint32_t>(graine);
+    }
+    const Ecriture ecriture{[](const wchar_t* cle) {
+                                const auto mot = mots.find(cle);
+                                return mot != mots.end() ? mot->second : std::wstring(cle);
+                            },
+                            separateur};
+    std::string lignes;
+    for (const std::wstring& morceau : TextesDeLaLegende(c, ecriture)) {
+        lignes += EnUtf8(morceau) + "\n";
+    }
+    return Rend(lignes);
+}
+
+// x with that many decimals, as the desktop writes it (before its decimal separator).
+MV_EXPORTE const char* mv_decimales(double x, int decimales)
+{
+    return Rend(EnDecimalesFixes(x, decimales));
+}
+
+// Ends the slice's run and frees what it holds.
+MV_EXPORTE void mv_arrete()
+{
+    tranche.reset();
+    points = std::vector<float>();
+}

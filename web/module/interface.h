@@ -1,0 +1,31 @@
+#pragma once
+#include <cstdint>
+
+// The model's C interface for the browser page (interface.cpp says what each does): the
+// settings, a slice of a run's populations in this copy of the module, and what is worked
+// out from the settings alone. Texts in UTF-8; a text or a list of floats returned is valid
+// until the next call.
+extern "C" {
+// The settings.
+const char* mv_table();
+const char* mv_lit(const char* texte);
+const char* mv_message(const char* nom, const char* phrase);
+const char* mv_fixe(const char* texte, const char* cle, unsigned i, double x);
+// The slice's run.
+int mv_demarre(const char* texte, std::uint32_t graine, unsigned premiere, unsigned nombre);
+std::uint32_t mv_avance(std::uint32_t n);
+void mv_prolonge(std::uint32_t n);
+const float* mv_points();
+unsigned mv_nb_points();
+const char* mv_etat();
+const char* mv_csv(int exacte);
+void mv_arrete();
+// From the settings alone.
+const char* mv_entete(unsigned nbAlleles);
+const char* mv_commande(const char* texte, std::uint32_t graine, std::uint32_t generations);
+const float* mv_attendue(const char* texte, std::uint32_t generations);
+const char* mv_decimales(double x, int decimales);
+// The page's words, and the graphs' caption in them.
+void mv_mots(const char* entrees, int separateurDecimal);
+const char* mv_legende(const char* texte, double graine);
+}
