@@ -52,7 +52,15 @@ function(comprime source destination)
   set(paquet_comprimes ${paquet_comprimes} ${destination} PARENT_SCOPE)
 endfunction()
 
-# The manual pages, with the version and date of this release.
+# The manual pages, with the version and date of this release; morvane-sim's options of
+# workbooks in a build that writes them, and skipped by roff (.ig) otherwise.
+if(MORVANE_XLSX)
+  set(MORVANE_MAN_CLASSEUR_DEBUT ".\\\" workbooks")
+  set(MORVANE_MAN_CLASSEUR_FIN ".\\\" end of workbooks")
+else()
+  set(MORVANE_MAN_CLASSEUR_DEBUT ".ig")
+  set(MORVANE_MAN_CLASSEUR_FIN "..")
+endif()
 foreach(programme morvane morvane-sim)
   set(page ${CMAKE_BINARY_DIR}/${CMAKE_INSTALL_MANDIR}/man1/${programme}.1.gz)
   configure_file(${paquet_source}/${programme}.1 ${CMAKE_CURRENT_BINARY_DIR}/paquet/${programme}.1 @ONLY)
