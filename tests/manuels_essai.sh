@@ -2,15 +2,15 @@
 # manuels.sh on a build tree whose pages or programs were changed in each way that makes a
 # page and its program drift apart: each case fails, naming what differs; the tree as it is
 # passes.
-#   manuels_essai.sh <manuels.sh> <build directory> <source tree>
+#   manuels_essai.sh <manuels.sh> <build directory>
 set -u
-manuels=$1 construction=$2 sources=$3
+manuels=$1 construction=$2
 travail=$(mktemp -d)
 trap 'rm -rf "$travail"' EXIT
 echecs=0
 
 # A build tree of its own: the programs of the real one (or a stand-in), and the pages of
-# the sources after the sed script given for each.
+# the real one as the build makes them (<build>/paquet) after the sed script given for each.
 # cas <name> <expected status> <expected line> <sed script for morvane.1> <sed script for morvane-sim.1> [<usage of morvane>]
 cas() {
   nom=$1 statut=$2 attendu=$3
@@ -23,8 +23,8 @@ cas() {
   else
     ln -s "$construction/bin/morvane" "$arbre/bin/morvane"
   fi
-  sed "$4" "$sources/paquet/morvane.1" | gzip -9n > "$arbre/share/man/man1/morvane.1.gz"
-  sed "$5" "$sources/paquet/morvane-sim.1" | gzip -9n > "$arbre/share/man/man1/morvane-sim.1.gz"
+  sed "$4" "$construction/paquet/morvane.1" | gzip -9n > "$arbre/share/man/man1/morvane.1.gz"
+  sed "$5" "$construction/paquet/morvane-sim.1" | gzip -9n > "$arbre/share/man/man1/morvane-sim.1.gz"
   sh "$manuels" "$arbre" > "$travail/$nom.sortie" 2>&1
   obtenu=$?
   if [ "$obtenu" -ne "$statut" ] || ! grep -qF -- "$attendu" "$travail/$nom.sortie"; then
