@@ -12,6 +12,15 @@
 
 namespace {
 
+// The next line of a text (without its end), which `reste` then follows.
+std::string_view ProchaineLigne(std::string_view& reste)
+{
+    const std::size_t fin = reste.find('\n');
+    const std::string_view ligne = reste.substr(0, fin);
+    reste.remove_prefix(fin == std::string_view::npos ? reste.size() : fin + 1);
+    return ligne;
+}
+
 // The fields of a CSV line (without its end).
 std::vector<std::string_view> Champs(std::string_view ligne)
 {
@@ -57,11 +66,8 @@ void EcritChamp(Feuille& feuille, unsigned colonne, std::string_view champ)
 template <typename Suivante>
 Feuille* EcritLignes(Feuille* feuille, const std::string& texte, Suivante suivante)
 {
-    std::string_view reste(texte);
-    while (!reste.empty()) {
-        const std::size_t fin = reste.find('\n');
-        const std::string_view ligne = reste.substr(0, fin);
-        reste.remove_prefix(fin == std::string_view::npos ? reste.size() : fin + 1);
+    for (std::string_view reste(texte); !reste.empty();) {
+        const std::string_view ligne = ProchaineLigne(reste);
         if (feuille->Ligne() == kLignesParFeuille) {
             feuille = &suivante();
         }
@@ -74,6 +80,7 @@ Feuille* EcritLignes(Feuille* feuille, const std::string& texte, Suivante suivan
     return feuille;
 }
 
+// The same on one sheet, whose rows a view's lines never exceed (one per generation).
 void EcritLignes(Feuille& feuille, const std::string& texte)
 {
     EcritLignes(&feuille, texte, [&feuille]() -> Feuille& { return feuille; });
@@ -236,11 +243,8 @@ void EcritReglages(Classeur& classeur, const ContenuDuClasseur& contenu, const M
 {
     Feuille& feuille = classeur.AjouteFeuille(mots.reglages);
     feuille.EnTetes({mots.reglage, mots.valeur});
-    std::string_view reste(contenu.reglages);
-    while (!reste.empty()) {
-        const std::size_t fin = reste.find('\n');
-        const std::string_view ligne = reste.substr(0, fin);
-        reste.remove_prefix(fin == std::string_view::npos ? reste.size() : fin + 1);
+    for (std::string_view reste(contenu.reglages); !reste.empty();) {
+        const std::string_view ligne = ProchaineLigne(reste);
         const std::size_t egal = ligne.find(" = ");
         if (ligne.empty() || ligne[0] == '#' || egal == std::string_view::npos) {
             continue;
