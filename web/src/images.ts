@@ -126,7 +126,10 @@ export function Svg(scene: Scene, couleurs: Couleurs): string {
          `<rect width="100%" height="100%" fill="${couleurs.cadre}"/>\n${parties.join("\n")}\n${textes.Contenu()}\n</svg>\n`;
 }
 
-// The print's page: the picture in the paper look, black on white.
+// The print's page: the picture in the paper look, black on white, at a size of its own
+// whatever the screen's (which a print may hide), the graphs sharing its height as the
+// desktop's page shares it.
 export function SvgSurPapier(scene: Scene): string {
-  return Svg(scene, kPapier);
+  const parts = { frequences: 550, effectif: 380 };
+  return Svg({ ...scene, graphes: scene.graphes.map((g) => ({ ...g, largeur: 1000, hauteur: parts[g.genre] })) }, kPapier);
 }
