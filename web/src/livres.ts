@@ -100,6 +100,10 @@ export class Panneau {
       this.page = page;
       await this.Montre();
     }
+    // The button may have gone out of use with the last page: the focus stays in the book.
+    if (this.lues.length === 0) {
+      $("livre-page").focus({ preventScroll: true });
+    }
   }
 
   private async Livre(): Promise<Livre> {
