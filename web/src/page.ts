@@ -404,8 +404,12 @@ class Page implements LaPage {
     for (const e of document.querySelectorAll<HTMLElement>("[data-mot]")) {
       e.textContent = t(e.dataset.mot!);
     }
+    // A control with words of its own is named by them, as a reader sees it, the longer
+    // description in its tooltip; one without, by the description.
     for (const e of document.querySelectorAll<HTMLElement>("[data-nom]")) {
-      e.setAttribute("aria-label", t(e.dataset.nom!));
+      if (e.dataset.mot === undefined) {
+        e.setAttribute("aria-label", t(e.dataset.nom!));
+      }
       e.title = t(e.dataset.nom!);
     }
     for (const b of document.querySelectorAll<HTMLButtonElement>("[data-langue]")) {
