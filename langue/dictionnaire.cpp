@@ -410,6 +410,9 @@ Dictionnaire RemplitDictionnaire()
                  L"Set the population up for an exercise of the help books",
                  L"Prepara la población de un ejercicio de los libros de ayuda");
     AjouteEntree(d, L"Aide sur Morvane", L"Help on Morvane", L"Ayuda sobre Morvane");
+    // The help books in the browser page: their contents, and back to the page read before.
+    AjouteEntree(d, L"Sommaire", L"Contents", L"Índice");
+    AjouteEntree(d, L"Page précédente", L"Previous page", L"Página anterior");
     // The exercises of the help books, by the titles of the books' contents.
     AjouteEntree(d, L"Exercices", L"Exercises", L"Ejercicios");
     AjouteEntree(d, L"1. La dérive génétique", L"1. Genetic drift", L"1. La deriva genética");

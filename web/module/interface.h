@@ -28,4 +28,6 @@ const char* mv_decimales(double x, int decimales);
 // The page's words, and the graphs' caption in them.
 void mv_mots(const char* entrees, int separateurDecimal);
 const char* mv_legende(const char* texte, double graine);
+// A settings file's bytes.
+const char* mv_lit_fichier(const char* octets, unsigned taille, int lu);
 }

@@ -7,10 +7,7 @@
 // generations that came since the last (1000 populations of 1000 generations draw without
 // the page waiting); the rest is drawn over it at each update.
 import { Donnees } from "./donnees";
-
-// The alleles' colours and the headcount's, as the desktop's palette gives them.
-export const kCouleurs = ["#ff0000", "#0000ff", "#008000", "#808080"];
-export const kCouleurEffectif = "#008000";
+import { Palette, TraitsSurPapier, type Couleurs } from "./contraste";
 
 // A colour laid over another at `part` (0 ... 1): a lighter tone over white, a darker shade
 // over black.
@@ -64,6 +61,23 @@ interface Plan {
 
 const kPointsParImage = 200000;
 
+// A picture of the graph rather than the screen's: drawn at `echelle` pixels per CSS pixel,
+// every point at once and straight on the context (which may record it, as an SVG's does),
+// its paths made by `chemin`.
+export interface PourUneImage {
+  echelle: number;
+  chemin: () => Path2D;
+}
+
+// What a graph draws on: the page's canvas, or one of a picture.
+export interface Toile {
+  clientWidth: number;
+  clientHeight: number;
+  width: number;
+  height: number;
+  getContext(genre: "2d"): CanvasRenderingContext2D | null;
+}
+
 export class Graphe {
   private readonly ctx: CanvasRenderingContext2D;
   private readonly calque: HTMLCanvasElement;
@@ -71,6 +85,7 @@ export class Graphe {
   private dessinees = new Int32Array(0);  // per population, the generations on the layer
   private cle = "";                         // what the layer was drawn for
   private echelle = 1;
+  private couleurs: Couleurs = Palette();
   // How long the last update took, in milliseconds.
   duree = 0;
   // Whether some of the generations received are still to be drawn.
@@ -80,12 +95,13 @@ export class Graphe {
   boites: { texte: string; gauche: number; haut: number; droite: number; bas: number }[] = [];
 
   constructor(
-    private readonly canvas: HTMLCanvasElement,
+    private readonly canvas: Toile,
     private readonly genre: "frequences" | "effectif",
+    private readonly image: PourUneImage | null = null,
   ) {
     this.ctx = canvas.getContext("2d")!;
     this.calque = document.createElement("canvas");
-    this.ctxCalque = this.calque.getContext("2d")!;
+    this.ctxCalque = image ? this.ctx : this.calque.getContext("2d")!;
   }
 
   Largeur(): number {
@@ -96,9 +112,10 @@ export class Graphe {
     return this.canvas.clientHeight;
   }
 
-  Dessine(vue: Vue | null, textes: Textes): void {
+  Dessine(vue: Vue | null, textes: Textes, couleurs: Couleurs = Palette()): void {
     const debut = performance.now();
-    const ratio = window.devicePixelRatio || 1;
+    this.couleurs = couleurs;
+    const ratio = this.image ? this.image.echelle : window.devicePixelRatio || 1;
     const l = Math.max(1, Math.round(this.canvas.clientWidth * ratio));
     const h = Math.max(1, Math.round(this.canvas.clientHeight * ratio));
     if (this.canvas.width !== l || this.canvas.height !== h) {
@@ -108,7 +125,7 @@ export class Graphe {
     this.echelle = ratio;
     const ctx = this.ctx;
     ctx.setTransform(1, 0, 0, 1, 0, 0);
-    ctx.fillStyle = "#c0c0c0";
+    ctx.fillStyle = couleurs.cadre;
     ctx.fillRect(0, 0, l, h);
     ctx.setTransform(ratio, 0, 0, ratio, 0, 0);
     this.boites = [];
@@ -190,10 +207,10 @@ export class Graphe {
 
   private Axes(plan: Plan, textes: Textes): void {
     const ctx = this.ctx;
-    ctx.fillStyle = "#ffffff";
+    ctx.fillStyle = this.couleurs.fond;
     ctx.fillRect(plan.gauche, plan.haut, plan.largeur, plan.hauteur);
-    ctx.strokeStyle = "#000000";
-    ctx.fillStyle = "#000000";
+    ctx.strokeStyle = this.couleurs.axes;
+    ctx.fillStyle = this.couleurs.axes;
     ctx.lineWidth = 1;
     ctx.font = "12px sans-serif";
     ctx.beginPath();
@@ -227,11 +244,13 @@ export class Graphe {
   // Each series's curve of each population, on the layer, from where the layer stops.
   private Courbes(plan: Plan, vue: Vue, l: number, h: number): void {
     const d = vue.donnees;
-    const cle = [l, h, vue.total, d.nbPopulations, d.nbAlleles, this.genre, vue.plafond].join();
-    if (cle !== this.cle || this.dessinees.length !== d.nbPopulations) {
+    const cle = [l, h, vue.total, d.nbPopulations, d.nbAlleles, this.genre, vue.plafond, this.couleurs.alleles].join();
+    if (this.image || cle !== this.cle || this.dessinees.length !== d.nbPopulations) {
       this.cle = cle;
-      this.calque.width = l;
-      this.calque.height = h;
+      if (!this.image) {
+        this.calque.width = l;
+        this.calque.height = h;
+      }
       this.dessinees = new Int32Array(d.nbPopulations);
     }
     const ctx = this.ctxCalque;
@@ -240,13 +259,11 @@ export class Graphe {
     ctx.beginPath();
     ctx.rect(plan.gauche, plan.haut, plan.largeur, plan.hauteur);
     ctx.clip();
-    ctx.lineWidth = 1;
-    const series = this.genre === "frequences" ? d.frequences.map((f, a) => ({ valeurs: f, couleur: kCouleurs[a] }))
-                                               : [{ valeurs: d.effectifs, couleur: kCouleurEffectif }];
-    const chemins = series.map(() => new Path2D());
+    const series = this.Series(d);
+    const chemins = series.map(() => (this.image ? this.image.chemin() : new Path2D()));
     // At most so many points at each update: a run that comes faster than it draws is drawn
     // over the next frames, each short.
-    let reste = kPointsParImage;
+    let reste = this.image ? Infinity : kPointsParImage;
     for (let p = 0; p < d.nbPopulations && reste > 0; ++p) {
       const debut = Math.max(0, this.dessinees[p] - 1);
       const fin = Math.min(d.recues[p], debut + Math.ceil(reste / series.length));
@@ -266,14 +283,34 @@ export class Graphe {
       this.dessinees[p] = fin;
     }
     series.forEach((serie, s) => {
-      ctx.strokeStyle = d.nbPopulations > 1 ? Melange(serie.couleur, "#ffffff", 0.75) : serie.couleur;
+      this.StyloCourbe(ctx, serie.couleur, s, d.nbPopulations > 1);
       ctx.stroke(chemins[s]);
     });
+    ctx.setLineDash([]);
     ctx.restore();
     this.enRetard = this.dessinees.some((n, p) => n < d.recues[p]);
+    if (this.image) {
+      return;
+    }
     this.ctx.setTransform(1, 0, 0, 1, 0, 0);
     this.ctx.drawImage(this.calque, 0, 0);
     this.ctx.setTransform(this.echelle, 0, 0, this.echelle, 0, 0);
+  }
+
+  // Each curve's values and colour: each allele's, or the headcount's.
+  private Series(d: Donnees): { valeurs: Float32Array; couleur: string }[] {
+    return this.genre === "frequences" ? d.frequences.map((f, a) => ({ valeurs: f, couleur: this.couleurs.alleles[a] }))
+                                       : [{ valeurs: d.effectifs, couleur: this.couleurs.effectif }];
+  }
+
+  // A population's curve: of one population, in its colour (on paper, black with its
+  // series's dashes); among several, in a lighter tone (on paper, light enough that a
+  // hundred of them stay grey where they cross).
+  private StyloCourbe(ctx: CanvasRenderingContext2D, couleur: string, serie: number, parmiPlusieurs: boolean): void {
+    const c = this.couleurs;
+    ctx.lineWidth = c.papier && parmiPlusieurs ? 1 : c.epaisseur;
+    ctx.strokeStyle = c.papier ? (parmiPlusieurs ? "#aaaaaa" : "#000000") : parmiPlusieurs ? Melange(couleur, c.fond, 0.75) : couleur;
+    ctx.setLineDash(c.papier && !parmiPlusieurs ? TraitsSurPapier(serie, c.epaisseur) : []);
   }
 
   private Ligne(plan: Plan, valeur: (g: number) => number, fin: number): void {
@@ -305,7 +342,7 @@ export class Graphe {
     ctx.setLineDash([6, 4]);
     ctx.lineWidth = 2;
     for (let a = 0; a < k; ++a) {
-      ctx.strokeStyle = Melange(kCouleurs[a], "#ffffff", 0.5);
+      ctx.strokeStyle = this.couleurs.papier ? "#808080" : Melange(this.couleurs.alleles[a], this.couleurs.fond, 0.5);
       this.Ligne(plan, (g) => vue.attendue![g * k + a], Math.min(vue.total, vue.attendue.length / k));
     }
     ctx.setLineDash([]);
@@ -317,16 +354,21 @@ export class Graphe {
       return;
     }
     const ctx = this.ctx;
-    ctx.lineWidth = 3;
-    if (this.genre === "frequences") {
-      d.moyennes.forEach((m, a) => {
-        ctx.strokeStyle = Melange(kCouleurs[a], "#000000", 0.6);
-        this.Ligne(plan, (g) => m[g], d.communes);
-      });
-    } else {
-      ctx.strokeStyle = Melange(kCouleurEffectif, "#000000", 0.6);
-      this.Ligne(plan, (g) => d.moyenneEffectif[g], d.communes);
-    }
+    const moyennes = this.genre === "frequences" ? d.moyennes : [d.moyenneEffectif];
+    this.Series(d).forEach((serie, s) => {
+      this.StyloMoyenne(serie.couleur, s);
+      this.Ligne(plan, (g) => moyennes[s][g], d.communes);
+    });
+    ctx.setLineDash([]);
+  }
+
+  // The mean of several populations: bolder than their curves, in a darker shade (on
+  // paper, black with its series's dashes, twice as bold).
+  private StyloMoyenne(couleur: string, serie: number): void {
+    const c = this.couleurs;
+    this.ctx.lineWidth = c.epaisseur + 2;
+    this.ctx.strokeStyle = c.papier ? "#000000" : Melange(couleur, "#000000", 0.6);
+    this.ctx.setLineDash(c.papier ? TraitsSurPapier(serie, c.epaisseur + 2) : []);
   }
 
   // A cross at the end of each curve of a population that died out.
@@ -334,9 +376,7 @@ export class Graphe {
     const d = vue.donnees;
     const ctx = this.ctx;
     ctx.lineWidth = 1.5;
-    const series = this.genre === "frequences" ? d.frequences.map((f, a) => ({ valeurs: f, couleur: kCouleurs[a] }))
-                                               : [{ valeurs: d.effectifs, couleur: kCouleurEffectif }];
-    for (const serie of series) {
+    for (const serie of this.Series(d)) {
       ctx.strokeStyle = serie.couleur;
       ctx.beginPath();
       for (let p = 0; p < d.nbPopulations; ++p) {
@@ -385,7 +425,7 @@ export class Graphe {
           perdus += d.frequences[a][place] <= 0 ? 1 : 0;
         }
       }
-      ctx.fillStyle = kCouleurs[a];
+      ctx.fillStyle = this.couleurs.alleles[a];
       if (fixes > 0) {
         this.Ecrit(`${vue.textes.fixe} ${fixes}`, x, plan.haut + 14 * enHaut++, "left", "top");
       }
@@ -416,10 +456,10 @@ export class Graphe {
     let x = plan.gauche + plan.largeur;
     for (const e of [...rangee].reverse()) {
       x -= ctx.measureText(e.texte).width;
-      ctx.fillStyle = "#000000";
+      ctx.fillStyle = this.couleurs.axes;
       this.Ecrit(e.texte, x, y, "left", "middle");
       x -= 34;
-      ctx.strokeStyle = this.genre === "frequences" ? "#000000" : Melange(kCouleurEffectif, "#000000", 0.6);
+      ctx.strokeStyle = this.genre === "frequences" || this.couleurs.papier ? "#000000" : Melange(this.couleurs.effectif, "#000000", 0.6);
       ctx.lineWidth = e.tirets ? 2 : 3;
       ctx.setLineDash(e.tirets ? [6, 4] : []);
       ctx.beginPath();
