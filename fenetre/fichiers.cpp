@@ -7,6 +7,7 @@
 #include "langue/dictionnaire.h"
 #include "langue/texte.h"
 #include "mainframe.h"
+#include "partage/controleur.h"
 #include "messages.h"
 #include "partage/configuration.h"
 #include "partage/tablereglages.h"
@@ -79,7 +80,7 @@ bool MainFrame::AppliqueReglages(const std::string& fichier, const wxString& nom
 bool MainFrame::ChargeReglages(const wxString& chemin)
 {
     wxString message;
-    if (dansSimule) {
+    if (controleur->Etat() != EtatDuRun::Repos) {
         // The run reads the settings as it goes: they change once it has stopped.
         const wchar_t* cle = L"Une mesure est en cours : arrêtez-la avant de charger d'autres réglages.";
         message = TexteDe(cle);

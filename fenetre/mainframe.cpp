@@ -1,5 +1,6 @@
 #include "mainframe.h"
-#include "modele/replicats.h"
+#include "modele/atelier.h"
+#include "partage/controleur.h"
 
 #include <algorithm>
 
@@ -37,7 +38,10 @@ MainFrame*& FenetrePrincipale()
 
 MainFrame::MainFrame()
     : wxFrame(nullptr, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
-              wxDEFAULT_FRAME_STYLE | wxFULL_REPAINT_ON_RESIZE, "frame")
+              wxDEFAULT_FRAME_STYLE | wxFULL_REPAINT_ON_RESIZE, "frame"),
+      // As many threads as the processors this program may use, waiting between runs without
+      // work.
+      controleur(std::make_unique<Controleur>(static_cast<ObservateurDuRun&>(*this), ProcesseursDisponibles()))
 {
     SetTitle(L"Génétique des populations");
     FenetrePrincipale() = this;
@@ -61,15 +65,10 @@ MainFrame::MainFrame()
     CreePanneau();
     donneesImpression = new wxPrintData;
     donneesImpression->SetPaperId(wxPAPER_A4);
-    // As many threads as the processors this program may use, waiting between runs without
-    // work.
-    atelier = std::make_unique<Atelier>(ProcesseursDisponibles());
 }
 
 MainFrame::~MainFrame()
 {
-    // The populations may have generations being computed on the threads: they go first.
-    mesure.reset();
     delete donneesImpression;
     // The help controller is no window: nothing else would free it. Its help window, if
     // open, is one of this window's children, and tells its controller when it goes: it

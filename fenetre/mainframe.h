@@ -8,18 +8,18 @@
 
 #include <wx/frame.h>
 
-#include "bilan.h"
 #include "jauge.h"
+#include "partage/bilan.h"
 #include "modele/rythme.h"
 #include "partage/configuration.h"
+#include "partage/observateur.h"
 
 class APropos;
+class Controleur;
 struct ContexteDeVue;
 struct Exercice;
-class Atelier;
 class Graphe;
 class Reglages;
-class Replicats;
 struct TexteSousGraphes;
 class Tgraphique;
 class Vue;
@@ -34,8 +34,10 @@ class wxStaticText;
 
 // The main window: menus, toolbar, a read-only panel of the parameters with the panmixia
 // gauge on the left, and the allele-frequency and headcount graphs on the right. Its
-// children are placed, labelled and filled by MiseAJour at every paint.
-class MainFrame : public wxFrame {
+// children are placed, labelled and filled by MiseAJour at every paint. Its run is the
+// controller's, which it drives from a loop of its own and which tells it of each generation
+// recorded and of the run's end.
+class MainFrame : public wxFrame, private ObservateurDuRun {
 public:
     MainFrame();
     ~MainFrame() override;
@@ -81,10 +83,6 @@ public:
     void OnEnregistreImage(wxCommandEvent& evenement);
     void OnCopieImage(wxCommandEvent& evenement);
 
-    // Whether the last run can be continued: it is there, and the settings' number of
-    // generations more keeps it within the most that a run can have.
-    bool Prolongeable() const;
-
     // The caption of the graphs, on paper and in pictures: the settings of the last run and
     // its seed (before any run, the settings).
     wxString LegendeActuelle() const;
@@ -122,9 +120,9 @@ public:
 
     bool parametresModifies = true;  // rewrite the values at the next refresh
     bool aRetraduire = true;         // relabel at the next refresh
-    bool enCours = false;            // a run is in progress; clearing it stops the run
-    bool enPause = false;            // the run in progress waits between two generations
-    unsigned pasDemandes = 0;        // generations asked for one by one during a pause
+    // The run: its populations, the threads they advance on, its state, the tally of the
+    // runs with its settings and its summary.
+    std::unique_ptr<Controleur> controleur;
     // The pace of runs: generations per second, 0 for as fast as possible. It changes no
     // number of a run, only when each is shown.
     unsigned rythme = 0;
@@ -179,20 +177,12 @@ public:
     Reglages* reglages = nullptr;
     wxPrintData* donneesImpression = nullptr;
 
-    // The seed of the current or last run: the same settings and this seed replay it.
-    std::uint32_t graineCourante = 0;
     // The panmixia gauge's rhythm, kept for the whole process: it carries over from one run
     // to the next.
     CompteurTousLesN compteurJauge;
-    // The populations of the current or last run, with every generation they recorded.
-    std::unique_ptr<Replicats> mesure;
-    // The summary of the last run, and the tally of the runs with its settings, a line each;
-    // the panel shows as many as there is room for. The tally's begin at `debutDuCumul`.
-    std::vector<wxString> lignesBilan;
-    std::size_t debutDuCumul = 0;
-    // The forces that were on in the last run, named at the head of its summary.
-    std::vector<wxString> forcesDuBilan;
-    Cumul cumul;
+    // The summary of the last run, and the tally of the runs with its settings, a line each,
+    // after the forces that were on in it: the panel shows as many as there is room for.
+    ResumeDuRun bilan;
     // The part of the frequencies that the frequency graph's vertical axis shows: 0 all of
     // them, 1 from 0 to 10 %, 2 from 0 to 1 %, for rare alleles. Kept for the session, in no
     // settings file.
@@ -264,15 +254,28 @@ private:
     // The view brought to the generation just recorded.
     void SuitLaVue(int generation);
 
-    // A run from its founders, or the last one continued (`suite`): what the window shows
-    // meanwhile, and the run itself.
-    void Deroule(bool suite);
-    // The generations of a run, or of the last one continued, fed to the graphs and gauge.
-    void Simule(bool suite);
+    // The run that the controller has just started, or the last one that it continues: what
+    // the window shows meanwhile, and the run itself.
+    void Deroule();
+    // The generations of the run, fed to the graphs and gauge: the loop that drives the
+    // controller, which lets the toolkit process events now and then.
+    void Simule();
     // Holds the run before its next generation while it is paused, or until that
     // generation's time has come at a steady pace; false when the run was stopped while it
     // waited (a run stopped before computes this generation, and ends with it).
     bool AttendSonTour();
+    // What the controller tells: each generation is drawn, and the run's end shown.
+    void GenerationEnregistree(std::uint32_t generation) override;
+    void RunTermine() override;
+    // What the run being drawn has shown so far: when the graphs were last updated on
+    // screen, whether the gauge has a new reading to repaint, and whether it shows that no
+    // population is alive.
+    struct AffichageDuRun {
+        Horloge::time_point dernier;
+        bool jaugeChangee = false;
+        bool tiretAffiche = false;
+    };
+    AffichageDuRun affichageDuRun;
     Horloge::time_point prochaineGeneration;  // at a steady pace, when the next one is due
     // Asks for the repaint of the strip under the graphs, and of the whole window after a
     // new gauge reading.
@@ -322,14 +325,8 @@ private:
     // The forces that are on, on as many lines as they need from the top of `place`, as
     // many as fit; the bottom of the last one shown (`place`'s top less one when none is).
     int PlaceForces(wxRect place);
-    // The threads on which the populations of a run advance.
-    std::unique_ptr<Atelier> atelier;
     // Sets the gauge and the number beside it; none: no population alive.
     void AfficheJauge(std::optional<int> valeur);
-    // Whether Simule is on the stack: Run and Quit arrive from inside it while it lets
-    // the toolkit process events.
-    bool dansSimule = false;
-    bool fermetureDemandee = false;
     // Closes what must be closed first, then the window.
     void Ferme();
 

@@ -14,10 +14,9 @@
 #include "langue/dictionnaire.h"
 #include "langue/texte.h"
 #include "langue/traduitfenetre.h"
-#include "bilan.h"
-#include "forces.h"
 #include "legende.h"
 #include "mainframe.h"
+#include "partage/controleur.h"
 #include "tablecommandes.h"
 #include "vue.h"
 #include "modele/replicats.h"
@@ -73,6 +72,7 @@ void MainFrame::MiseAJour()
 std::uint32_t MainFrame::GenerationsDesAxes() const
 {
     const std::uint32_t generations = Configuration::Instance().parametres.nbGenerations;
+    const Replicats* mesure = controleur->Mesure();
     return mesure ? std::max(generations, mesure->ParametresDuRun().nbGenerations) : generations;
 }
 
@@ -129,6 +129,7 @@ void MainFrame::Relabelle()
     menus->Check(idFrancais, langue == 0);
     menus->Check(idEnglish, langue == 1);
     menus->Check(idCastellano, langue == 2);
+    const bool enCours = controleur->EnMarche();
     menus->Check(enCours ? idMesure : idArret, true);
     RelabelleRythmes();
     AccordeCommandes();
@@ -178,7 +179,7 @@ void MainFrame::SuitLesReglages()
     // the new settings' axes and expected curve, without the old run, which was not made
     // with them. Not during a run, whose settings cannot change.
     const Configuration& c = Configuration::Instance();
-    if (dansSimule || (reglagesAffiches && MemeMesure(*reglagesAffiches, c) &&
+    if (controleur->Etat() != EtatDuRun::Repos || (reglagesAffiches && MemeMesure(*reglagesAffiches, c) &&
                        reglagesAffiches->affichage.courbeAttendue == c.affichage.courbeAttendue)) {
         return;
     }
@@ -220,10 +221,10 @@ void MainFrame::AccordeAffichage()
 
 void MainFrame::OublieMesure()
 {
-    if (!mesure) {
+    if (!controleur->Mesure()) {
         return;  // nothing drawn to forget
     }
-    mesure.reset();
+    controleur->Oublie();
     // No populations left to draw, nor their mean to name in the key.
     for (Tgraphique* graphe : {graphFrequences, graphEffectif}) {
         graphe->FixeNbPopulations(1);
@@ -232,9 +233,7 @@ void MainFrame::OublieMesure()
     RemplitVue();
     texteGraine->Hide();
     valeurGraine->Hide();
-    lignesBilan.clear();
-    forcesDuBilan.clear();
-    cumul = Cumul();
+    bilan = ResumeDuRun();
     AfficheJauge(0);
     AccordeCommandes();
     Refresh(true);
@@ -265,6 +264,7 @@ void MainFrame::MontreGenerationsDeLaMesure()
 
 void MainFrame::EcritGenerationsCalculees()
 {
+    const Replicats* mesure = controleur->Mesure();
     const wxString texte = wxString::Format("%06u", mesure ? mesure->NbGenerations() : 0u);
     if (valeurGenerationsMesure->GetLabel() != texte) {
         valeurGenerationsMesure->SetLabel(texte);
@@ -273,7 +273,7 @@ void MainFrame::EcritGenerationsCalculees()
 
 void MainFrame::EcritGraine()
 {
-    valeurGraine->SetLabel(wxString::Format("%u", mesure->Graine()));
+    valeurGraine->SetLabel(wxString::Format("%u", controleur->Mesure()->Graine()));
     texteGraine->Show();
     valeurGraine->Show();
 }
@@ -281,17 +281,7 @@ void MainFrame::EcritGraine()
 void MainFrame::EcritBilan()
 {
     // Written at the end of a run, and again in a new language; placed by PlaceBilan.
-    lignesBilan.clear();
-    forcesDuBilan.clear();
-    debutDuCumul = 0;
-    if (mesure && !dansSimule) {
-        lignesBilan = LignesDuBilan(mesure->Etat(), mesure->NbPopulations());
-        forcesDuBilan = ForcesActives(ConfigurationDuRun(*mesure), SeparateurDecimal());
-        debutDuCumul = lignesBilan.size();
-        for (const wxString& ligne : LignesDuCumul(cumul)) {
-            lignesBilan.push_back(ligne);
-        }
-    }
+    bilan = controleur->LeResume(EcritureDeLaFenetre());
 }
 
 void MainFrame::AccordeSeries()

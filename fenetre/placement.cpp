@@ -12,6 +12,7 @@
 #include "langue/dictionnaire.h"
 #include "langue/texte.h"
 #include "mainframe.h"
+#include "partage/controleur.h"
 
 namespace {
 
@@ -71,6 +72,7 @@ void MainFrame::Place()
     // above the fertility.
     // The generations the run has computed, under the settings', where there is room for them
     // above the fertility: the generation it has reached, and how far it was continued.
+    const bool mesure = controleur->Mesure() != nullptr;
     const int hautFecondite = yRangee(tasse && mesure ? 4 : 3);
     const bool prolongee = mesure && basGenerations + 1 + TailleDuTexte(valeurGenerationsMesure).y < hautFecondite;
     if (prolongee) {
@@ -118,15 +120,15 @@ int MainFrame::HauteurDuBas(int largeur) const
     // ended, the seed's row, the run's forces and its summary's lines.
     const auto largeurDe = [this](const wxString& texte) { return texteBilan->GetTextExtent(texte).x; };
     std::size_t lignes = 0;
-    if (lignesBilan.empty()) {
+    if (bilan.lignes.empty()) {
         lignes = LignesJointes(ForcesActives(Configuration::Instance(), SeparateurDecimal()), largeur, largeurDe).size();
     } else {
-        lignes = LignesJointes(forcesDuBilan, largeur, largeurDe).size();
-        for (const wxString& ligne : lignesBilan) {
+        lignes = LignesJointes(EnTextes(bilan.forces), largeur, largeurDe).size();
+        for (const std::wstring& ligne : bilan.lignes) {
             lignes += LignesCoupees(ligne, largeur, largeurDe).size();
         }
     }
-    const int graine = mesure ? TailleDuTexte(valeurGraine).y + kEcart : 0;
+    const int graine = controleur->Mesure() ? TailleDuTexte(valeurGraine).y + kEcart : 0;
     return static_cast<int>(lignes) * texteBilan->GetTextExtent("Ag").y + graine + 2 * kEcart;
 }
 
@@ -173,19 +175,19 @@ void MainFrame::PlaceBilan(wxRect place)
     const auto coupees = [&](std::size_t debut, std::size_t fin) {
         std::vector<wxString> resultat;
         for (std::size_t i = debut; i < fin; ++i) {
-            for (const wxString& morceau : LignesCoupees(lignesBilan[i], place.width, largeurDe)) {
+            for (const wxString& morceau : LignesCoupees(bilan.lignes[i], place.width, largeurDe)) {
                 resultat.push_back(morceau);
             }
         }
         return resultat;
     };
     std::vector<wxString> lignes;
-    if (!lignesBilan.empty()) {
-        lignes = LignesJointes(forcesDuBilan, place.width, largeurDe);
-        std::vector<wxString> suite = coupees(0, lignesBilan.size());
+    if (!bilan.lignes.empty()) {
+        lignes = LignesJointes(EnTextes(bilan.forces), place.width, largeurDe);
+        std::vector<wxString> suite = coupees(0, bilan.lignes.size());
         if (static_cast<int>(lignes.size() + suite.size()) * hauteurDeLigne > place.height &&
-            debutDuCumul < lignesBilan.size()) {
-            suite = coupees(debutDuCumul, lignesBilan.size());
+            bilan.debutDuCumul < bilan.lignes.size()) {
+            suite = coupees(bilan.debutDuCumul, bilan.lignes.size());
         }
         lignes.insert(lignes.end(), suite.begin(), suite.end());
     }
@@ -211,7 +213,7 @@ int MainFrame::PlaceForces(wxRect place)
     // Once a run has ended its summary names them: they are the settings' own, which a
     // setting changed would have cleared.
     const std::vector<wxString> lignes =
-        lignesBilan.empty()
+        bilan.lignes.empty()
             ? LignesJointes(ForcesActives(Configuration::Instance(), SeparateurDecimal()), place.width,
                             [this](const wxString& texte) { return texteForces->GetTextExtent(texte).x; })
             : std::vector<wxString>();

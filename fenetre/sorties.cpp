@@ -15,6 +15,7 @@
 #include "langue/texte.h"
 #include "legende.h"
 #include "mainframe.h"
+#include "partage/controleur.h"
 #include "modele/replicats.h"
 #include "messages.h"
 #include "pressepapiers.h"
@@ -78,7 +79,7 @@ std::string NoteDuRunner(const Replicats& mesure, const std::string& nomDuFichie
 
 wxString MainFrame::LegendeActuelle() const
 {
-    if (mesure) {
+    if (const Replicats* mesure = controleur->Mesure()) {
         return LegendeDesGraphiques(ConfigurationDuRun(*mesure), mesure->Graine());
     }
     return LegendeDesGraphiques(Configuration::Instance(), std::nullopt);
@@ -87,15 +88,22 @@ wxString MainFrame::LegendeActuelle() const
 TexteSousGraphes MainFrame::TexteSousLesGraphes() const
 {
     // The summary is written at a run's end only, and in the language of the moment.
-    if (!mesure || lignesBilan.empty()) {
+    const std::vector<std::vector<std::wstring>> paragraphes =
+        controleur->ParagraphesDuResume(EcritureDeLaFenetre());
+    if (paragraphes.empty()) {
         return TexteSousGraphes(LegendeActuelle());
     }
-    return TexteSousGraphes(LegendeActuelle(), ParagraphesDuBilan(mesure->Etat(), mesure->NbPopulations(), cumul));
+    std::vector<std::vector<wxString>> textes;
+    for (const std::vector<std::wstring>& paragraphe : paragraphes) {
+        textes.push_back(EnTextes(paragraphe));
+    }
+    return TexteSousGraphes(LegendeActuelle(), textes);
 }
 
 void MainFrame::OnExporteDonnees(wxCommandEvent&)
 {
     const wxString titre = TitreDialogue(L"Exporter les données…");
+    const Replicats* mesure = controleur->Mesure();
     if (!mesure || mesure->NbGenerations() == 0) {
         wxMessageBox(TexteDe(L"Aucune mesure à exporter"), titre, wxOK, this);
         return;
@@ -120,7 +128,7 @@ bool MainFrame::ExporteDonnees(const wxString& chemin)
     // The data go to the disk population by population: a thousand populations of ten
     // thousand generations are never held whole in memory.
     const std::string nom(wxFileName(chemin).GetFullName().fn_str());
-    const Replicats& r = *mesure;
+    const Replicats& r = *controleur->Mesure();
     unsigned suivante = 0;
     const auto population = [&r, &suivante](std::string& morceau) {
         morceau.clear();
@@ -131,7 +139,7 @@ bool MainFrame::ExporteDonnees(const wxString& chemin)
         return true;
     };
     return EcritOuSignale(this,
-                          {{CheminDeLaNote(chemin), NoteDuRunner(r, nom, dansSimule), nullptr},
+                          {{CheminDeLaNote(chemin), NoteDuRunner(r, nom, controleur->Etat() != EtatDuRun::Repos), nullptr},
                            {chemin, EnTeteCsv(r.ParametresDuRun().nbAlleles), population}},
                           L"Les données n'ont pas été exportées, ce fichier n'a pas pu être écrit :\n{file}");
 }
@@ -139,6 +147,7 @@ bool MainFrame::ExporteDonnees(const wxString& chemin)
 void MainFrame::OnEnregistreImage(wxCommandEvent&)
 {
     const wxString titre = TitreDialogue(L"Enregistrer l'image…");
+    const Replicats* mesure = controleur->Mesure();
     const wxString nom = mesure ? wxString::Format("morvane-seed-%u.png", mesure->Graine()) : wxString("morvane.png");
     wxFileDialog dialogue(this, titre, wxEmptyString, nom, "PNG (*.png)|*.png|SVG (*.svg)|*.svg", wxFD_SAVE);
     if (dialogue.ShowModal() != wxID_OK) {

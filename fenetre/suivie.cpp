@@ -8,6 +8,7 @@
 #include "langue/dictionnaire.h"
 #include "langue/texte.h"
 #include "mainframe.h"
+#include "partage/controleur.h"
 #include "partage/configuration.h"
 #include "modele/replicats.h"
 
@@ -38,6 +39,7 @@ bool MainFrame::AccordeSuivie()
 {
     // One of the populations of the last run, or of the settings before any: with one
     // alone there is none to pick out.
+    const Replicats* mesure = controleur->Mesure();
     const unsigned populations = mesure ? mesure->NbPopulations() : Configuration::Instance().lot.nbPopulations;
     const bool utile = populations > 1;
     const bool change = utile != suivieUtile;

@@ -9,6 +9,7 @@
 #include "graphique/tgraphique.h"
 #include "langue/texte.h"
 #include "mainframe.h"
+#include "partage/controleur.h"
 #include "modele/replicats.h"
 #include "partage/configuration.h"
 #include "vue.h"
@@ -170,6 +171,7 @@ void MainFrame::AccordeChoixDeVue()
     // One allele per allele of the settings, one population per population of the run.
     const Configuration& c = reglagesAffiches ? *reglagesAffiches : Configuration::Instance();
     const unsigned alleles = c.parametres.nbAlleles;
+    const Replicats* mesure = controleur->Mesure();
     const int allele = std::max(0, choixAllele->GetSelection());
     if (choixAllele->GetCount() != alleles) {
         choixAllele->Clear();
@@ -187,6 +189,7 @@ void MainFrame::AccordeChoixDeVue()
 std::uint32_t MainFrame::GenerationDeLaVue()
 {
     // The field follows the run while it stands at its maximum, the last generation.
+    const Replicats* mesure = controleur->Mesure();
     const int derniere = mesure && mesure->NbGenerations() > 0 ? static_cast<int>(mesure->NbGenerations()) - 1 : 0;
     const bool suit = choixGeneration->GetValue() >= choixGeneration->GetMax();
     if (choixGeneration->GetMax() != derniere) {
@@ -201,7 +204,7 @@ std::uint32_t MainFrame::GenerationDeLaVue()
 ContexteDeVue MainFrame::ContexteDeLaVue()
 {
     ContexteDeVue contexte;
-    contexte.mesure = mesure.get();
+    contexte.mesure = controleur->Mesure();
     contexte.reglages = reglagesAffiches ? &*reglagesAffiches : &Configuration::Instance();
     contexte.generations = &graphEffectif->axeX;
     contexte.allele = static_cast<unsigned>(std::max(0, choixAllele->GetSelection()));

@@ -14,6 +14,7 @@
 #include "ecran/harnais.h"
 #include "fenetre/identifiants.h"
 #include "fenetre/mainframe.h"
+#include "partage/controleur.h"
 #include "graphique/tgraphique.h"
 #include "langue/dictionnaire.h"
 #include "modele/parametres.h"
@@ -36,14 +37,14 @@ protected:
             SCOPED_TRACE(suffixes[langue]);
             // Each language's picture of the same run, as a run a class would make first: no
             // tally of the same run made in another language.
-            f.cumul = Cumul();
+            f.controleur->RemetLeCumulAZero();
             Configuration::Instance() = reglages;
             IndiceLangue() = langue;
             f.parametresModifies = true;
             f.aRetraduire = true;
             f.MiseAJour();
             Commande(idMesure);
-            ASSERT_TRUE(Attend([this] { return !f.enCours && !f.lignesBilan.empty(); }, 60000));
+            ASSERT_TRUE(Attend([this] { return !f.controleur->EnMarche() && !f.bilan.lignes.empty(); }, 60000));
             f.Refresh(true);
             LaisseAuRepos(20, 300);
             EXPECT_EQ(f.valeurGraine->GetLabel(), graine);

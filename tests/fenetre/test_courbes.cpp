@@ -14,6 +14,7 @@
 #include "ecran/harnais.h"
 #include "fenetre/identifiants.h"
 #include "fenetre/mainframe.h"
+#include "partage/controleur.h"
 #include "graphique/exporte.h"
 #include "graphique/impression.h"
 #include "graphique/palette.h"
@@ -56,7 +57,7 @@ protected:
         f.aRetraduire = true;
         f.SignaleModification();
         Commande(idMesure);
-        ASSERT_TRUE(Attend([this] { return !f.enCours && !f.lignesBilan.empty(); }, 60000));
+        ASSERT_TRUE(Attend([this] { return !f.controleur->EnMarche() && !f.bilan.lignes.empty(); }, 60000));
         f.Refresh(true);
         LaisseAuRepos(10, 100);
     }

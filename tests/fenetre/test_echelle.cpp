@@ -15,6 +15,7 @@
 #include "fenetre/exercices.h"
 #include "fenetre/identifiants.h"
 #include "fenetre/mainframe.h"
+#include "partage/controleur.h"
 #include "graphique/exporte.h"
 #include "graphique/impression.h"
 #include "graphique/palette.h"
@@ -83,7 +84,7 @@ protected:
         config.lot.graine = 5;
         f.SignaleModification();
         Commande(idMesure);
-        ASSERT_TRUE(Attend([this] { return !f.enCours && !f.lignesBilan.empty(); }, 60000));
+        ASSERT_TRUE(Attend([this] { return !f.controleur->EnMarche() && !f.bilan.lignes.empty(); }, 60000));
         f.Refresh(true);
         LaisseAuRepos(20, 200);
     }

@@ -22,6 +22,7 @@
 #include "ecran/harnais.h"
 #include "fenetre/identifiants.h"
 #include "fenetre/mainframe.h"
+#include "partage/controleur.h"
 #include "formats/csv.h"
 #include "modele/parametres.h"
 #include "petitdisque.h"
@@ -138,7 +139,7 @@ TEST_F(Ecrits, LExportEcritLesDeuxFichiersOuAucun)
         const wxString note = octets <= 251 ? csv + ".txt" : dossier + "/" + nom + ".txt";
         EXPECT_EQ(CheminDeLaNote(csv), note);
         EXPECT_TRUE(f.ExporteDonnees(csv));
-        EXPECT_EQ(Lit(csv), CsvDesReplicats(*f.mesure, Precision::QuatreDecimales));
+        EXPECT_EQ(Lit(csv), CsvDesReplicats(*f.controleur->Mesure(), Precision::QuatreDecimales));
         EXPECT_NE(Lit(note).find("> '" + nom + ".csv'"), std::string::npos) << note;
     }
 }
@@ -214,7 +215,7 @@ TEST_F(Ecrits, LExtensionEstMiseAvantDeDemanderSiOnRemplace)
     Ecrit(rapport + ".txt", "the teacher's report");
     wxTEST_DIALOG(Commande(idExporteDonnees), FichierChoisi(rapport));
     EXPECT_EQ(Lit(rapport + ".txt"), "the teacher's report");
-    EXPECT_EQ(Lit(rapport + ".csv"), CsvDesReplicats(*f.mesure, Precision::QuatreDecimales));
+    EXPECT_EQ(Lit(rapport + ".csv"), CsvDesReplicats(*f.controleur->Mesure(), Precision::QuatreDecimales));
     const std::string note = Lit(rapport + ".csv.txt");
     EXPECT_NE(note.find("> 'rapport.csv'"), std::string::npos) << note;
     // Again: both files would be replaced, and the one question names both.

@@ -16,11 +16,11 @@
 #include <wx/uiaction.h>
 
 #include "ecran/harnais.h"
-#include "fenetre/bilan.h"
 #include "fenetre/exercices.h"
 #include "cadre/cadre.h"
 #include "fenetre/identifiants.h"
 #include "fenetre/mainframe.h"
+#include "partage/controleur.h"
 #include "fenetre/menus.h"
 #include "fenetre/pressepapiers.h"
 #include "fenetre/vue.h"
@@ -303,7 +303,7 @@ TEST_F(Fenetre, ContrasteEleveDepuisLeMenuSansToucherALaMesure)
     f.parametresModifies = true;
     f.MiseAJour();
     Commande(idMesure);
-    ASSERT_TRUE(Attend([this] { return !f.enCours && f.mesure && f.mesure->NbGenerations() == 40; }, 60000));
+    ASSERT_TRUE(Attend([this] { return !f.controleur->EnMarche() && f.controleur->Mesure() && f.controleur->Mesure()->NbGenerations() == 40; }, 60000));
     const auto points = [this] { return f.graphFrequences->Courbes()[0].points; };
     const auto avant = points();
     EXPECT_FALSE(Coche(idContraste));
@@ -329,7 +329,7 @@ TEST_F(Fenetre, ContrasteEleveDepuisLeMenuSansToucherALaMesure)
     }
     EXPECT_EQ(f.graphEffectif->Courbes()[0].couleur, palette[8]);
     // A display setting: the run stays, with its numbers.
-    ASSERT_TRUE(f.mesure);
+    ASSERT_TRUE(f.controleur->Mesure());
     EXPECT_EQ(points(), avant);
     f.Refresh();
     LaisseAuRepos(40, 400);
@@ -377,7 +377,7 @@ TEST_F(Fenetre, AlleleUnSeulAvecDeuxAllelesSansToucherALaMesure)
     f.parametresModifies = true;
     f.MiseAJour();
     Commande(idMesure);
-    ASSERT_TRUE(Attend([this] { return !f.enCours && f.mesure && f.mesure->NbGenerations() == 40; }, 60000));
+    ASSERT_TRUE(Attend([this] { return !f.controleur->EnMarche() && f.controleur->Mesure() && f.controleur->Mesure()->NbGenerations() == 40; }, 60000));
     const std::vector<Courbe> avant = f.graphFrequences->Courbes();
     const auto image = [this] { return ImageDesGraphiques(*f.graphFrequences, *f.graphEffectif, wxEmptyString).ConvertToImage(); };
     // On paper, in black, allele 2 is seen by the name under its legend box.
@@ -397,8 +397,8 @@ TEST_F(Fenetre, AlleleUnSeulAvecDeuxAllelesSansToucherALaMesure)
     // Nothing of allele 2 is drawn, its legend box neither; the run stays as it was.
     EXPECT_EQ(Pixels(image(), bleu), 0);
     EXPECT_FALSE(papier());
-    ASSERT_TRUE(f.mesure);
-    EXPECT_EQ(f.mesure->NbGenerations(), 40u);
+    ASSERT_TRUE(f.controleur->Mesure());
+    EXPECT_EQ(f.controleur->Mesure()->NbGenerations(), 40u);
     for (unsigned a = 0; a < 2; ++a) {
         EXPECT_EQ(f.graphFrequences->Courbes()[a].points, avant[a].points) << a;
         EXPECT_EQ(f.graphFrequences->Courbes()[a].autres, avant[a].autres) << a;
@@ -482,7 +482,7 @@ TEST_F(Fenetre, LePointeurLitLeGrapheSansLeCouvrir)
     config.lot.graine = 12;
     f.SignaleModification();
     Commande(idMesure);
-    ASSERT_TRUE(Attend([this] { return !f.enCours && f.mesure && f.mesure->NbGenerations() == 40; }, 60000));
+    ASSERT_TRUE(Attend([this] { return !f.controleur->EnMarche() && f.controleur->Mesure() && f.controleur->Mesure()->NbGenerations() == 40; }, 60000));
     Tgraphique& g = *f.graphFrequences;
     const auto blancs = [&g] {
         const wxImage ecran = EcranDe(&g);
@@ -518,7 +518,7 @@ TEST_F(Fenetre, PopulationSuivieDansLeChampOuParUnClic)
     EXPECT_EQ(f.choixSuivie->GetValue(), 0);
     EXPECT_EQ(f.choixSuivie->GetMax(), 8);
     Commande(idMesure);
-    ASSERT_TRUE(Attend([this] { return !f.enCours && f.mesure && f.mesure->NbGenerations() == 30; }, 60000));
+    ASSERT_TRUE(Attend([this] { return !f.controleur->EnMarche() && f.controleur->Mesure() && f.controleur->Mesure()->NbGenerations() == 30; }, 60000));
     const std::vector<Courbe> avant = f.graphFrequences->Courbes();
     const wxImage sansSuivie = ImageDesGraphiques(*f.graphFrequences, *f.graphEffectif, wxEmptyString).ConvertToImage();
 
@@ -542,11 +542,11 @@ TEST_F(Fenetre, PopulationSuivieDansLeChampOuParUnClic)
         plan = g.CalculePlan(dc, wxRect(g.GetClientSize()), 1.0f);
     }
     const auto pixel = [&](unsigned population, unsigned allele, std::uint32_t generation) {
-        return g.VersPixel(plan, static_cast<int>(generation), f.mesure->Releves(population)[generation].Frequence(allele));
+        return g.VersPixel(plan, static_cast<int>(generation), f.controleur->Mesure()->Releves(population)[generation].Frequence(allele));
     };
     const auto aLEcart = [&](unsigned k, std::uint32_t generation) {
         const wxPoint ici = pixel(k, 0, generation);
-        for (unsigned autre = 0; autre < f.mesure->NbPopulations(); ++autre) {
+        for (unsigned autre = 0; autre < f.controleur->Mesure()->NbPopulations(); ++autre) {
             for (unsigned allele = 0; allele < 2; ++allele) {
                 if ((autre != k || allele != 0) && std::abs(pixel(autre, allele, generation).y - ici.y) < 3) {
                     return false;
@@ -720,36 +720,6 @@ TEST(Mnemoniques, PremiereLettreLibre)
     // Only plain letters; a "&" of the text is kept; a label with no letter left has none.
     EXPECT_EQ(Mnemoniques({wxString(L"Écrire"), "R & D", "2,5", "cRx", "xrc"}),
               (std::vector<wxString>{wxString(L"É&crire"), "&R && D", "2,5", "cR&x", "xrc"}));  // nothing left
-}
-
-TEST(Bilan_, LignesDansLesTroisLangues)
-{
-    // Five populations: allele 1 fixed at generations 10 and 40, allele 2 at 25, one still
-    // polymorphic, one extinct.
-    Bilan bilan(2);
-    for (const auto& [allele, depuis, eteinte] :
-         {std::tuple{0, 10u, false}, {1, 25u, false}, {0, 40u, false}, {-1, 0u, false}, {-1, 0u, true}}) {
-        Devenir devenir;
-        devenir.alleleFixe = allele;
-        devenir.fixeDepuis = depuis;
-        devenir.eteinte = eteinte;
-        bilan.Ajoute(devenir);
-    }
-    const std::vector<std::vector<wxString>> attendues = {
-        {"Populations : 5", wxString(L"allèle 1 fixé : 2"), wxString(L"allèle 2 fixé : 1"),
-         wxString(L"polymorphes : 1, éteintes : 1"), wxString(L"fixation moyenne : gén. 25,0")},
-        {"Populations: 5", "allele 1 fixed: 2", "allele 2 fixed: 1", "polymorphic: 1, died out: 1",
-         "mean fixation: gen. 25.0"},
-        {"Poblaciones: 5", "alelo 1 fijado: 2", "alelo 2 fijado: 1", wxString(L"polimórficas: 1, extinguidas: 1"),
-         wxString(L"fijación media: gen. 25,0")},
-    };
-    for (int langue : {0, 1, 2}) {
-        IndiceLangue() = langue;
-        EXPECT_EQ(LignesDuBilan(bilan, 5), attendues[langue]);
-    }
-    IndiceLangue() = 0;
-    // Without any fixation there is no mean to give.
-    EXPECT_EQ(LignesDuBilan(Bilan(2), 0).size(), 4u);
 }
 
 TEST_F(Fenetre, CourbeAttendueSelonLesReglages)

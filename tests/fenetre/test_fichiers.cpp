@@ -17,6 +17,7 @@
 #include "fenetre/exercices.h"
 #include "fenetre/identifiants.h"
 #include "fenetre/mainframe.h"
+#include "partage/controleur.h"
 #include "partage/fichierreglages.h"
 #include "graphique/tgraphique.h"
 #include "langue/dictionnaire.h"
@@ -252,7 +253,7 @@ TEST_F(Fichiers, PendantUneMesureLesReglagesAttendent)
     wxTEST_DIALOG(Commande(idMesure), MessageAttendu(message));
     EXPECT_EQ(message, L"Une mesure est en cours : arrêtez-la avant de charger d'autres réglages.");
     ExpectMemesReglages(Configuration::Instance(), avant, "during the run");
-    EXPECT_FALSE(f.enCours);
+    EXPECT_FALSE(f.controleur->EnMarche());
     // Once it has stopped, they load.
     EXPECT_TRUE(f.ChargeReglages(chemin));
     EXPECT_EQ(Configuration::Instance().parametres.nbGenerations, 20u);

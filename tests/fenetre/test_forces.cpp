@@ -12,6 +12,7 @@
 #include "fenetre/identifiants.h"
 #include "fenetre/legende.h"
 #include "fenetre/mainframe.h"
+#include "partage/controleur.h"
 #include "graphique/tgraphique.h"
 #include "langue/dictionnaire.h"
 #include "langue/texte.h"
@@ -169,7 +170,7 @@ TEST_F(PanneauDesForces, TientDansLePanneauAToutesLesTailles)
     for (const bool apresLaMesure : {false, true}) {
         if (apresLaMesure) {
             Commande(idMesure);
-            ASSERT_TRUE(Attend([this] { return !f.enCours && !f.lignesBilan.empty(); }));
+            ASSERT_TRUE(Attend([this] { return !f.controleur->EnMarche() && !f.bilan.lignes.empty(); }));
         }
         wxStaticText* texte = apresLaMesure ? f.texteBilan : f.texteForces;
         for (int langue = 0; langue < 3; ++langue) {
@@ -231,7 +232,7 @@ TEST_F(PanneauDesForces, TientDansLePanneauAToutesLesTailles)
     f.SetSize(RectangleFenetres());
     Configuration::Instance().parametres.migration = 0.03f;
     f.SignaleModification();
-    ASSERT_TRUE(Attend([this] { return !f.mesure; }));
+    ASSERT_TRUE(Attend([this] { return !f.controleur->Mesure(); }));
     f.MiseAJour();
     EXPECT_FALSE(f.texteBilan->IsShown());
     ASSERT_TRUE(f.texteForces->IsShown());
@@ -248,21 +249,21 @@ TEST_F(PanneauDesForces, LeBilanNommeLesForcesDuRun)
     Configuration::Instance().parametres.nbGenerations = 5;
     f.reglages->Recharge();
     Commande(idMesure);
-    ASSERT_TRUE(Attend([this] { return !f.enCours && f.valeurGraine->IsShown(); }));
+    ASSERT_TRUE(Attend([this] { return !f.controleur->EnMarche() && f.valeurGraine->IsShown(); }));
     for (int langue = 0; langue < 3; ++langue) {
         Langue(langue);
-        EXPECT_EQ(f.forcesDuBilan, ForcesActives(ToutesLesForces(), SeparateurDecimal())) << langue;
+        EXPECT_EQ(EnTextes(f.bilan.forces), ForcesActives(ToutesLesForces(), SeparateurDecimal())) << langue;
     }
     Langue(0);
     Configuration::Instance() = Configuration();
     Configuration::Instance().parametres.nbGenerations = 5;
     f.reglages->Recharge();
     Commande(idMesure);
-    ASSERT_TRUE(Attend([this] { return !f.enCours && f.valeurGraine->IsShown(); }));
-    EXPECT_TRUE(f.forcesDuBilan.empty());
+    ASSERT_TRUE(Attend([this] { return !f.controleur->EnMarche() && f.valeurGraine->IsShown(); }));
+    EXPECT_TRUE(f.bilan.forces.empty());
     wxString seul;
-    for (const wxString& ligne : f.lignesBilan) {
-        seul += (seul.empty() ? "" : "\n") + ligne;
+    for (const std::wstring& ligne : f.bilan.lignes) {
+        seul += (seul.empty() ? "" : "\n") + wxString(ligne);
     }
     EXPECT_EQ(f.texteBilan->GetLabel(), seul);
 }
@@ -298,10 +299,10 @@ TEST_F(PanneauDesForces, UneIleRepeupleeReprendSesCourbes)
     config.lot.graine = 18u;
     f.reglages->Recharge();
     Commande(idMesure);
-    ASSERT_TRUE(Attend([this] { return !f.enCours && f.valeurGraine->IsShown(); }));
+    ASSERT_TRUE(Attend([this] { return !f.controleur->EnMarche() && f.valeurGraine->IsShown(); }));
     std::vector<std::size_t> effectifs;
     for (std::size_t g = 0; g < 8; ++g) {
-        effectifs.push_back(f.mesure->Releves(0)[g].effectif);
+        effectifs.push_back(f.controleur->Mesure()->Releves(0)[g].effectif);
     }
     ASSERT_EQ(effectifs, (std::vector<std::size_t>{1, 0, 0, 1, 1, 0, 1, 2}));
     const Points& effectif = f.graphEffectif->Courbes()[0].DePopulation(0);

@@ -175,9 +175,9 @@ TEST_F(Repos, RienNeSeCouvreNiNEstCoupe)
                 // in height.
                 if (f.texteBilan->IsShown()) {
                     const wxArrayString lignes = wxSplit(f.texteBilan->GetLabel(), '\n', '\0');
-                    ASSERT_LE(lignes.size(), f.lignesBilan.size());
+                    ASSERT_LE(lignes.size(), f.bilan.lignes.size());
                     for (std::size_t k = 0; k < lignes.size(); ++k) {
-                        EXPECT_EQ(lignes[k], f.lignesBilan[k]);
+                        EXPECT_EQ(lignes[k], wxString(f.bilan.lignes[k]));
                     }
                     EXPECT_GE(f.texteBilan->GetSize().y,
                               static_cast<int>(lignes.size()) * f.texteBilan->GetTextExtent("Ag").y);
@@ -201,7 +201,7 @@ TEST_F(Repos, RienNeSeCouvreNiNEstCoupe)
         f.MiseAJour();
         // At the window's own size and larger, the whole summary is there.
         EXPECT_TRUE(client.y < RectangleFenetres().height / 2 ||
-                    wxSplit(f.texteBilan->GetLabel(), '\n', '\0').size() == f.lignesBilan.size())
+                    wxSplit(f.texteBilan->GetLabel(), '\n', '\0').size() == f.bilan.lignes.size())
             << client.y;
     }
 }

@@ -25,11 +25,13 @@
 #include "contenu.h"
 #include "dialogues.h"
 #include "ecran/harnais.h"
-#include "fenetre/bilan.h"
+#include "partage/bilan.h"
 #include "fenetre/forces.h"
 #include "fenetre/identifiants.h"
 #include "fenetre/legende.h"
 #include "fenetre/mainframe.h"
+#include "langue/texte.h"
+#include "partage/controleur.h"
 #include "modele/devenir.h"
 #include "modele/replicats.h"
 #include "graphique/exporte.h"
@@ -197,15 +199,15 @@ TEST_F(Sorties, MillePopulationsSontLesMilleRunsDuRunner)
     p.nbGenerations = 20;
     f.SignaleModification();
     Commande(idMesure);
-    ASSERT_EQ(f.mesure->NbPopulations(), 1000u);
+    ASSERT_EQ(f.controleur->Mesure()->NbPopulations(), 1000u);
     ASSERT_EQ(f.graphFrequences->NbPopulations(), 1000u);
-    const Bilan bilan = f.mesure->Etat();
+    const Bilan bilan = f.controleur->Mesure()->Etat();
     unsigned comptees = bilan.polymorphes + bilan.eteintes;
     for (const unsigned n : bilan.fixations) {
         comptees += n;
     }
     EXPECT_EQ(comptees, 1000u);
-    EXPECT_EQ(f.lignesBilan.front(), "Populations : 1000");
+    EXPECT_EQ(f.bilan.lignes.front(), L"Populations : 1000");
     const wxString csv = dossier + "/mille.csv";
     ASSERT_TRUE(f.ExporteDonnees(csv));
     const std::string note = Lit(csv + ".txt");
@@ -245,7 +247,7 @@ TEST_F(Sorties, UneMesureContinueEstLaMesureDeSonTotal)
         for (int suite = 0; suite < c.suites; ++suite) {
             Commande(idContinue);
         }
-        ASSERT_EQ(f.mesure->NbGenerations(), c.total);
+        ASSERT_EQ(f.controleur->Mesure()->NbGenerations(), c.total);
         EXPECT_EQ(f.graphFrequences->axeX.max, static_cast<int>(c.total));
         EXPECT_EQ(f.graphEffectif->axeX.max, static_cast<int>(c.total));
         EXPECT_EQ(f.graphEffectif->Courbes()[0].points.rbegin()->first, static_cast<int>(c.total) - 1);
@@ -268,7 +270,7 @@ TEST_F(Sorties, UneMesureArreteeEstExporteeJusquOuElleEstAllee)
     ReglagesPeuCommuns(2);
     f.CallAfter([this] { Commande(idArret); });
     Commande(idMesure);  // stopped at the first event processing: generation 0 is the last
-    ASSERT_EQ(f.mesure->NbGenerations(), 1u);
+    ASSERT_EQ(f.controleur->Mesure()->NbGenerations(), 1u);
     const wxString csv = dossier + "/arret.csv";
     ASSERT_TRUE(f.ExporteDonnees(csv));
     const std::string donnees = Lit(csv);
@@ -301,8 +303,8 @@ TEST_F(Sorties, UnExportPendantLaMesureDitQuElleContinuait)
     std::uint32_t exportees = 0;
     wxTimer minuterie;
     minuterie.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-        if (exportees == 0 && f.enCours && f.mesure && f.mesure->NbGenerations() > 0) {
-            exportees = f.mesure->NbGenerations();
+        if (exportees == 0 && f.controleur->EnMarche() && f.controleur->Mesure() && f.controleur->Mesure()->NbGenerations() > 0) {
+            exportees = f.controleur->Mesure()->NbGenerations();
             EXPECT_TRUE(f.ExporteDonnees(csv));
             Commande(idArret);
         }
@@ -311,7 +313,7 @@ TEST_F(Sorties, UnExportPendantLaMesureDitQuElleContinuait)
     Commande(idMesure);
     minuterie.Stop();
     ASSERT_GT(exportees, 0u);
-    EXPECT_GT(f.mesure->NbGenerations(), exportees);  // it went on after the export
+    EXPECT_GT(f.controleur->Mesure()->NbGenerations(), exportees);  // it went on after the export
     const std::string note = Lit(csv + ".txt");
     const wxString fin = wxString::Format(
         L"\n# La mesure était encore en cours : le fichier s'arrête à la génération %u.\n", exportees - 1);
@@ -393,7 +395,7 @@ TEST_F(Sorties, LaNoteNommeLeFichierCommeLeDisqueLeNomme)
 
 TEST_F(Sorties, SansMesureRienAExporterEtUnFichierImpossibleEstDit)
 {
-    f.mesure.reset();
+    f.controleur->Oublie();
     wxTEST_DIALOG(Commande(idExporteDonnees), wxExpectModal<wxMessageDialog>(wxID_OK));
     Commande(idMesure);
     const wxString absent = dossier + "/no/such/folder/data.csv";
@@ -454,7 +456,7 @@ TEST_F(Sorties, CopierLImage)
 TEST_F(Sorties, LaLegendeDitLesReglagesEtLaGraine)
 {
     ReglagesPeuCommuns(3);
-    f.mesure.reset();
+    f.controleur->Oublie();
     const wxString avant = f.LegendeActuelle();
     EXPECT_EQ(avant.Find("Graine"), wxNOT_FOUND);  // no run yet: no seed to give
     Commande(idMesure);
@@ -482,23 +484,24 @@ TEST_F(Sorties, LeBilanDansLImageEtSurLaPageDansLaLangueDuMoment)
     p.mutations = {0.001f, 0.001f};
     f.parametresModifies = true;
     f.MiseAJour();
-    f.mesure.reset();
+    f.controleur->Oublie();
     EXPECT_TRUE(f.TexteSousLesGraphes().bilan.empty());
     Commande(idMesure);
     Commande(idMesure);
-    ASSERT_EQ(f.cumul.mesures, 2u);
+    ASSERT_EQ(f.controleur->LeCumul().mesures, 2u);
     const wxString sans = dossier + "/sans.png";
     for (int langue = 0; langue < 3; ++langue) {
         SCOPED_TRACE(langue);
         IndiceLangue() = langue;
         f.aRetraduire = true;
         f.MiseAJour();
-        std::vector<wxString> attendus = LignesDuBilan(f.mesure->Etat(), 6);
-        const std::vector<wxString> cumul = LignesDuCumul(f.cumul);
+        const Ecriture ecriture = EcritureDeLaFenetre();
+        std::vector<wxString> attendus = EnTextes(LignesDuBilan(f.controleur->Mesure()->Etat(), 6, ecriture));
+        const std::vector<wxString> cumul = EnTextes(LignesDuCumul(f.controleur->LeCumul(), ecriture));
         ASSERT_GE(cumul.size(), 3u);
         attendus.push_back(cumul[0] + " " + cumul[1]);  // the tally's heading leads its first item
         attendus.insert(attendus.end(), cumul.begin() + 2, cumul.end());
-        const std::vector<wxString> forces = ForcesActives(ConfigurationDuRun(*f.mesure), SeparateurDecimal());
+        const std::vector<wxString> forces = ForcesActives(ConfigurationDuRun(*f.controleur->Mesure()), SeparateurDecimal());
         ASSERT_EQ(forces.size(), 1u);
         EXPECT_NE(f.LegendeActuelle().Find(forces[0]), wxNOT_FOUND);  // the forces' line, in the caption
         const wxString svg = dossier + wxString::Format("/bilan-%d.svg", langue);

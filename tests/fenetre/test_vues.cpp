@@ -17,6 +17,7 @@
 #include "ecran/lecturex.h"
 #include "fenetre/identifiants.h"
 #include "fenetre/mainframe.h"
+#include "partage/controleur.h"
 #include "fenetre/vue.h"
 #include "graphique/exporte.h"
 #include "graphique/impression.h"
@@ -63,7 +64,7 @@ protected:
         f.parametresModifies = true;
         f.MiseAJour();
         Commande(idMesure);
-        ASSERT_TRUE(Attend([this] { return !f.enCours && f.mesure && f.mesure->NbGenerations() == kGenerations; }, 60000));
+        ASSERT_TRUE(Attend([this] { return !f.controleur->EnMarche() && f.controleur->Mesure() && f.controleur->Mesure()->NbGenerations() == kGenerations; }, 60000));
         Rejoue();
     }
     void TearDown() override { Retablit(); }
@@ -71,7 +72,7 @@ protected:
     // Every population run again alone from its own seed, and counted at every generation.
     void Rejoue()
     {
-        const Parametres p = f.mesure->ParametresDuRun();
+        const Parametres p = f.controleur->Mesure()->ParametresDuRun();
         comptes.assign(kPopulations, {});
         for (unsigned population = 0; population < kPopulations; ++population) {
             Simulation s(p, GraineDuRun(kGraine, population + 1));
@@ -228,7 +229,7 @@ TEST_F(Vues, DistributionDeChaqueAlleleALaGenerationChoisie)
     Configuration::Instance().parametres.nbGenerations = 30;
     f.SignaleModification();
     Commande(idMesure);
-    ASSERT_EQ(f.mesure->NbGenerations(), 30u);
+    ASSERT_EQ(f.controleur->Mesure()->NbGenerations(), 30u);
     EXPECT_EQ(f.choixGeneration->GetValue(), 29);
     EXPECT_TRUE(distribution.axeX.nom.EndsWith(" 29")) << distribution.axeX.nom;
 }
@@ -248,9 +249,9 @@ TEST(VuesAuSingulier, UneSeulePopulationVivanteEtUnSeulCouple)
     MainFrame& f = Principale();
     f.parametresModifies = true;
     Commande(idMesure);
-    ASSERT_TRUE(Attend([&f] { return !f.enCours && f.mesure && f.mesure->NbGenerations() == 30; }));
-    ASSERT_EQ(f.mesure->Vivantes(), (std::vector<bool>{true, false}));
-    ASSERT_EQ(f.mesure->Dernier(0).effectif, 2u);
+    ASSERT_TRUE(Attend([&f] { return !f.controleur->EnMarche() && f.controleur->Mesure() && f.controleur->Mesure()->NbGenerations() == 30; }));
+    ASSERT_EQ(f.controleur->Mesure()->Vivantes(), (std::vector<bool>{true, false}));
+    ASSERT_EQ(f.controleur->Mesure()->Dernier(0).effectif, 2u);
     struct Cas {
         int langue;
         const wchar_t* heterozygotie;
@@ -450,13 +451,13 @@ TEST_F(Vues, FixeesEtPerduesAuBordDuGraphiqueDesFrequences)
     // By the 100 line, as many populations as the summary counts fixed for each allele; by
     // the 0 line, as many as the distribution counts lost it at the last generation.
     Tgraphique& g = *f.graphFrequences;
-    const Bilan bilan = f.mesure->Etat();
+    const Bilan bilan = f.controleur->Mesure()->Etat();
     unsigned fixees = 0;
     unsigned perdues = 0;
     for (unsigned a = 0; a < 3; ++a) {
         Distribution d(a, 20);
         for (unsigned p = 0; p < kPopulations; ++p) {
-            d.Ajoute(f.mesure->Releves(p).back());
+            d.Ajoute(f.controleur->Mesure()->Releves(p).back());
         }
         EXPECT_EQ(g.CompteAuxBords(a).haut, bilan.fixations[a]) << a;
         EXPECT_EQ(g.CompteAuxBords(a).bas, d.perdues) << a;

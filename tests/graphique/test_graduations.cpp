@@ -14,6 +14,7 @@
 #include "ecran/harnais.h"
 #include "fenetre/identifiants.h"
 #include "fenetre/mainframe.h"
+#include "partage/controleur.h"
 #include "graphique/exporte.h"
 #include "graphique/tgraphique.h"
 #include "langue/dictionnaire.h"
@@ -291,7 +292,7 @@ TEST_F(Graduations, UneMesureContinueeEtendLAxeDesDeuxGraphes)
         Commande(idMesure);
         Commande(idContinue);
         Commande(idContinue);
-        ASSERT_EQ(f.mesure->NbGenerations(), 120u);
+        ASSERT_EQ(f.controleur->Mesure()->NbGenerations(), 120u);
         // The curves of theory as far: each allele's expected curve, and the heterozygosity
         // of drift alone.
         for (const Courbe& c : f.graphFrequences->Courbes()) {
