@@ -30,6 +30,8 @@
 #include "ecran/pagea4.h"
 #include "fenetre/identifiants.h"
 #include "fenetre/mainframe.h"
+#include "fenetre/vues.h"
+#include "fenetre/fichiers.h"
 #include "partage/controleur.h"
 #include "graphique/exporte.h"
 #include "graphique/impression.h"
@@ -264,15 +266,15 @@ int main(int argc, char** argv)
             f.Update();
         });
         chrono("  the printed page drawn", [&] {
-            GraphPrintout page("bench", f.graphFrequences, f.GrapheDuBas(), f.TexteSousLesGraphes());
+            GraphPrintout page("bench", f.graphFrequences, f.vues->GrapheDuBas(), f.fichiers->TexteSousLesGraphes());
             wxBitmap bitmap(827, 1169);
             wxMemoryDC dc(bitmap);
             ImprimeSurA4(page, dc);
         });
-        chrono("  the PNG picture made", [&] { ImageDesGraphiques(*f.graphFrequences, *f.GrapheDuBas(), f.TexteSousLesGraphes()); });
-        chrono("  the SVG picture made", [&] { SvgDesGraphiques(*f.graphFrequences, *f.GrapheDuBas(), f.TexteSousLesGraphes()); });
+        chrono("  the PNG picture made", [&] { ImageDesGraphiques(*f.graphFrequences, *f.vues->GrapheDuBas(), f.fichiers->TexteSousLesGraphes()); });
+        chrono("  the SVG picture made", [&] { SvgDesGraphiques(*f.graphFrequences, *f.vues->GrapheDuBas(), f.fichiers->TexteSousLesGraphes()); });
         const wxString donnees = wxFileName::CreateTempFileName("morvane-bench") + ".csv";
-        chrono("  the data exported", [&] { f.ExporteDonnees(donnees); });
+        chrono("  the data exported", [&] { f.fichiers->ExporteDonnees(donnees); });
         wxRemoveFile(donnees);
         wxRemoveFile(donnees + ".txt");
         rusage usage{};

@@ -22,8 +22,10 @@
 #include "modele/replicats.h"
 #include "partage/configuration.h"
 #include "reglages/reglages.h"
+#include "fichiers.h"
+#include "panneau.h"
 #include "rythmes.h"
-#include "vue.h"
+#include "vues.h"
 
 void MainFrame::OnPaint(wxPaintEvent&)
 {
@@ -90,10 +92,10 @@ void MainFrame::OnPrevisualisation(wxCommandEvent&)
     // A copy of the settings each time: what a print dialog changes is not kept.
     wxPrintDialogData donnees(*donneesImpression);
     donnees.EnablePageNumbers(false);
-    const TexteSousGraphes texte = TexteSousLesGraphes();
+    const TexteSousGraphes texte = fichiers->TexteSousLesGraphes();
     auto* apercu =
-        new ApercuEntier(new GraphPrintout(Traduit(L"Prévisualisation"), graphFrequences, GrapheDuBas(), texte),
-                         new GraphPrintout(Traduit(L"Impression"), graphFrequences, GrapheDuBas(), texte), &donnees);
+        new ApercuEntier(new GraphPrintout(Traduit(L"Prévisualisation"), graphFrequences, vues->GrapheDuBas(), texte),
+                         new GraphPrintout(Traduit(L"Impression"), graphFrequences, vues->GrapheDuBas(), texte), &donnees);
     if (!apercu->IsOk()) {
         delete apercu;
         wxMessageBox(TexteDe(L"L'aperçu n'a pas pu être préparé.\nL'imprimante est peut-être mal configurée ?"),
@@ -156,10 +158,7 @@ void MainFrame::OnCrochetClavier(wxKeyEvent& evenement)
     // reach the Pause command. The graphs have no use for it; the fields, lists and buttons
     // keep it.
     const wxWindow* focus = FindFocus();
-    bool sansUsage = focus == nullptr || focus == this || focus == graphFrequences;
-    for (const std::unique_ptr<Vue>& vue : vues) {
-        sansUsage = sansUsage || focus == &vue->LeGraphe();
-    }
+    const bool sansUsage = focus == nullptr || focus == this || focus == graphFrequences || vues->EstUnGraphe(focus);
     if (evenement.GetKeyCode() != WXK_SPACE || evenement.GetModifiers() != wxMOD_NONE || !sansUsage) {
         evenement.Skip();
         return;
@@ -244,7 +243,7 @@ void MainFrame::AccordeCommandes()
 void MainFrame::Deroule()
 {
     reglages->Verrouille(true);
-    texteEchap->Enable();
+    panneau->texteEchap->Enable();
     if (controleur->Mesure()->NbGenerations() == 0) {
         graphFrequences->EffacePoints();
         graphEffectif->EffacePoints();
@@ -264,7 +263,7 @@ void MainFrame::RunTermine()
 {
     EcritBilan();  // whether or not a paint relabels the window now
 
-    texteEchap->Disable();
+    panneau->texteEchap->Disable();
     reglages->Verrouille(false);
     aRetraduire = true;
     AccordeCommandes();

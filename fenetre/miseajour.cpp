@@ -17,8 +17,10 @@
 #include "legende.h"
 #include "mainframe.h"
 #include "partage/controleur.h"
+#include "panneau.h"
+#include "suivie.h"
 #include "tablecommandes.h"
-#include "vue.h"
+#include "vues.h"
 #include "modele/replicats.h"
 #include "messages.h"
 #include "modele/attendue.h"
@@ -63,7 +65,7 @@ void MainFrame::MiseAJour()
         Place();
     }
     AccordeAxeDesGenerations();
-    VueChoisie().AccordeGenerations(graphEffectif->axeX);
+    vues->AccordeGenerations();
     if (reglages != nullptr && reglages->IsShown()) {
         reglages->Refresh(true);
     }
@@ -121,8 +123,8 @@ void MainFrame::Relabelle()
     graphFrequences->NommeBords(TexteDe(L"fixé"), TexteDe(L"perdu"));
     graphEffectif->Refresh(true);
     graphFrequences->Refresh(true);
-    RelabelleVues();
-    RelabelleSuivie();
+    vues->Relabelle();
+    suivie->Relabelle();
     graphEffectif->SetFocus();
 
     const int langue = IndiceLangue();
@@ -151,10 +153,7 @@ void MainFrame::EcritValeurs()
 {
     const Configuration& c = Configuration::Instance();
     const Parametres& p = c.parametres;
-    valeurEffectifMini->SetLabel(TexteDuPanneau(Cle::Fondateurs, c));
-    valeurEffectifMaxi->SetLabel(TexteDuPanneau(Cle::Plafond, c));
-    valeurGenerations->SetLabel(TexteDuPanneau(Cle::Generations, c));
-    valeurFecondite->SetLabel(TexteDuPanneau(Cle::Fecondite, c));
+    panneau->EcritValeurs(c);
     graphEffectif->axeY.PasValide() = static_cast<int>(p.effectifMaxi / 10);
     graphEffectif->axeY.max = static_cast<int>(p.effectifMaxi);
     const wxString graduation = LegendeGraduation();
@@ -188,7 +187,7 @@ void MainFrame::SuitLesReglages()
     }
     reglagesAffiches = c;
     AccordeCourbesAttendues();
-    RemplitVue();
+    vues->Remplit();
     // The bottleneck on the headcount graph: its generations shaded, its cap across them.
     const std::optional<Goulot>& goulot = c.parametres.goulot;
     graphEffectif->FixeBande(goulot ? std::optional<Bande>(Bande{static_cast<int>(goulot->generation),
@@ -205,16 +204,14 @@ void MainFrame::AccordeAffichage()
         return;
     }
     ChoisitContraste(contraste);
-    jauge = Jauge::Remplace(jauge, contraste);
+    panneau->ChangeDeJauge(contraste);
     const std::vector<wxColour> palette = Palette();
     // The axes' shadow would blur black axes on white: it is drawn in their colour there.
     const wxColour ombre = palette[contraste ? kCouleurAxes : kCouleurOmbre];
     graphFrequences->Colore(palette[kCouleurFond], palette[kCouleurAxes], ombre);
-    for (const std::unique_ptr<Vue>& vue : vues) {
-        vue->LeGraphe().Colore(palette[kCouleurFond], palette[kCouleurAxes], ombre);
-    }
+    vues->Colore(palette[kCouleurFond], palette[kCouleurAxes], ombre);
     AccordeSeries();
-    RemplitVue();
+    vues->Remplit();
     aRetraduire = true;  // the headcount's curve takes its colour as it is relabelled
     Refresh(true);
 }
@@ -230,11 +227,10 @@ void MainFrame::OublieMesure()
         graphe->FixeNbPopulations(1);
         graphe->EffacePoints();
     }
-    RemplitVue();
-    texteGraine->Hide();
-    valeurGraine->Hide();
-    bilan = ResumeDuRun();
-    AfficheJauge(0);
+    vues->Remplit();
+    panneau->EcritGraine(std::nullopt);
+    panneau->EcritBilan(ResumeDuRun());
+    panneau->AfficheJauge(0);
     AccordeCommandes();
     Refresh(true);
 }
@@ -265,23 +261,32 @@ void MainFrame::MontreGenerationsDeLaMesure()
 void MainFrame::EcritGenerationsCalculees()
 {
     const Replicats* mesure = controleur->Mesure();
-    const wxString texte = wxString::Format("%06u", mesure ? mesure->NbGenerations() : 0u);
-    if (valeurGenerationsMesure->GetLabel() != texte) {
-        valeurGenerationsMesure->SetLabel(texte);
-    }
+    panneau->EcritGenerationsCalculees(mesure ? mesure->NbGenerations() : 0u);
 }
 
 void MainFrame::EcritGraine()
 {
-    valeurGraine->SetLabel(wxString::Format("%u", controleur->Mesure()->Graine()));
-    texteGraine->Show();
-    valeurGraine->Show();
+    panneau->EcritGraine(controleur->Mesure()->Graine());
 }
 
 void MainFrame::EcritBilan()
 {
-    // Written at the end of a run, and again in a new language; placed by PlaceBilan.
-    bilan = controleur->LeResume(EcritureDeLaFenetre());
+    // Written at the end of a run, and again in a new language; placed by the panel.
+    panneau->EcritBilan(controleur->LeResume(EcritureDeLaFenetre()));
+}
+
+bool MainFrame::AccordeSuivie()
+{
+    // One of the populations of the last run, or of the settings before any.
+    const Replicats* mesure = controleur->Mesure();
+    return suivie->Accorde(mesure ? mesure->NbPopulations() : Configuration::Instance().lot.nbPopulations);
+}
+
+void MainFrame::Place()
+{
+    PlaceProportionnelle(wxPoint(280, 50), wxSize(710, 550), this, graphFrequences);
+    PlaceProportionnelle(wxPoint(280, 610), wxSize(710, 380), this, graphEffectif);
+    panneau->Place(graphFrequences->GetRect().x);
 }
 
 void MainFrame::AccordeSeries()

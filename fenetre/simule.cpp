@@ -7,6 +7,8 @@
 
 #include "graphique/tgraphique.h"
 #include "mainframe.h"
+#include "panneau.h"
+#include "vues.h"
 #include "partage/controleur.h"
 #include "modele/replicats.h"
 #include "partage/configuration.h"
@@ -19,7 +21,7 @@ void MainFrame::Simule()
         AccordeAxeDesGenerations();
         // The curves of theory go on as far.
         AccordeCourbesAttendues();
-        RemplitVue();
+        vues->Remplit();
     } else {
         PrepareGraphiques();
     }
@@ -67,13 +69,13 @@ void MainFrame::GenerationEnregistree(std::uint32_t generation)
         DessineLesNouveautes();
         graphEffectif->Update();
         graphFrequences->Update();
-        GrapheDuBas()->Update();
+        vues->GrapheDuBas()->Update();
         affichageDuRun.dernier = Horloge::now();
     }
     // The gauge reads every 11 generations; when the last population dies out, it says so
     // at once.
     if (compteurJauge.TousLesN(10) || (aucuneVivante && !affichageDuRun.tiretAffiche)) {
-        AfficheJauge(aucuneVivante ? std::nullopt : std::optional<int>(controleur->Mesure()->PanmixieMoyenne()));
+        panneau->AfficheJauge(aucuneVivante ? std::nullopt : std::optional<int>(controleur->Mesure()->PanmixieMoyenne()));
         affichageDuRun.tiretAffiche = aucuneVivante;
         affichageDuRun.jaugeChangee = true;
     }
@@ -104,7 +106,7 @@ bool MainFrame::AttendSonTour()
             DessineLesNouveautes();
             graphEffectif->Update();
             graphFrequences->Update();
-            GrapheDuBas()->Update();
+            vues->GrapheDuBas()->Update();
             montre = true;
         }
         wxTheApp->Yield(true);
@@ -154,7 +156,7 @@ void MainFrame::PrepareGraphiques()
     }
     reglagesAffiches = Configuration::Instance();
     AccordeCourbesAttendues();
-    RemplitVue();
+    vues->Remplit();
 }
 
 bool MainFrame::TraceGeneration(int generation)
@@ -191,6 +193,6 @@ bool MainFrame::TraceGeneration(int generation)
     const std::vector<bool> vivantes = mesure.Vivantes();
     graphFrequences->FixeVivantes(vivantes);
     graphEffectif->FixeVivantes(vivantes);
-    SuitLaVue(generation);
+    vues->Suit(generation);
     return std::any_of(vivantes.begin(), vivantes.end(), [](bool v) { return v; });
 }

@@ -5,6 +5,7 @@
 
 #include <wx/filedlg.h>
 #include <wx/filename.h>
+#include <wx/frame.h>
 #include <wx/msgdlg.h>
 
 #include "partage/commande.h"
@@ -13,12 +14,13 @@
 #include "graphique/tgraphique.h"
 #include "langue/dictionnaire.h"
 #include "langue/texte.h"
+#include "fichiers.h"
 #include "legende.h"
-#include "mainframe.h"
 #include "partage/controleur.h"
 #include "modele/replicats.h"
 #include "messages.h"
 #include "pressepapiers.h"
+#include "vues.h"
 
 namespace {
 
@@ -77,19 +79,19 @@ std::string NoteDuRunner(const Replicats& mesure, const std::string& nomDuFichie
 
 }  // namespace
 
-wxString MainFrame::LegendeActuelle() const
+wxString CommandesDesFichiers::LegendeActuelle() const
 {
-    if (const Replicats* mesure = controleur->Mesure()) {
+    if (const Replicats* mesure = controleur.Mesure()) {
         return LegendeDesGraphiques(ConfigurationDuRun(*mesure), mesure->Graine());
     }
     return LegendeDesGraphiques(Configuration::Instance(), std::nullopt);
 }
 
-TexteSousGraphes MainFrame::TexteSousLesGraphes() const
+TexteSousGraphes CommandesDesFichiers::TexteSousLesGraphes() const
 {
     // The summary is written at a run's end only, and in the language of the moment.
     const std::vector<std::vector<std::wstring>> paragraphes =
-        controleur->ParagraphesDuResume(EcritureDeLaFenetre());
+        controleur.ParagraphesDuResume(EcritureDeLaFenetre());
     if (paragraphes.empty()) {
         return TexteSousGraphes(LegendeActuelle());
     }
@@ -100,15 +102,15 @@ TexteSousGraphes MainFrame::TexteSousLesGraphes() const
     return TexteSousGraphes(LegendeActuelle(), textes);
 }
 
-void MainFrame::OnExporteDonnees(wxCommandEvent&)
+void CommandesDesFichiers::OnExporteDonnees()
 {
     const wxString titre = TitreDialogue(L"Exporter les données…");
-    const Replicats* mesure = controleur->Mesure();
+    const Replicats* mesure = controleur.Mesure();
     if (!mesure || mesure->NbGenerations() == 0) {
-        wxMessageBox(TexteDe(L"Aucune mesure à exporter"), titre, wxOK, this);
+        wxMessageBox(TexteDe(L"Aucune mesure à exporter"), titre, wxOK, fenetre);
         return;
     }
-    wxFileDialog dialogue(this, titre, wxEmptyString, wxString::Format("morvane-seed-%u.csv", mesure->Graine()),
+    wxFileDialog dialogue(fenetre, titre, wxEmptyString, wxString::Format("morvane-seed-%u.csv", mesure->Graine()),
                           "CSV (*.csv)|*.csv", wxFD_SAVE);
     if (dialogue.ShowModal() != wxID_OK) {
         return;
@@ -116,19 +118,19 @@ void MainFrame::OnExporteDonnees(wxCommandEvent&)
     // The name with its extension, before anything is asked: the files that would be
     // replaced are those of that name, the note among them.
     const wxString chemin = AvecExtension(dialogue.GetPath(), "csv");
-    if (RemplacementAccepte(this, titre, {chemin, CheminDeLaNote(chemin)})) {
+    if (RemplacementAccepte(fenetre, titre, {chemin, CheminDeLaNote(chemin)})) {
         ExporteDonnees(chemin);
     }
 }
 
-bool MainFrame::ExporteDonnees(const wxString& chemin)
+bool CommandesDesFichiers::ExporteDonnees(const wxString& chemin)
 {
     // The same bytes as morvane-sim writes for these settings and seeds; the note beside
     // them, named after them, gives the command. Both are written, or neither.
     // The data go to the disk population by population: a thousand populations of ten
     // thousand generations are never held whole in memory.
     const std::string nom(wxFileName(chemin).GetFullName().fn_str());
-    const Replicats& r = *controleur->Mesure();
+    const Replicats& r = *controleur.Mesure();
     unsigned suivante = 0;
     const auto population = [&r, &suivante](std::string& morceau) {
         morceau.clear();
@@ -138,40 +140,40 @@ bool MainFrame::ExporteDonnees(const wxString& chemin)
         AjouteLignesCsv(morceau, r, suivante++, Precision::QuatreDecimales);
         return true;
     };
-    return EcritOuSignale(this,
-                          {{CheminDeLaNote(chemin), NoteDuRunner(r, nom, controleur->Etat() != EtatDuRun::Repos), nullptr},
+    return EcritOuSignale(fenetre,
+                          {{CheminDeLaNote(chemin), NoteDuRunner(r, nom, controleur.Etat() != EtatDuRun::Repos), nullptr},
                            {chemin, EnTeteCsv(r.ParametresDuRun().nbAlleles), population}},
                           L"Les données n'ont pas été exportées, ce fichier n'a pas pu être écrit :\n{file}");
 }
 
-void MainFrame::OnEnregistreImage(wxCommandEvent&)
+void CommandesDesFichiers::OnEnregistreImage()
 {
     const wxString titre = TitreDialogue(L"Enregistrer l'image…");
-    const Replicats* mesure = controleur->Mesure();
+    const Replicats* mesure = controleur.Mesure();
     const wxString nom = mesure ? wxString::Format("morvane-seed-%u.png", mesure->Graine()) : wxString("morvane.png");
-    wxFileDialog dialogue(this, titre, wxEmptyString, nom, "PNG (*.png)|*.png|SVG (*.svg)|*.svg", wxFD_SAVE);
+    wxFileDialog dialogue(fenetre, titre, wxEmptyString, nom, "PNG (*.png)|*.png|SVG (*.svg)|*.svg", wxFD_SAVE);
     if (dialogue.ShowModal() != wxID_OK) {
         return;
     }
     const wxString chemin = CheminDImage(dialogue.GetPath(), dialogue.GetFilterIndex());
-    if (RemplacementAccepte(this, titre, {chemin})) {
+    if (RemplacementAccepte(fenetre, titre, {chemin})) {
         EnregistreImage(chemin);
     }
 }
 
-bool MainFrame::EnregistreImage(const wxString& chemin)
+bool CommandesDesFichiers::EnregistreImage(const wxString& chemin)
 {
     const TexteSousGraphes texte = TexteSousLesGraphes();
     wxString raison;
     const std::string image = wxFileName(chemin).GetExt().Lower() == "svg"
-                                  ? SvgDesGraphiques(*graphFrequences, *GrapheDuBas(), texte, &raison)
-                                  : PngDesGraphiques(*graphFrequences, *GrapheDuBas(), texte, &raison);
+                                  ? SvgDesGraphiques(frequences, *vues.GrapheDuBas(), texte, &raison)
+                                  : PngDesGraphiques(frequences, *vues.GrapheDuBas(), texte, &raison);
     const wchar_t* echec = L"Impossible d'écrire ce fichier :\n{file}";
     if (image.empty()) {
-        Signale(this, MessageDEchec(echec, chemin, TexteDe(L"L'image n'a pas pu être produite.") + "\n" + raison));
+        Signale(fenetre, MessageDEchec(echec, chemin, TexteDe(L"L'image n'a pas pu être produite.") + "\n" + raison));
         return false;
     }
-    return EcritOuSignale(this, {{chemin, image}}, echec);
+    return EcritOuSignale(fenetre, {{chemin, image}}, echec);
 }
 
 wxString CheminDImage(const wxString& chemin, int filtre)
@@ -198,10 +200,10 @@ wxString CheminDeLaNote(const wxString& donnees)
     return note.GetFullPath();
 }
 
-void MainFrame::OnCopieImage(wxCommandEvent&)
+void CommandesDesFichiers::OnCopieImage()
 {
     wxString raison;
-    if (!CopieDansLePressePapiers(ImageDesGraphiques(*graphFrequences, *GrapheDuBas(), TexteSousLesGraphes()), raison)) {
-        Signale(this, raison);
+    if (!CopieDansLePressePapiers(ImageDesGraphiques(frequences, *vues.GrapheDuBas(), TexteSousLesGraphes()), raison)) {
+        Signale(fenetre, raison);
     }
 }

@@ -14,6 +14,7 @@
 #include "ecran/harnais.h"
 #include "fenetre/identifiants.h"
 #include "fenetre/mainframe.h"
+#include "fenetre/panneau.h"
 #include "partage/controleur.h"
 #include "graphique/tgraphique.h"
 #include "langue/dictionnaire.h"
@@ -44,12 +45,12 @@ protected:
             f.aRetraduire = true;
             f.MiseAJour();
             Commande(idMesure);
-            ASSERT_TRUE(Attend([this] { return !f.controleur->EnMarche() && !f.bilan.lignes.empty(); }, 60000));
+            ASSERT_TRUE(Attend([this] { return !f.controleur->EnMarche() && !f.panneau->bilan.lignes.empty(); }, 60000));
             f.Refresh(true);
             LaisseAuRepos(20, 300);
-            EXPECT_EQ(f.valeurGraine->GetLabel(), graine);
-            EXPECT_TRUE(f.valeurGraine->IsShown());
-            EXPECT_TRUE(f.texteBilan->IsShown());
+            EXPECT_EQ(f.panneau->valeurGraine->GetLabel(), graine);
+            EXPECT_TRUE(f.panneau->valeurGraine->IsShown());
+            EXPECT_TRUE(f.panneau->texteBilan->IsShown());
             const std::string fichier = "livre-" + nom + "_" + suffixes[langue];
             if (!fenetre) {
                 wxBitmap graphe(440, 216);

@@ -27,6 +27,8 @@
 #include "lecturex.h"
 #include "app/projetdebaseapp.h"
 #include "fenetre/mainframe.h"
+#include "fenetre/vues.h"
+#include "fenetre/suivie.h"
 #include "graphique/tgraphique.h"
 #include "langue/dictionnaire.h"
 #include "modele/parametres.h"
@@ -199,9 +201,9 @@ void Retablit()
     f.reglages->Recharge();
     f.graphFrequences->EffacePoints();
     f.graphEffectif->EffacePoints();
-    f.ChoisitVue(0);
+    f.vues->ChoisitVue(0);
     f.echelleFrequences = 0;
-    f.choixSuivie->SetValue(0);
+    f.suivie->choixSuivie->SetValue(0);
     f.aRetraduire = true;
     f.parametresModifies = true;
     f.Refresh(true);

@@ -19,7 +19,11 @@
 #include "fenetre/exercices.h"
 #include "cadre/cadre.h"
 #include "fenetre/identifiants.h"
+#include "fenetre/jauge.h"
 #include "fenetre/mainframe.h"
+#include "fenetre/vues.h"
+#include "fenetre/suivie.h"
+#include "fenetre/panneau.h"
 #include "partage/controleur.h"
 #include "fenetre/menus.h"
 #include "fenetre/pressepapiers.h"
@@ -80,15 +84,15 @@ TEST_F(Fenetre, PremierAffichageEnFrancais)
     EXPECT_EQ(Bulle(idQuitter), "Quitter");
     EXPECT_EQ(Bulle(idCastellano), wxString(L"español"));
 
-    EXPECT_EQ(f.valeurEffectifMini->GetLabel(), "000300");
-    EXPECT_EQ(f.valeurEffectifMaxi->GetLabel(), "002000");
-    EXPECT_EQ(f.valeurGenerations->GetLabel(), "000100");
-    EXPECT_EQ(f.valeurFecondite->GetLabel(), "2.10");
-    EXPECT_EQ(f.texteEffectifMini->GetLabel(), "Effectif Mini");
-    EXPECT_FALSE(f.texteEchap->IsEnabled());
-    EXPECT_EQ(f.jauge->GetRange(), 100);
-    EXPECT_GE(f.jauge->GetSize().y, 10);  // reads as a bar
-    EXPECT_EQ(f.valeurJauge->GetLabel(), "0");
+    EXPECT_EQ(f.panneau->valeurEffectifMini->GetLabel(), "000300");
+    EXPECT_EQ(f.panneau->valeurEffectifMaxi->GetLabel(), "002000");
+    EXPECT_EQ(f.panneau->valeurGenerations->GetLabel(), "000100");
+    EXPECT_EQ(f.panneau->valeurFecondite->GetLabel(), "2.10");
+    EXPECT_EQ(f.panneau->texteEffectifMini->GetLabel(), "Effectif Mini");
+    EXPECT_FALSE(f.panneau->texteEchap->IsEnabled());
+    EXPECT_EQ(f.panneau->jauge->GetRange(), 100);
+    EXPECT_GE(f.panneau->jauge->GetSize().y, 10);  // reads as a bar
+    EXPECT_EQ(f.panneau->valeurJauge->GetLabel(), "0");
 
     const auto& series = f.graphFrequences->Courbes();
     ASSERT_EQ(series.size(), 2u);
@@ -126,16 +130,16 @@ TEST_F(Fenetre, EnAnglaisPuisEnEspagnol)
     EXPECT_FALSE(Enfonce(idFrancais));
     EXPECT_EQ(Bulle(idQuitter), "Exit");
     EXPECT_EQ(Bulle(idFrancais), wxString(L"Français"));
-    EXPECT_EQ(f.texteEffectifMini->GetLabel(), "Min headcount");
-    EXPECT_EQ(f.textePanmixie->GetLabel(), "<-- panmixy -->");
-    EXPECT_EQ(f.texteEchap->GetLabel(), "Esc to stop");
+    EXPECT_EQ(f.panneau->texteEffectifMini->GetLabel(), "Min headcount");
+    EXPECT_EQ(f.panneau->textePanmixie->GetLabel(), "<-- panmixy -->");
+    EXPECT_EQ(f.panneau->texteEchap->GetLabel(), "Esc to stop");
     EXPECT_EQ(f.graphFrequences->GetHelpText(), "Incidences graphs");
     EXPECT_EQ(f.graphFrequences->GetToolTip(), nullptr);  // the pointer's readout instead
     EXPECT_EQ(f.graphFrequences->Courbes()[0].nom, "Allele 1");
     EXPECT_EQ(f.graphEffectif->Courbes()[0].nom, "Headcount");
     EXPECT_EQ(f.graphFrequences->axeY.nom, "Incidence");
     EXPECT_EQ(f.graphEffectif->axeX.unite, " per graduation");
-    EXPECT_EQ(f.valeurEffectifMini->GetLabel(), "000300");
+    EXPECT_EQ(f.panneau->valeurEffectifMini->GetLabel(), "000300");
     EXPECT_EQ(f.graphEffectif->Courbes()[0].points.size(), 1u);
 
     Langue(2);
@@ -156,17 +160,17 @@ TEST_F(Fenetre, EnfantsPlacesParMilliemes)
         int x, y, l, h;
     };
     for (const Cas& c : {Cas{f.graphFrequences, 280, 50, 710, 550}, Cas{f.graphEffectif, 280, 610, 710, 380},
-                         Cas{f.texteEchap, 10, 600, 200, 50}, Cas{f.valeurFecondite, 160, 500, 100, 50}}) {
+                         Cas{f.panneau->texteEchap, 10, 600, 200, 50}, Cas{f.panneau->valeurFecondite, 160, 500, 100, 50}}) {
         EXPECT_EQ(c.enfant->GetPosition(), wxPoint(c.x * client.x / 1000, c.y * client.y / 1000));
         EXPECT_EQ(c.enfant->GetSize(), wxSize(static_cast<int>(client.x / 1000.0f * c.l),
                                               static_cast<int>(client.y / 1000.0f * c.h)));
     }
     // The gauge's row holds the gauge and its number, which ends where the row does.
     const wxRect rangee = RectangleProportionnel(5, 50, 275, 20, &f);
-    EXPECT_EQ(f.jauge->GetPosition(), rangee.GetPosition());
-    EXPECT_EQ(f.jauge->GetSize().y, rangee.height);
-    EXPECT_LT(f.jauge->GetRect().GetRight(), f.valeurJauge->GetRect().GetLeft());
-    EXPECT_EQ(f.valeurJauge->GetRect().GetRight(), rangee.GetRight());
+    EXPECT_EQ(f.panneau->jauge->GetPosition(), rangee.GetPosition());
+    EXPECT_EQ(f.panneau->jauge->GetSize().y, rangee.height);
+    EXPECT_LT(f.panneau->jauge->GetRect().GetRight(), f.panneau->valeurJauge->GetRect().GetLeft());
+    EXPECT_EQ(f.panneau->valeurJauge->GetRect().GetRight(), rangee.GetRight());
     f.SetSize(RectangleFenetres());
     f.SetSize(100, 100);
     EXPECT_GE(f.GetSize().x, 300);  // the minimum size holds
@@ -181,17 +185,17 @@ TEST_F(Fenetre, LeNombreDeLaJaugeEntierACoteDuGraphique)
     for (const wxSize taille : {RectangleFenetres().GetSize(), wxSize(1200, 900), wxSize(300, 200)}) {
         f.SetSize(taille);
         for (const wchar_t* nombre : {L"100", L"99", L"90", L"\u2013"}) {
-            f.valeurJauge->SetLabel(nombre);
+            f.panneau->valeurJauge->SetLabel(nombre);
             f.MiseAJour();
-            const wxRect place = f.valeurJauge->GetRect();
-            const wxSize texte = f.valeurJauge->GetTextExtent(nombre);
+            const wxRect place = f.panneau->valeurJauge->GetRect();
+            const wxSize texte = f.panneau->valeurJauge->GetTextExtent(nombre);
             EXPECT_GE(place.width, texte.x + 2) << nombre << " at " << taille.x;
             EXPECT_GE(place.height, texte.y) << nombre << " at " << taille.x;
             EXPECT_LT(place.GetRight(), f.graphFrequences->GetRect().GetLeft()) << taille.x;
         }
     }
     f.SetSize(RectangleFenetres());
-    f.valeurJauge->SetLabel("0");
+    f.panneau->valeurJauge->SetLabel("0");
     f.MiseAJour();
 }
 
@@ -221,8 +225,8 @@ TEST_F(Fenetre, ParametresModifiesEtNombreDAlleles)
     EXPECT_EQ(series[2].couleur, wxColour(0, 128, 0));
     EXPECT_TRUE(series[0].points.empty());
     EXPECT_TRUE(f.graphEffectif->Courbes()[0].points.empty());
-    EXPECT_EQ(f.valeurEffectifMaxi->GetLabel(), "000050");
-    EXPECT_EQ(f.valeurGenerations->GetLabel(), "000250");
+    EXPECT_EQ(f.panneau->valeurEffectifMaxi->GetLabel(), "000050");
+    EXPECT_EQ(f.panneau->valeurGenerations->GetLabel(), "000250");
     EXPECT_EQ(f.graphEffectif->axeY.pas, 5);
     EXPECT_EQ(f.graphEffectif->axeY.PasValide(), 10);
     EXPECT_EQ(f.graphEffectif->axeX.max, 250);
@@ -231,7 +235,7 @@ TEST_F(Fenetre, ParametresModifiesEtNombreDAlleles)
     p.nbGenerations = 40;
     f.MiseAJour();
     EXPECT_EQ(f.graphFrequences->axeX.max, 40);
-    EXPECT_EQ(f.valeurGenerations->GetLabel(), "000250");
+    EXPECT_EQ(f.panneau->valeurGenerations->GetLabel(), "000250");
 }
 
 TEST_F(Fenetre, MenusSoulignesEtRaccourcisDansLesTroisLangues)
@@ -276,7 +280,7 @@ namespace {
 // The colour on screen of the gauge's middle row, at this fraction of its width.
 wxColour PointDeLaJauge(const MainFrame& f, double fraction)
 {
-    const wxImage image = EcranDe(f.jauge);
+    const wxImage image = EcranDe(f.panneau->jauge);
     if (!image.IsOk()) {
         return wxColour();
     }
@@ -314,7 +318,7 @@ TEST_F(Fenetre, ContrasteEleveDepuisLeMenuSansToucherALaMesure)
     EXPECT_TRUE(Coche(idContraste));
     // White background, black axes, the curves in the high-contrast palette: on every graph.
     std::vector<const Graphe*> graphes = {f.graphFrequences};
-    for (const std::unique_ptr<Vue>& vue : f.vues) {
+    for (const std::unique_ptr<Vue>& vue : f.vues->vues) {
         graphes.push_back(&vue->LeGraphe());
     }
     ASSERT_EQ(graphes[1], f.graphEffectif);
@@ -335,8 +339,8 @@ TEST_F(Fenetre, ContrasteEleveDepuisLeMenuSansToucherALaMesure)
     LaisseAuRepos(40, 400);
     CaptureEcran(&f, "contraste-eleve");
     // The gauge too: a black bar in a white trough.
-    ASSERT_GT(f.jauge->GetValue(), 20);
-    ASSERT_LT(f.jauge->GetValue(), 80);
+    ASSERT_GT(f.panneau->jauge->GetValue(), 20);
+    ASSERT_LT(f.panneau->jauge->GetValue(), 80);
     EXPECT_TRUE(Attend([this] { return PointDeLaJauge(f, 0.1) == wxColour(0, 0, 0); }));
     EXPECT_EQ(PointDeLaJauge(f, 0.9), wxColour(255, 255, 255));
     // The picture saved follows the display: white where the normal one is silver.
@@ -464,7 +468,7 @@ TEST_F(Fenetre, LePanneauGranditAvecLaFenetre)
                                          std::pair{defaut.GetSize(), 8}}) {
         f.SetSize(taille);
         f.MiseAJour();
-        for (const wxStaticText* t : {f.texteEffectifMini, f.valeurEffectifMini, f.texteBilan, f.texteForces, f.valeurGraine}) {
+        for (const wxStaticText* t : {f.panneau->texteEffectifMini, f.panneau->valeurEffectifMini, f.panneau->texteBilan, f.panneau->texteForces, f.panneau->valeurGraine}) {
             EXPECT_EQ(t->GetFont().GetPointSize(), points) << taille.x << " x " << taille.y;
         }
     }
@@ -508,25 +512,25 @@ TEST_F(Fenetre, PopulationSuivieDansLeChampOuParUnClic)
     Configuration& config = Configuration::Instance();
     Parametres& p = config.parametres;
     // One population: nothing to pick out.
-    EXPECT_FALSE(f.choixSuivie->IsShown());
+    EXPECT_FALSE(f.suivie->choixSuivie->IsShown());
     config.lot.nbPopulations = 8;
     p.nbGenerations = 30;
     config.lot.graine = 5;
     f.parametresModifies = true;
     f.MiseAJour();
-    ASSERT_TRUE(f.choixSuivie->IsShown());
-    EXPECT_EQ(f.choixSuivie->GetValue(), 0);
-    EXPECT_EQ(f.choixSuivie->GetMax(), 8);
+    ASSERT_TRUE(f.suivie->choixSuivie->IsShown());
+    EXPECT_EQ(f.suivie->choixSuivie->GetValue(), 0);
+    EXPECT_EQ(f.suivie->choixSuivie->GetMax(), 8);
     Commande(idMesure);
     ASSERT_TRUE(Attend([this] { return !f.controleur->EnMarche() && f.controleur->Mesure() && f.controleur->Mesure()->NbGenerations() == 30; }, 60000));
     const std::vector<Courbe> avant = f.graphFrequences->Courbes();
     const wxImage sansSuivie = ImageDesGraphiques(*f.graphFrequences, *f.graphEffectif, wxEmptyString).ConvertToImage();
 
     // Typed in the field: both graphs draw it over the others, in pictures too.
-    f.choixSuivie->SetValue(3);
-    wxSpinEvent choix(wxEVT_SPINCTRL, f.choixSuivie->GetId());
-    choix.SetEventObject(f.choixSuivie);
-    f.choixSuivie->GetEventHandler()->ProcessEvent(choix);
+    f.suivie->choixSuivie->SetValue(3);
+    wxSpinEvent choix(wxEVT_SPINCTRL, f.suivie->choixSuivie->GetId());
+    choix.SetEventObject(f.suivie->choixSuivie);
+    f.suivie->choixSuivie->GetEventHandler()->ProcessEvent(choix);
     for (const Tgraphique* g : {f.graphFrequences, f.graphEffectif}) {
         EXPECT_EQ(g->PopulationChoisie(), std::optional<unsigned>(2u));
     }
@@ -565,7 +569,7 @@ TEST_F(Fenetre, PopulationSuivieDansLeChampOuParUnClic)
             clic.SetPosition(pixel(k, 0, generation));
             clic.SetEventObject(&g);
             g.GetEventHandler()->ProcessEvent(clic);
-            EXPECT_EQ(f.choixSuivie->GetValue(), static_cast<int>(k) + 1) << generation;
+            EXPECT_EQ(f.suivie->choixSuivie->GetValue(), static_cast<int>(k) + 1) << generation;
             EXPECT_EQ(f.graphEffectif->PopulationChoisie(), std::optional<unsigned>(k));
             ++clics;
             break;
@@ -587,11 +591,11 @@ TEST_F(Fenetre, PopulationSuivieDansLeChampOuParUnClic)
             Langue(langue);
             f.Refresh(true);
             f.Update();
-            EXPECT_EQ(f.texteSuivie->GetLabel(), wxString(noms[langue]));
-            EXPECT_TRUE(f.choixSuivie->IsShown() || taille != wxSize(1024, 768));
-            EXPECT_EQ(f.texteSuivie->IsShown(), f.choixSuivie->IsShown());
-            EXPECT_TRUE(!f.texteSuivie->IsShown() || f.texteSuivie->GetRect().width >= f.texteSuivie->GetBestSize().x) << "cut";
-            const wxWindow* panneau[] = {f.texteSuivie, f.choixSuivie, f.choixVue, f.texteBilan, f.valeurGraine, f.texteEchap};
+            EXPECT_EQ(f.suivie->texteSuivie->GetLabel(), wxString(noms[langue]));
+            EXPECT_TRUE(f.suivie->choixSuivie->IsShown() || taille != wxSize(1024, 768));
+            EXPECT_EQ(f.suivie->texteSuivie->IsShown(), f.suivie->choixSuivie->IsShown());
+            EXPECT_TRUE(!f.suivie->texteSuivie->IsShown() || f.suivie->texteSuivie->GetRect().width >= f.suivie->texteSuivie->GetBestSize().x) << "cut";
+            const wxWindow* panneau[] = {f.suivie->texteSuivie, f.suivie->choixSuivie, f.vues->choixVue, f.panneau->texteBilan, f.panneau->valeurGraine, f.panneau->texteEchap};
             for (const wxWindow* a : panneau) {
                 EXPECT_TRUE(!a->IsShown() || a->GetRect().GetRight() < f.graphFrequences->GetRect().GetLeft()) << a->GetName();
                 for (const wxWindow* b : panneau) {
@@ -611,21 +615,21 @@ TEST_F(Fenetre, PopulationSuivieDansLeChampOuParUnClic)
     ailleurs.SetPosition(wxPoint(2, 2));
     ailleurs.SetEventObject(&g);
     g.GetEventHandler()->ProcessEvent(ailleurs);
-    EXPECT_EQ(f.choixSuivie->GetValue(), 0);
+    EXPECT_EQ(f.suivie->choixSuivie->GetValue(), 0);
     EXPECT_EQ(g.PopulationChoisie(), std::nullopt);
     // Fewer populations than the one followed: none; one alone: no field.
-    f.choixSuivie->SetValue(8);
-    f.choixSuivie->GetEventHandler()->ProcessEvent(choix);
+    f.suivie->choixSuivie->SetValue(8);
+    f.suivie->choixSuivie->GetEventHandler()->ProcessEvent(choix);
     config.lot.nbPopulations = 4;
     f.parametresModifies = true;
     f.MiseAJour();
-    EXPECT_EQ(f.choixSuivie->GetMax(), 4);
-    EXPECT_EQ(f.choixSuivie->GetValue(), 0);
+    EXPECT_EQ(f.suivie->choixSuivie->GetMax(), 4);
+    EXPECT_EQ(f.suivie->choixSuivie->GetValue(), 0);
     EXPECT_EQ(g.PopulationChoisie(), std::nullopt);
     config.lot.nbPopulations = 1;
     f.parametresModifies = true;
     f.MiseAJour();
-    EXPECT_FALSE(f.choixSuivie->IsShown());
+    EXPECT_FALSE(f.suivie->choixSuivie->IsShown());
 }
 
 TEST_F(Fenetre, MenusDansLOrdreAvecQuitterEnDernier)

@@ -22,7 +22,10 @@
 #include "ecran/harnais.h"
 #include "fenetre/identifiants.h"
 #include "partage/bilan.h"
+#include "fenetre/jauge.h"
 #include "fenetre/mainframe.h"
+#include "fenetre/panneau.h"
+#include "fenetre/fichiers.h"
 #include "langue/texte.h"
 #include "fenetre/legende.h"
 #include "partage/controleur.h"
@@ -56,7 +59,7 @@ protected:
         const auto& points = f.graphEffectif->Courbes()[0].points;
         if (f.controleur->EnMarche() && !points.empty() && points.rbegin()->first != derniere) {
             derniere = points.rbegin()->first;
-            jauges.push_back(f.jauge->GetValue());
+            jauges.push_back(f.panneau->jauge->GetValue());
             if (derniere == generationAction && action) {
                 action();
             }
@@ -83,7 +86,7 @@ protected:
         EXPECT_TRUE(f.GetMenuBar()->IsChecked(idArret));
         EXPECT_TRUE(f.GetToolBar()->GetToolState(idArret));
         EXPECT_FALSE(f.GetToolBar()->GetToolState(idMesure));
-        EXPECT_FALSE(f.texteEchap->IsEnabled());
+        EXPECT_FALSE(f.panneau->texteEchap->IsEnabled());
         EXPECT_TRUE(f.reglages->curseurFecondite->IsEnabled());
         EXPECT_TRUE(f.reglages->champGraine.saisie->IsEnabled());
     }
@@ -129,7 +132,7 @@ std::vector<int> JaugesAttendues(const std::vector<Generation>& attendus, const 
 TEST_F(Mesure, UnRunAvecLesValeursParDefautPuisUnSecond)
 {
     f.compteurJauge.compteur = 0;  // as after start-up
-    f.jauge->SetValue(0);
+    f.panneau->jauge->SetValue(0);
     struct Run {
         const char* nom;
         std::vector<int> generationsDeLaJauge;
@@ -146,7 +149,7 @@ TEST_F(Mesure, UnRunAvecLesValeursParDefautPuisUnSecond)
     for (const Run& run : runs) {
         SCOPED_TRACE(run.nom);
         const auto attendus = Attendus(graine);
-        const std::vector<int> attendues = JaugesAttendues(attendus, run.generationsDeLaJauge, f.jauge->GetValue());
+        const std::vector<int> attendues = JaugesAttendues(attendus, run.generationsDeLaJauge, f.panneau->jauge->GetValue());
         Lance();
         VerifiePoints(attendus, 100);
         VerifieRepos();
@@ -155,8 +158,8 @@ TEST_F(Mesure, UnRunAvecLesValeursParDefautPuisUnSecond)
         for (std::size_t g = 1; g < 100; ++g) {
             EXPECT_EQ(jauges[g], attendues[g - 1]) << "generation " << g;
         }
-        EXPECT_EQ(f.jauge->GetValue(), attendues[99]);
-        EXPECT_EQ(f.valeurJauge->GetLabel(), wxString::Format("%d", attendues[99]));
+        EXPECT_EQ(f.panneau->jauge->GetValue(), attendues[99]);
+        EXPECT_EQ(f.panneau->valeurJauge->GetLabel(), wxString::Format("%d", attendues[99]));
     }
 }
 
@@ -210,7 +213,7 @@ TEST_F(Mesure, PendantUnRunLEtatEstCeluiDUneMesure)
         EXPECT_TRUE(f.controleur->EnMarche());
         EXPECT_TRUE(f.GetMenuBar()->IsChecked(idMesure));
         EXPECT_TRUE(f.GetToolBar()->GetToolState(idMesure));
-        EXPECT_TRUE(f.texteEchap->IsEnabled());
+        EXPECT_TRUE(f.panneau->texteEchap->IsEnabled());
         // The settings take no input; their window takes keys (Escape).
         EXPECT_FALSE(f.reglages->curseurFecondite->IsEnabled());
         EXPECT_FALSE(f.reglages->champGraine.saisie->IsEnabled());
@@ -274,8 +277,8 @@ TEST_F(Mesure, UneExtinctionFinitLesCourbesOuLaPopulationMeurt)
     float valeur = 0.0f;
     EXPECT_FALSE(f.graphFrequences->ValeurLegende(0, valeur));
     EXPECT_FALSE(f.graphEffectif->ValeurLegende(0, valeur));
-    EXPECT_EQ(f.jauge->GetValue(), 0);
-    EXPECT_EQ(f.valeurJauge->GetLabel(), wxString(L"\u2013"));
+    EXPECT_EQ(f.panneau->jauge->GetValue(), 0);
+    EXPECT_EQ(f.panneau->valeurJauge->GetLabel(), wxString(L"\u2013"));
 }
 
 TEST_F(Mesure, LaCourbeAttendueSuitChaqueReglage)
@@ -319,8 +322,8 @@ TEST_F(Mesure, UnReglageChangeEffaceLaDerniereMesure)
     Lance();
     ASSERT_EQ(NbPoints(f.graphFrequences), 40u);
     ASSERT_TRUE(f.controleur->Mesure());
-    EXPECT_TRUE(f.valeurGraine->IsShown());
-    EXPECT_FALSE(f.bilan.lignes.empty());
+    EXPECT_TRUE(f.panneau->valeurGraine->IsShown());
+    EXPECT_FALSE(f.panneau->bilan.lignes.empty());
     // Only drawn: the expected curve comes and the run stays.
     config.affichage.courbeAttendue = true;
     f.SignaleModification();
@@ -337,9 +340,9 @@ TEST_F(Mesure, UnReglageChangeEffaceLaDerniereMesure)
     EXPECT_EQ(f.graphFrequences->Courbes()[0].attendue.size(), 20u);
     EXPECT_EQ(f.graphFrequences->axeX.max, 20);
     EXPECT_FALSE(f.controleur->Mesure());
-    EXPECT_FALSE(f.valeurGraine->IsShown());
-    EXPECT_TRUE(f.bilan.lignes.empty());
-    EXPECT_EQ(f.valeurJauge->GetLabel(), "0");
+    EXPECT_FALSE(f.panneau->valeurGraine->IsShown());
+    EXPECT_TRUE(f.panneau->bilan.lignes.empty());
+    EXPECT_EQ(f.panneau->valeurJauge->GetLabel(), "0");
 }
 
 TEST_F(Mesure, ArretAuReposNeFaitQueRafraichir)
@@ -354,7 +357,7 @@ TEST_F(Mesure, ArretAuReposNeFaitQueRafraichir)
     EXPECT_FALSE(f.aRetraduire);  // refreshed at once
     EXPECT_EQ(NbPoints(f.graphEffectif), 1u);
     EXPECT_EQ(Configuration::Instance().parametres.effectifMini, avant.parametres.effectifMini);
-    EXPECT_EQ(f.valeurEffectifMini->GetLabel(), "000300");
+    EXPECT_EQ(f.panneau->valeurEffectifMini->GetLabel(), "000300");
 }
 
 TEST_F(Mesure, AuRythmeDeLEcranToutEstTraceEtMontre)
@@ -560,9 +563,9 @@ TEST_F(Mesure, VingtPopulationsCoteACoteEtLeurBilan)
     for (const wxString& ligne : lignes) {
         attendu += (attendu.empty() ? "" : "\n") + ligne;
     }
-    EXPECT_EQ(f.texteBilan->GetLabel(), attendu);
+    EXPECT_EQ(f.panneau->texteBilan->GetLabel(), attendu);
     EXPECT_EQ(lignes[0], "Populations : 20");
-    EXPECT_EQ(f.valeurGraine->GetLabel(), "77");
+    EXPECT_EQ(f.panneau->valeurGraine->GetLabel(), "77");
 }
 
 TEST_F(Mesure, UnFichierDeReglagesDonneLaMesureDuRunnerAvecCeFichier)
@@ -573,7 +576,7 @@ TEST_F(Mesure, UnFichierDeReglagesDonneLaMesureDuRunnerAvecCeFichier)
     const std::string chemin = dossier.Chemin("mesure.morvane").ToStdString();
     std::ofstream(chemin) << "alleles = 3\nfrequencies = 0.2, 0.3, 0.5\nlethalities = 0, 0.5, 1\nfounders = 400\n"
                              "cap = 300\ngenerations = 40\nfertility = 2.45\nseed = 2718281828\nexpected = yes\n";
-    ASSERT_TRUE(f.ChargeReglages(chemin));
+    ASSERT_TRUE(f.fichiers->ChargeReglages(chemin));
     Lance();
     const auto lignes = LignesDuRunner("--settings " + chemin + " --exact");
     ASSERT_EQ(lignes.size(), 41u);
@@ -632,8 +635,8 @@ TEST_F(Mesure, LeCumulDesMesuresAuxMemesReglages)
     // Under the stopped run's own summary.
     const std::vector<wxString> duRun =
         EnTextes(LignesDuBilan(f.controleur->Mesure()->Etat(), 5, EcritureDeLaFenetre()));
-    ASSERT_EQ(f.bilan.lignes.size(), duRun.size() + attendues.size());
-    EXPECT_EQ(EnTextes(f.bilan.lignes).back(), attendues.back());
+    ASSERT_EQ(f.panneau->bilan.lignes.size(), duRun.size() + attendues.size());
+    EXPECT_EQ(EnTextes(f.panneau->bilan.lignes).back(), attendues.back());
     Lance();
     EXPECT_EQ(f.controleur->LeCumul().mesures, 4u);
     // A run continued is not counted again, and leaves the tally as it was for the next.
@@ -648,15 +651,15 @@ TEST_F(Mesure, LeCumulDesMesuresAuxMemesReglages)
     // are wider.
     ASSERT_EQ(f.GetSize(), RectangleFenetres().GetSize());
     f.MiseAJour();
-    ASSERT_TRUE(f.texteBilan->IsShown());
-    const wxArrayString montrees = wxSplit(f.texteBilan->GetLabel(), '\n', '\0');
+    ASSERT_TRUE(f.panneau->texteBilan->IsShown());
+    const wxArrayString montrees = wxSplit(f.panneau->texteBilan->GetLabel(), '\n', '\0');
     wxString tout;
-    for (const std::wstring& ligne : f.bilan.lignes) {
+    for (const std::wstring& ligne : f.panneau->bilan.lignes) {
         tout += (tout.empty() ? "" : " ") + wxString(ligne);
     }
     wxString lues;
     for (const wxString& ligne : montrees) {
-        EXPECT_LE(f.texteBilan->GetTextExtent(ligne).x, f.texteBilan->GetSize().x) << ligne;
+        EXPECT_LE(f.panneau->texteBilan->GetTextExtent(ligne).x, f.panneau->texteBilan->GetSize().x) << ligne;
         lues += (lues.empty() ? "" : " ") + ligne;
     }
     EXPECT_EQ(lues, tout);
@@ -678,11 +681,11 @@ TEST_F(Mesure, LeCumulDesMesuresAuxMemesReglages)
     Lance();
     EXPECT_EQ(f.controleur->LeCumul().mesures, 2u);
     const Ecriture ecriture = EcritureDeLaFenetre();
-    EXPECT_EQ(f.bilan.lignes.size(), LignesDuBilan(f.controleur->Mesure()->Etat(), 5, ecriture).size() +
+    EXPECT_EQ(f.panneau->bilan.lignes.size(), LignesDuBilan(f.controleur->Mesure()->Etat(), 5, ecriture).size() +
                                          LignesDuCumul(f.controleur->LeCumul(), ecriture).size());
     Commande(idRemiseACumul);
     EXPECT_EQ(f.controleur->LeCumul().mesures, 0u);
-    EXPECT_EQ(f.bilan.lignes, LignesDuBilan(f.controleur->Mesure()->Etat(), 5, ecriture));
+    EXPECT_EQ(f.panneau->bilan.lignes, LignesDuBilan(f.controleur->Mesure()->Etat(), 5, ecriture));
     // With a fixed seed every run is the same run again: counted once, and the tally says
     // why it does not grow.
     config.lot.graine = 77;
@@ -698,5 +701,5 @@ TEST_F(Mesure, LeCumulDesMesuresAuxMemesReglages)
     const std::vector<wxString> repetee = {
         L"La même mesure qu'une mesure déjà comptée (même graine) : pas comptée deux fois."};
     EXPECT_EQ(EnTextes(LignesDuCumul(f.controleur->LeCumul(), ecriture)), repetee);
-    EXPECT_EQ(EnTextes(f.bilan.lignes).back(), repetee.back());
+    EXPECT_EQ(EnTextes(f.panneau->bilan.lignes).back(), repetee.back());
 }

@@ -19,6 +19,7 @@
 #include "ecran/harnais.h"
 #include "fenetre/identifiants.h"
 #include "fenetre/mainframe.h"
+#include "fenetre/panneau.h"
 #include "partage/controleur.h"
 #include "fenetre/rythmes.h"
 #include "formats/csv.h"
@@ -278,8 +279,8 @@ TEST_F(Rythme, AuReposSeulContinuerPoursuitLaMesure)
             pendantLaPause = Generations();
             axe = f.graphFrequences->axeX.max;
             // The panel says which generation the run has reached, in every view.
-            EXPECT_TRUE(f.valeurGenerationsMesure->IsShown());
-            EXPECT_EQ(f.valeurGenerationsMesure->GetLabel(), "000001");
+            EXPECT_TRUE(f.panneau->valeurGenerationsMesure->IsShown());
+            EXPECT_EQ(f.panneau->valeurGenerationsMesure->GetLabel(), "000001");
             f.graphFrequences->SetFocus();
             return true;
         },

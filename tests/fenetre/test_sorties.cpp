@@ -30,6 +30,9 @@
 #include "fenetre/identifiants.h"
 #include "fenetre/legende.h"
 #include "fenetre/mainframe.h"
+#include "fenetre/vues.h"
+#include "fenetre/panneau.h"
+#include "fenetre/fichiers.h"
 #include "langue/texte.h"
 #include "partage/controleur.h"
 #include "modele/devenir.h"
@@ -119,7 +122,7 @@ TEST_F(Sorties, LesDonneesSontCellesDuRunnerOctetPourOctet)
         // A name that a shell would split or cut without its quotes.
         const wxString nom = wxString::Format(L"données %u d'un élève.csv", populations);
         const wxString csv = dossier + "/" + nom;
-        ASSERT_TRUE(f.ExporteDonnees(csv));
+        ASSERT_TRUE(f.fichiers->ExporteDonnees(csv));
         const std::string donnees = Lit(csv);
         const std::string note = Lit(csv + ".txt");
         EXPECT_EQ(std::count(donnees.begin(), donnees.end(), '\n'), 1 + 40 * static_cast<int>(populations));
@@ -181,7 +184,7 @@ TEST_F(Sorties, LesForcesDonnentLesMemesDonneesQueLeRunner)
         Commande(idMesure);
         const wxString nom = wxString::Format(L"forces-%s.csv", c.nom);
         const wxString csv = dossier + "/" + nom;
-        ASSERT_TRUE(f.ExporteDonnees(csv));
+        ASSERT_TRUE(f.fichiers->ExporteDonnees(csv));
         const std::string note = Lit(csv + ".txt");
         EXPECT_EQ(Lit(csv), LanceLaNote(note, nom));
     }
@@ -207,9 +210,9 @@ TEST_F(Sorties, MillePopulationsSontLesMilleRunsDuRunner)
         comptees += n;
     }
     EXPECT_EQ(comptees, 1000u);
-    EXPECT_EQ(f.bilan.lignes.front(), L"Populations : 1000");
+    EXPECT_EQ(f.panneau->bilan.lignes.front(), L"Populations : 1000");
     const wxString csv = dossier + "/mille.csv";
-    ASSERT_TRUE(f.ExporteDonnees(csv));
+    ASSERT_TRUE(f.fichiers->ExporteDonnees(csv));
     const std::string note = Lit(csv + ".txt");
     EXPECT_NE(note.find(" --runs 1000 "), std::string::npos) << note;
     const std::string donnees = Lit(csv);
@@ -252,7 +255,7 @@ TEST_F(Sorties, UneMesureContinueEstLaMesureDeSonTotal)
         EXPECT_EQ(f.graphEffectif->axeX.max, static_cast<int>(c.total));
         EXPECT_EQ(f.graphEffectif->Courbes()[0].points.rbegin()->first, static_cast<int>(c.total) - 1);
         const wxString csv = dossier + "/suite.csv";
-        ASSERT_TRUE(f.ExporteDonnees(csv));
+        ASSERT_TRUE(f.fichiers->ExporteDonnees(csv));
         const std::string note = Lit(csv + ".txt");
         EXPECT_NE(note.find("--generations " + std::to_string(c.total) + " "), std::string::npos) << note;
         EXPECT_EQ(note.find(u8"s'arrête"), std::string::npos) << note;
@@ -272,7 +275,7 @@ TEST_F(Sorties, UneMesureArreteeEstExporteeJusquOuElleEstAllee)
     Commande(idMesure);  // stopped at the first event processing: generation 0 is the last
     ASSERT_EQ(f.controleur->Mesure()->NbGenerations(), 1u);
     const wxString csv = dossier + "/arret.csv";
-    ASSERT_TRUE(f.ExporteDonnees(csv));
+    ASSERT_TRUE(f.fichiers->ExporteDonnees(csv));
     const std::string donnees = Lit(csv);
     // The note says so, and the data are the runner's lines up to that generation.
     const std::string note = Lit(csv + ".txt");
@@ -305,7 +308,7 @@ TEST_F(Sorties, UnExportPendantLaMesureDitQuElleContinuait)
     minuterie.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
         if (exportees == 0 && f.controleur->EnMarche() && f.controleur->Mesure() && f.controleur->Mesure()->NbGenerations() > 0) {
             exportees = f.controleur->Mesure()->NbGenerations();
-            EXPECT_TRUE(f.ExporteDonnees(csv));
+            EXPECT_TRUE(f.fichiers->ExporteDonnees(csv));
             Commande(idArret);
         }
     });
@@ -358,7 +361,7 @@ TEST_F(Sorties, LaNoteExpliqueLesColonnesDansLaLangue)
     for (int langue : {0, 1, 2}) {
         IndiceLangue() = langue;
         const wxString csv = dossier + wxString::Format("/langue%d.csv", langue);
-        ASSERT_TRUE(f.ExporteDonnees(csv));
+        ASSERT_TRUE(f.fichiers->ExporteDonnees(csv));
         // The command on its first two lines, then the columns; the columns themselves keep
         // their names.
         const std::string note = Lit(csv + ".txt");
@@ -384,7 +387,7 @@ TEST_F(Sorties, LaNoteNommeLeFichierCommeLeDisqueLeNomme)
     Commande(idMesure);
     const wxString nom = L"élève.csv";
     const wxString csv = dossier + "/" + nom;
-    ASSERT_TRUE(f.ExporteDonnees(csv));
+    ASSERT_TRUE(f.fichiers->ExporteDonnees(csv));
     EXPECT_EQ(::access((dossier.ToStdString() + "/\xe9l\xe8ve.csv").c_str(), F_OK), 0);
     EXPECT_EQ(Lit(csv), LanceLaNote(Lit(csv + ".txt"), nom));
     // Removed under the names they have.
@@ -400,7 +403,7 @@ TEST_F(Sorties, SansMesureRienAExporterEtUnFichierImpossibleEstDit)
     Commande(idMesure);
     const wxString absent = dossier + "/no/such/folder/data.csv";
     wxString message;
-    wxTEST_DIALOG(EXPECT_FALSE(f.ExporteDonnees(absent)), MessageAttendu(message));
+    wxTEST_DIALOG(EXPECT_FALSE(f.fichiers->ExporteDonnees(absent)), MessageAttendu(message));
     EXPECT_EQ(message, L"Les données n'ont pas été exportées, ce fichier n'a pas pu être écrit :\n" + absent +
                            L".txt\nCe dossier n'existe pas.\nAucun fichier n'a été modifié.");
     // A name that a folder already holds, chosen through the command: the message names it,
@@ -419,7 +422,7 @@ TEST_F(Sorties, ImagePngOuSvgSelonLExtensionOuLeFiltre)
     Configuration::Instance().lot.graine = 1234;
     Commande(idMesure);
     wxTEST_DIALOG(Commande(idEnregistreImage), Fichier("morvane-seed-1234.png"));
-    const wxSize taille = ImageDesGraphiques(*f.graphFrequences, *f.graphEffectif, f.TexteSousLesGraphes()).GetSize();
+    const wxSize taille = ImageDesGraphiques(*f.graphFrequences, *f.graphEffectif, f.fichiers->TexteSousLesGraphes()).GetSize();
     struct Cas {
         const char* nom;
         int filtre;
@@ -429,7 +432,7 @@ TEST_F(Sorties, ImagePngOuSvgSelonLExtensionOuLeFiltre)
                          Cas{"/sans", 1, "/sans.svg"}, Cas{"/autre.jpg", 0, "/autre.jpg.png"}}) {
         const wxString chemin = CheminDImage(dossier + c.nom, c.filtre);
         EXPECT_EQ(chemin, dossier + c.fichier);
-        ASSERT_TRUE(f.EnregistreImage(chemin));
+        ASSERT_TRUE(f.fichiers->EnregistreImage(chemin));
         if (chemin.Lower().EndsWith(".png")) {
             EXPECT_EQ(wxImage(chemin, wxBITMAP_TYPE_PNG).GetSize(), taille);
         } else {
@@ -443,7 +446,7 @@ TEST_F(Sorties, ImagePngOuSvgSelonLExtensionOuLeFiltre)
 TEST_F(Sorties, CopierLImage)
 {
     Commande(idMesure);
-    const wxSize taille = ImageDesGraphiques(*f.graphFrequences, *f.graphEffectif, f.TexteSousLesGraphes()).GetSize();
+    const wxSize taille = ImageDesGraphiques(*f.graphFrequences, *f.graphEffectif, f.fichiers->TexteSousLesGraphes()).GetSize();
     Commande(idCopieImage);
     ASSERT_TRUE(wxTheClipboard->Open());
     EXPECT_TRUE(wxTheClipboard->IsSupported(wxDF_BITMAP));
@@ -457,17 +460,17 @@ TEST_F(Sorties, LaLegendeDitLesReglagesEtLaGraine)
 {
     ReglagesPeuCommuns(3);
     f.controleur->Oublie();
-    const wxString avant = f.LegendeActuelle();
+    const wxString avant = f.fichiers->LegendeActuelle();
     EXPECT_EQ(avant.Find("Graine"), wxNOT_FOUND);  // no run yet: no seed to give
     Commande(idMesure);
     // The settings of the run shown, even once the settings have changed since.
     Configuration::Instance().parametres.effectifMini = 200;
-    EXPECT_EQ(f.LegendeActuelle().utf8_string(), wxString(L"Fréquences alléliques 25,1 %, 37,5 %, 37,4 % · Létalité 0 %, 0 %, 37 % · "
+    EXPECT_EQ(f.fichiers->LegendeActuelle().utf8_string(), wxString(L"Fréquences alléliques 25,1 %, 37,5 %, 37,4 % · Létalité 0 %, 0 %, 37 % · "
                                            L"Effectif Mini 120 · Effectif Maxi 450 · Nb générations 40 · "
                                            L"Fécondité 2,335 · Populations 3 · Graine 4000000123").utf8_string());
     IndiceLangue() = 1;
-    EXPECT_TRUE(f.LegendeActuelle().StartsWith("Incidence 25.1 %")) << f.LegendeActuelle();
-    EXPECT_TRUE(f.LegendeActuelle().EndsWith("Populations 3 · Seed 4000000123")) << f.LegendeActuelle();
+    EXPECT_TRUE(f.fichiers->LegendeActuelle().StartsWith("Incidence 25.1 %")) << f.fichiers->LegendeActuelle();
+    EXPECT_TRUE(f.fichiers->LegendeActuelle().EndsWith("Populations 3 · Seed 4000000123")) << f.fichiers->LegendeActuelle();
 }
 
 TEST_F(Sorties, LeBilanDansLImageEtSurLaPageDansLaLangueDuMoment)
@@ -485,7 +488,7 @@ TEST_F(Sorties, LeBilanDansLImageEtSurLaPageDansLaLangueDuMoment)
     f.parametresModifies = true;
     f.MiseAJour();
     f.controleur->Oublie();
-    EXPECT_TRUE(f.TexteSousLesGraphes().bilan.empty());
+    EXPECT_TRUE(f.fichiers->TexteSousLesGraphes().bilan.empty());
     Commande(idMesure);
     Commande(idMesure);
     ASSERT_EQ(f.controleur->LeCumul().mesures, 2u);
@@ -503,10 +506,10 @@ TEST_F(Sorties, LeBilanDansLImageEtSurLaPageDansLaLangueDuMoment)
         attendus.insert(attendus.end(), cumul.begin() + 2, cumul.end());
         const std::vector<wxString> forces = ForcesActives(ConfigurationDuRun(*f.controleur->Mesure()), SeparateurDecimal());
         ASSERT_EQ(forces.size(), 1u);
-        EXPECT_NE(f.LegendeActuelle().Find(forces[0]), wxNOT_FOUND);  // the forces' line, in the caption
+        EXPECT_NE(f.fichiers->LegendeActuelle().Find(forces[0]), wxNOT_FOUND);  // the forces' line, in the caption
         const wxString svg = dossier + wxString::Format("/bilan-%d.svg", langue);
-        ASSERT_TRUE(f.EnregistreImage(svg));
-        GraphPrintout page("test", f.graphFrequences, f.GrapheDuBas(), f.TexteSousLesGraphes());
+        ASSERT_TRUE(f.fichiers->EnregistreImage(svg));
+        GraphPrintout page("test", f.graphFrequences, f.vues->GrapheDuBas(), f.fichiers->TexteSousLesGraphes());
         const std::string papier = PageImprimeeEnSvg(page);
         for (const std::string& texte : {Lit(svg), papier}) {
             for (const wxString& attendu : attendus) {
@@ -517,15 +520,15 @@ TEST_F(Sorties, LeBilanDansLImageEtSurLaPageDansLaLangueDuMoment)
     }
     IndiceLangue() = 0;
     // The PNG picture is taller by the summary than before the runs.
-    const wxSize avec = ImageDesGraphiques(*f.graphFrequences, *f.graphEffectif, f.TexteSousLesGraphes()).GetSize();
-    const wxSize seul = ImageDesGraphiques(*f.graphFrequences, *f.graphEffectif, TexteSousGraphes(f.LegendeActuelle())).GetSize();
+    const wxSize avec = ImageDesGraphiques(*f.graphFrequences, *f.graphEffectif, f.fichiers->TexteSousLesGraphes()).GetSize();
+    const wxSize seul = ImageDesGraphiques(*f.graphFrequences, *f.graphEffectif, TexteSousGraphes(f.fichiers->LegendeActuelle())).GetSize();
     EXPECT_EQ(avec.x, seul.x);
     EXPECT_GT(avec.y, seul.y);
     // A setting changed takes the run and its summary away: the picture says nothing of it.
     p.nbGenerations = 70;
     f.SignaleModification();
     Pompe();
-    EXPECT_TRUE(f.TexteSousLesGraphes().bilan.empty());
-    ASSERT_TRUE(f.EnregistreImage(sans));
+    EXPECT_TRUE(f.fichiers->TexteSousLesGraphes().bilan.empty());
+    ASSERT_TRUE(f.fichiers->EnregistreImage(sans));
     EXPECT_EQ(wxImage(sans, wxBITMAP_TYPE_PNG).GetSize(), seul);
 }

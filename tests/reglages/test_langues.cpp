@@ -18,6 +18,7 @@
 #include "ecran/harnais.h"
 #include "fenetre/identifiants.h"
 #include "fenetre/mainframe.h"
+#include "fenetre/panneau.h"
 #include "partage/controleur.h"
 #include "modele/replicats.h"
 #include "graphique/tgraphique.h"
@@ -241,7 +242,7 @@ TEST_F(Langues, LaLangueCouranteAnouveauNeChangeRien)
     EXPECT_EQ(f.GetTitle(), titre);
     EXPECT_EQ(f.GetMenuBar()->GetLabel(idParametres), menu);
     EXPECT_EQ(f.GetToolBar()->GetToolShortHelp(idAide), bulle);
-    EXPECT_EQ(f.texteEffectifMaxi->GetLabel(), "Max headcount");
+    EXPECT_EQ(f.panneau->texteEffectifMaxi->GetLabel(), "Max headcount");
 }
 
 TEST_F(Langues, PendantUnRun)
