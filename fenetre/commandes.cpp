@@ -130,8 +130,7 @@ void MainFrame::SignaleModification()
 void MainFrame::OnArret(wxCommandEvent&)
 {
     controleur->Arrete();
-    aRetraduire = true;
-    MiseAJour();
+    AccordeCommandes();  // at once, without waiting for the run to end
 }
 
 void MainFrame::OnLanceMesure(wxCommandEvent&)
@@ -199,6 +198,7 @@ void MainFrame::OnRemiseACumul(wxCommandEvent&)
 {
     controleur->RemetLeCumulAZero();
     EcritBilan();
+    Place();
     Refresh(true);
 }
 
@@ -225,8 +225,12 @@ void MainFrame::AccordeCommandes()
 {
     wxMenuBar* menus = GetMenuBar();
     wxToolBar* outils = GetToolBar();
-    // A run under way, even one asked to stop, can be paused, and stepped while paused; at
-    // rest, Step starts a new one.
+    // Run or Stop, as the run goes on or not; a run under way, even one asked to stop, can
+    // be paused, and stepped while paused; at rest, Step starts a new one.
+    const bool enCours = controleur->EnMarche();
+    menus->Check(enCours ? idMesure : idArret, true);
+    outils->ToggleTool(idMesure, enCours);
+    outils->ToggleTool(idArret, !enCours);
     const EtatDuRun etat = controleur->Etat();
     const bool enPause = etat == EtatDuRun::EnPause;
     const bool pause = etat != EtatDuRun::Repos && etat != EtatDuRun::Fermeture;
@@ -248,7 +252,9 @@ void MainFrame::Deroule()
         graphFrequences->EffacePoints();
         graphEffectif->EffacePoints();
     }
-    aRetraduire = true;  // from here the last run's summary is gone
+    // The keyboard's focus on the graph, at the start of a run and at its end, wherever it
+    // was: Space, the Pause command's key, reaches the run from there.
+    graphEffectif->SetFocus();
     AccordeCommandes();
     Refresh(true);
     Update();
@@ -261,12 +267,12 @@ void MainFrame::Deroule()
 
 void MainFrame::RunTermine()
 {
-    EcritBilan();  // whether or not a paint relabels the window now
-
+    EcritBilan();
     panneau->texteEchap->Disable();
     reglages->Verrouille(false);
-    aRetraduire = true;
+    graphEffectif->SetFocus();
     AccordeCommandes();
+    Place();
     Refresh(true);
     Update();
     if (controleur->Etat() == EtatDuRun::Fermeture) {

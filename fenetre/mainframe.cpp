@@ -67,6 +67,7 @@ MainFrame::MainFrame()
     aide = InstalleAide(this, repertoire);
     CreeMenus();
     CreeBarreOutils();
+    AccordeEchelle();
     panneau = std::make_unique<PanneauGauche>(this, *vues, *suivie);
     fichiers = std::make_unique<CommandesDesFichiers>(this, *controleur, *graphFrequences, *vues, repertoire, [this] {
         reglages->Recharge();

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include <wx/frame.h>
 
@@ -28,18 +29,19 @@ class wxPrintData;
 
 // The main window: menus, toolbar, a read-only panel of the parameters with the panmixia
 // gauge on the left (PanneauGauche), the allele-frequency graph on the right and under it the
-// lower graph's views (Vues); the files' commands are CommandesDesFichiers'. Its children are placed,
-// labelled and filled by MiseAJour at every paint. Its run is the controller's, which it
-// drives from a loop of its own and which tells it of each generation recorded and of the
-// run's end.
+// lower graph's views (VuesDuBas); the files' commands are CommandesDesFichiers'. Its run is
+// the controller's, which it drives from a loop of its own and which tells it of each
+// generation recorded and of the run's end.
 class MainFrame : public wxFrame, private ObservateurDuRun {
 public:
     MainFrame();
     ~MainFrame() override;
 
-    // Brings the window in line with the program's state: relabels it when aRetraduire is
-    // set, places its children, writes the values when parametresModifies is set, and keeps
-    // one frequency series per allele.
+    // Brings the window in line with what its callers changed: relabels it when aRetraduire
+    // is set (a new language), shows the settings when parametresModifies is set (the
+    // settings window's callback, a settings file), and places its children then, or when
+    // the window's size has changed since they were placed. The commands and the run show
+    // what else they change themselves.
     void MiseAJour();
 
     void OnPaint(wxPaintEvent& evenement);
@@ -133,6 +135,13 @@ private:
     void RelabelleMenus();
     // The graphs at their thousandths of the client area, and the panel left of them.
     void Place();
+    // The window's size and its client area's, and those it was last placed at.
+    std::pair<wxSize, wxSize> TaillesDeLaFenetre() const;
+    std::pair<wxSize, wxSize> taillesPlacees;
+    // The settings shown: the display, the values, the alleles' series, the graphs' settings
+    // (which forget the last run when it is no run of these), the population followed and
+    // the generations of the axes.
+    void AppliqueLesReglages();
     void EcritValeurs();
     void AccordeSeries();
     // The frequency graph's vertical axis and the menu's mark as echelleFrequences says.

@@ -47,28 +47,36 @@ const std::vector<Allele>& ListeAlleles()
 
 void MainFrame::MiseAJour()
 {
-    AccordeAffichage();
+    // What the window's children say changes with the language and the settings, which set
+    // these flags, and with the commands and the run, which show what they change
+    // themselves; where they go changes with those and with the window's size.
+    const bool aPlacer = aRetraduire || parametresModifies || TaillesDeLaFenetre() != taillesPlacees;
     if (aRetraduire) {
         aRetraduire = false;
         Relabelle();
     }
-    Place();
-    const bool valeurs = parametresModifies;
-    if (valeurs) {
+    if (parametresModifies) {
         parametresModifies = false;
-        EcritValeurs();
+        AppliqueLesReglages();
     }
-    AccordeSeries();
-    AccordeEchelle();
-    SuitLesReglages();
-    if (AccordeSuivie()) {
+    if (aPlacer) {
         Place();
     }
+}
+
+std::pair<wxSize, wxSize> MainFrame::TaillesDeLaFenetre() const
+{
+    return {GetSize(), GetClientSize()};
+}
+
+void MainFrame::AppliqueLesReglages()
+{
+    AccordeAffichage();
+    EcritValeurs();
+    AccordeSeries();
+    SuitLesReglages();
+    AccordeSuivie();
     AccordeAxeDesGenerations();
-    vues->AccordeGenerations();
-    if (reglages != nullptr && reglages->IsShown()) {
-        reglages->Refresh(true);
-    }
 }
 
 std::uint32_t MainFrame::GenerationsDesAxes() const
@@ -85,6 +93,7 @@ void MainFrame::AccordeAxeDesGenerations()
         graphEffectif->axeX.max = static_cast<int>(generations);
         graphFrequences->axeX.max = static_cast<int>(generations);
     }
+    vues->AccordeGenerations();
 }
 
 wxString MainFrame::LegendeGraduation()
@@ -101,6 +110,7 @@ void MainFrame::Relabelle()
     reglages->Synchronise();  // its fields' decimal separator
     RelabelleMenus();
     EcritBilan();
+    AccordeSeries();  // the alleles' names
     wxMenuBar* menus = GetMenuBar();
 
     const wxString graduation = LegendeGraduation();
@@ -123,22 +133,22 @@ void MainFrame::Relabelle()
     graphFrequences->NommeBords(TexteDe(L"fixé"), TexteDe(L"perdu"));
     graphEffectif->Refresh(true);
     graphFrequences->Refresh(true);
+    AccordeAxeDesGenerations();  // a view with them on its axis names them anew
     vues->Relabelle();
     suivie->Relabelle();
     graphEffectif->SetFocus();
+    if (reglages->IsShown()) {
+        reglages->Refresh(true);  // its pages are placed anew for the texts of this language
+    }
 
     const int langue = IndiceLangue();
     menus->Check(idFrancais, langue == 0);
     menus->Check(idEnglish, langue == 1);
     menus->Check(idCastellano, langue == 2);
-    const bool enCours = controleur->EnMarche();
-    menus->Check(enCours ? idMesure : idArret, true);
     RelabelleRythmes();
     AccordeCommandes();
 
     wxToolBar* outils = GetToolBar();
-    outils->ToggleTool(idMesure, enCours);
-    outils->ToggleTool(idArret, !enCours);
     outils->ToggleTool(idFrancais, langue == 0);
     outils->ToggleTool(idEnglish, langue == 1);
     outils->ToggleTool(idCastellano, langue == 2);
@@ -210,9 +220,9 @@ void MainFrame::AccordeAffichage()
     const wxColour ombre = palette[contraste ? kCouleurAxes : kCouleurOmbre];
     graphFrequences->Colore(palette[kCouleurFond], palette[kCouleurAxes], ombre);
     vues->Colore(palette[kCouleurFond], palette[kCouleurAxes], ombre);
+    graphEffectif->ModifieCourbe(TexteDe(L"Effectif"), palette[8], 0);
     AccordeSeries();
     vues->Remplit();
-    aRetraduire = true;  // the headcount's curve takes its colour as it is relabelled
     Refresh(true);
 }
 
@@ -284,6 +294,7 @@ bool MainFrame::AccordeSuivie()
 
 void MainFrame::Place()
 {
+    taillesPlacees = TaillesDeLaFenetre();
     PlaceProportionnelle(wxPoint(280, 50), wxSize(710, 550), this, graphFrequences);
     PlaceProportionnelle(wxPoint(280, 610), wxSize(710, 380), this, graphEffectif);
     panneau->Place(graphFrequences->GetRect().x);

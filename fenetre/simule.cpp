@@ -155,6 +155,10 @@ void MainFrame::PrepareGraphiques()
         graphe->PrevoitGenerations(mesure.ParametresDuRun().nbGenerations);
     }
     reglagesAffiches = Configuration::Instance();
+    // The settings' generations again after a run continued, and the populations to follow
+    // the run's.
+    AccordeAxeDesGenerations();
+    AccordeSuivie();
     AccordeCourbesAttendues();
     vues->Remplit();
 }

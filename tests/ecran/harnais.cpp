@@ -26,6 +26,7 @@
 #include "app/lignedecommande.h"
 #include "lecturex.h"
 #include "app/projetdebaseapp.h"
+#include "fenetre/identifiants.h"
 #include "fenetre/mainframe.h"
 #include "fenetre/vues.h"
 #include "fenetre/suivie.h"
@@ -202,7 +203,7 @@ void Retablit()
     f.graphFrequences->EffacePoints();
     f.graphEffectif->EffacePoints();
     f.vues->ChoisitVue(0);
-    f.echelleFrequences = 0;
+    Commande(idEchelleCent);
     f.suivie->choixSuivie->SetValue(0);
     f.aRetraduire = true;
     f.parametresModifies = true;

@@ -237,7 +237,11 @@ TEST_F(Courbes_, UneMesureContinueeDitSesGenerations)
         EXPECT_LT(f.panneau->valeurGenerationsMesure->GetRect().GetBottom(), f.panneau->valeurFecondite->GetRect().y);
         CaptureEcran(&f, (std::string("generations-") + kLangues[langue]).c_str());
     }
+    EXPECT_EQ(f.graphFrequences->axeX.max, 800);
     Commande(idMesure);
     Pompe();
     EXPECT_EQ(f.panneau->valeurGenerationsMesure->GetLabel(), "000200");
+    // And the graphs' generations are the settings' again.
+    EXPECT_EQ(f.graphFrequences->axeX.max, 200);
+    EXPECT_EQ(f.graphEffectif->axeX.max, 200);
 }

@@ -179,6 +179,33 @@ TEST_F(Fenetre, EnfantsPlacesParMilliemes)
     f.MiseAJour();
 }
 
+TEST_F(Fenetre, UnRafraichissementNeFaitQueCeQueDemandeSonAppelant)
+{
+    // At rest, with no new language, setting nor size, a refresh places nothing again: a
+    // child moved by hand stays where it was put. A new size, a new language or new settings
+    // place it again.
+    f.MiseAJour();
+    wxWindow* valeur = f.panneau->valeurFecondite;
+    const wxPoint place = valeur->GetPosition();
+    const auto deplace = [valeur, place] { valeur->Move(place + wxPoint(3, 0)); };
+    deplace();
+    f.MiseAJour();
+    f.Update();
+    EXPECT_EQ(valeur->GetPosition(), place + wxPoint(3, 0));
+    f.SetSize(RectangleFenetres().GetSize() + wxSize(40, 0));
+    f.MiseAJour();
+    f.SetSize(RectangleFenetres());
+    f.MiseAJour();
+    EXPECT_EQ(valeur->GetPosition(), place);
+    for (bool* drapeau : {&f.aRetraduire, &f.parametresModifies}) {
+        deplace();
+        *drapeau = true;
+        f.MiseAJour();
+        EXPECT_EQ(valeur->GetPosition(), place);
+        EXPECT_FALSE(*drapeau);
+    }
+}
+
 TEST_F(Fenetre, LeNombreDeLaJaugeEntierACoteDuGraphique)
 {
     // Its widest values whole, at every size, clear of the graph beside it.
@@ -231,11 +258,16 @@ TEST_F(Fenetre, ParametresModifiesEtNombreDAlleles)
     EXPECT_EQ(f.graphEffectif->axeY.PasValide(), 10);
     EXPECT_EQ(f.graphEffectif->axeX.max, 250);
     EXPECT_EQ(f.graphFrequences->axeX.max, 250);
-    // The range follows without the values flag too.
+    // Without the flag, which the settings window's callback sets, a refresh shows nothing
+    // new; with it, the range and the values follow.
     p.nbGenerations = 40;
     f.MiseAJour();
-    EXPECT_EQ(f.graphFrequences->axeX.max, 40);
+    EXPECT_EQ(f.graphFrequences->axeX.max, 250);
     EXPECT_EQ(f.panneau->valeurGenerations->GetLabel(), "000250");
+    f.parametresModifies = true;
+    f.MiseAJour();
+    EXPECT_EQ(f.graphFrequences->axeX.max, 40);
+    EXPECT_EQ(f.panneau->valeurGenerations->GetLabel(), "000040");
 }
 
 TEST_F(Fenetre, MenusSoulignesEtRaccourcisDansLesTroisLangues)
