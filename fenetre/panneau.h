@@ -89,6 +89,10 @@ private:
     bool avecMesure = false;  // a current or last run, whose seed is written
 };
 
+// The size of a field's name, in its font as it is now, as the toolkit will measure it once
+// it has shown the name: the panel's names change their font as the window grows.
+wxSize TailleDuNom(const wxStaticText* nom);
+
 // A field with its name on its left, whole (up to half the row), and the field in the rest
 // of the row; the name as wide as `largeurNom` where that is wider than it, to line the
 // field up with others.

@@ -153,9 +153,16 @@ void PanneauGauche::AccordePolice()
     }
 }
 
+wxSize TailleDuNom(const wxStaticText* nom)
+{
+    // The toolkit's own best size is a pixel wider than the text; it follows a new font only
+    // once the name has been shown in it.
+    return nom->GetTextExtent(nom->GetLabel()) + wxSize(1, 0);
+}
+
 void PlaceChampNomme(wxStaticText* nom, wxWindow* champ, const wxRect& rangee, int largeurNom)
 {
-    const wxSize texte = nom->GetBestSize();
+    const wxSize texte = TailleDuNom(nom);
     const int largeurTexte = std::min(std::max(texte.x, largeurNom), rangee.width / 2);
     nom->SetSize(rangee.x, rangee.y + (rangee.height - texte.y) / 2, largeurTexte, texte.y);
     champ->SetSize(rangee.x + largeurTexte + kEcart, rangee.y, std::max(0, rangee.width - largeurTexte - kEcart), rangee.height);

@@ -137,7 +137,7 @@ int VuesDuBas::Place(int gauche, int droite, int plafond)
                    {choixGeneration, texteGeneration, vue.generation}};
     int largeurNoms = 0;  // the fields lined up
     for (const auto& d : details) {
-        largeurNoms = std::max(largeurNoms, d.utile && d.nom != nullptr ? d.nom->GetBestSize().x : 0);
+        largeurNoms = std::max(largeurNoms, d.utile && d.nom != nullptr ? TailleDuNom(d.nom).x : 0);
     }
     bool place = true;
     for (const auto& d : details) {

@@ -180,6 +180,11 @@ MainFrame& Principale()
     return *fenetre;
 }
 
+int LargeurEntiere(const wxWindow* libelle)
+{
+    return libelle->GetTextExtent(libelle->GetLabel()).x + 1;
+}
+
 void MontreEtAttend(wxWindow* fenetre, wxWindow* temoin)
 {
     bool peint = false;

@@ -626,7 +626,7 @@ TEST_F(Fenetre, PopulationSuivieDansLeChampOuParUnClic)
             EXPECT_EQ(f.suivie->texteSuivie->GetLabel(), wxString(noms[langue]));
             EXPECT_TRUE(f.suivie->choixSuivie->IsShown() || taille != wxSize(1024, 768));
             EXPECT_EQ(f.suivie->texteSuivie->IsShown(), f.suivie->choixSuivie->IsShown());
-            EXPECT_TRUE(!f.suivie->texteSuivie->IsShown() || f.suivie->texteSuivie->GetRect().width >= f.suivie->texteSuivie->GetBestSize().x) << "cut";
+            EXPECT_TRUE(!f.suivie->texteSuivie->IsShown() || f.suivie->texteSuivie->GetRect().width >= LargeurEntiere(f.suivie->texteSuivie)) << "cut";
             const wxWindow* panneau[] = {f.suivie->texteSuivie, f.suivie->choixSuivie, f.vues->choixVue, f.panneau->texteBilan, f.panneau->valeurGraine, f.panneau->texteEchap};
             for (const wxWindow* a : panneau) {
                 EXPECT_TRUE(!a->IsShown() || a->GetRect().GetRight() < f.graphFrequences->GetRect().GetLeft()) << a->GetName();

@@ -300,6 +300,7 @@ TEST_F(PanneauDesForces, UneIleRepeupleeReprendSesCourbes)
     p.nbGenerations = 30;
     config.lot.graine = 18u;
     f.reglages->Recharge();
+    f.SignaleModification();  // as the settings window does: the headcount's axis to the cap
     Commande(idMesure);
     ASSERT_TRUE(Attend([this] { return !f.controleur->EnMarche() && f.panneau->valeurGraine->IsShown(); }));
     std::vector<std::size_t> effectifs;

@@ -152,7 +152,7 @@ TEST_F(Repos, RienNeSeCouvreNiNEstCoupe)
                 for (const auto& [nom, champ] : {std::pair<wxStaticText*, wxWindow*>{f.vues->texteGeneration, f.vues->choixGeneration},
                                                  {f.vues->textePopulation, f.vues->choixPopulation}}) {
                     EXPECT_EQ(nom->IsShown(), champ->IsShown()) << nom->GetLabel();
-                    EXPECT_TRUE(!nom->IsShown() || nom->GetSize().x >= nom->GetBestSize().x) << nom->GetLabel();
+                    EXPECT_TRUE(!nom->IsShown() || nom->GetSize().x >= LargeurEntiere(nom)) << nom->GetLabel();
                 }
                 // Every tool in the toolbar, none in its overflow menu; the list of paces as
                 // wide in every language, however often the language changed.

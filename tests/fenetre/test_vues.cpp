@@ -569,7 +569,7 @@ TEST_F(Vues, ChaqueVueALEcranEnImageEtSurPapierDansLesTroisLangues)
                     }
                 }
                 if (vue >= 2) {
-                    EXPECT_GE(f.vues->texteGeneration->GetRect().width, f.vues->texteGeneration->GetBestSize().x) << "cut";
+                    EXPECT_GE(f.vues->texteGeneration->GetRect().width, LargeurEntiere(f.vues->texteGeneration)) << "cut";
                 }
                 const std::string nom = std::string(vues[vue]) + "-" + langues[langue] + "-" + std::to_string(taille.x);
                 const wxBitmap image = ImageDesGraphiques(*f.graphFrequences, *bas, f.fichiers->TexteSousLesGraphes());
