@@ -271,8 +271,12 @@ int main(int argc, char** argv)
             wxMemoryDC dc(bitmap);
             ImprimeSurA4(page, dc);
         });
-        chrono("  the PNG picture made", [&] { ImageDesGraphiques(*f.graphFrequences, *f.vues->GrapheDuBas(), f.fichiers->TexteSousLesGraphes()); });
-        chrono("  the SVG picture made", [&] { SvgDesGraphiques(*f.graphFrequences, *f.vues->GrapheDuBas(), f.fichiers->TexteSousLesGraphes()); });
+        chrono("  the PNG picture made", [&] {
+            ImageDesGraphiques(*f.graphFrequences, *f.vues->GrapheDuBas(), f.fichiers->TexteSousLesGraphes());
+        });
+        chrono("  the SVG picture made", [&] {
+            SvgDesGraphiques(*f.graphFrequences, *f.vues->GrapheDuBas(), f.fichiers->TexteSousLesGraphes());
+        });
         const wxString donnees = wxFileName::CreateTempFileName("morvane-bench") + ".csv";
         chrono("  the data exported", [&] { f.fichiers->ExporteDonnees(donnees); });
         wxRemoveFile(donnees);
@@ -295,7 +299,8 @@ int main(int argc, char** argv)
                 points += graphe->Moyenne(s).size();
             }
         }
-        const double generations = static_cast<double>(f.controleur->Mesure()->NbPopulations()) * f.controleur->Mesure()->NbGenerations();
+        const double generations =
+            static_cast<double>(f.controleur->Mesure()->NbPopulations()) * f.controleur->Mesure()->NbGenerations();
         std::printf("  records: %.0f MB, %.1f bytes per population and generation; graph points: %.0f MB at %zu "
                     "bytes, %.1f per population and generation\n",
                     releves / 1e6, releves / generations, points * sizeof(Points::value_type) / 1e6,

@@ -93,9 +93,9 @@ void MainFrame::OnPrevisualisation(wxCommandEvent&)
     wxPrintDialogData donnees(*donneesImpression);
     donnees.EnablePageNumbers(false);
     const TexteSousGraphes texte = fichiers->TexteSousLesGraphes();
-    auto* apercu =
-        new ApercuEntier(new GraphPrintout(Traduit(L"Prévisualisation"), graphFrequences, vues->GrapheDuBas(), texte),
-                         new GraphPrintout(Traduit(L"Impression"), graphFrequences, vues->GrapheDuBas(), texte), &donnees);
+    Graphe* bas = vues->GrapheDuBas();
+    auto* apercu = new ApercuEntier(new GraphPrintout(Traduit(L"Prévisualisation"), graphFrequences, bas, texte),
+                                    new GraphPrintout(Traduit(L"Impression"), graphFrequences, bas, texte), &donnees);
     if (!apercu->IsOk()) {
         delete apercu;
         wxMessageBox(TexteDe(L"L'aperçu n'a pas pu être préparé.\nL'imprimante est peut-être mal configurée ?"),

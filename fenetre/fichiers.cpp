@@ -58,15 +58,17 @@ wxString NomLisible(const std::string& octets)
 
 }  // namespace
 
-CommandesDesFichiers::CommandesDesFichiers(wxFrame* fenetre, const Controleur& controleur, const Tgraphique& frequences, const VuesDuBas& vues,
-                   const wxString& repertoire, std::function<void()> apresChargement)
+CommandesDesFichiers::CommandesDesFichiers(wxFrame* fenetre, const Controleur& controleur, const Tgraphique& frequences,
+                                           const VuesDuBas& vues, const wxString& repertoire,
+                                           std::function<void()> apresChargement)
     : fenetre(fenetre), controleur(controleur), frequences(frequences), vues(vues), repertoire(repertoire),
       apresChargement(std::move(apresChargement))
 {
-    const std::pair<wxWindowID, void (CommandesDesFichiers::*)()> commandes[] = {
-        {idOuvrirReglages, &CommandesDesFichiers::OnOuvreReglages},   {idEnregistrerReglages, &CommandesDesFichiers::OnEnregistreReglages},
-        {idExporteDonnees, &CommandesDesFichiers::OnExporteDonnees},  {idEnregistreImage, &CommandesDesFichiers::OnEnregistreImage},
-        {idCopieImage, &CommandesDesFichiers::OnCopieImage}};
+    using C = CommandesDesFichiers;
+    const std::pair<wxWindowID, void (C::*)()> commandes[] = {
+        {idOuvrirReglages, &C::OnOuvreReglages},   {idEnregistrerReglages, &C::OnEnregistreReglages},
+        {idExporteDonnees, &C::OnExporteDonnees},  {idEnregistreImage, &C::OnEnregistreImage},
+        {idCopieImage, &C::OnCopieImage}};
     for (const auto& [id, commande] : commandes) {
         fenetre->Bind(wxEVT_MENU, [this, commande = commande](wxCommandEvent&) { (this->*commande)(); }, id);
     }

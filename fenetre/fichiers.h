@@ -20,8 +20,8 @@ public:
     // Its commands are those of `fenetre`'s menus, over which its dialogs and messages open;
     // the data and their summary are those of `controleur`'s run, the graphs `frequences`
     // and the lower graph of `vues`. Once settings are read, `apresChargement` shows them.
-    CommandesDesFichiers(wxFrame* fenetre, const Controleur& controleur, const Tgraphique& frequences, const VuesDuBas& vues,
-             const wxString& repertoire, std::function<void()> apresChargement);
+    CommandesDesFichiers(wxFrame* fenetre, const Controleur& controleur, const Tgraphique& frequences,
+                         const VuesDuBas& vues, const wxString& repertoire, std::function<void()> apresChargement);
 
     // Puts the settings of a .morvane file in place, as the settings window would: false,
     // after a message that says why, when the file is refused or a run is in progress, and

@@ -75,7 +75,8 @@ void MainFrame::GenerationEnregistree(std::uint32_t generation)
     // The gauge reads every 11 generations; when the last population dies out, it says so
     // at once.
     if (compteurJauge.TousLesN(10) || (aucuneVivante && !affichageDuRun.tiretAffiche)) {
-        panneau->AfficheJauge(aucuneVivante ? std::nullopt : std::optional<int>(controleur->Mesure()->PanmixieMoyenne()));
+        panneau->AfficheJauge(aucuneVivante ? std::nullopt
+                                            : std::optional<int>(controleur->Mesure()->PanmixieMoyenne()));
         affichageDuRun.tiretAffiche = aucuneVivante;
         affichageDuRun.jaugeChangee = true;
     }

@@ -90,8 +90,7 @@ wxString CommandesDesFichiers::LegendeActuelle() const
 TexteSousGraphes CommandesDesFichiers::TexteSousLesGraphes() const
 {
     // The summary is written at a run's end only, and in the language of the moment.
-    const std::vector<std::vector<std::wstring>> paragraphes =
-        controleur.ParagraphesDuResume(EcritureDeLaFenetre());
+    const std::vector<std::vector<std::wstring>> paragraphes = controleur.ParagraphesDuResume(EcritureDeLaFenetre());
     if (paragraphes.empty()) {
         return TexteSousGraphes(LegendeActuelle());
     }
@@ -140,8 +139,9 @@ bool CommandesDesFichiers::ExporteDonnees(const wxString& chemin)
         AjouteLignesCsv(morceau, r, suivante++, Precision::QuatreDecimales);
         return true;
     };
+    const bool enCours = controleur.Etat() != EtatDuRun::Repos;
     return EcritOuSignale(fenetre,
-                          {{CheminDeLaNote(chemin), NoteDuRunner(r, nom, controleur.Etat() != EtatDuRun::Repos), nullptr},
+                          {{CheminDeLaNote(chemin), NoteDuRunner(r, nom, enCours), nullptr},
                            {chemin, EnTeteCsv(r.ParametresDuRun().nbAlleles), population}},
                           L"Les données n'ont pas été exportées, ce fichier n'a pas pu être écrit :\n{file}");
 }

@@ -33,7 +33,7 @@ void Renomme(wxComboBox* liste, unsigned i, const wxString& nom)
 }  // namespace
 
 VuesDuBas::VuesDuBas(wxWindow* fenetre, Tgraphique& effectif, Tgraphique& frequences, const Controleur& controleur,
-           const std::optional<Configuration>& reglagesAffiches, std::function<void()> replace)
+                     const std::optional<Configuration>& reglagesAffiches, std::function<void()> replace)
     : effectif(effectif), frequences(frequences), controleur(controleur), reglagesAffiches(reglagesAffiches),
       replace(std::move(replace))
 {
@@ -43,20 +43,24 @@ VuesDuBas::VuesDuBas(wxWindow* fenetre, Tgraphique& effectif, Tgraphique& freque
     // Lists whose choices open above them where there is no room below, as at the foot of a
     // window on the foot of the screen: a list of choices of this toolkit opens over its
     // field whatever the room, and there shows nothing.
-    choixVue = new wxComboBox(fenetre, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0, nullptr, wxCB_READONLY);
+    choixVue =
+        new wxComboBox(fenetre, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0, nullptr, wxCB_READONLY);
     for (const DescriptionDeVue& d : TableDesVues()) {
         choixVue->Append(d.nom);
     }
     choixVue->SetSelection(0);
-    choixAllele = new wxComboBox(fenetre, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0, nullptr, wxCB_READONLY);
+    choixAllele =
+        new wxComboBox(fenetre, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0, nullptr, wxCB_READONLY);
     choixAllele->Hide();
-    choixPopulation = new wxSpinCtrl(fenetre, wxID_ANY, "1", wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS, 1, 1, 1);
+    choixPopulation =
+        new wxSpinCtrl(fenetre, wxID_ANY, "1", wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS, 1, 1, 1);
     choixPopulation->Hide();
     textePopulation = new wxStaticText(fenetre, wxID_ANY, L"Population");
     textePopulation->Hide();
     texteGeneration = new wxStaticText(fenetre, wxID_ANY, L"Génération");
     texteGeneration->Hide();
-    choixGeneration = new wxSpinCtrl(fenetre, wxID_ANY, "0", wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS, 0, 0, 0);
+    choixGeneration =
+        new wxSpinCtrl(fenetre, wxID_ANY, "0", wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS, 0, 0, 0);
     choixGeneration->Hide();
     LieAxeDesGenerations();
     choixVue->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) { Montre(); });

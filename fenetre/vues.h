@@ -27,7 +27,7 @@ public:
     // (`reglagesAffiches`, or else the settings); `replace` places the window again once
     // another view is shown.
     VuesDuBas(wxWindow* fenetre, Tgraphique& effectif, Tgraphique& frequences, const Controleur& controleur,
-         const std::optional<Configuration>& reglagesAffiches, std::function<void()> replace);
+              const std::optional<Configuration>& reglagesAffiches, std::function<void()> replace);
     ~VuesDuBas();
     VuesDuBas(const VuesDuBas&) = delete;
     VuesDuBas& operator=(const VuesDuBas&) = delete;
@@ -58,8 +58,8 @@ public:
     // the first the headcount graph.
     std::vector<std::unique_ptr<Vue>> vues;
     wxComboBox* choixVue = nullptr;
-    wxComboBox* choixAllele = nullptr;       // the distribution's allele
-    wxSpinCtrl* choixPopulation = nullptr;   // the population of the genotype table, from 1
+    wxComboBox* choixAllele = nullptr;      // the distribution's allele
+    wxSpinCtrl* choixPopulation = nullptr;  // the population of the genotype table, from 1
     wxStaticText* textePopulation = nullptr;
     // The generation that the distribution and the genotypes show: the last one recorded
     // while the field stands at its maximum, which then follows the run.

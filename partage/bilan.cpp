@@ -13,8 +13,8 @@ void AjouteFixationMoyenne(std::vector<std::wstring>& lignes, const Bilan& bilan
 {
     double moyenne = 0.0;
     if (bilan.GenerationMoyenneDeFixation(moyenne)) {
-        lignes.push_back(
-            Remplit(e.traduit(L"fixation moyenne : gén. %s"), {AvecSeparateur(EnDecimalesFixes(moyenne, 1), e.separateur)}));
+        lignes.push_back(Remplit(e.traduit(L"fixation moyenne : gén. %s"),
+                                 {AvecSeparateur(EnDecimalesFixes(moyenne, 1), e.separateur)}));
     }
 }
 
@@ -24,10 +24,11 @@ std::vector<std::wstring> LignesDuBilan(const Bilan& bilan, unsigned nbPopulatio
 {
     std::vector<std::wstring> lignes{Remplit(e.traduit(L"Populations : %u"), {std::to_wstring(nbPopulations)})};
     for (unsigned a = 0; a < bilan.fixations.size(); ++a) {
-        lignes.push_back(Remplit(e.traduit(L"allèle %u fixé : %u"), {std::to_wstring(a + 1), std::to_wstring(bilan.fixations[a])}));
+        const std::wstring allele = std::to_wstring(a + 1);
+        lignes.push_back(Remplit(e.traduit(L"allèle %u fixé : %u"), {allele, std::to_wstring(bilan.fixations[a])}));
     }
-    lignes.push_back(
-        Remplit(e.traduit(L"polymorphes : %u, éteintes : %u"), {std::to_wstring(bilan.polymorphes), std::to_wstring(bilan.eteintes)}));
+    lignes.push_back(Remplit(e.traduit(L"polymorphes : %u, éteintes : %u"),
+                             {std::to_wstring(bilan.polymorphes), std::to_wstring(bilan.eteintes)}));
     AjouteFixationMoyenne(lignes, bilan, e);
     return lignes;
 }
@@ -54,13 +55,14 @@ std::vector<std::wstring> LignesDuCumul(const Cumul& cumul, const Ecriture& e)
 {
     std::vector<std::wstring> repetition;
     if (cumul.repetee) {
-        repetition.push_back(e.traduit(L"La même mesure qu'une mesure déjà comptée (même graine) : pas comptée deux fois."));
+        repetition.push_back(
+            e.traduit(L"La même mesure qu'une mesure déjà comptée (même graine) : pas comptée deux fois."));
     }
     if (cumul.mesures < 2) {
         return repetition;
     }
-    std::vector<std::wstring> lignes{
-        Remplit(e.traduit(L"Sur %u mesures, %s populations :"), {std::to_wstring(cumul.mesures), std::to_wstring(cumul.populations)})};
+    std::vector<std::wstring> lignes{Remplit(e.traduit(L"Sur %u mesures, %s populations :"),
+                                             {std::to_wstring(cumul.mesures), std::to_wstring(cumul.populations)})};
     for (unsigned a = 0; a < cumul.bilan.fixations.size(); ++a) {
         // "1 fois" has no number to fill in: its words differ from those of "%u fois".
         const unsigned n = cumul.bilan.fixations[a];

@@ -45,7 +45,8 @@ protected:
             f.aRetraduire = true;
             f.MiseAJour();
             Commande(idMesure);
-            ASSERT_TRUE(Attend([this] { return !f.controleur->EnMarche() && !f.panneau->bilan.lignes.empty(); }, 60000));
+            ASSERT_TRUE(
+                Attend([this] { return !f.controleur->EnMarche() && !f.panneau->bilan.lignes.empty(); }, 60000));
             f.Refresh(true);
             LaisseAuRepos(20, 300);
             EXPECT_EQ(f.panneau->valeurGraine->GetLabel(), graine);

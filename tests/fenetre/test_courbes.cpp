@@ -124,7 +124,8 @@ TEST_F(Courbes_, LaCourbeDUnePopulationSeVoitSurSaCourbeAttendue)
     // it in a lighter tone of its colour, and the key names it, on screen and in the
     // high-contrast display.
     for (const char* exercice : {"ex_avantage", "ex_dominance", "ex_letal", "ex_mutation"}) {
-        ASSERT_TRUE(f.fichiers->ChargeReglages(wxString(MORVANE_SOURCES) + "/donnees/exercices/" + exercice + ".morvane"));
+        ASSERT_TRUE(
+            f.fichiers->ChargeReglages(wxString(MORVANE_SOURCES) + "/donnees/exercices/" + exercice + ".morvane"));
         const Configuration reglages = Configuration::Instance();
         for (int langue = 0; langue < 3; ++langue) {
             for (const bool contraste : {false, true}) {
@@ -196,7 +197,8 @@ TEST_F(Courbes_, LaCleSurLaPageEtDansLesImages)
         Lance(reglages, langue);
         GraphPrintout page("test", f.graphFrequences, f.vues->GrapheDuBas(), f.fichiers->TexteSousLesGraphes());
         const std::string papier = PageImprimeeEnSvg(page);
-        const std::string image = SvgDesGraphiques(*f.graphFrequences, *f.graphEffectif, f.fichiers->TexteSousLesGraphes());
+        const std::string image =
+            SvgDesGraphiques(*f.graphFrequences, *f.graphEffectif, f.fichiers->TexteSousLesGraphes());
         for (const wchar_t* nom : {L"moyenne des populations vivantes", L"attendue, population infinie"}) {
             const std::string texte = TexteDe(nom).utf8_string();
             EXPECT_NE(papier.find(texte), std::string::npos) << texte;

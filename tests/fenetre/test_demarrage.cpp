@@ -77,7 +77,8 @@ TEST(Demarrage, AvecLesReglagesDuFichier)
     ASSERT_TRUE(LitFichierReglages(fichier, lus, erreur));
     ExpectMemesReglages(Configuration::Instance(), lus.configuration, "at start-up");
     // On screen from the first paint.
-    EXPECT_EQ(f.panneau->valeurEffectifMaxi->GetLabel(), wxString::Format("%06u", lus.configuration.parametres.effectifMaxi));
+    EXPECT_EQ(f.panneau->valeurEffectifMaxi->GetLabel(),
+              wxString::Format("%06u", lus.configuration.parametres.effectifMaxi));
     EXPECT_EQ(f.reglages->champEffectifMaxi.saisie->GetValue(), wxString::Format("%u", lus.configuration.parametres.effectifMaxi));
     // Save settings proposes this very file, whatever its name; never an exercise's, which
     // it would overwrite.

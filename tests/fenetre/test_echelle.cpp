@@ -139,7 +139,8 @@ TEST_F(Echelle_, LAxeResserreALEcranEnImageEtSurPapier)
             ASSERT_FALSE(plan.nombresY.empty());
             EXPECT_EQ(plan.nombresY.back().texte, wxString(e.haut[langue]));
             const std::string haut = std::string(">") + e.haut[langue] + "</text>";
-            EXPECT_NE(SvgDesGraphiques(g, *f.graphEffectif, f.fichiers->TexteSousLesGraphes()).find(haut), std::string::npos);
+            EXPECT_NE(SvgDesGraphiques(g, *f.graphEffectif, f.fichiers->TexteSousLesGraphes()).find(haut),
+                      std::string::npos);
             GraphPrintout page("test", &g, f.vues->GrapheDuBas(), f.fichiers->TexteSousLesGraphes());
             EXPECT_NE(PageImprimeeEnSvg(page).find(haut), std::string::npos);
         }

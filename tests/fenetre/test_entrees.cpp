@@ -155,8 +155,8 @@ TEST_F(Entrees, UnTubeEstRefuseSansAttendre)
     // The file of the command line, said once the window is on screen.
     message.clear();
     const auto ditCeQuIlEn = [&message] { return !message.empty(); };
-    wxTEST_DIALOG(f.fichiers->ChargeAuDemarrage(std::string(tube.fn_str())); EXPECT_TRUE(Attend(ditCeQuIlEn)),
-                  MessageAttendu(message));
+    wxTEST_DIALOG(f.fichiers->ChargeAuDemarrage(std::string(tube.fn_str()));
+                  EXPECT_TRUE(Attend(ditCeQuIlEn)), MessageAttendu(message));
     EXPECT_EQ(message, refus);
     fini = true;
     gardien.join();

@@ -159,8 +159,9 @@ TEST_F(Fenetre, EnfantsPlacesParMilliemes)
         wxWindow* enfant;
         int x, y, l, h;
     };
-    for (const Cas& c : {Cas{f.graphFrequences, 280, 50, 710, 550}, Cas{f.graphEffectif, 280, 610, 710, 380},
-                         Cas{f.panneau->texteEchap, 10, 600, 200, 50}, Cas{f.panneau->valeurFecondite, 160, 500, 100, 50}}) {
+    for (const Cas& c :
+         {Cas{f.graphFrequences, 280, 50, 710, 550}, Cas{f.graphEffectif, 280, 610, 710, 380},
+          Cas{f.panneau->texteEchap, 10, 600, 200, 50}, Cas{f.panneau->valeurFecondite, 160, 500, 100, 50}}) {
         EXPECT_EQ(c.enfant->GetPosition(), wxPoint(c.x * client.x / 1000, c.y * client.y / 1000));
         EXPECT_EQ(c.enfant->GetSize(), wxSize(static_cast<int>(client.x / 1000.0f * c.l),
                                               static_cast<int>(client.y / 1000.0f * c.h)));
@@ -339,7 +340,11 @@ TEST_F(Fenetre, ContrasteEleveDepuisLeMenuSansToucherALaMesure)
     f.parametresModifies = true;
     f.MiseAJour();
     Commande(idMesure);
-    ASSERT_TRUE(Attend([this] { return !f.controleur->EnMarche() && f.controleur->Mesure() && f.controleur->Mesure()->NbGenerations() == 40; }, 60000));
+    ASSERT_TRUE(Attend(
+        [this] {
+            return !f.controleur->EnMarche() && f.controleur->Mesure() && f.controleur->Mesure()->NbGenerations() == 40;
+        },
+        60000));
     const auto points = [this] { return f.graphFrequences->Courbes()[0].points; };
     const auto avant = points();
     EXPECT_FALSE(Coche(idContraste));
@@ -413,7 +418,11 @@ TEST_F(Fenetre, AlleleUnSeulAvecDeuxAllelesSansToucherALaMesure)
     f.parametresModifies = true;
     f.MiseAJour();
     Commande(idMesure);
-    ASSERT_TRUE(Attend([this] { return !f.controleur->EnMarche() && f.controleur->Mesure() && f.controleur->Mesure()->NbGenerations() == 40; }, 60000));
+    ASSERT_TRUE(Attend(
+        [this] {
+            return !f.controleur->EnMarche() && f.controleur->Mesure() && f.controleur->Mesure()->NbGenerations() == 40;
+        },
+        60000));
     const std::vector<Courbe> avant = f.graphFrequences->Courbes();
     const auto image = [this] { return ImageDesGraphiques(*f.graphFrequences, *f.graphEffectif, wxEmptyString).ConvertToImage(); };
     // On paper, in black, allele 2 is seen by the name under its legend box.
@@ -500,7 +509,8 @@ TEST_F(Fenetre, LePanneauGranditAvecLaFenetre)
                                          std::pair{defaut.GetSize(), 8}}) {
         f.SetSize(taille);
         f.MiseAJour();
-        for (const wxStaticText* t : {f.panneau->texteEffectifMini, f.panneau->valeurEffectifMini, f.panneau->texteBilan, f.panneau->texteForces, f.panneau->valeurGraine}) {
+        for (const wxStaticText* t : {f.panneau->texteEffectifMini, f.panneau->valeurEffectifMini,
+                                      f.panneau->texteBilan, f.panneau->texteForces, f.panneau->valeurGraine}) {
             EXPECT_EQ(t->GetFont().GetPointSize(), points) << taille.x << " x " << taille.y;
         }
     }
@@ -518,7 +528,11 @@ TEST_F(Fenetre, LePointeurLitLeGrapheSansLeCouvrir)
     config.lot.graine = 12;
     f.SignaleModification();
     Commande(idMesure);
-    ASSERT_TRUE(Attend([this] { return !f.controleur->EnMarche() && f.controleur->Mesure() && f.controleur->Mesure()->NbGenerations() == 40; }, 60000));
+    ASSERT_TRUE(Attend(
+        [this] {
+            return !f.controleur->EnMarche() && f.controleur->Mesure() && f.controleur->Mesure()->NbGenerations() == 40;
+        },
+        60000));
     Tgraphique& g = *f.graphFrequences;
     const auto blancs = [&g] {
         const wxImage ecran = EcranDe(&g);
@@ -554,7 +568,11 @@ TEST_F(Fenetre, PopulationSuivieDansLeChampOuParUnClic)
     EXPECT_EQ(f.suivie->choixSuivie->GetValue(), 0);
     EXPECT_EQ(f.suivie->choixSuivie->GetMax(), 8);
     Commande(idMesure);
-    ASSERT_TRUE(Attend([this] { return !f.controleur->EnMarche() && f.controleur->Mesure() && f.controleur->Mesure()->NbGenerations() == 30; }, 60000));
+    ASSERT_TRUE(Attend(
+        [this] {
+            return !f.controleur->EnMarche() && f.controleur->Mesure() && f.controleur->Mesure()->NbGenerations() == 30;
+        },
+        60000));
     const std::vector<Courbe> avant = f.graphFrequences->Courbes();
     const wxImage sansSuivie = ImageDesGraphiques(*f.graphFrequences, *f.graphEffectif, wxEmptyString).ConvertToImage();
 
@@ -578,7 +596,8 @@ TEST_F(Fenetre, PopulationSuivieDansLeChampOuParUnClic)
         plan = g.CalculePlan(dc, wxRect(g.GetClientSize()), 1.0f);
     }
     const auto pixel = [&](unsigned population, unsigned allele, std::uint32_t generation) {
-        return g.VersPixel(plan, static_cast<int>(generation), f.controleur->Mesure()->Releves(population)[generation].Frequence(allele));
+        return g.VersPixel(plan, static_cast<int>(generation),
+                           f.controleur->Mesure()->Releves(population)[generation].Frequence(allele));
     };
     const auto aLEcart = [&](unsigned k, std::uint32_t generation) {
         const wxPoint ici = pixel(k, 0, generation);
@@ -626,8 +645,11 @@ TEST_F(Fenetre, PopulationSuivieDansLeChampOuParUnClic)
             EXPECT_EQ(f.suivie->texteSuivie->GetLabel(), wxString(noms[langue]));
             EXPECT_TRUE(f.suivie->choixSuivie->IsShown() || taille != wxSize(1024, 768));
             EXPECT_EQ(f.suivie->texteSuivie->IsShown(), f.suivie->choixSuivie->IsShown());
-            EXPECT_TRUE(!f.suivie->texteSuivie->IsShown() || f.suivie->texteSuivie->GetRect().width >= LargeurEntiere(f.suivie->texteSuivie)) << "cut";
-            const wxWindow* panneau[] = {f.suivie->texteSuivie, f.suivie->choixSuivie, f.vues->choixVue, f.panneau->texteBilan, f.panneau->valeurGraine, f.panneau->texteEchap};
+            EXPECT_TRUE(!f.suivie->texteSuivie->IsShown() ||
+                        f.suivie->texteSuivie->GetRect().width >= LargeurEntiere(f.suivie->texteSuivie))
+                << "cut";
+            const wxWindow* panneau[] = {f.suivie->texteSuivie, f.suivie->choixSuivie,   f.vues->choixVue,
+                                         f.panneau->texteBilan, f.panneau->valeurGraine, f.panneau->texteEchap};
             for (const wxWindow* a : panneau) {
                 EXPECT_TRUE(!a->IsShown() || a->GetRect().GetRight() < f.graphFrequences->GetRect().GetLeft()) << a->GetName();
                 for (const wxWindow* b : panneau) {

@@ -149,7 +149,8 @@ TEST_F(Mesure, UnRunAvecLesValeursParDefautPuisUnSecond)
     for (const Run& run : runs) {
         SCOPED_TRACE(run.nom);
         const auto attendus = Attendus(graine);
-        const std::vector<int> attendues = JaugesAttendues(attendus, run.generationsDeLaJauge, f.panneau->jauge->GetValue());
+        const std::vector<int> attendues =
+            JaugesAttendues(attendus, run.generationsDeLaJauge, f.panneau->jauge->GetValue());
         Lance();
         VerifiePoints(attendus, 100);
         VerifieRepos();
@@ -682,7 +683,7 @@ TEST_F(Mesure, LeCumulDesMesuresAuxMemesReglages)
     EXPECT_EQ(f.controleur->LeCumul().mesures, 2u);
     const Ecriture ecriture = EcritureDeLaFenetre();
     EXPECT_EQ(f.panneau->bilan.lignes.size(), LignesDuBilan(f.controleur->Mesure()->Etat(), 5, ecriture).size() +
-                                         LignesDuCumul(f.controleur->LeCumul(), ecriture).size());
+                                                  LignesDuCumul(f.controleur->LeCumul(), ecriture).size());
     Commande(idRemiseACumul);
     EXPECT_EQ(f.controleur->LeCumul().mesures, 0u);
     EXPECT_EQ(f.panneau->bilan.lignes, LignesDuBilan(f.controleur->Mesure()->Etat(), 5, ecriture));

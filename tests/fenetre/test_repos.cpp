@@ -109,16 +109,20 @@ TEST_F(Repos, RienNeSeCouvreNiNEstCoupe)
         wxCommandEvent lance(wxEVT_MENU, commande);
         f.ProcessWindowEvent(lance);
     }
+    const PanneauGauche& p = *f.panneau;
     const std::vector<wxStaticText*> libelles = {
-        f.panneau->textePanmixie,     f.panneau->texteEchap,         f.panneau->texteEffectifMini, f.panneau->valeurEffectifMini, f.panneau->texteEffectifMaxi,
-        f.panneau->valeurEffectifMaxi, f.panneau->texteGenerations,  f.panneau->valeurGenerations, f.panneau->texteGenerationsMesure,
-        f.panneau->valeurGenerationsMesure, f.panneau->texteFecondite, f.panneau->valeurFecondite, f.panneau->valeurJauge, f.panneau->texteGraine, f.panneau->valeurGraine};
-    const std::vector<wxStaticText*> nombres = {f.panneau->valeurEffectifMini, f.panneau->valeurEffectifMaxi, f.panneau->valeurGenerations,
-                                                f.panneau->valeurGenerationsMesure, f.panneau->valeurFecondite, f.panneau->valeurJauge,
-                                                f.panneau->valeurGraine};
+        p.textePanmixie,     p.texteEchap,        p.texteEffectifMini,      p.valeurEffectifMini,
+        p.texteEffectifMaxi, p.valeurEffectifMaxi, p.texteGenerations,      p.valeurGenerations,
+        p.texteGenerationsMesure, p.valeurGenerationsMesure, p.texteFecondite, p.valeurFecondite,
+        p.valeurJauge,       p.texteGraine,       p.valeurGraine};
+    const std::vector<wxStaticText*> nombres = {p.valeurEffectifMini,      p.valeurEffectifMaxi, p.valeurGenerations,
+                                                p.valeurGenerationsMesure, p.valeurFecondite,    p.valeurJauge,
+                                                p.valeurGraine};
     // The controls of the lower graph's views and of the population followed.
-    const std::vector<wxWindow*> controles = {f.vues->choixVue,        f.vues->choixAllele,     f.vues->textePopulation, f.vues->choixPopulation,
-                                              f.vues->texteGeneration, f.vues->choixGeneration, f.suivie->texteSuivie,     f.suivie->choixSuivie};
+    const VuesDuBas& v = *f.vues;
+    const std::vector<wxWindow*> controles = {v.choixVue,        v.choixAllele,     v.textePopulation,
+                                              v.choixPopulation, v.texteGeneration, v.choixGeneration,
+                                              f.suivie->texteSuivie, f.suivie->choixSuivie};
     const std::vector<wxSize> tailles = Tailles(f);
     const int largeurRythmes = f.choixRythme->GetSize().x;
     for (const wxSize client : tailles) {
@@ -149,8 +153,9 @@ TEST_F(Repos, RienNeSeCouvreNiNEstCoupe)
                     EXPECT_EQ(f.vues->choixGeneration->IsShown(), vue >= 2);
                 }
                 // The number fields with their names, whole.
-                for (const auto& [nom, champ] : {std::pair<wxStaticText*, wxWindow*>{f.vues->texteGeneration, f.vues->choixGeneration},
-                                                 {f.vues->textePopulation, f.vues->choixPopulation}}) {
+                for (const auto& [nom, champ] :
+                     {std::pair<wxStaticText*, wxWindow*>{v.texteGeneration, v.choixGeneration},
+                      {v.textePopulation, v.choixPopulation}}) {
                     EXPECT_EQ(nom->IsShown(), champ->IsShown()) << nom->GetLabel();
                     EXPECT_TRUE(!nom->IsShown() || nom->GetSize().x >= LargeurEntiere(nom)) << nom->GetLabel();
                 }

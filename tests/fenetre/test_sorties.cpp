@@ -306,7 +306,8 @@ TEST_F(Sorties, UnExportPendantLaMesureDitQuElleContinuait)
     std::uint32_t exportees = 0;
     wxTimer minuterie;
     minuterie.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-        if (exportees == 0 && f.controleur->EnMarche() && f.controleur->Mesure() && f.controleur->Mesure()->NbGenerations() > 0) {
+        if (exportees == 0 && f.controleur->EnMarche() && f.controleur->Mesure() &&
+            f.controleur->Mesure()->NbGenerations() > 0) {
             exportees = f.controleur->Mesure()->NbGenerations();
             EXPECT_TRUE(f.fichiers->ExporteDonnees(csv));
             Commande(idArret);
@@ -422,7 +423,8 @@ TEST_F(Sorties, ImagePngOuSvgSelonLExtensionOuLeFiltre)
     Configuration::Instance().lot.graine = 1234;
     Commande(idMesure);
     wxTEST_DIALOG(Commande(idEnregistreImage), Fichier("morvane-seed-1234.png"));
-    const wxSize taille = ImageDesGraphiques(*f.graphFrequences, *f.graphEffectif, f.fichiers->TexteSousLesGraphes()).GetSize();
+    const wxSize taille =
+        ImageDesGraphiques(*f.graphFrequences, *f.graphEffectif, f.fichiers->TexteSousLesGraphes()).GetSize();
     struct Cas {
         const char* nom;
         int filtre;
@@ -446,7 +448,8 @@ TEST_F(Sorties, ImagePngOuSvgSelonLExtensionOuLeFiltre)
 TEST_F(Sorties, CopierLImage)
 {
     Commande(idMesure);
-    const wxSize taille = ImageDesGraphiques(*f.graphFrequences, *f.graphEffectif, f.fichiers->TexteSousLesGraphes()).GetSize();
+    const wxSize taille =
+        ImageDesGraphiques(*f.graphFrequences, *f.graphEffectif, f.fichiers->TexteSousLesGraphes()).GetSize();
     Commande(idCopieImage);
     ASSERT_TRUE(wxTheClipboard->Open());
     EXPECT_TRUE(wxTheClipboard->IsSupported(wxDF_BITMAP));
@@ -465,12 +468,15 @@ TEST_F(Sorties, LaLegendeDitLesReglagesEtLaGraine)
     Commande(idMesure);
     // The settings of the run shown, even once the settings have changed since.
     Configuration::Instance().parametres.effectifMini = 200;
-    EXPECT_EQ(f.fichiers->LegendeActuelle().utf8_string(), wxString(L"Fréquences alléliques 25,1 %, 37,5 %, 37,4 % · Létalité 0 %, 0 %, 37 % · "
-                                           L"Effectif Mini 120 · Effectif Maxi 450 · Nb générations 40 · "
-                                           L"Fécondité 2,335 · Populations 3 · Graine 4000000123").utf8_string());
+    EXPECT_EQ(f.fichiers->LegendeActuelle().utf8_string(),
+              wxString(L"Fréquences alléliques 25,1 %, 37,5 %, 37,4 % · Létalité 0 %, 0 %, 37 % · "
+                       L"Effectif Mini 120 · Effectif Maxi 450 · Nb générations 40 · "
+                       L"Fécondité 2,335 · Populations 3 · Graine 4000000123")
+                  .utf8_string());
     IndiceLangue() = 1;
     EXPECT_TRUE(f.fichiers->LegendeActuelle().StartsWith("Incidence 25.1 %")) << f.fichiers->LegendeActuelle();
-    EXPECT_TRUE(f.fichiers->LegendeActuelle().EndsWith("Populations 3 · Seed 4000000123")) << f.fichiers->LegendeActuelle();
+    EXPECT_TRUE(f.fichiers->LegendeActuelle().EndsWith("Populations 3 · Seed 4000000123"))
+        << f.fichiers->LegendeActuelle();
 }
 
 TEST_F(Sorties, LeBilanDansLImageEtSurLaPageDansLaLangueDuMoment)
@@ -504,7 +510,8 @@ TEST_F(Sorties, LeBilanDansLImageEtSurLaPageDansLaLangueDuMoment)
         ASSERT_GE(cumul.size(), 3u);
         attendus.push_back(cumul[0] + " " + cumul[1]);  // the tally's heading leads its first item
         attendus.insert(attendus.end(), cumul.begin() + 2, cumul.end());
-        const std::vector<wxString> forces = ForcesActives(ConfigurationDuRun(*f.controleur->Mesure()), SeparateurDecimal());
+        const std::vector<wxString> forces =
+            ForcesActives(ConfigurationDuRun(*f.controleur->Mesure()), SeparateurDecimal());
         ASSERT_EQ(forces.size(), 1u);
         EXPECT_NE(f.fichiers->LegendeActuelle().Find(forces[0]), wxNOT_FOUND);  // the forces' line, in the caption
         const wxString svg = dossier + wxString::Format("/bilan-%d.svg", langue);
@@ -520,8 +527,11 @@ TEST_F(Sorties, LeBilanDansLImageEtSurLaPageDansLaLangueDuMoment)
     }
     IndiceLangue() = 0;
     // The PNG picture is taller by the summary than before the runs.
-    const wxSize avec = ImageDesGraphiques(*f.graphFrequences, *f.graphEffectif, f.fichiers->TexteSousLesGraphes()).GetSize();
-    const wxSize seul = ImageDesGraphiques(*f.graphFrequences, *f.graphEffectif, TexteSousGraphes(f.fichiers->LegendeActuelle())).GetSize();
+    const wxSize avec =
+        ImageDesGraphiques(*f.graphFrequences, *f.graphEffectif, f.fichiers->TexteSousLesGraphes()).GetSize();
+    const wxSize seul =
+        ImageDesGraphiques(*f.graphFrequences, *f.graphEffectif, TexteSousGraphes(f.fichiers->LegendeActuelle()))
+            .GetSize();
     EXPECT_EQ(avec.x, seul.x);
     EXPECT_GT(avec.y, seul.y);
     // A setting changed takes the run and its summary away: the picture says nothing of it.

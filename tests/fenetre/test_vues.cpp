@@ -66,7 +66,12 @@ protected:
         f.parametresModifies = true;
         f.MiseAJour();
         Commande(idMesure);
-        ASSERT_TRUE(Attend([this] { return !f.controleur->EnMarche() && f.controleur->Mesure() && f.controleur->Mesure()->NbGenerations() == kGenerations; }, 60000));
+        ASSERT_TRUE(Attend(
+            [this] {
+                return !f.controleur->EnMarche() && f.controleur->Mesure() &&
+                       f.controleur->Mesure()->NbGenerations() == kGenerations;
+            },
+            60000));
         Rejoue();
     }
     void TearDown() override { Retablit(); }
@@ -251,7 +256,9 @@ TEST(VuesAuSingulier, UneSeulePopulationVivanteEtUnSeulCouple)
     MainFrame& f = Principale();
     f.parametresModifies = true;
     Commande(idMesure);
-    ASSERT_TRUE(Attend([&f] { return !f.controleur->EnMarche() && f.controleur->Mesure() && f.controleur->Mesure()->NbGenerations() == 30; }));
+    ASSERT_TRUE(Attend([&f] {
+        return !f.controleur->EnMarche() && f.controleur->Mesure() && f.controleur->Mesure()->NbGenerations() == 30;
+    }));
     ASSERT_EQ(f.controleur->Mesure()->Vivantes(), (std::vector<bool>{true, false}));
     ASSERT_EQ(f.controleur->Mesure()->Dernier(0).effectif, 2u);
     struct Cas {
@@ -371,7 +378,8 @@ TEST_F(Vues, LesGenotypesDeQuatreAllelesEnBarres)
         IndiceLangue() = langue;
         f.aRetraduire = true;
         f.MiseAJour();
-        const wxBitmap image = ImageDesGraphiques(*f.graphFrequences, *f.vues->GrapheDuBas(), f.fichiers->TexteSousLesGraphes());
+        const wxBitmap image =
+            ImageDesGraphiques(*f.graphFrequences, *f.vues->GrapheDuBas(), f.fichiers->TexteSousLesGraphes());
         const char* noms[] = {"fra", "eng", "esp"};
         Capture(image, (std::string("vue-genotypes-quatre-alleles-") + noms[langue]).c_str());
         EXPECT_GT(Pixels(image.ConvertToImage(), Palette()[9]), 1000);
@@ -557,7 +565,8 @@ TEST_F(Vues, ChaqueVueALEcranEnImageEtSurPapierDansLesTroisLangues)
                 EXPECT_LE(f.vues->choixVue->GetRect().GetBottom(), f.GetClientSize().y);
                 EXPECT_EQ(f.vues->choixGeneration->IsShown(), vue >= 2);
                 EXPECT_EQ(f.vues->texteGeneration->IsShown(), vue >= 2);
-                const wxWindow* controles[] = {f.vues->choixVue, f.vues->choixAllele, f.vues->choixPopulation, f.vues->choixGeneration, f.vues->texteGeneration};
+                const wxWindow* controles[] = {f.vues->choixVue, f.vues->choixAllele, f.vues->choixPopulation,
+                                               f.vues->choixGeneration, f.vues->texteGeneration};
                 for (const wxWindow* a : controles) {
                     if (!a->IsShown()) {
                         continue;
@@ -569,7 +578,8 @@ TEST_F(Vues, ChaqueVueALEcranEnImageEtSurPapierDansLesTroisLangues)
                     }
                 }
                 if (vue >= 2) {
-                    EXPECT_GE(f.vues->texteGeneration->GetRect().width, LargeurEntiere(f.vues->texteGeneration)) << "cut";
+                    EXPECT_GE(f.vues->texteGeneration->GetRect().width, LargeurEntiere(f.vues->texteGeneration))
+                        << "cut";
                 }
                 const std::string nom = std::string(vues[vue]) + "-" + langues[langue] + "-" + std::to_string(taille.x);
                 const wxBitmap image = ImageDesGraphiques(*f.graphFrequences, *bas, f.fichiers->TexteSousLesGraphes());

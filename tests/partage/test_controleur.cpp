@@ -60,7 +60,7 @@ protected:
 TEST(Transition, ChaqueOrdreDansChaqueEtat)
 {
     // Rows: the state; columns: Lance, Pas, Continue, Pause, Arrete, Ferme, Termine.
-    const Ordre ordres[] = {Ordre::Lance, Ordre::Pas,    Ordre::Continue, Ordre::Pause,
+    const Ordre ordres[] = {Ordre::Lance,  Ordre::Pas,   Ordre::Continue, Ordre::Pause,
                             Ordre::Arrete, Ordre::Ferme, Ordre::Termine};
     const std::vector<std::pair<E, std::vector<E>>> table = {
         {E::Repos, {E::EnCours, E::EnPause, E::EnCours, E::Repos, E::Repos, E::Fermeture, E::Repos}},
@@ -323,7 +323,8 @@ TEST_F(Controle, LeResumeUneFoisLeRunTermine)
     const Replicats& mesure = *controleur.Mesure();
     const std::vector<std::wstring> duRun = LignesDuBilan(mesure.Etat(), 3, kFrancais);
     const std::vector<std::wstring> cumul = LignesDuCumul(controleur.LeCumul(), kFrancais);
-    ASSERT_EQ(cumul.size(), 4u + (controleur.LeCumul().bilan.fixations[0] + controleur.LeCumul().bilan.fixations[1] > 0));
+    ASSERT_EQ(cumul.size(),
+              4u + (controleur.LeCumul().bilan.fixations[0] + controleur.LeCumul().bilan.fixations[1] > 0));
     EXPECT_EQ(cumul[0], L"Sur 2 mesures, 6 populations :");
     EXPECT_EQ(resume.forces, (std::vector<std::wstring>{L"Migration 2 %"}));
     EXPECT_EQ(resume.debutDuCumul, duRun.size());
