@@ -49,7 +49,8 @@ Configuration ConfigurationDuRun(const Replicats& run);
 // the summary's lines. Its commands only change what it holds, and return at once: the
 // front-end's own loop computes the generations (Avance), lets its user's commands in
 // between as it likes, and ends the run (Termine). Nothing here waits but for the
-// generation being computed.
+// populations' own computing: the generation asked for, or those computed ahead of a run
+// that a new one replaces.
 class Controleur {
 public:
     // The populations advance on `nbFils` threads (at least 1), the caller's included; the
