@@ -5,6 +5,7 @@
 
 #include <wx/filedlg.h>
 #include <wx/filename.h>
+#include <wx/frame.h>
 #include <wx/msgdlg.h>
 
 #include "partage/commande.h"
@@ -27,11 +28,13 @@
 #include "langue/dictionnaire.h"
 #include "langue/texte.h"
 #include "dialoguefichier.h"
+#include "fichiers.h"
 #include "legende.h"
-#include "mainframe.h"
+#include "partage/controleur.h"
 #include "modele/replicats.h"
 #include "messages.h"
 #include "pressepapiers.h"
+#include "vues.h"
 
 namespace {
 
@@ -144,28 +147,34 @@ std::string NoteDuRunner(const Replicats& mesure, const std::string& nomDuFichie
 
 }  // namespace
 
-wxString MainFrame::LegendeActuelle() const
+wxString CommandesDesFichiers::LegendeActuelle() const
 {
-    if (mesure) {
+    if (const Replicats* mesure = controleur.Mesure()) {
         return LegendeDesGraphiques(ConfigurationDuRun(*mesure), mesure->Graine());
     }
     return LegendeDesGraphiques(Configuration::Instance(), std::nullopt);
 }
 
-TexteSousGraphes MainFrame::TexteSousLesGraphes() const
+TexteSousGraphes CommandesDesFichiers::TexteSousLesGraphes() const
 {
     // The summary is written at a run's end only, and in the language of the moment.
-    if (!mesure || lignesBilan.empty()) {
+    const std::vector<std::vector<std::wstring>> paragraphes = controleur.ParagraphesDuResume(EcritureDeLaFenetre());
+    if (paragraphes.empty()) {
         return TexteSousGraphes(LegendeActuelle());
     }
-    return TexteSousGraphes(LegendeActuelle(), ParagraphesDuBilan(mesure->Etat(), mesure->NbPopulations(), cumul));
+    std::vector<std::vector<wxString>> textes;
+    for (const std::vector<std::wstring>& paragraphe : paragraphes) {
+        textes.push_back(EnTextes(paragraphe));
+    }
+    return TexteSousGraphes(LegendeActuelle(), textes);
 }
 
-void MainFrame::OnExporteDonnees(wxCommandEvent&)
+void CommandesDesFichiers::OnExporteDonnees()
 {
     const wxString titre = TitreDialogue(L"Exporter les données…");
+    const Replicats* mesure = controleur.Mesure();
     if (!mesure || mesure->NbGenerations() == 0) {
-        wxMessageBox(TexteDe(L"Aucune mesure à exporter"), titre, wxOK, this);
+        wxMessageBox(TexteDe(L"Aucune mesure à exporter"), titre, wxOK, fenetre);
         return;
     }
     const std::vector<FormatDExport> formats = FormatsDExport();
@@ -173,7 +182,7 @@ void MainFrame::OnExporteDonnees(wxCommandEvent&)
     for (const FormatDExport& format : formats) {
         filtres << (filtres.empty() ? "" : "|") << format.filtre;
     }
-    wxFileDialog dialogue(this, titre, wxEmptyString, wxString::Format("morvane-seed-%u.csv", mesure->Graine()),
+    wxFileDialog dialogue(fenetre, titre, wxEmptyString, wxString::Format("morvane-seed-%u.csv", mesure->Graine()),
                           filtres, wxFD_SAVE);
     const ExtensionDuFiltre suit(dialogue);
     if (dialogue.ShowModal() != wxID_OK) {
@@ -185,25 +194,25 @@ void MainFrame::OnExporteDonnees(wxCommandEvent&)
     const wxString chemin = AvecExtension(dialogue.GetPath(), format.extension);
 #ifdef MORVANE_XLSX
     if (format.genre == Genre::Classeur) {
-        if (RemplacementAccepte(this, titre, {chemin})) {
+        if (RemplacementAccepte(fenetre, titre, {chemin})) {
             ExporteClasseur(chemin);
         }
         return;
     }
 #endif
-    if (RemplacementAccepte(this, titre, {chemin, CheminDeLaNote(chemin)})) {
+    if (RemplacementAccepte(fenetre, titre, {chemin, CheminDeLaNote(chemin)})) {
         ExporteDonnees(chemin, format.genre == Genre::CsvDuTableur);
     }
 }
 
-bool MainFrame::ExporteDonnees(const wxString& chemin, bool auxConventionsDuTableur)
+bool CommandesDesFichiers::ExporteDonnees(const wxString& chemin, bool auxConventionsDuTableur)
 {
     // The same bytes as morvane-sim writes for these settings and seeds; the note beside
     // them, named after them, gives the command. Both are written, or neither.
     // The data go to the disk population by population: a thousand populations of ten
     // thousand generations are never held whole in memory.
     const std::string nom(wxFileName(chemin).GetFullName().fn_str());
-    const Replicats& r = *mesure;
+    const Replicats& r = *controleur.Mesure();
     const char decimal = auxConventionsDuTableur ? ',' : '.';
     unsigned suivante = 0;
     const auto population = [&r, &suivante, decimal](std::string& morceau) {
@@ -217,25 +226,25 @@ bool MainFrame::ExporteDonnees(const wxString& chemin, bool auxConventionsDuTabl
     };
     std::string enTete = EnTeteCsv(r.ParametresDuRun().nbAlleles);
     VersLesConventions(enTete, decimal);
-    return EcritOuSignale(this,
-                          {{CheminDeLaNote(chemin), NoteDuRunner(r, nom, dansSimule, auxConventionsDuTableur), nullptr},
+    return EcritOuSignale(fenetre,
+                          {{CheminDeLaNote(chemin), NoteDuRunner(r, nom, controleur.Etat() != EtatDuRun::Repos, auxConventionsDuTableur), nullptr},
                            {chemin, enTete, population}},
                           kExportEchoue);
 }
 
 #ifdef MORVANE_XLSX
-bool MainFrame::ExporteClasseur(const wxString& chemin)
+bool CommandesDesFichiers::ExporteClasseur(const wxString& chemin)
 {
     // The settings sheet's command writes the workbook again under its name; the numbers are
     // those of the CSV, in a workbook of the headers of the language.
     const wxBusyCursor attente;
-    const Replicats& r = *mesure;
+    const Replicats& r = *controleur.Mesure();
     const std::string nom(wxFileName(chemin).GetFullName().fn_str());
     ContenuDuClasseur contenu{r, Precision::QuatreDecimales, TexteReglages(ConfigurationDuRun(r)),
                               CommandeDuRunner(r.ParametresDuRun(), r.Graine(), r.NbPopulations()) + " --xlsx " +
                                   PourLeShell(nom),
                               {}};
-    if (const wxString coupure = Coupure(r, dansSimule); !coupure.empty()) {
+    if (const wxString coupure = Coupure(r, controleur.Etat() != EtatDuRun::Repos); !coupure.empty()) {
         contenu.notes.push_back(coupure.ToStdString(wxConvUTF8));
     }
     // A workbook of many populations and generations takes seconds, or minutes: how far it
@@ -243,7 +252,7 @@ bool MainFrame::ExporteClasseur(const wxString& chemin)
     std::unique_ptr<wxProgressDialog> progression;
     if (std::uint64_t{r.NbPopulations()} * r.NbGenerations() >= kGrandClasseur) {
         progression = std::make_unique<wxProgressDialog>(TitreDialogue(L"Exporter les données…"),
-                                                         TexteDe(L"Écriture du classeur…"), kPas, this,
+                                                         TexteDe(L"Écriture du classeur…"), kPas, fenetre,
                                                          wxPD_APP_MODAL | wxPD_CAN_ABORT | wxPD_ELAPSED_TIME);
         // Redrawn a few times a second only, each redraw taking the time of many cells; held
         // below the end, which would end the dialog, while the library compresses the sheets.
@@ -259,40 +268,41 @@ bool MainFrame::ExporteClasseur(const wxString& chemin)
     const int erreur = EcritClasseur(classeur, contenu, MotsDeLaFenetre());
     progression.reset();
     if (erreur != 0 && erreur != ECANCELED) {
-        Signale(this, MessageDEchec(kExportEchoue, chemin, Raison(erreur)));
+        Signale(fenetre, MessageDEchec(kExportEchoue, chemin, Raison(erreur)));
     }
     return erreur == 0;
 }
 #endif
 
-void MainFrame::OnEnregistreImage(wxCommandEvent&)
+void CommandesDesFichiers::OnEnregistreImage()
 {
     const wxString titre = TitreDialogue(L"Enregistrer l'image…");
+    const Replicats* mesure = controleur.Mesure();
     const wxString nom = mesure ? wxString::Format("morvane-seed-%u.png", mesure->Graine()) : wxString("morvane.png");
-    wxFileDialog dialogue(this, titre, wxEmptyString, nom, "PNG (*.png)|*.png|SVG (*.svg)|*.svg", wxFD_SAVE);
+    wxFileDialog dialogue(fenetre, titre, wxEmptyString, nom, "PNG (*.png)|*.png|SVG (*.svg)|*.svg", wxFD_SAVE);
     const ExtensionDuFiltre suit(dialogue);
     if (dialogue.ShowModal() != wxID_OK) {
         return;
     }
     const wxString chemin = CheminDImage(dialogue.GetPath(), dialogue.GetFilterIndex());
-    if (RemplacementAccepte(this, titre, {chemin})) {
+    if (RemplacementAccepte(fenetre, titre, {chemin})) {
         EnregistreImage(chemin);
     }
 }
 
-bool MainFrame::EnregistreImage(const wxString& chemin)
+bool CommandesDesFichiers::EnregistreImage(const wxString& chemin)
 {
     const TexteSousGraphes texte = TexteSousLesGraphes();
     wxString raison;
     const std::string image = wxFileName(chemin).GetExt().Lower() == "svg"
-                                  ? SvgDesGraphiques(*graphFrequences, *GrapheDuBas(), texte, &raison)
-                                  : PngDesGraphiques(*graphFrequences, *GrapheDuBas(), texte, &raison);
+                                  ? SvgDesGraphiques(frequences, *vues.GrapheDuBas(), texte, &raison)
+                                  : PngDesGraphiques(frequences, *vues.GrapheDuBas(), texte, &raison);
     const wchar_t* echec = L"Impossible d'écrire ce fichier :\n{file}";
     if (image.empty()) {
-        Signale(this, MessageDEchec(echec, chemin, TexteDe(L"L'image n'a pas pu être produite.") + "\n" + raison));
+        Signale(fenetre, MessageDEchec(echec, chemin, TexteDe(L"L'image n'a pas pu être produite.") + "\n" + raison));
         return false;
     }
-    return EcritOuSignale(this, {{chemin, image}}, echec);
+    return EcritOuSignale(fenetre, {{chemin, image}}, echec);
 }
 
 wxString CheminDImage(const wxString& chemin, int filtre)
@@ -319,10 +329,10 @@ wxString CheminDeLaNote(const wxString& donnees)
     return note.GetFullPath();
 }
 
-void MainFrame::OnCopieImage(wxCommandEvent&)
+void CommandesDesFichiers::OnCopieImage()
 {
     wxString raison;
-    if (!CopieDansLePressePapiers(ImageDesGraphiques(*graphFrequences, *GrapheDuBas(), TexteSousLesGraphes()), raison)) {
-        Signale(this, raison);
+    if (!CopieDansLePressePapiers(ImageDesGraphiques(frequences, *vues.GrapheDuBas(), TexteSousLesGraphes()), raison)) {
+        Signale(fenetre, raison);
     }
 }

@@ -27,11 +27,16 @@
 #include "contenu.h"
 #include "dialogues.h"
 #include "ecran/harnais.h"
-#include "fenetre/bilan.h"
+#include "partage/bilan.h"
 #include "fenetre/forces.h"
 #include "fenetre/identifiants.h"
 #include "fenetre/legende.h"
 #include "fenetre/mainframe.h"
+#include "fenetre/vues.h"
+#include "fenetre/panneau.h"
+#include "fenetre/fichiers.h"
+#include "langue/texte.h"
+#include "partage/controleur.h"
 #include "modele/devenir.h"
 #include "modele/replicats.h"
 #include "graphique/exporte.h"
@@ -130,7 +135,7 @@ TEST_F(Sorties, LesDonneesSontCellesDuRunnerOctetPourOctet)
         // A name that a shell would split or cut without its quotes.
         const wxString nom = wxString::Format(L"données %u d'un élève.csv", populations);
         const wxString csv = dossier + "/" + nom;
-        ASSERT_TRUE(f.ExporteDonnees(csv));
+        ASSERT_TRUE(f.fichiers->ExporteDonnees(csv));
         const std::string donnees = Lit(csv);
         const std::string note = Lit(csv + ".txt");
         EXPECT_EQ(std::count(donnees.begin(), donnees.end(), '\n'), 1 + 40 * static_cast<int>(populations));
@@ -192,7 +197,7 @@ TEST_F(Sorties, LesForcesDonnentLesMemesDonneesQueLeRunner)
         Commande(idMesure);
         const wxString nom = wxString::Format(L"forces-%s.csv", c.nom);
         const wxString csv = dossier + "/" + nom;
-        ASSERT_TRUE(f.ExporteDonnees(csv));
+        ASSERT_TRUE(f.fichiers->ExporteDonnees(csv));
         const std::string note = Lit(csv + ".txt");
         EXPECT_EQ(Lit(csv), LanceLaNote(note, nom));
     }
@@ -210,17 +215,17 @@ TEST_F(Sorties, MillePopulationsSontLesMilleRunsDuRunner)
     p.nbGenerations = 20;
     f.SignaleModification();
     Commande(idMesure);
-    ASSERT_EQ(f.mesure->NbPopulations(), 1000u);
+    ASSERT_EQ(f.controleur->Mesure()->NbPopulations(), 1000u);
     ASSERT_EQ(f.graphFrequences->NbPopulations(), 1000u);
-    const Bilan bilan = f.mesure->Etat();
+    const Bilan bilan = f.controleur->Mesure()->Etat();
     unsigned comptees = bilan.polymorphes + bilan.eteintes;
     for (const unsigned n : bilan.fixations) {
         comptees += n;
     }
     EXPECT_EQ(comptees, 1000u);
-    EXPECT_EQ(f.lignesBilan.front(), "Populations : 1000");
+    EXPECT_EQ(f.panneau->bilan.lignes.front(), L"Populations : 1000");
     const wxString csv = dossier + "/mille.csv";
-    ASSERT_TRUE(f.ExporteDonnees(csv));
+    ASSERT_TRUE(f.fichiers->ExporteDonnees(csv));
     const std::string note = Lit(csv + ".txt");
     EXPECT_NE(note.find(" --runs 1000 "), std::string::npos) << note;
     const std::string donnees = Lit(csv);
@@ -258,12 +263,12 @@ TEST_F(Sorties, UneMesureContinueEstLaMesureDeSonTotal)
         for (int suite = 0; suite < c.suites; ++suite) {
             Commande(idContinue);
         }
-        ASSERT_EQ(f.mesure->NbGenerations(), c.total);
+        ASSERT_EQ(f.controleur->Mesure()->NbGenerations(), c.total);
         EXPECT_EQ(f.graphFrequences->axeX.max, static_cast<int>(c.total));
         EXPECT_EQ(f.graphEffectif->axeX.max, static_cast<int>(c.total));
         EXPECT_EQ(f.graphEffectif->Courbes()[0].points.rbegin()->first, static_cast<int>(c.total) - 1);
         const wxString csv = dossier + "/suite.csv";
-        ASSERT_TRUE(f.ExporteDonnees(csv));
+        ASSERT_TRUE(f.fichiers->ExporteDonnees(csv));
         const std::string note = Lit(csv + ".txt");
         EXPECT_NE(note.find("--generations " + std::to_string(c.total) + " "), std::string::npos) << note;
         EXPECT_EQ(note.find(u8"s'arrête"), std::string::npos) << note;
@@ -281,9 +286,9 @@ TEST_F(Sorties, UneMesureArreteeEstExporteeJusquOuElleEstAllee)
     ReglagesPeuCommuns(2);
     f.CallAfter([this] { Commande(idArret); });
     Commande(idMesure);  // stopped at the first event processing: generation 0 is the last
-    ASSERT_EQ(f.mesure->NbGenerations(), 1u);
+    ASSERT_EQ(f.controleur->Mesure()->NbGenerations(), 1u);
     const wxString csv = dossier + "/arret.csv";
-    ASSERT_TRUE(f.ExporteDonnees(csv));
+    ASSERT_TRUE(f.fichiers->ExporteDonnees(csv));
     const std::string donnees = Lit(csv);
     // The note says so, and the data are the runner's lines up to that generation.
     const std::string note = Lit(csv + ".txt");
@@ -314,9 +319,10 @@ TEST_F(Sorties, UnExportPendantLaMesureDitQuElleContinuait)
     std::uint32_t exportees = 0;
     wxTimer minuterie;
     minuterie.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-        if (exportees == 0 && f.enCours && f.mesure && f.mesure->NbGenerations() > 0) {
-            exportees = f.mesure->NbGenerations();
-            EXPECT_TRUE(f.ExporteDonnees(csv));
+        if (exportees == 0 && f.controleur->EnMarche() && f.controleur->Mesure() &&
+            f.controleur->Mesure()->NbGenerations() > 0) {
+            exportees = f.controleur->Mesure()->NbGenerations();
+            EXPECT_TRUE(f.fichiers->ExporteDonnees(csv));
             Commande(idArret);
         }
     });
@@ -324,7 +330,7 @@ TEST_F(Sorties, UnExportPendantLaMesureDitQuElleContinuait)
     Commande(idMesure);
     minuterie.Stop();
     ASSERT_GT(exportees, 0u);
-    EXPECT_GT(f.mesure->NbGenerations(), exportees);  // it went on after the export
+    EXPECT_GT(f.controleur->Mesure()->NbGenerations(), exportees);  // it went on after the export
     const std::string note = Lit(csv + ".txt");
     const wxString fin = wxString::Format(
         L"\n# La mesure était encore en cours : le fichier s'arrête à la génération %u.\n", exportees - 1);
@@ -369,7 +375,7 @@ TEST_F(Sorties, LaNoteExpliqueLesColonnesDansLaLangue)
     for (int langue : {0, 1, 2}) {
         IndiceLangue() = langue;
         const wxString csv = dossier + wxString::Format("/langue%d.csv", langue);
-        ASSERT_TRUE(f.ExporteDonnees(csv));
+        ASSERT_TRUE(f.fichiers->ExporteDonnees(csv));
         // The command on its first two lines, then the columns; the columns themselves keep
         // their names.
         const std::string note = Lit(csv + ".txt");
@@ -395,7 +401,7 @@ TEST_F(Sorties, LaNoteNommeLeFichierCommeLeDisqueLeNomme)
     Commande(idMesure);
     const wxString nom = L"élève.csv";
     const wxString csv = dossier + "/" + nom;
-    ASSERT_TRUE(f.ExporteDonnees(csv));
+    ASSERT_TRUE(f.fichiers->ExporteDonnees(csv));
     EXPECT_EQ(::access((dossier.ToStdString() + "/\xe9l\xe8ve.csv").c_str(), F_OK), 0);
     EXPECT_EQ(Lit(csv), LanceLaNote(Lit(csv + ".txt"), nom));
     // Removed under the names they have.
@@ -406,12 +412,12 @@ TEST_F(Sorties, LaNoteNommeLeFichierCommeLeDisqueLeNomme)
 
 TEST_F(Sorties, SansMesureRienAExporterEtUnFichierImpossibleEstDit)
 {
-    f.mesure.reset();
+    f.controleur->Oublie();
     wxTEST_DIALOG(Commande(idExporteDonnees), wxExpectModal<wxMessageDialog>(wxID_OK));
     Commande(idMesure);
     const wxString absent = dossier + "/no/such/folder/data.csv";
     wxString message;
-    wxTEST_DIALOG(EXPECT_FALSE(f.ExporteDonnees(absent)), MessageAttendu(message));
+    wxTEST_DIALOG(EXPECT_FALSE(f.fichiers->ExporteDonnees(absent)), MessageAttendu(message));
     EXPECT_EQ(message, L"Les données n'ont pas été exportées, ce fichier n'a pas pu être écrit :\n" + absent +
                            L".txt\nCe dossier n'existe pas.\nAucun fichier n'a été modifié.");
     // A name that a folder already holds, chosen through the command: the message names it,
@@ -430,7 +436,8 @@ TEST_F(Sorties, ImagePngOuSvgSelonLExtensionOuLeFiltre)
     Configuration::Instance().lot.graine = 1234;
     Commande(idMesure);
     wxTEST_DIALOG(Commande(idEnregistreImage), Fichier("morvane-seed-1234.png"));
-    const wxSize taille = ImageDesGraphiques(*f.graphFrequences, *f.graphEffectif, f.TexteSousLesGraphes()).GetSize();
+    const wxSize taille =
+        ImageDesGraphiques(*f.graphFrequences, *f.graphEffectif, f.fichiers->TexteSousLesGraphes()).GetSize();
     struct Cas {
         const char* nom;
         int filtre;
@@ -440,7 +447,7 @@ TEST_F(Sorties, ImagePngOuSvgSelonLExtensionOuLeFiltre)
                          Cas{"/sans", 1, "/sans.svg"}, Cas{"/autre.jpg", 0, "/autre.jpg.png"}}) {
         const wxString chemin = CheminDImage(dossier + c.nom, c.filtre);
         EXPECT_EQ(chemin, dossier + c.fichier);
-        ASSERT_TRUE(f.EnregistreImage(chemin));
+        ASSERT_TRUE(f.fichiers->EnregistreImage(chemin));
         if (chemin.Lower().EndsWith(".png")) {
             EXPECT_EQ(wxImage(chemin, wxBITMAP_TYPE_PNG).GetSize(), taille);
         } else {
@@ -454,7 +461,8 @@ TEST_F(Sorties, ImagePngOuSvgSelonLExtensionOuLeFiltre)
 TEST_F(Sorties, CopierLImage)
 {
     Commande(idMesure);
-    const wxSize taille = ImageDesGraphiques(*f.graphFrequences, *f.graphEffectif, f.TexteSousLesGraphes()).GetSize();
+    const wxSize taille =
+        ImageDesGraphiques(*f.graphFrequences, *f.graphEffectif, f.fichiers->TexteSousLesGraphes()).GetSize();
     Commande(idCopieImage);
     ASSERT_TRUE(wxTheClipboard->Open());
     EXPECT_TRUE(wxTheClipboard->IsSupported(wxDF_BITMAP));
@@ -467,18 +475,21 @@ TEST_F(Sorties, CopierLImage)
 TEST_F(Sorties, LaLegendeDitLesReglagesEtLaGraine)
 {
     ReglagesPeuCommuns(3);
-    f.mesure.reset();
-    const wxString avant = f.LegendeActuelle();
+    f.controleur->Oublie();
+    const wxString avant = f.fichiers->LegendeActuelle();
     EXPECT_EQ(avant.Find("Graine"), wxNOT_FOUND);  // no run yet: no seed to give
     Commande(idMesure);
     // The settings of the run shown, even once the settings have changed since.
     Configuration::Instance().parametres.effectifMini = 200;
-    EXPECT_EQ(f.LegendeActuelle().utf8_string(), wxString(L"Fréquences alléliques 25,1 %, 37,5 %, 37,4 % · Létalité 0 %, 0 %, 37 % · "
-                                           L"Effectif Mini 120 · Effectif Maxi 450 · Nb générations 40 · "
-                                           L"Fécondité 2,335 · Populations 3 · Graine 4000000123").utf8_string());
+    EXPECT_EQ(f.fichiers->LegendeActuelle().utf8_string(),
+              wxString(L"Fréquences alléliques 25,1 %, 37,5 %, 37,4 % · Létalité 0 %, 0 %, 37 % · "
+                       L"Effectif Mini 120 · Effectif Maxi 450 · Nb générations 40 · "
+                       L"Fécondité 2,335 · Populations 3 · Graine 4000000123")
+                  .utf8_string());
     IndiceLangue() = 1;
-    EXPECT_TRUE(f.LegendeActuelle().StartsWith("Incidence 25.1 %")) << f.LegendeActuelle();
-    EXPECT_TRUE(f.LegendeActuelle().EndsWith("Populations 3 · Seed 4000000123")) << f.LegendeActuelle();
+    EXPECT_TRUE(f.fichiers->LegendeActuelle().StartsWith("Incidence 25.1 %")) << f.fichiers->LegendeActuelle();
+    EXPECT_TRUE(f.fichiers->LegendeActuelle().EndsWith("Populations 3 · Seed 4000000123"))
+        << f.fichiers->LegendeActuelle();
 }
 
 TEST_F(Sorties, LeBilanDansLImageEtSurLaPageDansLaLangueDuMoment)
@@ -495,28 +506,30 @@ TEST_F(Sorties, LeBilanDansLImageEtSurLaPageDansLaLangueDuMoment)
     p.mutations = {0.001f, 0.001f};
     f.parametresModifies = true;
     f.MiseAJour();
-    f.mesure.reset();
-    EXPECT_TRUE(f.TexteSousLesGraphes().bilan.empty());
+    f.controleur->Oublie();
+    EXPECT_TRUE(f.fichiers->TexteSousLesGraphes().bilan.empty());
     Commande(idMesure);
     Commande(idMesure);
-    ASSERT_EQ(f.cumul.mesures, 2u);
+    ASSERT_EQ(f.controleur->LeCumul().mesures, 2u);
     const wxString sans = dossier + "/sans.png";
     for (int langue = 0; langue < 3; ++langue) {
         SCOPED_TRACE(langue);
         IndiceLangue() = langue;
         f.aRetraduire = true;
         f.MiseAJour();
-        std::vector<wxString> attendus = LignesDuBilan(f.mesure->Etat(), 6);
-        const std::vector<wxString> cumul = LignesDuCumul(f.cumul);
+        const Ecriture ecriture = EcritureDeLaFenetre();
+        std::vector<wxString> attendus = EnTextes(LignesDuBilan(f.controleur->Mesure()->Etat(), 6, ecriture));
+        const std::vector<wxString> cumul = EnTextes(LignesDuCumul(f.controleur->LeCumul(), ecriture));
         ASSERT_GE(cumul.size(), 3u);
         attendus.push_back(cumul[0] + " " + cumul[1]);  // the tally's heading leads its first item
         attendus.insert(attendus.end(), cumul.begin() + 2, cumul.end());
-        const std::vector<wxString> forces = ForcesActives(ConfigurationDuRun(*f.mesure), SeparateurDecimal());
+        const std::vector<wxString> forces =
+            ForcesActives(ConfigurationDuRun(*f.controleur->Mesure()), SeparateurDecimal());
         ASSERT_EQ(forces.size(), 1u);
-        EXPECT_NE(f.LegendeActuelle().Find(forces[0]), wxNOT_FOUND);  // the forces' line, in the caption
+        EXPECT_NE(f.fichiers->LegendeActuelle().Find(forces[0]), wxNOT_FOUND);  // the forces' line, in the caption
         const wxString svg = dossier + wxString::Format("/bilan-%d.svg", langue);
-        ASSERT_TRUE(f.EnregistreImage(svg));
-        GraphPrintout page("test", f.graphFrequences, f.GrapheDuBas(), f.TexteSousLesGraphes());
+        ASSERT_TRUE(f.fichiers->EnregistreImage(svg));
+        GraphPrintout page("test", f.graphFrequences, f.vues->GrapheDuBas(), f.fichiers->TexteSousLesGraphes());
         const std::string papier = PageImprimeeEnSvg(page);
         for (const std::string& texte : {Lit(svg), papier}) {
             for (const wxString& attendu : attendus) {
@@ -527,16 +540,19 @@ TEST_F(Sorties, LeBilanDansLImageEtSurLaPageDansLaLangueDuMoment)
     }
     IndiceLangue() = 0;
     // The PNG picture is taller by the summary than before the runs.
-    const wxSize avec = ImageDesGraphiques(*f.graphFrequences, *f.graphEffectif, f.TexteSousLesGraphes()).GetSize();
-    const wxSize seul = ImageDesGraphiques(*f.graphFrequences, *f.graphEffectif, TexteSousGraphes(f.LegendeActuelle())).GetSize();
+    const wxSize avec =
+        ImageDesGraphiques(*f.graphFrequences, *f.graphEffectif, f.fichiers->TexteSousLesGraphes()).GetSize();
+    const wxSize seul =
+        ImageDesGraphiques(*f.graphFrequences, *f.graphEffectif, TexteSousGraphes(f.fichiers->LegendeActuelle()))
+            .GetSize();
     EXPECT_EQ(avec.x, seul.x);
     EXPECT_GT(avec.y, seul.y);
     // A setting changed takes the run and its summary away: the picture says nothing of it.
     p.nbGenerations = 70;
     f.SignaleModification();
     Pompe();
-    EXPECT_TRUE(f.TexteSousLesGraphes().bilan.empty());
-    ASSERT_TRUE(f.EnregistreImage(sans));
+    EXPECT_TRUE(f.fichiers->TexteSousLesGraphes().bilan.empty());
+    ASSERT_TRUE(f.fichiers->EnregistreImage(sans));
     EXPECT_EQ(wxImage(sans, wxBITMAP_TYPE_PNG).GetSize(), seul);
 }
 
@@ -550,8 +566,8 @@ TEST_F(Sorties, LeCsvDuTableurSeRelitCommeLeCsvDuRunner)
         IndiceLangue() = langue;
         const wxString csv = dossier + "/runner.csv";
         const wxString tableur = dossier + "/tableur.csv";
-        ASSERT_TRUE(f.ExporteDonnees(csv));
-        ASSERT_TRUE(f.ExporteDonnees(tableur, true));
+        ASSERT_TRUE(f.fichiers->ExporteDonnees(csv));
+        ASSERT_TRUE(f.fichiers->ExporteDonnees(tableur, true));
         const std::string texte = Lit(tableur);
         EXPECT_EQ(texte.find('.'), std::string::npos);
         std::string relu;
@@ -658,7 +674,7 @@ TEST_F(Sorties, LeDialogueOffreLesSortesDeFichierDeLaLangue)
     // The CSV of morvane-sim; in the languages of a decimal comma, the CSV of their
     // spreadsheets; the workbook. A name without an extension takes the filter's.
     Commande(idMesure);
-    const std::string runner = CsvDesReplicats(*f.mesure, Precision::QuatreDecimales);
+    const std::string runner = CsvDesReplicats(*f.controleur->Mesure(), Precision::QuatreDecimales);
     for (int langue : {0, 1, 2}) {
         IndiceLangue() = langue;
         std::vector<wxString> attendus = {"CSV (*.csv)|*.csv"};
@@ -759,7 +775,7 @@ TEST_F(Sorties, LeClasseurALesNombresDuRunnerEtLesMotsDeLaLangue)
         IndiceLangue() = langue;
         SCOPED_TRACE(langue);
         const wxString nom = wxString::Format(L"classeur %d d'élève.xlsx", langue);
-        ASSERT_TRUE(f.ExporteClasseur(dossier + "/" + nom));
+        ASSERT_TRUE(f.fichiers->ExporteClasseur(dossier + "/" + nom));
         const std::vector<std::string> lu = CeQuOnLit(dossier + "/" + nom);
         const std::string feuilleDesReglages = TexteDe(L"Réglages").utf8_string();
         const std::string commande = Cellule(lu, feuilleDesReglages, -1, 1, TexteDe(L"Commande").utf8_string());
@@ -802,7 +818,7 @@ TEST_F(Sorties, UnGrandClasseurMontreOuIlEnEst)
     minuterie.Bind(wxEVT_TIMER, [&](wxTimerEvent&) { vues = std::max(vues, progressions()); });
     minuterie.Start(1);
     const wxString chemin = dossier + "/grand.xlsx";
-    ASSERT_TRUE(f.ExporteClasseur(chemin));
+    ASSERT_TRUE(f.fichiers->ExporteClasseur(chemin));
     minuterie.Stop();
     Pompe();
     EXPECT_EQ(vues, 1);
@@ -818,7 +834,7 @@ TEST_F(Sorties, UnClasseurArreteOuImpossibleEstDit)
     f.CallAfter([this] { Commande(idArret); });
     Commande(idMesure);
     const wxString chemin = dossier + "/arret.xlsx";
-    ASSERT_TRUE(f.ExporteClasseur(chemin));
+    ASSERT_TRUE(f.fichiers->ExporteClasseur(chemin));
     const std::vector<std::string> lu = CeQuOnLit(chemin);
     EXPECT_NE(std::find_if(lu.begin(), lu.end(),
                            [](const std::string& ligne) {
@@ -829,7 +845,7 @@ TEST_F(Sorties, UnClasseurArreteOuImpossibleEstDit)
               lu.end());
     const wxString absent = dossier + "/no/such/folder/data.xlsx";
     wxString message;
-    wxTEST_DIALOG(EXPECT_FALSE(f.ExporteClasseur(absent)), MessageAttendu(message));
+    wxTEST_DIALOG(EXPECT_FALSE(f.fichiers->ExporteClasseur(absent)), MessageAttendu(message));
     EXPECT_EQ(message, L"Les données n'ont pas été exportées, ce fichier n'a pas pu être écrit :\n" + absent +
                            L"\nCe dossier n'existe pas.\nAucun fichier n'a été modifié.");
 }
