@@ -46,3 +46,12 @@ void ExigeInvariants(const ListeIndividus& generation, const Parametres& paramet
         std::abort();
     }
 }
+
+bool InvariantsVerifies()
+{
+#ifdef MORVANE_VERIFIE_INVARIANTS
+    return true;
+#else
+    return false;
+#endif
+}

@@ -10,6 +10,10 @@
 std::string InvariantRompu(const ListeIndividus& generation, const Parametres& parametres);
 
 // Stops the program with that description on stderr when a rule is broken. Called after
-// every generation in the sanitizer build only (MORVANE_VERIFIE_INVARIANTS), where a fault
-// of the model must not go unseen; release builds skip the pass.
+// every generation when InvariantsVerifies().
 void ExigeInvariants(const ListeIndividus& generation, const Parametres& parametres);
+
+// Whether this build checks the invariants after every generation: every Debug build and
+// the sanitizer build do (MORVANE_VERIFIE_INVARIANTS), where a fault of the model must not
+// go unseen; release builds skip the pass.
+bool InvariantsVerifies();

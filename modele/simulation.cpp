@@ -43,7 +43,7 @@ std::uint32_t Simulation::Plafond() const
 
 void Simulation::Verifie() const
 {
-#ifdef MORVANE_VERIFIE_INVARIANTS
-    ExigeInvariants(population, parametres);
-#endif
+    if (InvariantsVerifies()) {
+        ExigeInvariants(population, parametres);
+    }
 }

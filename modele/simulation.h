@@ -76,8 +76,9 @@ public:
     const Familles& FamillesDeLaGeneration() const { return familles_; }
     const DeriveSeule& Derive() const { return derive_; }
 
-    // The checks of the model's invariants, in the sanitizer build: after each generation,
-    // and after whatever else changes the population (migration).
+    // The checks of the model's invariants, in the builds that make them
+    // (InvariantsVerifies): after each generation, and after whatever else changes the
+    // population (migration).
     void Verifie() const;
 
     Parametres parametres;

@@ -180,3 +180,12 @@ TEST(InvariantsDeathTest, UneGenerationFautiveArreteLeRun)
     EXPECT_DEATH(simulation.Reproduit(), "model invariant broken: individual [0-9]+: allele index out of range");
 }
 #endif
+
+#ifndef NDEBUG
+TEST(Invariants, VerifiesDansChaqueConstructionDeMiseAuPoint)
+{
+    // A build with the checks of the standard library's assert (CMake's Debug) checks every
+    // generation of the model, as the sanitizer build does.
+    EXPECT_TRUE(InvariantsVerifies());
+}
+#endif
