@@ -129,7 +129,7 @@ TEST(Forces, EteintesRienNeChange)
     for (int g = 0; g < 30; ++g) {
         a.Reproduit();
         b.Reproduit();
-        ASSERT_EQ(a.alea.etat, b.alea.etat) << g;
+        ASSERT_EQ(Interieur(a).alea.etat, Interieur(b).alea.etat) << g;
         ASSERT_EQ(a.population.size(), b.population.size()) << g;
     }
 }
@@ -165,7 +165,7 @@ TEST(Forces, MemesGenerationsQueLaFormeLitterale)
             for (std::size_t i = 0; i < simulation.population.size(); ++i) {
                 ASSERT_TRUE(MemeIndividu(simulation.population[i], litterale.population[i])) << g << ", " << i;
             }
-            ASSERT_EQ(simulation.alea.etat, litterale.alea.etat) << g;
+            ASSERT_EQ(Interieur(simulation).alea.etat, Interieur(litterale).alea.etat) << g;
         }
     }
 }
@@ -567,7 +567,7 @@ TEST(Forces, LesFondateursNeSontTenusQuAuPlafondDesReglages)
             simulation.Reproduit();
         }
         EXPECT_EQ(simulation.population.size(), c.effectif) << c.debut;
-        EXPECT_EQ(simulation.alea.etat, c.etat) << c.debut;
+        EXPECT_EQ(Interieur(simulation).alea.etat, c.etat) << c.debut;
     }
     p.goulot = Goulot{0, 10, 5};
     Simulation simulation(p, 77);
@@ -591,7 +591,7 @@ TEST(Forces, UnGoulotPlusLargeQueLePlafondNeLElargitPas)
         sans.Reproduit();
         avec.Reproduit();
         ASSERT_EQ(avec.population.size(), sans.population.size()) << g;
-        ASSERT_EQ(avec.alea.etat, sans.alea.etat) << g;
+        ASSERT_EQ(Interieur(avec).alea.etat, Interieur(sans).alea.etat) << g;
     }
 }
 

@@ -11,6 +11,7 @@
 #include "modele/parametres.h"
 #include "modele/simulation.h"
 #include "modele/statistiques.h"
+#include "reference/reference.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ Trace UnRun(const Parametres& p, std::uint32_t graine)
     Simulation simulation(p, graine);
     simulation.CreePopulation();
     Trace t;
-    for (std::uint32_t g = 0; g < simulation.parametres.nbGenerations; ++g) {
+    for (std::uint32_t g = 0; g < p.nbGenerations; ++g) {
         simulation.Reproduit();
         const Comptage c(simulation.population, simulation.NbAlleles());
         t.effectifs.push_back(c.effectif);
@@ -48,7 +49,7 @@ Trace UnRun(const Parametres& p, std::uint32_t graine)
             t.frequences.push_back(c.Frequence(a));
         }
     }
-    t.etatFinal = simulation.alea.etat;
+    t.etatFinal = Interieur(simulation).alea.etat;
     return t;
 }
 
