@@ -12,7 +12,6 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <thread>
 
@@ -20,6 +19,7 @@
 
 #include "dialogues.h"
 #include "ecran/harnais.h"
+#include "fichier.h"
 #include "fenetre/identifiants.h"
 #include "fenetre/mainframe.h"
 #include "memesreglages.h"
@@ -27,14 +27,6 @@
 #include "reglages/reglages.h"
 
 namespace {
-
-std::string Lit(const std::string& chemin)
-{
-    std::ifstream fichier(chemin, std::ios::binary);
-    std::stringstream contenu;
-    contenu << fichier.rdbuf();
-    return contenu.str();
-}
 
 std::string Runner(const std::string& arguments)
 {

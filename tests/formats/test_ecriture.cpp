@@ -4,23 +4,15 @@
 
 #include <algorithm>
 #include <fstream>
-#include <sstream>
 
 #include <dirent.h>
 #include <sys/stat.h>
 
+#include "fichier.h"
 #include "formats/ecriture.h"
 #include "petitdisque.h"
 
 namespace {
-
-std::string Lit(const std::string& chemin)
-{
-    std::ifstream fichier(chemin, std::ios::binary);
-    std::stringstream contenu;
-    contenu << fichier.rdbuf();
-    return contenu.str();
-}
 
 void Ecrit(const std::string& chemin, const std::string& texte)
 {

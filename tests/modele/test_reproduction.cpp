@@ -3,20 +3,15 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "listes.h"
+#include "parametresdessai.h"
 #include "aleatoire.h"
+#include "individus.h"
 #include "modele/invariants.h"
 #include "modele/parametres.h"
 #include "modele/simulation.h"
 #include "reference/reference.h"
 
 namespace {
-
-bool operator==(const Individu& a, const Individu& b)
-{
-    return a.sexe == b.sexe && a.allele1 == b.allele1 && a.allele2 == b.allele2 && a.apparie == b.apparie &&
-           a.viable == b.viable;
-}
 
 // Whether the model makes such a generation: everybody viable, unpaired and of sex 0 or 1.
 bool CommeLesFaitLeModele(const ListeIndividus& population)
@@ -32,7 +27,7 @@ void ExpectMemeEtat(Simulation& a, Simulation& b)
 {
     ASSERT_EQ(a.population.size(), b.population.size());
     for (std::size_t i = 0; i < a.population.size(); ++i) {
-        ASSERT_TRUE(a.population[i] == b.population[i]) << "individual " << i;
+        ASSERT_TRUE(MemeIndividu(a.population[i], b.population[i])) << "individual " << i;
     }
     Interieur dansA(a);
     Interieur dansB(b);
@@ -153,12 +148,12 @@ TEST(Reproduction, MemesRunsQueLaFormeLitterale)
         {50, 10000, 2, 5.0f, {0.3f, 0.3f}, 12},
     };
     for (const Cas& c : cas) {
-        Parametres p;
-        p.effectifMini = c.fondateurs;
-        p.effectifMaxi = c.plafond;
-        p.FixeNbAlleles(c.alleles);
-        Remplit(p.letalites, c.letalites);
-        p.fecondite = c.fecondite;
+        const Parametres p = ParametresDEssai()
+                                 .Fondateurs(c.fondateurs)
+                                 .Plafond(c.plafond)
+                                 .Alleles(c.alleles)
+                                 .Letalites(c.letalites)
+                                 .Fecondite(c.fecondite);
         Simulation simulation(p, c.fondateurs);
         simulation.CreePopulation();
         for (int g = 0; g < c.generations; ++g) {
@@ -170,10 +165,7 @@ TEST(Reproduction, MemesRunsQueLaFormeLitterale)
 
 TEST(Reproduction, GenerationsConformesAuxInvariants)
 {
-    Parametres p;
-    p.effectifMini = 1000;
-    p.effectifMaxi = 1000;
-    p.fecondite = 2.5f;
+    const Parametres p = ParametresDEssai().Effectif(1000).Fecondite(2.5f);
     Simulation simulation(p, 8);
     simulation.CreePopulation();
     for (int g = 0; g < 20; ++g) {

@@ -12,6 +12,7 @@
 #include "modele/simulation.h"
 #include "modele/statistiques.h"
 #include "reference/reference.h"
+#include "parametresdessai.h"
 
 namespace {
 
@@ -26,14 +27,9 @@ struct Trace {
     }
 };
 
-Parametres Reglages(float fecondite, unsigned nbAlleles)
+ParametresDEssai Reglages(float fecondite, unsigned nbAlleles)
 {
-    Parametres p;
-    p.FixeNbAlleles(nbAlleles);
-    p.fecondite = fecondite;
-    p.effectifMini = 200;
-    p.nbGenerations = 60;
-    return p;
+    return ParametresDEssai().Alleles(nbAlleles).Fecondite(fecondite).Fondateurs(200).Generations(60);
 }
 
 Trace UnRun(const Parametres& p, std::uint32_t graine)
