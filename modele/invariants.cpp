@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "parametres.h"
+
 namespace {
 
 std::string Faute(std::size_t i, const char* regle)

@@ -1,8 +1,9 @@
 #pragma once
 #include <string>
 
-#include "parametres.h"
 #include "population.h"
+
+class Parametres;
 
 // What every generation of a run must satisfy: headcount within the cap, allele indices in
 // 0 ... nbAlleles - 1, sex 0 or 1, pairing flags cleared, every individual viable. The

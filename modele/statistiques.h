@@ -3,19 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "parametres.h"
+#include "paires.h"
 #include "population.h"
-
-// The genotypes of n alleles in the order 11, 12, ..., 1n, 22, 23, ..., nn: the place of
-// {a, b}, in either order.
-constexpr unsigned kGenotypesMax = kMaxAlleles * (kMaxAlleles + 1) / 2;
-constexpr unsigned IndiceGenotype(unsigned a, unsigned b, unsigned nbAlleles)
-{
-    const unsigned premier = a < b ? a : b;
-    const unsigned second = a < b ? b : a;
-    // After the rows of the alleles before the first, each one shorter than the one before it.
-    return premier * (2 * nbAlleles + 1 - premier) / 2 + (second - premier);
-}
 
 // Frequency of allele a in the population, 0 ... 1: its copies / 2N, counted in single
 // precision; 0 for an empty population. A fixed allele is exactly 1.

@@ -6,14 +6,15 @@
 #include <cmath>
 #include <vector>
 
-#include "parametresdessai.h"
 #include "individus.h"
 #include "modele/derive.h"
+#include "modele/devenir.h"
 #include "modele/diversite.h"
 #include "modele/graine.h"
 #include "modele/hardyweinberg.h"
 #include "modele/releve.h"
 #include "modele/simulation.h"
+#include "parametresdessai.h"
 
 namespace {
 
