@@ -46,3 +46,10 @@ Attend "bas/ linking haut" 1
 Fait
 mkdir "$arbre/autre" && printf 'add_subdirectory(autre)\n' >> "$arbre/CMakeLists.txt"
 Attend "a folder that the layout does not name" 1
+Fait
+mkdir "$arbre/doc"
+printf '# Essai\n\n## Layout\n\n- `bas/`: below.\n- `haut/`: above it.\n\n## Next\n\n- `autre/`\n' \
+  > "$arbre/doc/developpeurs.md"
+Attend "the developers' page in the layout's order" 0
+printf '# Essai\n\n## Layout\n\n- `haut/`: above.\n- `bas/`: below it.\n' > "$arbre/doc/developpeurs.md"
+Attend "the developers' page in another order" 1
