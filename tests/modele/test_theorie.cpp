@@ -4,11 +4,12 @@
 
 #include <cmath>
 
-#include "parametresdessai.h"
 #include "modele/graine.h"
 #include "modele/parametres.h"
 #include "modele/simulation.h"
 #include "modele/statistiques.h"
+#include "parametresdessai.h"
+#include "reference/reference.h"
 
 TEST(Theorie, ChaqueAlleleNeutreSeFixeAvecSaFrequenceDeDepart)
 {

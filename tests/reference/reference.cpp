@@ -117,6 +117,31 @@ unsigned NbDescendantsLitteral(Simulation& s)
     return table.cases[dedans.alea.AleaEntre(0, 1000)];
 }
 
+float FrequenceAllelique(const ListeIndividus& population, int a)
+{
+    float compte = 0.0f;
+    for (const Individu& i : population) {
+        if (i.allele1 == a) {
+            compte += 1.0f;
+        }
+        if (i.allele2 == a) {
+            compte += 1.0f;
+        }
+    }
+    return population.empty() ? 0.0f : static_cast<float>(compte / (2.0 * static_cast<double>(population.size())));
+}
+
+float FrequenceGenotype(const ListeIndividus& population, int a, int b)
+{
+    float compte = 0.0f;
+    for (const Individu& i : population) {
+        if ((i.allele1 == a && i.allele2 == b) || (i.allele1 == b && i.allele2 == a)) {
+            compte += 1.0f;
+        }
+    }
+    return population.empty() ? 0.0f : static_cast<float>(compte / static_cast<double>(population.size()));
+}
+
 unsigned IndicePanmixieLitteral(const ListeIndividus& population, unsigned nbAlleles)
 {
     float d = 0.0f;

@@ -73,6 +73,15 @@ void MigreLitteral(std::vector<ListeIndividus>& populations, const std::vector<s
 // one of the other alleles drawn uniformly.
 std::int32_t MuteLitteral(GenerateurAlea& alea, const Parametres& parametres, std::int32_t allele);
 
+// Frequency of allele a in the population, 0 ... 1: its copies / 2N, counted in single
+// precision and divided in double precision; 0 for an empty population. A fixed allele is
+// exactly 1.
+float FrequenceAllelique(const ListeIndividus& population, int a);
+
+// Frequency of the unordered genotype {a, b}: individuals / N, counted and divided so too;
+// 0 for an empty population.
+float FrequenceGenotype(const ListeIndividus& population, int a, int b);
+
 // The panmixia index with one pass per allele and one per allele pair.
 unsigned IndicePanmixieLitteral(const ListeIndividus& population, unsigned nbAlleles);
 
