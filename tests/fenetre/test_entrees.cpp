@@ -30,17 +30,7 @@ namespace {
 
 std::string Runner(const std::string& arguments)
 {
-    std::string sortie;
-    FILE* flux = popen((std::string(MORVANE_SIM) + " " + arguments).c_str(), "r");
-    if (flux == nullptr) {
-        return sortie;
-    }
-    char tampon[4096];
-    for (std::size_t n; (n = std::fread(tampon, 1, sizeof tampon, flux)) > 0;) {
-        sortie.append(tampon, n);
-    }
-    pclose(flux);
-    return sortie;
+    return SortieDe(std::string(MORVANE_SIM) + " " + arguments);
 }
 
 class Entrees : public ::testing::Test {
