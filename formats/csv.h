@@ -3,11 +3,10 @@
 #include <cstdint>
 #include <string>
 
-#include "modele/devenir.h"
-#include "modele/historique.h"
-#include "modele/releve.h"
-
+class Historique;
 class Replicats;
+struct Devenir;
+struct Releve;
 
 // The CSV text of runs, as morvane-sim writes it: one module, so that any other writer of
 // the same runs (the window's export) gives the same bytes.

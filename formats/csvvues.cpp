@@ -2,7 +2,9 @@
 
 #include <cstdio>
 
+#include "modele/diversite.h"
 #include "modele/hardyweinberg.h"
+#include "modele/releve.h"
 
 namespace {
 

@@ -3,8 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "modele/diversite.h"
-#include "modele/releve.h"
+struct Distribution;
+struct Heterozygotie;
+struct Releve;
 
 // The CSV text of what a view of the window's lower graph shows for runs, which play the
 // window's populations, one line per generation, as morvane-sim --view writes it:

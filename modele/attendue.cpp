@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "parametres.h"
 #include "population.h"
 #include "simulation.h"
 

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "parametres.h"
+class Parametres;
 
 // The deterministic expectation of the allele frequencies in an infinite population with
 // the same forces, generation after generation, as the model makes a generation: the

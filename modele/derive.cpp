@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "population.h"
+
 void DeriveSeule::Part(const ListeIndividus& fondateurs, unsigned nbAlleles)
 {
     effectif_ = fondateurs.size();

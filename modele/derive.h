@@ -1,8 +1,9 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
-#include "population.h"
+struct Individu;
 
 // The heterozygosity that a population is expected to keep under drift alone, worked out
 // from its own history: its headcount and how its children were shared among couples,
@@ -23,8 +24,8 @@
 // differ in size), below the headcount N.
 class DeriveSeule {
 public:
-    // From the founders.
-    void Part(const ListeIndividus& fondateurs, unsigned nbAlleles);
+    // From the founders (a ListeIndividus).
+    void Part(const std::vector<Individu>& fondateurs, unsigned nbAlleles);
     // The next generation: `effectif` children, among whom `pairesDeGermains` ordered pairs
     // are sibs.
     void Avance(std::size_t effectif, std::uint64_t pairesDeGermains);

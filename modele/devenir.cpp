@@ -1,5 +1,7 @@
 #include "devenir.h"
 
+#include "statistiques.h"
+
 void Devenir::Observe(const Comptage& comptage, unsigned nbAlleles, std::uint32_t generation)
 {
     int fixe = -1;

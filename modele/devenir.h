@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "statistiques.h"
+class Comptage;
 
 // How a run ends: one allele fixed (and since when), still polymorphic, or died out.
 // Observe is given every generation of the run, in order.

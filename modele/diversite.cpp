@@ -2,6 +2,9 @@
 
 #include <numeric>
 
+#include "derive.h"
+#include "releve.h"
+
 double HeterozygotieObservee(const Releve& releve)
 {
     if (releve.effectif == 0) {

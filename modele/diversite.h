@@ -2,9 +2,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "derive.h"
-#include "historique.h"
-#include "releve.h"
+struct Releve;
 
 // The diversity of one population at one generation, from its genotype counts.
 // The share of heterozygous individuals; 0 in an empty population.

@@ -2,7 +2,7 @@
 #include <array>
 #include <cstdint>
 
-#include "parametres.h"
+#include "paires.h"
 
 // What a generation's families were: how the children kept were shared among the couples
 // that made them. Couples are monogamous, so the children of one couple are full sibs and

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "calcul.h"
+#include "releve.h"
 
 namespace {
 

@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "releve.h"
+#include "paires.h"
+
+struct Releve;
 
 // The probability that a χ² variable with `degres` degrees of freedom is at least x: the
 // upper tail of the law, 1 at x = 0 and below.

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "parametres.h"
+
 namespace {
 
 std::string Faute(std::size_t i, const char* regle)
@@ -45,4 +47,13 @@ void ExigeInvariants(const ListeIndividus& generation, const Parametres& paramet
         std::fprintf(stderr, "model invariant broken: %s\n", rompu.c_str());
         std::abort();
     }
+}
+
+bool InvariantsVerifies()
+{
+#ifdef MORVANE_VERIFIE_INVARIANTS
+    return true;
+#else
+    return false;
+#endif
 }

@@ -1,8 +1,9 @@
 #pragma once
 #include <string>
 
-#include "parametres.h"
 #include "population.h"
+
+class Parametres;
 
 // What every generation of a run must satisfy: headcount within the cap, allele indices in
 // 0 ... nbAlleles - 1, sex 0 or 1, pairing flags cleared, every individual viable. The
@@ -10,6 +11,10 @@
 std::string InvariantRompu(const ListeIndividus& generation, const Parametres& parametres);
 
 // Stops the program with that description on stderr when a rule is broken. Called after
-// every generation in the sanitizer build only (MORVANE_VERIFIE_INVARIANTS), where a fault
-// of the model must not go unseen; release builds skip the pass.
+// every generation when InvariantsVerifies().
 void ExigeInvariants(const ListeIndividus& generation, const Parametres& parametres);
+
+// Whether this build checks the invariants after every generation: every Debug build and
+// the sanitizer build do (MORVANE_VERIFIE_INVARIANTS), where a fault of the model must not
+// go unseen; release builds skip the pass.
+bool InvariantsVerifies();

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "calcul.h"
+#include "parametres.h"
 
 Mutation::Mutation(const Parametres& parametres)
 {

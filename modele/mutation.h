@@ -3,7 +3,9 @@
 #include <cstdint>
 
 #include "alea.h"
-#include "parametres.h"
+#include "paires.h"
+
+class Parametres;
 
 // Mutation of the allele copies that children inherit: each copy of allele a turns, with
 // a's rate, into one of the other alleles chosen uniformly. One draw per copy would double

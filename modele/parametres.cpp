@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
-#include <utility>
 #include <vector>
 
 #include "regles.h"
@@ -30,20 +29,6 @@ void Parametres::Reinitialise()
     }
     letalitesHeterozygotes.fill(0.0f);
     mutations.fill(0.0f);
-}
-
-unsigned RangDePaire(unsigned a, unsigned b, unsigned nbAlleles)
-{
-    if (a > b) {
-        std::swap(a, b);
-    }
-    // The pairs (i, j), i < j < nbAlleles, in the order of i then j: a's pairs start after
-    // those of the alleles before it.
-    unsigned rang = 0;
-    for (unsigned i = 0; i < a; ++i) {
-        rang += nbAlleles - 1 - i;
-    }
-    return rang + (b - a - 1);
 }
 
 float Parametres::LetaliteHeterozygote(unsigned a, unsigned b) const

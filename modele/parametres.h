@@ -4,18 +4,7 @@
 #include <optional>
 #include <vector>
 
-// The most alleles a run has, and the pairs of distinct alleles among them.
-constexpr unsigned kMaxAlleles = 4;
-constexpr unsigned kMaxPaires = kMaxAlleles * (kMaxAlleles - 1) / 2;
-
-// The number of pairs of distinct alleles among n alleles: 1, 3, 6 for 2, 3, 4.
-constexpr unsigned NbPaires(unsigned nbAlleles) { return nbAlleles * (nbAlleles - 1) / 2; }
-
-// The place of the pair of alleles a and b (from 0, a != b, either order) in the lists per
-// pair, which go 1-2, 1-3, 1-4, 2-3, 2-4, 3-4: the pairs of the first n alleles come first,
-// in the same order, so a list of a run of n alleles is the start of that order restricted to
-// its pairs. For 3 alleles: 1-2, 1-3, 2-3 at 0, 1, 2.
-unsigned RangDePaire(unsigned a, unsigned b, unsigned nbAlleles);
+#include "paires.h"
 
 // A bottleneck: the cap is `effectif` instead of the settings' cap for the reproductions
 // that make generations `generation` ... `generation` + `duree` - 1 (the numbers of the

@@ -1,5 +1,9 @@
 #include "releve.h"
 
+#include "devenir.h"
+#include "simulation.h"
+#include "statistiques.h"
+
 Releve::Releve(const Comptage& comptage, unsigned nbAlleles) : nbAlleles(nbAlleles), effectif(comptage.effectif)
 {
     for (unsigned a = 0; a < nbAlleles; ++a) {
@@ -23,6 +27,16 @@ Releve::Releve(const Comptage& comptage, const Simulation& simulation) : Releve(
     deriveSeule = static_cast<float>(derive.Attendue());
     enfants = derive.Effectif();
     pairesDeGermains = familles.pairesDeGermains;
+}
+
+Comptage Releve::Comptes() const
+{
+    return Comptage(genotypes, nbAlleles);
+}
+
+unsigned Releve::Panmixie() const
+{
+    return Comptes().IndicePanmixie();
 }
 
 std::uint64_t Releve::Copies(unsigned allele) const

@@ -4,9 +4,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "devenir.h"
-#include "simulation.h"
-#include "statistiques.h"
+#include "paires.h"
+
+class Comptage;
+class Simulation;
+struct Devenir;
 
 // What a run records of one generation: its genotype counts, which give the headcount, what
 // the program plots and the gauge's index, and what the views need beside them. A value of
@@ -22,12 +24,12 @@ struct Releve {
     // The copies of an allele: twice its homozygotes and once each of its heterozygotes.
     std::uint64_t Copies(unsigned allele) const;
     // The counts as the generation's own Comptage holds them (its alleles all in range).
-    Comptage Comptes() const { return Comptage(genotypes, nbAlleles); }
+    Comptage Comptes() const;
     // What the program plots: an allele's frequency in per cent, its copies over 2N x 100 in
     // single precision; and the gauge's panmixia index.
     float Frequence(unsigned allele) const;
     std::vector<float> Frequences() const;
-    unsigned Panmixie() const { return Comptes().IndicePanmixie(); }
+    unsigned Panmixie() const;
 
     unsigned nbAlleles = 0;
     std::size_t effectif = 0;

@@ -4,60 +4,23 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <stdexcept>
 #include <utility>
 
 #include "simulation.h"
 
 namespace {
 
-bool Candidat(const Individu& k, const Individu& j)
-{
-    return k.viable && !k.apparie && k.sexe != j.sexe;
-}
-
-// Calls couple(j, k) for every couple, seeker j first, in the order in which the forward
-// scan forms them. When every sex is 0 or 1, the partner of a seeker is the first
-// candidate of the one other sex after it, and the whole generation takes linear time:
-// one cursor per sex walks forward past individuals that can no longer be anybody's
-// partner: those already paired (which stay paired), those of its sex that are not
-// viable, and those at or before the current seeker (the seekers only move forward).
-// Other sexes, which the model never makes, go through the scan itself, `cherche`.
-template <typename Cherche, typename Couple>
-[[gnu::always_inline]] inline void ApparieAuFil(ListeIndividus& population, Cherche&& cherche, Couple&& couple)
-{
-    const bool deuxSexes =
-        std::all_of(population.begin(), population.end(), [](const Individu& i) { return i.sexe == 0 || i.sexe == 1; });
-    std::array<std::size_t, 2> curseurs{};
-    for (std::size_t j = 0; j < population.size(); ++j) {
-        if (population[j].apparie) {
-            continue;
-        }
-        population[j].apparie = 1;
-        std::size_t k = 0;
-        if (deuxSexes) {
-            const Individu& chercheur = population[j];
-            std::size_t& c = curseurs[chercheur.sexe == 0 ? 1 : 0];
-            while (c < population.size() && (c <= j || !Candidat(population[c], chercheur))) {
-                ++c;
-            }
-            k = c < population.size() ? c : 0;
-        } else {
-            k = cherche(j);
-        }
-        if (k != 0) {
-            population[k].apparie = 1;
-            couple(j, k);
-        }
-    }
-}
-
-// The same couples, without a branch per individual, for a generation in which everybody
-// is viable, unpaired and of sex 0 or 1, as every generation the model makes: there the
-// scan pairs the i-th individual of sex 0 with the i-th of sex 1, the earlier of the two
-// being the seeker, in the order of i. (The first individual pairs with the first of the
-// other sex; everybody between them is of its own sex, so the next seeker is whichever of
-// the two second ones comes first, and so on.) The pairing flags, which only serve the
-// scan, are left as they are. False, and nothing done, for any other generation.
+// Calls couple(j, k) for every couple, seeker j first, in the order in which the model's
+// pairing forms them: each individual in turn, unless already paired, seeks the first
+// later viable individual of the other sex not yet paired (the literal form of
+// tests/reference walks it so). In a generation in which everybody is viable, unpaired and
+// of sex 0 or 1, as every generation the model makes, that scan pairs the i-th individual
+// of sex 0 with the i-th of sex 1, the earlier of the two being the seeker, in the order
+// of i. (The first individual pairs with the first of the other sex; everybody between
+// them is of its own sex, so the next seeker is whichever of the two second ones comes
+// first, and so on.) The pairing flags, which only serve the scan, are left as they are.
+// False, and nothing done, for any other generation.
 template <typename Couple>
 [[gnu::always_inline]] inline bool ApparieParRang(const ListeIndividus& population,
                                                   std::array<std::vector<std::uint32_t>, 2>& rangs, Couple&& couple)
@@ -96,10 +59,11 @@ std::uint32_t Reste(std::uint32_t r, std::uint64_t inverse, std::uint32_t d)
     return static_cast<std::uint32_t>((static_cast<unsigned __int128>(fraction) * d) >> 64);
 }
 
-// The child of Descendant, drawn from the generator given: the generation step passes a
-// copy of the run's generator that lives in a register for the whole loop, which the
-// stores into the population would otherwise force back to memory at every draw. Forced
-// inline, as the helpers below: out of line, the generator goes back to memory.
+// A child of the two parents: one allele drawn from each, then its sex (DescendantLitteral
+// of tests/reference). Drawn from the generator given: the generation step passes a copy
+// of the run's generator that lives in a register for the whole loop, which the stores
+// into the population would otherwise force back to memory at every draw. Forced inline,
+// as the helpers below: out of line, the generator goes back to memory.
 [[gnu::always_inline]] inline Individu Enfant(GenerateurAlea& alea, const Individu& p1, const Individu& p2)
 {
     const auto pile = [&alea] { return alea.AleaEntre(0, 100) > 49; };
@@ -111,7 +75,9 @@ std::uint32_t Reste(std::uint32_t r, std::uint64_t inverse, std::uint32_t d)
     return enfant;
 }
 
-// TirePoisson, from the generator given.
+// A couple's number of children, 0 ... kmax, from the tabulated law of mean lambda, the
+// table built again only when the mean changes (NbDescendantsLitteral), from the generator
+// given.
 [[gnu::always_inline]] inline unsigned TireDansLaTable(GenerateurAlea& alea, TablePoisson& table, float lambda,
                                                        unsigned kmax)
 {
@@ -121,7 +87,8 @@ std::uint32_t Reste(std::uint32_t r, std::uint64_t inverse, std::uint32_t d)
     return table.cases[alea.AleaEntre(0, 1000)];
 }
 
-// Survit, with each allele's lethality turned into the lowest surviving draw.
+// Whether a newborn lives (SurvitLitteral) in a run whose heterozygotes all live, with each
+// allele's lethality turned into the lowest surviving draw.
 [[gnu::always_inline]] inline bool Vit(GenerateurAlea& alea, const Individu& enfant,
                                        const std::vector<std::int32_t>& seuils)
 {
@@ -190,21 +157,6 @@ private:
 
 }  // namespace
 
-Individu Simulation::Descendant(const Individu& p1, const Individu& p2)
-{
-    return Enfant(alea, p1, p2);
-}
-
-std::size_t Simulation::ChercheConjoint(std::size_t j) const
-{
-    for (std::size_t k = j + 1; k < population.size(); ++k) {
-        if (Candidat(population[k], population[j])) {
-            return k;
-        }
-    }
-    return 0;
-}
-
 std::int32_t SeuilDeSurvie(float letalite)
 {
     const float limite = letalite * 1000.0f;
@@ -212,32 +164,6 @@ std::int32_t SeuilDeSurvie(float letalite)
         return 0;
     }
     return limite >= 1000.0f ? 1000 : static_cast<std::int32_t>(std::ceil(limite));
-}
-
-bool Simulation::Survit(const Individu& enfant)
-{
-    float letalite = 0.0f;
-    if (enfant.Homozygote()) {
-        letalite = parametres.Letalite(static_cast<unsigned>(enfant.allele1));
-    } else {
-        letalite = parametres.LetaliteHeterozygote(static_cast<unsigned>(enfant.allele1),
-                                                   static_cast<unsigned>(enfant.allele2));
-        if (!(letalite > 0.0f)) {
-            return true;
-        }
-    }
-    const float r = static_cast<float>(alea.AleaEntre(0, 1000));
-    return r >= letalite * 1000.0f;
-}
-
-unsigned Simulation::TirePoisson(float lambda, unsigned kmax)
-{
-    return TireDansLaTable(alea, tableDescendants, lambda, kmax);
-}
-
-unsigned Simulation::NbDescendants()
-{
-    return TirePoisson(parametres.fecondite, kEnfantsMaxi);
 }
 
 bool Simulation::AjouteBorne(ListeIndividus& liste, const Individu& individu, std::uint32_t plafond)
@@ -253,12 +179,12 @@ void Simulation::PrepareSeuils()
 {
     // Once per generation rather than at every homozygous child.
     seuilsDeSurvie_.clear();
-    for (unsigned a = 0; a < parametres.nbAlleles; ++a) {
-        seuilsDeSurvie_.push_back(SeuilDeSurvie(parametres.Letalite(a)));
+    for (unsigned a = 0; a < parametres_.nbAlleles; ++a) {
+        seuilsDeSurvie_.push_back(SeuilDeSurvie(parametres_.Letalite(a)));
     }
     for (unsigned a = 0; a < kMaxAlleles; ++a) {
         for (unsigned b = 0; b < kMaxAlleles; ++b) {
-            const float letalite = a == b ? parametres.Letalite(a) : parametres.LetaliteHeterozygote(a, b);
+            const float letalite = a == b ? parametres_.Letalite(a) : parametres_.LetaliteHeterozygote(a, b);
             seuilsDesGenotypes_[a * kMaxAlleles + b] = SeuilDeSurvie(letalite);
         }
     }
@@ -266,20 +192,20 @@ void Simulation::PrepareSeuils()
 
 void Simulation::Reproduit()
 {
-    if (mutation.Active() || parametres.SelectionDesHeterozygotes()) {
+    if (mutation_.Active() || parametres_.SelectionDesHeterozygotes()) {
         ReproduitAvec<true>();
     } else {
         ReproduitAvec<false>();
     }
-    ++generation;
+    ++generation_;
 }
 
 template <bool kForces>
 void Simulation::ReproduitAvec()
 {
     PrepareSeuils();
-    GenerateurAlea generateur = alea;
-    const bool mute = mutation.Active();
+    GenerateurAlea generateur = alea_;
+    const bool mute = mutation_.Active();
     Familles familles;
     {
         // A couple has at most kEnfantsMaxi children, and there are at most half as many
@@ -290,14 +216,14 @@ void Simulation::ReproduitAvec()
             const Individu p2 = population[k];
             // Children are drawn and tested for every couple, also once the cap is reached.
             const unsigned nbEnfants =
-                TireDansLaTable(generateur, tableDescendants, parametres.fecondite, kEnfantsMaxi);
+                TireDansLaTable(generateur, tableDescendants_, parametres_.fecondite, kEnfantsMaxi);
             const std::size_t avant = enfants.Nombre();
             for (unsigned n = nbEnfants; n > 0; --n) {
                 Individu enfant = Enfant(generateur, p1, p2);
                 if constexpr (kForces) {
                     if (mute) {
-                        enfant.allele1 = mutation.Copie(generateur, enfant.allele1);
-                        enfant.allele2 = mutation.Copie(generateur, enfant.allele2);
+                        enfant.allele1 = mutation_.Copie(generateur, enfant.allele1);
+                        enfant.allele2 = mutation_.Copie(generateur, enfant.allele2);
                     }
                     if (VitSelonLeGenotype(generateur, enfant, seuilsDesGenotypes_)) {
                         enfants.Ajoute(enfant);
@@ -309,10 +235,11 @@ void Simulation::ReproduitAvec()
             familles.AjouteCouple(enfants.A(avant), enfants.Nombre() - avant);
         };
         if (!ApparieParRang(population, rangs_, couple)) {
-            ApparieAuFil(population, [this](std::size_t j) { return ChercheConjoint(j); }, couple);
+            throw std::logic_error("a generation that the model does not make: an individual not viable, "
+                                   "already paired or of neither sex");
         }
     }
-    alea = generateur;
+    alea_ = generateur;
     population.swap(enfants_);
     familles_ = familles;
     derive_.Avance(population.size(), familles.pairesDeGermains);
@@ -328,12 +255,12 @@ void Simulation::Melange()
     for (auto d = static_cast<std::uint32_t>(inverses_.size()); d <= n; ++d) {
         inverses_.push_back(d == 0 ? 0 : UINT64_C(0xFFFFFFFFFFFFFFFF) / d + 1);
     }
-    GenerateurAlea generateur = alea;
+    GenerateurAlea generateur = alea_;
     Individu* individus = population.data();
     for (std::uint32_t i = 0; i < n; ++i) {
         const auto r = static_cast<std::uint32_t>(generateur.Alea());
         const std::uint32_t j = i + Reste(r, inverses_[n - i], n - i);
         std::swap(individus[i], individus[j]);
     }
-    alea = generateur;
+    alea_ = generateur;
 }

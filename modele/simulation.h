@@ -37,31 +37,33 @@ public:
     void CreePopulation();
 
     // Replaces the population by the next generation: pairing, children (their copies
-    // mutating), survival, cap (the bottleneck's while it lasts), shuffle.
+    // mutating), survival, cap (the bottleneck's while it lasts), shuffle. The population
+    // must be one that the model makes, every individual viable, unpaired and of sex 0 or 1
+    // (the founders, a generation, migrants among them): for any other, std::logic_error
+    // and nothing changed.
     void Reproduit();
 
     // The cap of the next reproduction: the bottleneck's headcount (at most the settings'
     // cap) for the reproductions that make its generations, the settings' cap otherwise.
     std::uint32_t Plafond() const;
 
+    unsigned NbAlleles() const { return parametres_.nbAlleles; }
 
-    // Partner of individual j: the first later individual that is viable, not yet paired and
-    // of the other sex; 0 when there is none. A plain forward scan.
-    std::size_t ChercheConjoint(std::size_t j) const;
+    // How the children of the current generation were shared among couples (nothing for the
+    // founders), and the heterozygosity drift alone leaves it, from the founders on.
+    const Familles& FamillesDeLaGeneration() const { return familles_; }
+    const DeriveSeule& Derive() const { return derive_; }
 
-    // A child of the two parents: one allele drawn from each, then its sex.
-    Individu Descendant(const Individu& p1, const Individu& p2);
+    // The checks of the model's invariants, in the builds that make them
+    // (InvariantsVerifies): after each generation, and after whatever else changes the
+    // population (migration).
+    void Verifie() const;
 
-    // Whether a newborn lives: homozygotes die at the rate of their allele's lethality,
-    // heterozygotes at their pair's; a heterozygote of lethality 0 makes no draw.
-    bool Survit(const Individu& enfant);
+    ListeIndividus population;  // the current generation; migrants come and go in it
 
-    // Number of children of one couple: TirePoisson(fecondite, kEnfantsMaxi).
-    unsigned NbDescendants();
-
-    // A count 0 ... kmax drawn from the tabulated law of mean lambda; the table is rebuilt
-    // only when the mean changes.
-    unsigned TirePoisson(float lambda, unsigned kmax);
+private:
+    // The tests and the literal forms of tests/reference read and set what follows.
+    friend class Interieur;
 
     // Appends the individual when the list is still under the cap given.
     static bool AjouteBorne(ListeIndividus& liste, const Individu& individu, std::uint32_t plafond);
@@ -69,37 +71,24 @@ public:
     // Fisher-Yates shuffle of the population, one draw per position.
     void Melange();
 
-    unsigned NbAlleles() const { return parametres.nbAlleles; }
-
-    // How the children of the current generation were shared among couples (nothing for the
-    // founders), and the heterozygosity drift alone leaves it, from the founders on.
-    const Familles& FamillesDeLaGeneration() const { return familles_; }
-    const DeriveSeule& Derive() const { return derive_; }
-
-    // The checks of the model's invariants, in the sanitizer build: after each generation,
-    // and after whatever else changes the population (migration).
-    void Verifie() const;
-
-    Parametres parametres;
-    GenerateurAlea alea;
-    TablePoisson tableDescendants;  // empty at the start of every run
-    ListeIndividus population;      // the current generation
-    // The number of the generation that the next reproduction makes (the reproductions
-    // since the founders): 0 after CreePopulation.
-    std::uint32_t generation = 0;
-
-    // The mutation of the copies that children inherit, with where the run stands in its
-    // sequence of copies.
-    Mutation mutation;
-
-private:
-    // Survit's lethalities turned into thresholds on the draw, once per generation.
+    // The lethalities turned into thresholds on the survival draw, once per generation.
     void PrepareSeuils();
 
     // Reproduit, with or without the forces that act on each child, so that the generation
     // without them runs the same loop as ever.
     template <bool kForces>
     void ReproduitAvec();
+
+    Parametres parametres_;
+    GenerateurAlea alea_;
+    TablePoisson tableDescendants_;  // empty at the start of every run
+    // The number of the generation that the next reproduction makes (the reproductions
+    // since the founders): 0 after CreePopulation.
+    std::uint32_t generation_ = 0;
+
+    // The mutation of the copies that children inherit, with where the run stands in its
+    // sequence of copies.
+    Mutation mutation_;
 
     std::vector<std::int32_t> seuilsDeSurvie_;  // per allele: the lowest draw that survives
     // Per genotype a x kMaxAlleles + b: the lowest draw that survives; 0 for a heterozygote

@@ -22,31 +22,6 @@ float EnSimplePrecision(std::uint64_t compte)
 
 }  // namespace
 
-float FrequenceAllelique(const ListeIndividus& population, int a)
-{
-    float compte = 0.0f;
-    for (const Individu& i : population) {
-        if (i.allele1 == a) {
-            compte += 1.0f;
-        }
-        if (i.allele2 == a) {
-            compte += 1.0f;
-        }
-    }
-    return Proportion(compte, 2.0 * static_cast<double>(population.size()));
-}
-
-float FrequenceGenotype(const ListeIndividus& population, int a, int b)
-{
-    float compte = 0.0f;
-    for (const Individu& i : population) {
-        if ((i.allele1 == a && i.allele2 == b) || (i.allele1 == b && i.allele2 == a)) {
-            compte += 1.0f;
-        }
-    }
-    return Proportion(compte, static_cast<double>(population.size()));
-}
-
 Comptage::Comptage(const ListeIndividus& population, unsigned nbAlleles)
     : effectif(population.size()), n_(std::min(nbAlleles, kMaxAlleles))
 {
@@ -132,9 +107,4 @@ unsigned Comptage::IndicePanmixie() const
         return 100;
     }
     return static_cast<unsigned>(v);
-}
-
-unsigned IndicePanmixie(const ListeIndividus& population, unsigned nbAlleles)
-{
-    return Comptage(population, nbAlleles).IndicePanmixie();
 }

@@ -3,26 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "parametres.h"
+#include "paires.h"
 #include "population.h"
-
-// The genotypes of n alleles in the order 11, 12, ..., 1n, 22, 23, ..., nn: the place of
-// {a, b}, in either order.
-constexpr unsigned kGenotypesMax = kMaxAlleles * (kMaxAlleles + 1) / 2;
-constexpr unsigned IndiceGenotype(unsigned a, unsigned b, unsigned nbAlleles)
-{
-    const unsigned premier = a < b ? a : b;
-    const unsigned second = a < b ? b : a;
-    // After the rows of the alleles before the first, each one shorter than the one before it.
-    return premier * (2 * nbAlleles + 1 - premier) / 2 + (second - premier);
-}
-
-// Frequency of allele a in the population, 0 ... 1: its copies / 2N, counted in single
-// precision; 0 for an empty population. A fixed allele is exactly 1.
-float FrequenceAllelique(const ListeIndividus& population, int a);
-
-// Frequency of the unordered genotype {a, b}: individuals / N; 0 for an empty population.
-float FrequenceGenotype(const ListeIndividus& population, int a, int b);
 
 // The frequency of an allele of `copies` copies in a generation of `effectif` individuals:
 // copies / 2N, the count as a single-precision accumulator holds it, divided in double
@@ -30,7 +12,8 @@ float FrequenceGenotype(const ListeIndividus& population, int a, int b);
 float FrequenceDesCopies(std::uint64_t copies, std::size_t effectif);
 
 // The alleles 0 ... nbAlleles - 1 (at most kMaxAlleles) and their genotypes, counted in one
-// pass: every statistic of a generation from it, equal to the one computed by its own passes.
+// pass: every statistic of a generation from it, equal to the one computed by its own passes
+// (FrequenceAllelique, FrequenceGenotype and IndicePanmixieLitteral of tests/reference).
 class Comptage {
 public:
     Comptage() = default;
@@ -39,7 +22,9 @@ public:
     // record keeps, whose alleles are all below nbAlleles.
     Comptage(const std::array<std::uint32_t, kGenotypesMax>& genotypes, unsigned nbAlleles);
 
-    // FrequenceAllelique and FrequenceGenotype of alleles below nbAlleles.
+    // An allele's frequency, 0 ... 1, its copies / 2N counted in single precision (a fixed
+    // allele exactly 1), and the frequency of the unordered genotype {a, b}, individuals / N,
+    // of alleles below nbAlleles; 0 for an empty population.
     float Frequence(unsigned allele) const;
     float FrequenceGenotype(unsigned a, unsigned b) const;
     // The individuals of the unordered genotype {a, b} of alleles below nbAlleles.
@@ -65,6 +50,3 @@ private:
     // still does. A fixed array: a record's counts are turned into one at every reading.
     std::array<std::uint64_t, (kMaxAlleles + 1) * (kMaxAlleles + 1)> paires_{};
 };
-
-// The panmixia index of the population for alleles 0 ... nbAlleles - 1.
-unsigned IndicePanmixie(const ListeIndividus& population, unsigned nbAlleles);

@@ -1,5 +1,6 @@
 #include "commande.h"
 
+#include "configuration.h"
 #include "tablereglages.h"
 #include "valeurs.h"
 

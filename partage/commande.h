@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "modele/parametres.h"
+class Parametres;
 
 // The morvane-sim command that computes again the runs of these settings from this seed,
 // run r with the seed of population r: every setting given explicitly (but equal shares of

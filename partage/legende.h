@@ -2,8 +2,9 @@
 #include <string>
 #include <vector>
 
-#include "configuration.h"
 #include "tablereglages.h"
+
+struct Configuration;
 
 // The graphs' caption without a toolkit, from the table of settings: short texts in the
 // language and with the decimal separator that an Ecriture gives, which a front-end joins.

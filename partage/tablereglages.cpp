@@ -6,6 +6,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "configuration.h"
 #include "formats/decimal.h"
 #include "formats/nombres.h"
 #include "legende.h"

@@ -9,9 +9,10 @@
 #include <variant>
 #include <vector>
 
-#include "configuration.h"
 #include "echelles.h"
 #include "modele/regles.h"
+
+struct Configuration;
 
 // The settings a user gives, one row each, in the order in which settings files list them.
 // A row says everything that a front-end needs of its setting: the key that names it in

@@ -5,8 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "configuration.h"
 #include "tablereglages.h"
+
+struct Configuration;
 
 // The values of the settings as text, the same for settings files and for morvane-sim's
 // options: each read by the rules of its row of the table of settings, then all of them set

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "formats/csvvues.h"
+#include "modele/diversite.h"
 
 namespace {
 

@@ -2,10 +2,11 @@
 # The layers of the project: each folder uses only those before it in the README's layout
 # (the "Layout:" item of its "For developers" part). Fails, naming each place, when a file
 # of a folder includes a header of a folder after it, when a folder's CMakeLists.txt links
-# a library that a folder after it builds, or when a folder that the build enters is not in
-# the layout. A folder that the layout calls a front-end ("`web/` (a front-end ...") uses
-# those before it, and no folder after it uses it but the tests and benchmarks (`tests/`
-# and what follows it).
+# a library that a folder after it builds, when a folder that the build enters is not in
+# the layout, or when the developers' page (doc/developpeurs.md), where there is one, lists
+# other folders or another order in its "Layout" part. A folder that the layout calls a
+# front-end ("`web/` (a front-end ...") uses those before it, and no folder after it uses it
+# but the tests and benchmarks (`tests/` and what follows it).
 #   couches.sh <source tree>
 set -eu
 racine=$1
@@ -44,6 +45,14 @@ permis() {
   printf '%s\n' "$frontaux" | grep -qx "$3" || return 0
   [ "$2" -ge "$(rang tests)" ] && [ "$(rang tests)" -gt 0 ]
 }
+
+# The developers' page describes the same folders, in the same order: an item each.
+page="$racine/doc/developpeurs.md"
+if [ -f "$page" ]; then
+  decrits=$(awk '/^## / { dedans = ($0 == "## Layout"); next } dedans' "$page" | sed -n 's/^- `\([a-z_]*\)\/`.*/\1/p')
+  [ "$(echo $decrits)" = "$(echo $ordre)" ] ||
+    faute "doc/developpeurs.md: its layout lists $(echo $decrits); the README's is $(echo $ordre)"
+fi
 
 # Every folder that the build enters is in the layout.
 for dossier in $(sed -n 's/^ *add_subdirectory(\([a-z_]*\)).*/\1/p' "$racine/CMakeLists.txt"); do

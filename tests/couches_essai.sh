@@ -62,3 +62,10 @@ Attend "a folder after a front-end including it" 1
 sed -i '$d' "$arbre/haut/h.cpp"
 printf 'target_link_libraries(haut PRIVATE avant)\n' >> "$arbre/haut/CMakeLists.txt"
 Attend "a folder after a front-end linking it" 1
+Fait
+mkdir "$arbre/doc"
+printf '# Essai\n\n## Layout\n\n- `bas/`: below.\n- `haut/`: above it.\n\n## Next\n\n- `autre/`\n' \
+  > "$arbre/doc/developpeurs.md"
+Attend "the developers' page in the layout's order" 0
+printf '# Essai\n\n## Layout\n\n- `haut/`: above.\n- `bas/`: below it.\n' > "$arbre/doc/developpeurs.md"
+Attend "the developers' page in another order" 1

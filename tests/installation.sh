@@ -1,9 +1,11 @@
 #!/bin/sh
 # Installs the build tree into a scratch prefix and checks that it holds a working program:
-# the two programs, the data the program reads, the menu entry, the type of the settings
-# files, the icons, the manual pages and the software centre's entry.
+# the two programs, the data the program reads, every exercise of the books, the menu
+# entry, the type of the settings files, the icons, the manual pages and the software
+# centre's entry.
 #   installation.sh <build directory>
 set -eu
+sources=$(cd "$(dirname "$0")/.." && pwd)
 prefixe=$(mktemp -d)
 trap 'rm -rf "$prefixe"' EXIT
 cmake --install "$1" --prefix "$prefixe" >/dev/null
@@ -11,9 +13,6 @@ for fichier in \
   bin/morvane bin/morvane-sim \
   share/morvane/morvanefrahlp.zip share/morvane/morvaneenghlp.zip share/morvane/morvaneesphlp.zip \
   share/morvane/DisclaimimageFra.png share/morvane/DisclaimimageEng.png share/morvane/DisclaimimageEsp.png \
-  share/morvane/exercises/ex_derive.morvane share/morvane/exercises/ex_fixation.morvane \
-  share/morvane/exercises/ex_letal.morvane share/morvane/exercises/ex_hardy.morvane \
-  share/morvane/exercises/ex_extinction.morvane share/morvane/exercises/ex_heterozygotie.morvane \
   share/applications/morvane.desktop share/mime/packages/morvane.xml \
   share/icons/hicolor/16x16/apps/morvane.png share/icons/hicolor/48x48/apps/morvane.png \
   share/icons/hicolor/scalable/apps/morvane.svg \
@@ -43,4 +42,20 @@ lignes=$("$prefixe/bin/morvane-sim" --seed 1 --generations 10 | wc -l)
 # The first exercise: twenty populations of 200 generations, and the header.
 lignes=$("$prefixe/bin/morvane-sim" --settings "$prefixe/share/morvane/exercises/ex_derive.morvane" | wc -l)
 [ "$lignes" -eq 4001 ] || { echo "morvane-sim --settings ex_derive.morvane wrote $lignes lines instead of 4001"; exit 1; }
+# Every exercise of the sources is installed, and nothing else, each a settings file that
+# the installed runner reads and runs: one summary line per population, and the header.
+exercices="$prefixe/share/morvane/exercises"
+attendus=$(cd "$sources/donnees/exercices" && ls)
+installes=$(cd "$exercices" && ls)
+[ "$installes" = "$attendus" ] ||
+  { echo "installed exercises: $(echo $installes); in the sources: $(echo $attendus)"; exit 1; }
+for exercice in $installes; do
+  populations=$(sed -n 's/^populations = *\([0-9]*\).*/\1/p' "$exercices/$exercice")
+  lignes=$("$prefixe/bin/morvane-sim" --settings "$exercices/$exercice" --summary 2>"$prefixe/erreurs" | wc -l)
+  [ "$lignes" -eq $((${populations:-1} + 1)) ] || {
+    echo "morvane-sim --settings $exercice wrote $lignes summary lines for ${populations:-1} populations:"
+    cat "$prefixe/erreurs"
+    exit 1
+  }
+done
 echo "installation complete in $prefixe"

@@ -17,10 +17,11 @@ struct Generation {
 // The generations of a run from the window's settings and this seed.
 inline std::vector<Generation> Attendus(std::uint32_t graine)
 {
-    Simulation simulation(Configuration::Instance().parametres, graine);
+    const Parametres& parametres = Configuration::Instance().parametres;
+    Simulation simulation(parametres, graine);
     std::vector<Generation> attendus;
     simulation.CreePopulation();
-    for (std::uint32_t g = 0; g < simulation.parametres.nbGenerations; ++g) {
+    for (std::uint32_t g = 0; g < parametres.nbGenerations; ++g) {
         ReproduitLitteral(simulation);
         const ListeIndividus& pop = simulation.population;
         Generation n{static_cast<float>(pop.size()), {}, IndicePanmixieLitteral(pop, simulation.NbAlleles())};

@@ -12,7 +12,6 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <thread>
 
@@ -20,6 +19,7 @@
 
 #include "dialogues.h"
 #include "ecran/harnais.h"
+#include "fichier.h"
 #include "fenetre/identifiants.h"
 #include "fenetre/mainframe.h"
 #include "fenetre/fichiers.h"
@@ -29,27 +29,9 @@
 
 namespace {
 
-std::string Lit(const std::string& chemin)
-{
-    std::ifstream fichier(chemin, std::ios::binary);
-    std::stringstream contenu;
-    contenu << fichier.rdbuf();
-    return contenu.str();
-}
-
 std::string Runner(const std::string& arguments)
 {
-    std::string sortie;
-    FILE* flux = popen((std::string(MORVANE_SIM) + " " + arguments).c_str(), "r");
-    if (flux == nullptr) {
-        return sortie;
-    }
-    char tampon[4096];
-    for (std::size_t n; (n = std::fread(tampon, 1, sizeof tampon, flux)) > 0;) {
-        sortie.append(tampon, n);
-    }
-    pclose(flux);
-    return sortie;
+    return SortieDe(std::string(MORVANE_SIM) + " " + arguments);
 }
 
 class Entrees : public ::testing::Test {

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
 #include <functional>
 #include <iterator>
 #include <set>
@@ -25,6 +24,7 @@
 #include "fenetre/identifiants.h"
 #include "fenetre/mainframe.h"
 #include "fenetre/fichiers.h"
+#include "fichier.h"
 #include "listes.h"
 #include "partage/fichierreglages.h"
 #include "langue/dictionnaire.h"
@@ -49,10 +49,7 @@ const char* const kLivres[] = {"fra", "eng", "esp"};
 // A file of a book's sources, whole.
 std::string Source(const std::string& livre, const std::string& fichier)
 {
-    std::ifstream source(std::string(MORVANE_SOURCES) + "/donnees/aide/" + livre + "/" + fichier);
-    std::stringstream texte;
-    texte << source.rdbuf();
-    return texte.str();
+    return Lit(std::string(MORVANE_SOURCES) + "/donnees/aide/" + livre + "/" + fichier);
 }
 
 // The title under which a book's contents list a page.

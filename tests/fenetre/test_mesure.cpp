@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 
 #include <wx/dcmemory.h>
@@ -20,6 +21,7 @@
 #include "attendus.h"
 #include "cadre/cadre.h"
 #include "ecran/harnais.h"
+#include "fichier.h"
 #include "fenetre/identifiants.h"
 #include "partage/bilan.h"
 #include "fenetre/jauge.h"
@@ -407,15 +409,9 @@ namespace {
 std::vector<std::vector<std::string>> LignesDuRunner(const std::string& arguments)
 {
     std::vector<std::vector<std::string>> lignes;
-    FILE* flux = popen((std::string(MORVANE_SIM) + " " + arguments).c_str(), "r");
-    if (flux == nullptr) {
-        return lignes;
-    }
-    char tampon[512];
-    while (std::fgets(tampon, sizeof tampon, flux) != nullptr) {
+    std::istringstream flux(SortieDe(std::string(MORVANE_SIM) + " " + arguments));
+    for (std::string ligne; std::getline(flux, ligne);) {
         std::vector<std::string> champs;
-        std::string ligne(tampon);
-        ligne.erase(ligne.find_last_not_of('\n') + 1);
         for (std::size_t debut = 0;;) {
             const std::size_t virgule = ligne.find(',', debut);
             champs.push_back(ligne.substr(debut, virgule - debut));
@@ -426,7 +422,6 @@ std::vector<std::vector<std::string>> LignesDuRunner(const std::string& argument
         }
         lignes.push_back(champs);
     }
-    pclose(flux);
     return lignes;
 }
 

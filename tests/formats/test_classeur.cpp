@@ -16,7 +16,7 @@
 #include "formats/classeurdesruns.h"
 #include "modele/atelier.h"
 #include "modele/replicats.h"
-#include "lecture.h"
+#include "fichier.h"
 #include "localetemporaire.h"
 #include "petitdisque.h"
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "formats/csv.h"
+#include "modele/devenir.h"
+#include "modele/historique.h"
+#include "modele/releve.h"
 
 namespace {
 

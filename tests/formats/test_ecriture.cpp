@@ -3,12 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <sstream>
 
 #include <sys/stat.h>
 
+#include "fichier.h"
 #include "formats/ecriture.h"
-#include "lecture.h"
 #include "petitdisque.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "modele/attendue.h"
+#include "modele/parametres.h"
 
 TEST(CourbeAttendue, LetalRecessifEnQ0SurUnPlusTQ0)
 {

@@ -6,27 +6,17 @@
 #include <cmath>
 #include <vector>
 
-#include "listes.h"
 #include "individus.h"
 #include "modele/derive.h"
+#include "modele/devenir.h"
 #include "modele/diversite.h"
 #include "modele/graine.h"
 #include "modele/hardyweinberg.h"
 #include "modele/releve.h"
 #include "modele/simulation.h"
+#include "parametresdessai.h"
 
 namespace {
-
-Parametres Regle(std::uint32_t plafond, std::vector<float> frequences)
-{
-    Parametres p;
-    p.effectifMini = plafond;
-    p.effectifMaxi = plafond;
-    p.fecondite = 2.5f;
-    p.FixeNbAlleles(static_cast<std::uint32_t>(frequences.size()));
-    Remplit(p.frequences, frequences);
-    return p;
-}
 
 // A mean over populations with its standard error.
 struct Moyenne {
@@ -101,15 +91,15 @@ TEST(Derive, SuitLaMoyenneDesPopulationsAMoinsDeTroisErreursTypes)
     // less, about as if they had 0.8 N individuals, and a bottleneck takes its share. At
     // cap 50 a third of the populations die out in 100 generations; the mean is over the
     // living.
-    Parametres goulot = Regle(1000, {0.25f, 0.25f, 0.25f, 0.25f});
+    Parametres goulot = ParametresDEssai().Effectif(1000).Fecondite(2.5f).Frequences({0.25f, 0.25f, 0.25f, 0.25f});
     goulot.goulot = Goulot{20, 50, 10};
     const struct {
         const char* nom;
         Parametres p;
         std::uint32_t generations;
-    } cas[] = {{"cap 50", Regle(50, {0.5f, 0.5f}), 150},
-               {"cap 100", Regle(100, {0.5f, 0.5f}), 200},
-               {"cap 1000", Regle(1000, {0.5f, 0.5f}), 60},
+    } cas[] = {{"cap 50", ParametresDEssai().Effectif(50).Fecondite(2.5f).Frequences({0.5f, 0.5f}), 150},
+               {"cap 100", ParametresDEssai().Effectif(100).Fecondite(2.5f).Frequences({0.5f, 0.5f}), 200},
+               {"cap 1000", ParametresDEssai().Effectif(1000).Fecondite(2.5f).Frequences({0.5f, 0.5f}), 60},
                {"bottleneck", goulot, 60}};
     for (const auto& c : cas) {
         Parametres p = c.p;
@@ -130,7 +120,7 @@ TEST(Derive, LeTestDesFamillesGardeSonNiveau)
     // child per couple it holds its level: 5 +- 1 % over 10000 generations (the standard
     // error of the share is 0.2 %).
     for (const std::uint32_t n : {300u, 10000u}) {
-        Parametres p = Regle(n, {0.3f, 0.7f});
+        Parametres p = ParametresDEssai().Effectif(n).Fecondite(2.5f).Frequences({0.3f, 0.7f});
         const unsigned runs = n == 300 ? 100 : 10;
         double generations = 0, familles = 0, tous = 0, conclusifs = 0;
         for (unsigned run = 1; run <= runs; ++run) {
@@ -161,7 +151,7 @@ TEST(Derive, UnEnfantParCouple)
     // The families' sample holds one child of each couple that kept one: at the cap of N,
     // the couples whose families fill it, N (1 - e^-f) / f of them for a fertility f (a
     // family kept has f / (1 - e^-f) children on average): 367 for N = 1000 and f = 2.5.
-    Simulation simulation(Regle(1000, {0.5f, 0.5f}), 3);
+    Simulation simulation(ParametresDEssai().Effectif(1000).Fecondite(2.5f).Frequences({0.5f, 0.5f}), 3);
     simulation.CreePopulation();
     Devenir devenir;
     const Releve r = AvanceEtReleve(simulation, devenir, 0);

@@ -2,6 +2,7 @@
 
 #include "individus.h"
 #include "modele/devenir.h"
+#include "modele/statistiques.h"
 
 namespace {
 

@@ -11,8 +11,9 @@
 #include <optional>
 #include <random>
 
-#include "listes.h"
+#include "parametresdessai.h"
 #include "aleatoire.h"
+#include "individus.h"
 #include "modele/atelier.h"
 #include "modele/attendue.h"
 #include "modele/diversite.h"
@@ -27,23 +28,6 @@
 #include "reference/reference.h"
 
 namespace {
-
-bool MemeIndividu(const Individu& a, const Individu& b)
-{
-    return a.sexe == b.sexe && a.allele1 == b.allele1 && a.allele2 == b.allele2 && a.apparie == b.apparie &&
-           a.viable == b.viable;
-}
-
-Parametres Regle(std::uint32_t effectif, std::vector<float> frequences, float fecondite = 2.5f)
-{
-    Parametres p;
-    p.effectifMini = effectif;
-    p.effectifMaxi = effectif;
-    p.fecondite = fecondite;
-    p.FixeNbAlleles(static_cast<std::uint32_t>(frequences.size()));
-    Remplit(p.frequences, frequences);
-    return p;
-}
 
 // The frequency of allele 0 at every generation of a run.
 std::vector<double> Trajectoire(const Parametres& p, std::uint32_t graine, std::uint32_t generations)
@@ -115,7 +99,7 @@ TEST(Forces, EteintesRienNeChange)
 {
     // Values beyond the alleles in use, a bottleneck as wide as the cap, migration with one
     // population: the forces are off and the runs draw what they draw without them.
-    Parametres sans = Regle(500, {0.3f, 0.7f});
+    Parametres sans = ParametresDEssai().Effectif(500).Fecondite(2.5f).Frequences({0.3f, 0.7f});
     sans.FixeLetalite(1, 0.4f);
     Parametres avec = sans;
     avec.letalitesHeterozygotes[3] = 0.5f;  // the pair 2-3, absent with 2 alleles
@@ -129,7 +113,7 @@ TEST(Forces, EteintesRienNeChange)
     for (int g = 0; g < 30; ++g) {
         a.Reproduit();
         b.Reproduit();
-        ASSERT_EQ(a.alea.etat, b.alea.etat) << g;
+        ASSERT_EQ(Interieur(a).alea.etat, Interieur(b).alea.etat) << g;
         ASSERT_EQ(a.population.size(), b.population.size()) << g;
     }
 }
@@ -151,7 +135,7 @@ TEST(Forces, MemesGenerationsQueLaFormeLitterale)
         {300, {0.2f, 0.3f, 0.5f}, {0.1f, 0.0f, 0.2f}, Goulot{0, 2, 1}, 12},
     };
     for (const Cas& c : cas) {
-        Parametres p = Regle(c.effectif, c.frequences);
+        Parametres p = ParametresDEssai().Effectif(c.effectif).Fecondite(2.5f).Frequences(c.frequences);
         p.FixeLetalite(0, 0.2f);
         p.letalitesHeterozygotes = c.heterozygotes;
         p.goulot = c.goulot;
@@ -165,7 +149,7 @@ TEST(Forces, MemesGenerationsQueLaFormeLitterale)
             for (std::size_t i = 0; i < simulation.population.size(); ++i) {
                 ASSERT_TRUE(MemeIndividu(simulation.population[i], litterale.population[i])) << g << ", " << i;
             }
-            ASSERT_EQ(simulation.alea.etat, litterale.alea.etat) << g;
+            ASSERT_EQ(Interieur(simulation).alea.etat, Interieur(litterale).alea.etat) << g;
         }
     }
 }
@@ -222,7 +206,7 @@ TEST(Forces, UnTauxDeMutationInfimeAgitCommeZero)
     // over the copies of any run. A whole run with such a rate goes to its end.
     for (const float taux : {1e-16f, 1e-20f, 1e-30f, std::numeric_limits<float>::min(),
                              std::numeric_limits<float>::denorm_min()}) {
-        Parametres p = Regle(200, {0.5f, 0.5f});
+        Parametres p = ParametresDEssai().Effectif(200).Fecondite(2.5f).Frequences({0.5f, 0.5f});
         p.mutations = {taux, taux / 2.0f};
         Mutation mutation(p);
         ASSERT_TRUE(mutation.Active()) << taux;
@@ -332,7 +316,7 @@ TEST(Forces, AvantageDesHeterozygotesEquilibre)
     // either side. The mean over generations 100 ... 299 of a population of 10000 stays
     // within drift's small spread around it (a few thousandths).
     for (const float depart : {0.05f, 0.9f}) {
-        Parametres p = Regle(10000, {depart, 1.0f - depart});
+        Parametres p = ParametresDEssai().Effectif(10000).Fecondite(2.5f).Frequences({depart, 1.0f - depart});
         p.FixeLetalite(0, 0.3f);
         p.FixeLetalite(1, 0.2f);
         p.letalitesHeterozygotes[0] = 0.1f;
@@ -357,7 +341,7 @@ TEST(Forces, UnAlleleAvantageuxMonteCommeLaRecurrence)
     std::map<float, double> attendueADix;
     std::map<float, double> moyenneADix;
     for (const float h : {0.0f, 0.5f, 1.0f}) {
-        Parametres p = Regle(5000, {0.1f, 0.9f});
+        Parametres p = ParametresDEssai().Effectif(5000).Fecondite(2.5f).Frequences({0.1f, 0.9f});
         p.FixeLetalite(1, 0.2f);
         p.letalitesHeterozygotes[0] = h * 0.2f;
         const std::vector<std::vector<double>> attendue = CourbeAttendue(p);
@@ -386,7 +370,7 @@ TEST(Forces, EquilibreMutationSelectionDUnLetalRecessif)
     // Allele 1 lethal when homozygous, made from allele 2 at mu = 0.01: q settles near
     // sqrt(mu) = 0.1 (exactly where the recursion settles, a little below once measured
     // after selection). Mean of generations 100 ... 399 of a population of 10000.
-    Parametres p = Regle(10000, {0.1f, 0.9f});
+    Parametres p = ParametresDEssai().Effectif(10000).Fecondite(2.5f).Frequences({0.1f, 0.9f});
     p.FixeLetalite(0, 1.0f);
     p.mutations[1] = 0.01f;
     const double equilibre = CourbeAttendue(p).back()[0];
@@ -407,7 +391,7 @@ TEST(Forces, MutationSymetriqueVersUnDemi)
     for (const unsigned alleles : {2u, 4u}) {
         std::vector<float> depart(alleles, 0.0f);
         depart[0] = 1.0f;
-        Parametres p = Regle(5000, depart);
+        Parametres p = ParametresDEssai().Effectif(5000).Fecondite(2.5f).Frequences(depart);
         p.mutations.fill(0.01f);
         const double n = alleles;
         constexpr std::uint32_t kGenerations = 80;
@@ -433,7 +417,7 @@ TEST(Forces, UneIleEteinteEstRecolonisee)
     // Four islands of 100, the first emptied before its first generation: the migrants it
     // receives, some 4 a generation at m = 0.05, found a population there again, which
     // grows back to the cap while the others stay there. No island goes over its cap.
-    Parametres p = Regle(100, {0.5f, 0.5f});
+    Parametres p = ParametresDEssai().Effectif(100).Fecondite(2.5f).Frequences({0.5f, 0.5f});
     for (std::uint32_t graine = 1; graine <= 5; ++graine) {
         std::vector<Simulation> iles;
         std::vector<ListeIndividus*> populations;
@@ -474,7 +458,7 @@ TEST(Forces, LaMigrationRetientLesIlesEnsemble)
     // (variance of p among them near p q (1 - (1 - 1/2N)^t), about 0.17 here); with
     // m = 0.1 (N m = 6) it stays near p q / (1 + 4 N m (1 - 1/P)), about 0.01.
     const auto variance = [](float migration) {
-        Parametres p = Regle(60, {0.5f, 0.5f});
+        Parametres p = ParametresDEssai().Effectif(60).Fecondite(2.5f).Frequences({0.5f, 0.5f});
         p.migration = migration;
         Atelier atelier(2);
         Replicats iles(p, 12, 1789);
@@ -501,7 +485,7 @@ TEST(Forces, LaMigrationRetientLesIlesEnsemble)
 
 TEST(Forces, MigrationIdentiqueQuelQueSoitLeNombreDeFils)
 {
-    Parametres p = Regle(200, {0.4f, 0.6f});
+    Parametres p = ParametresDEssai().Effectif(200).Fecondite(2.5f).Frequences({0.4f, 0.6f});
     p.migration = 0.05f;
     std::vector<std::vector<std::vector<float>>> premiers;
     for (const unsigned fils : {1u, 2u, 4u}) {
@@ -530,7 +514,7 @@ TEST(Forces, LeGoulotTientLEffectifPuisLePlafondRevient)
     // Generations 20 ... 24 at 100, then the cap of 1000 again: the headcount is 100
     // exactly while it lasts (50 couples have some 125 children), grows again after it
     // and reaches the cap.
-    Parametres p = Regle(1000, {0.25f, 0.25f, 0.25f, 0.25f});
+    Parametres p = ParametresDEssai().Effectif(1000).Fecondite(2.5f).Frequences({0.25f, 0.25f, 0.25f, 0.25f});
     p.goulot = Goulot{20, 100, 5};
     Atelier atelier(1);
     Replicats run(p, 1, 5);
@@ -557,7 +541,7 @@ TEST(Forces, LesFondateursNeSontTenusQuAuPlafondDesReglages)
         std::uint64_t etat;
     };
     const Cas cas[] = {{1, 0, 0xf7412bc39cdfc23dULL}, {3, 14, 0x9ab045a13366da87ULL}};
-    Parametres p = Regle(100, {0.5f, 0.5f});
+    Parametres p = ParametresDEssai().Effectif(100).Fecondite(2.5f).Frequences({0.5f, 0.5f});
     for (const Cas& c : cas) {
         p.goulot = Goulot{c.debut, 10, 5};
         Simulation simulation(p, 77);
@@ -567,7 +551,7 @@ TEST(Forces, LesFondateursNeSontTenusQuAuPlafondDesReglages)
             simulation.Reproduit();
         }
         EXPECT_EQ(simulation.population.size(), c.effectif) << c.debut;
-        EXPECT_EQ(simulation.alea.etat, c.etat) << c.debut;
+        EXPECT_EQ(Interieur(simulation).alea.etat, c.etat) << c.debut;
     }
     p.goulot = Goulot{0, 10, 5};
     Simulation simulation(p, 77);
@@ -581,7 +565,7 @@ TEST(Forces, UnGoulotPlusLargeQueLePlafondNeLElargitPas)
 {
     // A record that holds one (settings changed after it was set): the cap stays the cap,
     // and the run is the run without it.
-    Parametres p = Regle(300, {0.5f, 0.5f});
+    Parametres p = ParametresDEssai().Effectif(300).Fecondite(2.5f).Frequences({0.5f, 0.5f});
     Simulation sans(p, 8);
     p.goulot = Goulot{0, 5000, 20};
     Simulation avec(p, 8);
@@ -591,7 +575,7 @@ TEST(Forces, UnGoulotPlusLargeQueLePlafondNeLElargitPas)
         sans.Reproduit();
         avec.Reproduit();
         ASSERT_EQ(avec.population.size(), sans.population.size()) << g;
-        ASSERT_EQ(avec.alea.etat, sans.alea.etat) << g;
+        ASSERT_EQ(Interieur(avec).alea.etat, Interieur(sans).alea.etat) << g;
     }
 }
 
@@ -604,7 +588,7 @@ TEST(Forces, LHeterozygotiePerdueDansLeGoulotNeRevientPas)
     // without mutation only lowers, has not come back to what it was at the bottleneck's
     // end. The tolerances are four standard errors of the means over the populations.
     constexpr std::uint32_t kAvant = 19, kFin = 24, kApres = 99, kGoulot = 30;
-    Parametres p = Regle(400, {0.25f, 0.25f, 0.25f, 0.25f});
+    Parametres p = ParametresDEssai().Effectif(400).Fecondite(2.5f).Frequences({0.25f, 0.25f, 0.25f, 0.25f});
     p.goulot = Goulot{20, kGoulot, 5};
     Atelier atelier(2);
     Replicats run(p, 100, 1956);

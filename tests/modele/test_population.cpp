@@ -12,6 +12,7 @@
 #include "modele/population.h"
 #include "modele/simulation.h"
 #include "modele/regles.h"
+#include "reference/reference.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ protected:
     // The next draws of AleaEntre(0, n), read without consuming them.
     std::vector<std::int32_t> Prochains(std::int32_t n, int combien) const
     {
-        GenerateurAlea copie = sim.alea;
+        GenerateurAlea copie = dedans.alea;
         std::vector<std::int32_t> v;
         for (int i = 0; i < combien; ++i) {
             v.push_back(copie.AleaEntre(0, n));
@@ -29,6 +30,7 @@ protected:
     }
 
     Simulation sim{Parametres(), 2024};
+    Interieur dedans{sim};
 };
 
 std::map<std::int32_t, int> Compte(const TableAlleles& table)
@@ -80,8 +82,8 @@ TEST(TableFondateurs, UneFrequenceNegativeRecule)
 
 TEST_F(Population_, FondateursTiresDansLOrdre)
 {
-    sim.parametres.effectifMini = 50;
-    const TableAlleles table = TableFondateurs(sim.parametres);
+    dedans.parametres.effectifMini = 50;
+    const TableAlleles table = TableFondateurs(dedans.parametres);
     const auto tirages = Prochains(1000, 150);
     sim.CreePopulation();
     ASSERT_EQ(sim.population.size(), 50u);
@@ -97,23 +99,23 @@ TEST_F(Population_, FondateursTiresDansLOrdre)
 
 TEST_F(Population_, LePlafondGardeLesPremiersMaisToutEstTire)
 {
-    sim.parametres.effectifMini = 300;
-    sim.parametres.effectifMaxi = 100;
-    GenerateurAlea attendu = sim.alea;
+    dedans.parametres.effectifMini = 300;
+    dedans.parametres.effectifMaxi = 100;
+    GenerateurAlea attendu = dedans.alea;
     for (int i = 0; i < 900; ++i) {
         attendu.Alea();
     }
     sim.CreePopulation();
     EXPECT_EQ(sim.population.size(), 100u);
-    EXPECT_EQ(sim.alea.etat, attendu.etat);
+    EXPECT_EQ(dedans.alea.etat, attendu.etat);
 }
 
 TEST_F(Population_, AjouteBorneRespecteLePlafond)
 {
     ListeIndividus liste;
-    EXPECT_TRUE(Simulation::AjouteBorne(liste, Personne(0), 2));
-    EXPECT_TRUE(Simulation::AjouteBorne(liste, Personne(1), 2));
-    EXPECT_FALSE(Simulation::AjouteBorne(liste, Personne(1), 2));
+    EXPECT_TRUE(Interieur::AjouteBorne(liste, Personne(0), 2));
+    EXPECT_TRUE(Interieur::AjouteBorne(liste, Personne(1), 2));
+    EXPECT_FALSE(Interieur::AjouteBorne(liste, Personne(1), 2));
     EXPECT_EQ(liste.size(), 2u);
 }
 
@@ -122,7 +124,7 @@ TEST_F(Population_, MelangeUnTiragePosition)
     for (int i = 0; i < 20; ++i) {
         sim.population.push_back(Personne(i % 2, i, i));
     }
-    GenerateurAlea copie = sim.alea;
+    GenerateurAlea copie = dedans.alea;
     std::vector<int> ordre(20);
     for (int i = 0; i < 20; ++i) {
         ordre[i] = i;
@@ -130,23 +132,22 @@ TEST_F(Population_, MelangeUnTiragePosition)
     for (int i = 0; i < 20; ++i) {
         std::swap(ordre[i], ordre[copie.AleaEntre(i, 20)]);
     }
-    sim.Melange();
+    dedans.Melange();
     for (int i = 0; i < 20; ++i) {
         EXPECT_EQ(sim.population[i].allele1, ordre[i]);
     }
-    EXPECT_EQ(sim.alea.etat, copie.etat);
+    EXPECT_EQ(dedans.alea.etat, copie.etat);
 }
 
-TEST_F(Population_, AppariementVersLAvant)
+TEST(Appariement, VersLAvant)
 {
-    ListeIndividus& pop = sim.population;
-    pop = {Personne(0), Personne(1), Personne(1)};
-    EXPECT_EQ(sim.ChercheConjoint(0), 1u);
+    ListeIndividus pop = {Personne(0), Personne(1), Personne(1)};
+    EXPECT_EQ(ChercheConjointLitteral(pop, 0), 1u);
     pop[1].apparie = 1;
-    EXPECT_EQ(sim.ChercheConjoint(0), 2u);
-    EXPECT_EQ(sim.ChercheConjoint(1), 0u);  // only later individuals count
+    EXPECT_EQ(ChercheConjointLitteral(pop, 0), 2u);
+    EXPECT_EQ(ChercheConjointLitteral(pop, 1), 0u);  // only later individuals count
     pop[2].viable = 0;
-    EXPECT_EQ(sim.ChercheConjoint(0), 0u);
+    EXPECT_EQ(ChercheConjointLitteral(pop, 0), 0u);
 }
 
 TEST_F(Population_, DeuxIndividusDeMemeSexeNOntPasDEnfant)
@@ -162,7 +163,7 @@ TEST_F(Population_, DescendantTireSesTroisChoixDansLOrdre)
     const Individu p2 = Personne(1, 2, 3);
     for (int essai = 0; essai < 50; ++essai) {
         const auto t = Prochains(100, 3);
-        const Individu e = sim.Descendant(p1, p2);
+        const Individu e = DescendantLitteral(dedans.alea, p1, p2);
         EXPECT_EQ(e.allele1, t[0] > 49 ? 1 : 0);
         EXPECT_EQ(e.allele2, t[1] > 49 ? 3 : 2);
         EXPECT_EQ(e.sexe, t[2] > 49 ? 1 : 0);
@@ -172,26 +173,27 @@ TEST_F(Population_, DescendantTireSesTroisChoixDansLOrdre)
 
 TEST_F(Population_, SurvieSelonLaLetalite)
 {
-    sim.parametres.FixeLetalite(0, 0.5f);
-    sim.parametres.FixeLetalite(1, 1.0f);
+    Parametres& p = dedans.parametres;
+    p.FixeLetalite(0, 0.5f);
+    p.FixeLetalite(1, 1.0f);
     const Individu heterozygote = Personne(0, 0, 1);
     const Individu homozygote0 = Personne(0, 0, 0);
     const Individu homozygote1 = Personne(0, 1, 1);
     int vivants = 0;
     for (int i = 0; i < 20000; ++i) {
         const std::int32_t r = Prochains(1000, 1)[0];
-        const bool vit = sim.Survit(homozygote0);
+        const bool vit = SurvitLitteral(dedans.alea, p, homozygote0);
         ASSERT_EQ(vit, r >= 500) << "draw " << r;
         vivants += vit;
-        ASSERT_FALSE(sim.Survit(homozygote1));
-        const std::uint64_t avant = sim.alea.etat;
-        ASSERT_TRUE(sim.Survit(heterozygote));
-        ASSERT_EQ(sim.alea.etat, avant);  // no draw for a heterozygote
+        ASSERT_FALSE(SurvitLitteral(dedans.alea, p, homozygote1));
+        const std::uint64_t avant = dedans.alea.etat;
+        ASSERT_TRUE(SurvitLitteral(dedans.alea, p, heterozygote));
+        ASSERT_EQ(dedans.alea.etat, avant);  // no draw for a heterozygote
     }
     EXPECT_NEAR(vivants / 20000.0, 0.5, 0.02);
-    sim.parametres.FixeLetalite(0, 0.0f);
+    p.FixeLetalite(0, 0.0f);
     for (int i = 0; i < 5000; ++i) {
-        ASSERT_TRUE(sim.Survit(homozygote0));
+        ASSERT_TRUE(SurvitLitteral(dedans.alea, p, homozygote0));
     }
 }
 
@@ -219,18 +221,18 @@ std::vector<unsigned> Cases(const TablePoisson& t, unsigned kmax)
 
 }  // namespace
 
-TEST_F(Population_, TablesDePoissonEtDerniereCase)
+TEST(Poisson, TablesDePoissonEtDerniereCase)
 {
-    const TablePoisson& table = sim.tableDescendants;
-    sim.TirePoisson(2.5f, 10);
+    TablePoisson table;
+    table.Construit(2.5f, 10);
     EXPECT_EQ(table.cases[999], 9u);  // 1001 slots: the excess piles onto the last
     EXPECT_EQ(Cases(table, 10), (std::vector<unsigned>{82, 205, 257, 214, 134, 67, 28, 10, 2, 0, 0}));
 
-    sim.TirePoisson(2.1f, 10);
+    table.Construit(2.1f, 10);
     EXPECT_EQ(Cases(table, 10), (std::vector<unsigned>{122, 257, 270, 189, 99, 42, 15, 4, 1, 0, 0}));
     EXPECT_EQ(table.cases[999], 9u);  // 999 slots: the last keeps the 9 of 2.5
 
-    sim.TirePoisson(2.0f, 10);
+    table.Construit(2.0f, 10);
     EXPECT_EQ(Cases(table, 10), (std::vector<unsigned>{135, 271, 271, 180, 90, 36, 12, 3, 1, 0, 0}));
     EXPECT_EQ(table.cases[999], 9u);
 }
@@ -239,24 +241,32 @@ TEST_F(Population_, LaTableDePoissonEstVideAuDebutDeChaqueRun)
 {
     // A run with fertility 2.5 leaves 9 in the last slot of its own table; the next run,
     // with 2.1, starts from an empty one, so that slot holds 0.
-    sim.TirePoisson(2.5f, 10);
+    dedans.parametres.fecondite = 2.5f;
+    sim.CreePopulation();
+    sim.Reproduit();
+    ASSERT_EQ(dedans.tableDescendants.cases[999], 9u);
     Parametres p;
     p.fecondite = 2.1f;
     Simulation suivante(p, 2024);
-    suivante.NbDescendants();
-    EXPECT_EQ(suivante.tableDescendants.cases[999], 0u);
-    EXPECT_EQ(Cases(suivante.tableDescendants, 10),
-              (std::vector<unsigned>{122, 257, 270, 189, 99, 42, 15, 4, 1, 0, 0}));
+    suivante.CreePopulation();
+    suivante.Reproduit();
+    const TablePoisson& table = Interieur(suivante).tableDescendants;
+    EXPECT_EQ(table.cases[999], 0u);
+    EXPECT_EQ(Cases(table, 10), (std::vector<unsigned>{122, 257, 270, 189, 99, 42, 15, 4, 1, 0, 0}));
 }
 
 TEST_F(Population_, TableDePoissonConstruiteUneFoisParMoyenne)
 {
-    sim.TirePoisson(2.1f, 10);
-    sim.tableDescendants.cases[0] = 7;  // a rebuild would put 0 back
-    sim.TirePoisson(2.1f, 10);
-    EXPECT_EQ(sim.tableDescendants.cases[0], 7u);
-    sim.TirePoisson(2.2f, 10);
-    EXPECT_EQ(sim.tableDescendants.cases[0], 0u);
+    // The generation step builds the table of its fertility once, and again when the
+    // fertility changes.
+    sim.CreePopulation();
+    sim.Reproduit();
+    dedans.tableDescendants.cases[0] = 7;  // a rebuild would put 0 back
+    sim.Reproduit();
+    EXPECT_EQ(dedans.tableDescendants.cases[0], 7u);
+    dedans.parametres.fecondite = 2.2f;
+    sim.Reproduit();
+    EXPECT_EQ(dedans.tableDescendants.cases[0], 0u);
 }
 
 namespace {
@@ -340,10 +350,11 @@ TEST(Poisson, LaTableCouvreLaLoiJusquALaPlusHauteFecondite)
 
 TEST_F(Population_, NbDescendantsLitLaTable)
 {
-    sim.TirePoisson(2.1f, 10);
+    NbDescendantsLitteral(sim);
+    EXPECT_TRUE(dedans.tableDescendants.Pour(2.1f));
     for (int i = 0; i < 100; ++i) {
         const std::int32_t slot = Prochains(1000, 1)[0];
-        EXPECT_EQ(sim.NbDescendants(), sim.tableDescendants.cases[slot]);
+        EXPECT_EQ(NbDescendantsLitteral(sim), dedans.tableDescendants.cases[slot]);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "modele/parametres.h"
 #include "modele/simulation.h"
 #include "modele/statistiques.h"
+#include "reference/reference.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ Trace UnRun(std::uint32_t graine, unsigned nbAlleles, float letalite0)
         const Comptage c(simulation.population, nbAlleles);
         run.points.push_back({c.effectif, c.Frequence(0) * 100.0f, c.IndicePanmixie()});
     }
-    run.etatFinal = simulation.alea.etat;
+    run.etatFinal = Interieur(simulation).alea.etat;
     return run;
 }
 

@@ -9,6 +9,7 @@
 #include "modele/simulation.h"
 #include "modele/statistiques.h"
 #include "reference/reference.h"
+#include "parametresdessai.h"
 
 namespace {
 
@@ -33,12 +34,7 @@ std::vector<TraceLitterale> Seule(const Parametres& p, std::uint32_t graine, std
 TEST(Replicats, ChaquePopulationEstLeRunDeSaGraineSeul)
 {
     // Small populations that drift apart, and die out or fix at different generations.
-    Parametres p;
-    p.FixeNbAlleles(3);
-    p.FixeLetalite(0, 0.2f);
-    p.effectifMini = 40;
-    p.effectifMaxi = 60;
-    p.fecondite = 2.5f;
+    const Parametres p = ParametresDEssai().Alleles(3).Letalites({0.2f}).Fondateurs(40).Plafond(60).Fecondite(2.5f);
     constexpr unsigned kPopulations = 7;
     constexpr std::uint32_t kGenerations = 200;
     constexpr std::uint32_t kGraine = 123456789;
@@ -84,11 +80,7 @@ TEST(Replicats, UnRunProlongeEstLeRunDeSonTotal)
 {
     // Continued after 70 generations, or after 1 (a run stopped early), for 80 more: the
     // run of the total, its settings saying that total.
-    Parametres p;
-    p.effectifMini = 30;
-    p.effectifMaxi = 50;
-    p.fecondite = 2.5f;
-    p.nbGenerations = 150;
+    const Parametres p = ParametresDEssai().Fondateurs(30).Plafond(50).Fecondite(2.5f).Generations(150);
     Atelier atelier(2);
     Replicats total(p, 4, 2024);
     for (std::uint32_t g = 0; g < 150; ++g) {
@@ -125,11 +117,7 @@ TEST(Replicats, SeulesLesGenerationsEnregistreesSeVoient)
 {
     // Generations are computed ahead in batches: a run that stops between two recordings,
     // inside a batch, shows the generations recorded and none after, its outcome too.
-    Parametres p;
-    p.effectifMini = 20;
-    p.effectifMaxi = 30;
-    p.fecondite = 2.2f;
-    p.nbGenerations = 500;
+    const Parametres p = ParametresDEssai().Fondateurs(20).Plafond(30).Fecondite(2.2f).Generations(500);
     constexpr std::uint32_t kGraine = 31415;
     for (const unsigned fils : {1u, 2u}) {
         Atelier atelier(fils);

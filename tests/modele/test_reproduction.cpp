@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "listes.h"
+#include <algorithm>
+#include <stdexcept>
+
+#include "parametresdessai.h"
 #include "aleatoire.h"
+#include "individus.h"
 #include "modele/invariants.h"
 #include "modele/parametres.h"
 #include "modele/simulation.h"
@@ -9,29 +13,48 @@
 
 namespace {
 
-bool operator==(const Individu& a, const Individu& b)
+// Whether the model makes such a generation: everybody viable, unpaired and of sex 0 or 1.
+bool CommeLesFaitLeModele(const ListeIndividus& population)
 {
-    return a.sexe == b.sexe && a.allele1 == b.allele1 && a.allele2 == b.allele2 && a.apparie == b.apparie &&
-           a.viable == b.viable;
+    return std::all_of(population.begin(), population.end(), [](const Individu& i) {
+        return i.viable == 1 && i.apparie == 0 && (i.sexe == 0 || i.sexe == 1);
+    });
+}
+
+// Both simulations in the same state: population, generator, table of family sizes and
+// generation number.
+void ExpectMemeEtat(Simulation& a, Simulation& b)
+{
+    ASSERT_EQ(a.population.size(), b.population.size());
+    for (std::size_t i = 0; i < a.population.size(); ++i) {
+        ASSERT_TRUE(MemeIndividu(a.population[i], b.population[i])) << "individual " << i;
+    }
+    Interieur dansA(a);
+    Interieur dansB(b);
+    ASSERT_EQ(dansA.alea.etat, dansB.alea.etat);
+    ASSERT_EQ(dansA.tableDescendants.cases, dansB.tableDescendants.cases);
+    ASSERT_EQ(dansA.tableDescendants.lambda, dansB.tableDescendants.lambda);
+    ASSERT_EQ(dansA.generation, dansB.generation);
 }
 
 // Runs one generation from the same simulation state with the literal form and the fast
 // form, and checks that both leave exactly the same population, generator and table, and
-// count the same families.
+// count the same families. A generation that the model never makes, which only the literal
+// form walks, the fast form refuses whole.
 void CompareUneGeneration(const Simulation& depart)
 {
+    Simulation rapide = depart;
+    if (!CommeLesFaitLeModele(depart.population)) {
+        EXPECT_THROW(rapide.Reproduit(), std::logic_error);
+        Simulation inchangee = depart;
+        ExpectMemeEtat(rapide, inchangee);
+        return;
+    }
     Simulation litterale = depart;
     const Familles familles = ReproduitLitteral(litterale);
-    Simulation rapide = depart;
     rapide.Reproduit();
     ASSERT_TRUE(rapide.FamillesDeLaGeneration() == familles);
-    ASSERT_EQ(rapide.population.size(), litterale.population.size());
-    for (std::size_t i = 0; i < litterale.population.size(); ++i) {
-        ASSERT_TRUE(rapide.population[i] == litterale.population[i]) << "individual " << i;
-    }
-    ASSERT_EQ(rapide.alea.etat, litterale.alea.etat);
-    ASSERT_EQ(rapide.tableDescendants.cases, litterale.tableDescendants.cases);
-    ASSERT_EQ(rapide.tableDescendants.lambda, litterale.tableDescendants.lambda);
+    ExpectMemeEtat(rapide, litterale);
 }
 
 }  // namespace
@@ -63,10 +86,11 @@ TEST(Reproduction, MemesConjointsQueLeParcoursLitteral)
     }
 }
 
-TEST(Reproduction, UnIndividuDejaApparieOuDAutreSexeSuitLeParcoursLitteral)
+TEST(Reproduction, UnIndividuDejaApparieOuDAutreSexeEstRefuse)
 {
     // Generations that the model never makes, each from an ordinary one with one
-    // individual changed: the pairing must still be the scan's.
+    // individual changed: the generation step refuses them and changes nothing, rather
+    // than pair them otherwise than the scan would.
     std::mt19937 gen(5);
     Parametres p;
     p.fecondite = 2.5f;
@@ -89,8 +113,9 @@ TEST(Reproduction, UnIndividuDejaApparieOuDAutreSexeSuitLeParcoursLitteral)
 
 TEST(Reproduction, UnChercheurDUnTroisiemeSexeTrouveSonConjointEnArriere)
 {
-    // The seeker of sex 2 (not viable, so nobody finds it) pairs with individual 2, which
-    // the seeker of sex 1 at 0 walked past as one of its own sex.
+    // In the literal scan, the seeker of sex 2 (not viable, so nobody finds it) pairs with
+    // individual 2, which the seeker of sex 1 at 0 walked past as one of its own sex; the
+    // generation step refuses such a generation.
     Parametres p;
     p.fecondite = 2.5f;
     Simulation depart(p, 4);
@@ -101,7 +126,7 @@ TEST(Reproduction, UnChercheurDUnTroisiemeSexeTrouveSonConjointEnArriere)
     depart.population[1].sexe = 2;
     depart.population[1].viable = 0;
     depart.population[2].sexe = 1;
-    EXPECT_EQ(depart.ChercheConjoint(1), 2u);
+    EXPECT_EQ(ChercheConjointLitteral(depart.population, 1), 2u);
     CompareUneGeneration(depart);
 }
 
@@ -123,12 +148,12 @@ TEST(Reproduction, MemesRunsQueLaFormeLitterale)
         {50, 10000, 2, 5.0f, {0.3f, 0.3f}, 12},
     };
     for (const Cas& c : cas) {
-        Parametres p;
-        p.effectifMini = c.fondateurs;
-        p.effectifMaxi = c.plafond;
-        p.FixeNbAlleles(c.alleles);
-        Remplit(p.letalites, c.letalites);
-        p.fecondite = c.fecondite;
+        const Parametres p = ParametresDEssai()
+                                 .Fondateurs(c.fondateurs)
+                                 .Plafond(c.plafond)
+                                 .Alleles(c.alleles)
+                                 .Letalites(c.letalites)
+                                 .Fecondite(c.fecondite);
         Simulation simulation(p, c.fondateurs);
         simulation.CreePopulation();
         for (int g = 0; g < c.generations; ++g) {
@@ -140,14 +165,11 @@ TEST(Reproduction, MemesRunsQueLaFormeLitterale)
 
 TEST(Reproduction, GenerationsConformesAuxInvariants)
 {
-    Parametres p;
-    p.effectifMini = 1000;
-    p.effectifMaxi = 1000;
-    p.fecondite = 2.5f;
+    const Parametres p = ParametresDEssai().Effectif(1000).Fecondite(2.5f);
     Simulation simulation(p, 8);
     simulation.CreePopulation();
     for (int g = 0; g < 20; ++g) {
         simulation.Reproduit();
-        ASSERT_EQ(InvariantRompu(simulation.population, simulation.parametres), "") << "generation " << g;
+        ASSERT_EQ(InvariantRompu(simulation.population, p), "") << "generation " << g;
     }
 }

@@ -11,6 +11,8 @@
 #include "modele/parametres.h"
 #include "modele/simulation.h"
 #include "modele/statistiques.h"
+#include "reference/reference.h"
+#include "parametresdessai.h"
 
 namespace {
 
@@ -25,14 +27,9 @@ struct Trace {
     }
 };
 
-Parametres Reglages(float fecondite, unsigned nbAlleles)
+ParametresDEssai Reglages(float fecondite, unsigned nbAlleles)
 {
-    Parametres p;
-    p.FixeNbAlleles(nbAlleles);
-    p.fecondite = fecondite;
-    p.effectifMini = 200;
-    p.nbGenerations = 60;
-    return p;
+    return ParametresDEssai().Alleles(nbAlleles).Fecondite(fecondite).Fondateurs(200).Generations(60);
 }
 
 Trace UnRun(const Parametres& p, std::uint32_t graine)
@@ -40,7 +37,7 @@ Trace UnRun(const Parametres& p, std::uint32_t graine)
     Simulation simulation(p, graine);
     simulation.CreePopulation();
     Trace t;
-    for (std::uint32_t g = 0; g < simulation.parametres.nbGenerations; ++g) {
+    for (std::uint32_t g = 0; g < p.nbGenerations; ++g) {
         simulation.Reproduit();
         const Comptage c(simulation.population, simulation.NbAlleles());
         t.effectifs.push_back(c.effectif);
@@ -48,7 +45,7 @@ Trace UnRun(const Parametres& p, std::uint32_t graine)
             t.frequences.push_back(c.Frequence(a));
         }
     }
-    t.etatFinal = simulation.alea.etat;
+    t.etatFinal = Interieur(simulation).alea.etat;
     return t;
 }
 
@@ -178,5 +175,14 @@ TEST(InvariantsDeathTest, UneGenerationFautiveArreteLeRun)
         simulation.population[i].sexe = 1;
     }
     EXPECT_DEATH(simulation.Reproduit(), "model invariant broken: individual [0-9]+: allele index out of range");
+}
+#endif
+
+#ifndef NDEBUG
+TEST(Invariants, VerifiesDansChaqueConstructionDeMiseAuPoint)
+{
+    // A build with the checks of the standard library's assert (CMake's Debug) checks every
+    // generation of the model, as the sanitizer build does.
+    EXPECT_TRUE(InvariantsVerifies());
 }
 #endif

@@ -13,7 +13,7 @@ TEST(Statistiques, CentHeterozygotes)
     EXPECT_EQ(FrequenceGenotype(pop, 1, 0), 1.0f);
     EXPECT_EQ(FrequenceGenotype(pop, 0, 0), 0.0f);
     // D = 0.25^2 + 0.5^2 + 0.25^2: far outside Hardy-Weinberg proportions.
-    EXPECT_EQ(IndicePanmixie(pop, 2), 0u);
+    EXPECT_EQ(Comptage(pop, 2).IndicePanmixie(), 0u);
 }
 
 TEST(Statistiques, PopulationVide)
@@ -21,7 +21,7 @@ TEST(Statistiques, PopulationVide)
     const ListeIndividus vide;
     EXPECT_EQ(FrequenceAllelique(vide, 0), 0.0f);
     EXPECT_EQ(FrequenceGenotype(vide, 0, 1), 0.0f);
-    EXPECT_EQ(IndicePanmixie(vide, 2), 100u);
+    EXPECT_EQ(Comptage(vide, 2).IndicePanmixie(), 100u);
     const Comptage c(vide, 2);
     EXPECT_EQ(c.Frequence(0), 0.0f);
     EXPECT_FALSE(c.Fixe(0));
@@ -33,7 +33,7 @@ TEST(Statistiques, ProportionsDeHardyWeinbergExactes)
     ListeIndividus pop(25, Genotype(0, 0));
     pop.insert(pop.end(), 50, Genotype(0, 1));
     pop.insert(pop.end(), 25, Genotype(1, 1));
-    EXPECT_EQ(IndicePanmixie(pop, 2), 100u);
+    EXPECT_EQ(Comptage(pop, 2).IndicePanmixie(), 100u);
 }
 
 TEST(Statistiques, UnAlleleFixeEstACentPourCent)

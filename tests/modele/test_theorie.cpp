@@ -4,26 +4,12 @@
 
 #include <cmath>
 
-#include "listes.h"
 #include "modele/graine.h"
 #include "modele/parametres.h"
 #include "modele/simulation.h"
 #include "modele/statistiques.h"
-
-namespace {
-
-Parametres Regle(std::uint32_t fondateurs, std::uint32_t plafond, float fecondite, std::vector<float> frequences)
-{
-    Parametres p;
-    p.effectifMini = fondateurs;
-    p.effectifMaxi = plafond;
-    p.fecondite = fecondite;
-    p.FixeNbAlleles(static_cast<std::uint32_t>(frequences.size()));
-    Remplit(p.frequences, frequences);
-    return p;
-}
-
-}  // namespace
+#include "parametresdessai.h"
+#include "reference/reference.h"
 
 TEST(Theorie, ChaqueAlleleNeutreSeFixeAvecSaFrequenceDeDepart)
 {
@@ -32,7 +18,7 @@ TEST(Theorie, ChaqueAlleleNeutreSeFixeAvecSaFrequenceDeDepart)
     // out; at a cap of 50 about one in ten would, mostly runs still polymorphic, whose
     // frequencies have drifted towards the middle, and the fixations would then be biased.
     const std::vector<float> depart = {0.2f, 0.3f, 0.5f};
-    const Parametres p = Regle(100, 100, 2.5f, depart);
+    const Parametres p = ParametresDEssai().Effectif(100).Fecondite(2.5f).Frequences(depart);
     std::vector<int> fixations(3, 0);
     int total = 0;
     for (std::uint64_t run = 1; run <= 500; ++run) {
@@ -64,7 +50,7 @@ TEST(Theorie, UnAlleleLetalRecessifDecroitEnQ0SurUnPlusTQ0)
 {
     // With lethal homozygotes, q_t = q0 / (1 + t q0): the allele hides in heterozygotes
     // and declines slowly once rare. Point g is the (g + 1)-th generation of children.
-    Parametres p = Regle(10000, 10000, 2.5f, {0.5f, 0.5f});
+    Parametres p = ParametresDEssai().Effectif(10000).Fecondite(2.5f).Frequences({0.5f, 0.5f});
     p.FixeLetalite(0, 1.0f);
     Simulation simulation(p, 7);
     simulation.CreePopulation();
@@ -80,7 +66,7 @@ TEST(Theorie, ProportionsDeHardyWeinbergApresUnAccouplementAuHasard)
 {
     // Genotype counts after one generation of random mating against p_i^2 and 2 p_i p_j:
     // chi-square with 3 degrees of freedom for 3 alleles, below its 0.1 % point.
-    Simulation simulation(Regle(10000, 10000, 2.5f, {0.2f, 0.3f, 0.5f}), 11);
+    Simulation simulation(ParametresDEssai().Effectif(10000).Fecondite(2.5f).Frequences({0.2f, 0.3f, 0.5f}), 11);
     simulation.CreePopulation();
     simulation.Reproduit();
     const ListeIndividus& pop = simulation.population;

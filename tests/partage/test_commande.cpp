@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "modele/parametres.h"
 #include "partage/commande.h"
 
 TEST(Commande, ToutLesReglagesEtLaGraine)

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "modele/regles.h"
+#include "partage/configuration.h"
 #include "partage/legende.h"
 #include "partage/tablereglages.h"
 

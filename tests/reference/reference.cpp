@@ -7,41 +7,49 @@
 #include "modele/simulation.h"
 #include "modele/statistiques.h"
 
+Interieur::Interieur(Simulation& s)
+    : parametres(s.parametres_), alea(s.alea_), tableDescendants(s.tableDescendants_), generation(s.generation_),
+      simulation_(s)
+{
+}
+
+void Interieur::Melange()
+{
+    simulation_.Melange();
+}
+
+bool Interieur::AjouteBorne(ListeIndividus& liste, const Individu& individu, std::uint32_t plafond)
+{
+    return Simulation::AjouteBorne(liste, individu, plafond);
+}
+
 Familles ReproduitLitteral(Simulation& s)
 {
     Familles familles;
+    Interieur dedans(s);
+    const Parametres& p = dedans.parametres;
     ListeIndividus& population = s.population;
     ListeIndividus enfants;
-    const std::uint32_t g = s.generation++;
-    const auto& goulot = s.parametres.goulot;
+    const std::uint32_t g = dedans.generation++;
+    const auto& goulot = p.goulot;
     const bool pendantLeGoulot = goulot && g >= goulot->generation && g - goulot->generation < goulot->duree;
-    const std::size_t plafond =
-        pendantLeGoulot && goulot->effectif < s.parametres.effectifMaxi ? goulot->effectif : s.parametres.effectifMaxi;
+    const std::size_t plafond = pendantLeGoulot && goulot->effectif < p.effectifMaxi ? goulot->effectif : p.effectifMaxi;
     for (std::size_t j = 0; j < population.size(); ++j) {
         if (population[j].apparie) {
             continue;
         }
         population[j].apparie = 1;
-        const std::size_t k = s.ChercheConjoint(j);
+        const std::size_t k = ChercheConjointLitteral(population, j);
         if (k == 0) {
             continue;
         }
         population[k].apparie = 1;
-        const unsigned n = s.NbDescendants();
+        const unsigned n = NbDescendantsLitteral(s);
         std::uint64_t gardes = 0;
         Individu aine;
         for (unsigned i = 0; i < n; ++i) {
-            Individu enfant = s.Descendant(population[j], population[k]);
-            const auto a = static_cast<unsigned>(enfant.allele1);
-            const auto b = static_cast<unsigned>(enfant.allele2);
-            const float letalite = a == b ? s.parametres.Letalite(a) : s.parametres.LetaliteHeterozygote(a, b);
-            bool vit = true;
-            if (a == b || letalite > 0.0f) {
-                const float r = static_cast<float>(s.alea.AleaEntre(0, 1000));
-                vit = r >= letalite * 1000.0f;
-            }
-            if (vit && enfants.size() < plafond) {
-                enfant.viable = 1;
+            const Individu enfant = DescendantLitteral(dedans.alea, population[j], population[k]);
+            if (SurvitLitteral(dedans.alea, p, enfant) && enfants.size() < plafond) {
                 enfants.push_back(enfant);
                 if (gardes++ == 0) {
                     aine = enfant;
@@ -60,10 +68,78 @@ Familles ReproduitLitteral(Simulation& s)
     population = enfants;
     const auto n = static_cast<std::int32_t>(population.size());
     for (std::int32_t i = 0; i < n; ++i) {
-        const std::int32_t j = s.alea.AleaEntre(i, n);
+        const std::int32_t j = dedans.alea.AleaEntre(i, n);
         std::swap(population[i], population[j]);
     }
     return familles;
+}
+
+std::size_t ChercheConjointLitteral(const ListeIndividus& population, std::size_t j)
+{
+    for (std::size_t k = j + 1; k < population.size(); ++k) {
+        const Individu& candidat = population[k];
+        if (candidat.viable && !candidat.apparie && candidat.sexe != population[j].sexe) {
+            return k;
+        }
+    }
+    return 0;
+}
+
+Individu DescendantLitteral(GenerateurAlea& alea, const Individu& p1, const Individu& p2)
+{
+    Individu enfant;
+    enfant.allele1 = alea.AleaEntre(0, 100) > 49 ? p1.allele2 : p1.allele1;
+    enfant.allele2 = alea.AleaEntre(0, 100) > 49 ? p2.allele2 : p2.allele1;
+    enfant.sexe = alea.AleaEntre(0, 100) > 49 ? 1 : 0;
+    enfant.viable = 1;
+    return enfant;
+}
+
+bool SurvitLitteral(GenerateurAlea& alea, const Parametres& parametres, const Individu& enfant)
+{
+    const auto a = static_cast<unsigned>(enfant.allele1);
+    const auto b = static_cast<unsigned>(enfant.allele2);
+    const float letalite = a == b ? parametres.Letalite(a) : parametres.LetaliteHeterozygote(a, b);
+    if (a != b && !(letalite > 0.0f)) {
+        return true;
+    }
+    const float r = static_cast<float>(alea.AleaEntre(0, 1000));
+    return r >= letalite * 1000.0f;
+}
+
+unsigned NbDescendantsLitteral(Simulation& s)
+{
+    Interieur dedans(s);
+    TablePoisson& table = dedans.tableDescendants;
+    if (!table.Pour(dedans.parametres.fecondite)) {
+        table.Construit(dedans.parametres.fecondite, kEnfantsMaxi);
+    }
+    return table.cases[dedans.alea.AleaEntre(0, 1000)];
+}
+
+float FrequenceAllelique(const ListeIndividus& population, int a)
+{
+    float compte = 0.0f;
+    for (const Individu& i : population) {
+        if (i.allele1 == a) {
+            compte += 1.0f;
+        }
+        if (i.allele2 == a) {
+            compte += 1.0f;
+        }
+    }
+    return population.empty() ? 0.0f : static_cast<float>(compte / (2.0 * static_cast<double>(population.size())));
+}
+
+float FrequenceGenotype(const ListeIndividus& population, int a, int b)
+{
+    float compte = 0.0f;
+    for (const Individu& i : population) {
+        if ((i.allele1 == a && i.allele2 == b) || (i.allele1 == b && i.allele2 == a)) {
+            compte += 1.0f;
+        }
+    }
+    return population.empty() ? 0.0f : static_cast<float>(compte / static_cast<double>(population.size()));
 }
 
 unsigned IndicePanmixieLitteral(const ListeIndividus& population, unsigned nbAlleles)

@@ -1,16 +1,9 @@
 #pragma once
-// What the tests of the help books' numbers share: a page read whole, and text replaced.
-#include <fstream>
-#include <sstream>
+// What the tests of the help books' numbers share: a page read whole (Lit), and text
+// replaced.
 #include <string>
 
-inline std::string Lit(const std::string& chemin)
-{
-    std::ifstream fichier(chemin);
-    std::stringstream texte;
-    texte << fichier.rdbuf();
-    return texte.str();
-}
+#include "fichier.h"
 
 inline void Remplace(std::string& texte, const std::string& de, const std::string& par)
 {

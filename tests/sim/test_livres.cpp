@@ -47,17 +47,7 @@ std::map<std::string, std::map<std::string, std::string>> Sortie(const std::stri
         return dejaLues[arguments];
     }
     auto& lignes = dejaLues[arguments];
-    FILE* tube = popen((std::string(MORVANE_SIM) + arguments).c_str(), "r");
-    if (tube == nullptr) {
-        return lignes;
-    }
-    std::string texte;
-    char morceau[4096];
-    for (std::size_t n; (n = std::fread(morceau, 1, sizeof morceau, tube)) > 0;) {
-        texte.append(morceau, n);
-    }
-    pclose(tube);
-    std::istringstream flux(texte);
+    std::istringstream flux(SortieDe(std::string(MORVANE_SIM) + arguments));
     const auto champs = [](const std::string& ligne) {
         std::vector<std::string> c;
         std::istringstream l(ligne);

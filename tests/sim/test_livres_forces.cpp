@@ -67,18 +67,10 @@ std::vector<double> Execute(std::string commande)
     // As installed: morvane-sim on the PATH.
     const std::string dossier = std::string(MORVANE_SIM).substr(0, std::string(MORVANE_SIM).rfind('/'));
     commande = "PATH=" + dossier + ":$PATH; " + commande;
-    FILE* sortie = popen(commande.c_str(), "r");
+    int statut = 0;
+    std::istringstream flot(SortieDe(commande, &statut));
+    EXPECT_EQ(statut, 0) << commande;
     std::vector<double> nombres;
-    if (sortie == nullptr) {
-        return nombres;
-    }
-    std::string texte;
-    char tampon[4096];
-    for (std::size_t lus; (lus = fread(tampon, 1, sizeof tampon, sortie)) > 0;) {
-        texte.append(tampon, lus);
-    }
-    EXPECT_EQ(pclose(sortie), 0) << commande;
-    std::istringstream flot(texte);
     for (double x; flot >> x;) {
         nombres.push_back(x);
     }

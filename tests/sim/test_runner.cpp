@@ -14,6 +14,7 @@
 #include <map>
 #include <sstream>
 
+#include "fichier.h"
 #include "partage/commande.h"
 #include "formats/csv.h"
 #include "partage/fichierreglages.h"
@@ -23,8 +24,8 @@
 #include "modele/replicats.h"
 #include "modele/simulation.h"
 #include "modele/statistiques.h"
-#include "lecture.h"
 #include "reference/reference.h"
+#include "parametresdessai.h"
 
 namespace {
 
@@ -145,12 +146,7 @@ TEST(Runner, ChaqueRunASaGraineEtSeRejoueSeul)
     const std::string reglages = "--alleles 3 --founders 40 --cap 500 --generations 30 --fertility 2.5";
     const Resultat r = Lance("--seed 77 --runs 3 --exact " + reglages);
     ASSERT_EQ(r.statut, 0) << r.erreurs;
-    Parametres p;
-    p.FixeNbAlleles(3);
-    p.effectifMini = 40;
-    p.effectifMaxi = 500;
-    p.nbGenerations = 30;
-    p.fecondite = 2.5f;
+    const Parametres p = ParametresDEssai().Alleles(3).Fondateurs(40).Plafond(500).Generations(30).Fecondite(2.5f);
     EXPECT_EQ(SansEnTete(r.sortie), Attendu(p, 77, 3));
     // Run 3 alone, from the seed its lines show.
     const std::string lignes = SansEnTete(r.sortie);
@@ -198,11 +194,8 @@ TEST(Runner, FrequencesBrutesTellesQuellesEtLetalites)
     const Resultat r =
         Lance("--seed 42 --alleles 3 --raw-freq 0.2005,0.2005,0.599 --lethal 1,0,0.5 --generations 20 --exact");
     ASSERT_EQ(r.statut, 0) << r.erreurs;
-    Parametres p;
-    p.FixeNbAlleles(3);
-    p.frequences = {0.2005f, 0.2005f, 0.599f};
-    p.letalites = {1.0f, 0.0f, 0.5f};
-    p.nbGenerations = 20;
+    const Parametres p =
+        ParametresDEssai().Frequences({0.2005f, 0.2005f, 0.599f}).Letalites({1.0f, 0.0f, 0.5f}).Generations(20);
     EXPECT_EQ(SansEnTete(r.sortie), Attendu(p, 42, 1));
     // Not the program's rule, by which allele 2's slots start one later in the founders'
     // table: a founder of this seed draws one of the slots that differ.
