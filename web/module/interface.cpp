@@ -13,6 +13,7 @@
 #include "formats/csv.h"
 #include "formats/nombres.h"
 #include "modele/attendue.h"
+#include "modele/paires.h"
 #include "partage/commande.h"
 #include "partage/fichierreglages.h"
 #include "partage/legende.h"
@@ -423,6 +424,29 @@ MV_EXPORTE const char* mv_forces(const char* texte)
         }
     }
     return Rend(lignes);
+}
+
+// The fitness of each genotype, w = 1 - its lethality, to the thousandth that the settings
+// window writes beside its field: {"homozygotes":[…4],"heterozygotes":[…6]}, the
+// heterozygotes in the order of all pairs (1-2, 1-3, 1-4, 2-3, 2-4, 3-4); none for settings
+// refused.
+MV_EXPORTE const char* mv_selectives(const char* texte)
+{
+    ReglagesLus lus;
+    if (!Lit(texte, lus)) {
+        return Rend("{}");
+    }
+    const Parametres& p = lus.configuration.parametres;
+    const auto w = [](float letalite) { return Json(EnDecimalesFixes(1.0 - static_cast<double>(letalite), 3)); };
+    std::string homozygotes;
+    for (unsigned a = 0; a < kMaxAlleles; ++a) {
+        homozygotes += (a == 0 ? "" : ",") + w(p.Letalite(a));
+    }
+    std::string heterozygotes;
+    for (const PaireDAlleles& paire : PairesDAlleles()) {
+        heterozygotes += (heterozygotes.empty() ? "" : ",") + w(p.LetaliteHeterozygote(paire.a, paire.b));
+    }
+    return Rend("{\"homozygotes\":[" + homozygotes + "],\"heterozygotes\":[" + heterozygotes + "]}");
 }
 
 MV_EXPORTE double* mv_tampon(unsigned n)

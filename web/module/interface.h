@@ -33,6 +33,7 @@ const char* mv_legende(const char* texte, double graine);
 // A field typed as the settings window takes it, and the forces that are on.
 const char* mv_saisie(const char* texte, const char* cle, unsigned i, const char* saisie);
 const char* mv_forces(const char* texte);
+const char* mv_selectives(const char* texte);
 // Room for n doubles, which the page fills before the next call that reads them.
 double* mv_tampon(unsigned n);
 // In a worker: the slice's part of a view, added to the rows in the room above.

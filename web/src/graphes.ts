@@ -37,6 +37,40 @@ export interface Vue {
   plafond: number;                // the headcount graph's top
   attendue: Float32Array | null;  // per generation, each allele's expected frequency
   textes: Textes;
+  // The ways of looking (regards.ts): the population followed, drawn over the others, the
+  // series left out, a bottleneck's band, the top of a per cent axis, the series' own
+  // colours, and the text of what the pointer reads.
+  suivie?: number | null;
+  cachees?: boolean[];
+  bande?: Bande | null;
+  echelle?: Echelle;
+  couleurs?: string[];
+  lecture?: (l: Lecture) => string;
+}
+
+// A span of generations shaded behind the curves, with a level drawn across it: on the
+// headcount graph, a bottleneck's generations and its cap.
+export interface Bande {
+  debut: number;  // the first and last generations shaded
+  fin: number;
+  niveau: number;
+}
+
+// The top of a per cent axis and the decimals of its numbers, with the language's
+// separator: the whole of the frequencies, or their foot for rare alleles.
+export interface Echelle {
+  max: number;
+  decimales: number;
+  separateur: string;
+}
+
+// What the pointer reads at a generation: of the curves shown there, the one whose point is
+// nearest the pointer's height; none where no curve has a point.
+export interface Lecture {
+  generation: number;
+  serie: number | null;
+  population: number;
+  valeur: number;
 }
 
 // A step of 1, 2 or 5 times a power of ten, that cuts `etendue` into at most `parts`.
@@ -64,13 +98,30 @@ interface Plan {
 
 const kPointsParImage = 200000;
 
+// The square of the distance from (x, y) to the segment from a to b.
+function Distance2(x: number, y: number, a: { x: number; y: number }, b: { x: number; y: number }): number {
+  const dx = b.x - a.x;
+  const dy = b.y - a.y;
+  const longueur = dx * dx + dy * dy;
+  const t = longueur > 0 ? Math.min(1, Math.max(0, ((x - a.x) * dx + (y - a.y) * dy) / longueur)) : 0;
+  const ex = a.x + t * dx - x;
+  const ey = a.y + t * dy - y;
+  return ex * ex + ey * ey;
+}
+
 export class Graphe {
   private readonly ctx: CanvasRenderingContext2D;
   private readonly calque: HTMLCanvasElement;
   private readonly ctxCalque: CanvasRenderingContext2D;
   private dessinees = new Int32Array(0);  // per population, the generations on the layer
   private cle = "";                         // what the layer was drawn for
+  private donneesDuCalque: Donnees | null = null;  // whose curves: a new run starts it again
   private echelle = 1;
+  // The last drawing's layout and data, which a click and the pointer are read on.
+  private plan: Plan | null = null;
+  private vue: Vue | null = null;
+  // Where the pointer stands over the graph, in CSS pixels; none when it is elsewhere.
+  pointeur: { x: number; y: number } | null = null;
   // How long the last update took, in milliseconds.
   duree = 0;
   // Whether some of the generations received are still to be drawn.
@@ -82,10 +133,20 @@ export class Graphe {
   constructor(
     private readonly canvas: HTMLCanvasElement,
     private readonly genre: "frequences" | "effectif",
+    change: () => void = () => {},
   ) {
     this.ctx = canvas.getContext("2d")!;
     this.calque = document.createElement("canvas");
     this.ctxCalque = this.calque.getContext("2d")!;
+    // What the pointer reads is drawn beside it at each drawing.
+    canvas.addEventListener("pointermove", (e) => {
+      this.pointeur = { x: e.offsetX, y: e.offsetY };
+      change();
+    });
+    canvas.addEventListener("pointerleave", () => {
+      this.pointeur = null;
+      change();
+    });
   }
 
   Largeur(): number {
@@ -114,26 +175,36 @@ export class Graphe {
     this.boites = [];
     ctx.font = "12px sans-serif";
     const plan = this.Plan(vue, l / ratio, h / ratio, textes);
-    this.Axes(plan, textes);
+    this.Axes(plan, textes, vue?.echelle);
+    this.plan = plan;
+    this.vue = vue;
     if (vue) {
+      ctx.save();
+      ctx.beginPath();
+      ctx.rect(plan.gauche, plan.haut, plan.largeur, plan.hauteur);
+      ctx.clip();
+      this.DessineBande(plan, vue);
+      ctx.restore();
       this.Courbes(plan, vue, l, h);
       ctx.save();
       ctx.beginPath();
       ctx.rect(plan.gauche, plan.haut, plan.largeur, plan.hauteur);
       ctx.clip();
+      this.Suivie(plan, vue);
       this.Attendues(plan, vue);
       this.Moyennes(plan, vue);
       this.Extinctions(plan, vue);
       ctx.restore();
       this.Comptes(plan, vue);
       this.Cle(plan);
+      this.Lecture(plan, vue);
     }
     this.duree = performance.now() - debut;
   }
 
   private Plan(vue: Vue | null, l: number, h: number, textes: Textes): Plan {
     const xMax = Math.max(1, (vue ? vue.total : 100) - 1);
-    const yMax = this.genre === "frequences" ? 100 : Math.max(2, vue ? vue.plafond : 100);
+    const yMax = this.genre === "frequences" ? vue?.echelle?.max ?? 100 : Math.max(2, vue ? vue.plafond : 100);
     const gauche = 44;
     // The same margins on both graphs, so that their generation axes line up; the right one
     // holds the frequency graph's counts.
@@ -188,7 +259,7 @@ export class Graphe {
     return plan.haut + plan.hauteur - (v / plan.yMax) * plan.hauteur;
   }
 
-  private Axes(plan: Plan, textes: Textes): void {
+  private Axes(plan: Plan, textes: Textes, echelle: Echelle | undefined): void {
     const ctx = this.ctx;
     ctx.fillStyle = "#ffffff";
     ctx.fillRect(plan.gauche, plan.haut, plan.largeur, plan.hauteur);
@@ -208,7 +279,8 @@ export class Graphe {
       ctx.moveTo(plan.gauche - 4, y);
       ctx.lineTo(plan.gauche, y);
       ctx.stroke();
-      this.Ecrit(String(Math.round(v)), plan.gauche - 6, y, "right", "middle");
+      const decimales = echelle?.decimales ?? 0;
+      this.Ecrit(v.toFixed(decimales).replace(".", echelle?.separateur ?? "."), plan.gauche - 6, y, "right", "middle");
     }
     const pasX = Pas(plan.xMax, Math.max(2, Math.floor(plan.largeur / 50)));
     for (let g = 0; g <= plan.xMax + 1e-9; g += pasX) {
@@ -227,9 +299,11 @@ export class Graphe {
   // Each series's curve of each population, on the layer, from where the layer stops.
   private Courbes(plan: Plan, vue: Vue, l: number, h: number): void {
     const d = vue.donnees;
-    const cle = [l, h, vue.total, d.nbPopulations, d.nbAlleles, this.genre, vue.plafond].join();
-    if (cle !== this.cle || this.dessinees.length !== d.nbPopulations) {
+    const cle = [l, h, vue.total, d.nbPopulations, d.nbAlleles, this.genre, vue.plafond, plan.yMax, plan.haut,
+                 vue.suivie ?? -1, vue.cachees ?? [], vue.couleurs ?? []].join();
+    if (cle !== this.cle || this.dessinees.length !== d.nbPopulations || d !== this.donneesDuCalque) {
       this.cle = cle;
+      this.donneesDuCalque = d;
       this.calque.width = l;
       this.calque.height = h;
       this.dessinees = new Int32Array(d.nbPopulations);
@@ -241,18 +315,18 @@ export class Graphe {
     ctx.rect(plan.gauche, plan.haut, plan.largeur, plan.hauteur);
     ctx.clip();
     ctx.lineWidth = 1;
-    const series = this.genre === "frequences" ? d.frequences.map((f, a) => ({ valeurs: f, couleur: kCouleurs[a] }))
-                                               : [{ valeurs: d.effectifs, couleur: kCouleurEffectif }];
+    const series = this.Series(vue);
     const chemins = series.map(() => new Path2D());
     // At most so many points at each update: a run that comes faster than it draws is drawn
     // over the next frames, each short.
+    const suivie = this.AvecSuivie(vue) ? vue.suivie : -1;  // drawn over the layer
     let reste = kPointsParImage;
     for (let p = 0; p < d.nbPopulations && reste > 0; ++p) {
       const debut = Math.max(0, this.dessinees[p] - 1);
       const fin = Math.min(d.recues[p], debut + Math.ceil(reste / series.length));
       const base = p * d.capacite;
       series.forEach((serie, s) => {
-        for (let g = debut; g < fin && d.effectifs[base + g] > 0; ++g) {
+        for (let g = debut; g < fin && d.effectifs[base + g] > 0 && p !== suivie && serie.montree; ++g) {
           const x = this.X(plan, g);
           const y = this.Y(plan, serie.valeurs[base + g]);
           if (g === debut) {
@@ -265,8 +339,11 @@ export class Graphe {
       reste -= (fin - debut) * series.length;
       this.dessinees[p] = fin;
     }
+    // The others a third of their colour over the background where one is followed: the
+    // bundle stays seen behind it.
+    const part = d.nbPopulations < 2 ? 1 : this.AvecSuivie(vue) ? 1 / 3 : 0.75;
     series.forEach((serie, s) => {
-      ctx.strokeStyle = d.nbPopulations > 1 ? Melange(serie.couleur, "#ffffff", 0.75) : serie.couleur;
+      ctx.strokeStyle = part < 1 ? Melange(serie.couleur, "#ffffff", part) : serie.couleur;
       ctx.stroke(chemins[s]);
     });
     ctx.restore();
@@ -274,6 +351,173 @@ export class Graphe {
     this.ctx.setTransform(1, 0, 0, 1, 0, 0);
     this.ctx.drawImage(this.calque, 0, 0);
     this.ctx.setTransform(this.echelle, 0, 0, this.echelle, 0, 0);
+  }
+
+  // Each series with its values, its colour and whether it is drawn: the alleles'
+  // frequencies (or a view's own series, in their colours), or the headcount.
+  private Series(vue: Vue): { valeurs: Float32Array; couleur: string; montree: boolean }[] {
+    const d = vue.donnees;
+    if (this.genre === "effectif") {
+      return [{ valeurs: d.effectifs, couleur: kCouleurEffectif, montree: true }];
+    }
+    return d.frequences.map((f, a) => ({ valeurs: f, couleur: (vue.couleurs ?? kCouleurs)[a], montree: !vue.cachees?.[a] }));
+  }
+
+  // Whether one population of several is followed.
+  private AvecSuivie(vue: Vue): boolean {
+    const n = vue.donnees.nbPopulations;
+    return n > 1 && vue.suivie !== undefined && vue.suivie !== null && vue.suivie < n;
+  }
+
+  // Behind the curves, a bottleneck's generations shaded, from half a generation before the
+  // first to half after the last (a band of one generation is seen too), and its cap across
+  // them.
+  private DessineBande(plan: Plan, vue: Vue): void {
+    const b = vue.bande;
+    if (!b || this.genre !== "effectif" || b.debut > plan.xMax) {
+      return;
+    }
+    const x = (g: number) => this.X(plan, Math.min(Math.max(g, 0), plan.xMax));
+    const gauche = x(b.debut - 0.5);
+    const droite = Math.max(x(b.fin + 0.5), gauche + 2);
+    const ctx = this.ctx;
+    ctx.fillStyle = "#e0e0e0";
+    ctx.fillRect(gauche, plan.haut, droite - gauche, plan.hauteur);
+    const y = Math.round(this.Y(plan, Math.min(Math.max(b.niveau, 0), plan.yMax))) + 0.5;
+    ctx.strokeStyle = "#707070";
+    ctx.lineWidth = 1;
+    ctx.setLineDash([4, 3]);
+    ctx.beginPath();
+    ctx.moveTo(gauche, y);
+    ctx.lineTo(droite, y);
+    ctx.stroke();
+    ctx.setLineDash([]);
+  }
+
+  // The population followed, over the others, thicker and in full colour.
+  private Suivie(plan: Plan, vue: Vue): void {
+    if (!this.AvecSuivie(vue)) {
+      return;
+    }
+    const d = vue.donnees;
+    const p = vue.suivie!;
+    const base = p * d.capacite;
+    this.ctx.lineWidth = 3;
+    for (const serie of this.Series(vue).filter((x) => x.montree)) {
+      this.ctx.strokeStyle = serie.couleur;
+      this.Ligne(plan, (g) => (d.effectifs[base + g] > 0 ? serie.valeurs[base + g] : NaN), d.recues[p]);
+    }
+  }
+
+  // Whether population p has a point at generation g: received, and alive.
+  private APoint(d: Donnees, p: number, g: number): boolean {
+    return g >= 0 && g < d.recues[p] && d.effectifs[p * d.capacite + g] > 0;
+  }
+
+  // What the pointer reads: the generation under it and, of the curves shown, the one whose
+  // point there is nearest the pointer's height, the population followed first among
+  // equals, as it is drawn over the others; nothing off the axes.
+  private LectureEn(plan: Plan, vue: Vue): Lecture | null {
+    const p = this.pointeur;
+    if (!p || p.x < plan.gauche - 3 || p.x > plan.gauche + plan.largeur + 3 || p.y < plan.haut - 3 ||
+        p.y > plan.haut + plan.hauteur + 3) {
+      return null;
+    }
+    const generation = Math.min(Math.max(Math.round(((p.x - plan.gauche) / plan.largeur) * plan.xMax), 0), plan.xMax);
+    const lecture: Lecture = { generation, serie: null, population: 0, valeur: 0 };
+    const d = vue.donnees;
+    let plusProche = Infinity;
+    this.Series(vue).forEach((serie, s) => {
+      for (let q = 0; q < d.nbPopulations && serie.montree; ++q) {
+        if (!this.APoint(d, q, generation)) {
+          continue;
+        }
+        const valeur = serie.valeurs[q * d.capacite + generation];
+        const ecart = Math.abs(Math.round(this.Y(plan, valeur)) - p.y);
+        if (ecart < plusProche || (ecart === plusProche && q === vue.suivie)) {
+          plusProche = ecart;
+          Object.assign(lecture, { serie: s, population: q, valeur });
+        }
+      }
+    });
+    return lecture;
+  }
+
+  // What the pointer reads, in a box beside it (below and right of it, or on its other side
+  // where the graph ends), and the point read ringed on its curve.
+  private Lecture(plan: Plan, vue: Vue): void {
+    const lecture = this.LectureEn(plan, vue);
+    if (!lecture || !vue.lecture) {
+      return;
+    }
+    const ctx = this.ctx;
+    if (lecture.serie !== null) {
+      ctx.strokeStyle = this.Series(vue)[lecture.serie].couleur;
+      ctx.lineWidth = 2;
+      ctx.beginPath();
+      ctx.arc(this.X(plan, lecture.generation), this.Y(plan, Math.min(lecture.valeur, plan.yMax)), 5, 0, 2 * Math.PI);
+      ctx.stroke();
+    }
+    const texte = vue.lecture(lecture);
+    ctx.font = "bold 12px sans-serif";
+    const largeur = ctx.measureText(texte).width + 10;
+    const hauteur = 20;
+    const p = this.pointeur!;
+    let x = p.x + 12;
+    let y = p.y + 12;
+    if (x + largeur > this.Largeur()) {
+      x = Math.max(0, p.x - 12 - largeur);
+    }
+    if (y + hauteur > this.Hauteur()) {
+      y = Math.max(0, p.y - 12 - hauteur);
+    }
+    ctx.fillStyle = "#ffffff";
+    ctx.strokeStyle = "#000000";
+    ctx.lineWidth = 1;
+    ctx.fillRect(x, y, largeur, hauteur);
+    ctx.strokeRect(Math.round(x) + 0.5, Math.round(y) + 0.5, Math.round(largeur), hauteur);
+    ctx.fillStyle = "#000000";
+    ctx.textAlign = "left";
+    ctx.textBaseline = "middle";
+    ctx.fillText(texte, x + 5, y + hauteur / 2);
+    ctx.font = "12px sans-serif";
+  }
+
+  // The population whose curve, of a series shown, passes nearest to the point (x, y) of
+  // the last drawing, in CSS pixels, within a few pixels of it: only the generations within
+  // reach are looked at. None when no curve passes so near, or with one population alone.
+  PopulationPres(x: number, y: number): number | null {
+    const plan = this.plan;
+    const vue = this.vue;
+    if (!plan || !vue || vue.donnees.nbPopulations < 2) {
+      return null;
+    }
+    const d = vue.donnees;
+    const parGeneration = plan.largeur / plan.xMax;
+    const rayon = 6;
+    const generation = (x - plan.gauche) / parGeneration;
+    const debut = Math.floor(generation - rayon / parGeneration) - 1;
+    const fin = Math.ceil(generation + rayon / parGeneration) + 1;
+    let plusProche = rayon * rayon;
+    let trouvee: number | null = null;
+    for (const serie of this.Series(vue).filter((s) => s.montree)) {
+      for (let p = 0; p < d.nbPopulations; ++p) {
+        const point = (g: number) => ({ x: this.X(plan, g), y: this.Y(plan, serie.valeurs[p * d.capacite + g]) });
+        let distance = Infinity;
+        for (let g = Math.max(0, debut); g <= fin && g < d.recues[p]; ++g) {
+          if (!this.APoint(d, p, g)) {
+            continue;
+          }
+          const b = point(g);
+          distance = Math.min(distance, Distance2(x, y, this.APoint(d, p, g - 1) ? point(g - 1) : b, b));
+        }
+        if (distance <= plusProche) {
+          plusProche = distance;
+          trouvee = p;
+        }
+      }
+    }
+    return trouvee;
   }
 
   private Ligne(plan: Plan, valeur: (g: number) => number, fin: number): void {
@@ -305,6 +549,9 @@ export class Graphe {
     ctx.setLineDash([6, 4]);
     ctx.lineWidth = 2;
     for (let a = 0; a < k; ++a) {
+      if (vue.cachees?.[a]) {
+        continue;
+      }
       ctx.strokeStyle = Melange(kCouleurs[a], "#ffffff", 0.5);
       this.Ligne(plan, (g) => vue.attendue![g * k + a], Math.min(vue.total, vue.attendue.length / k));
     }
@@ -320,8 +567,10 @@ export class Graphe {
     ctx.lineWidth = 3;
     if (this.genre === "frequences") {
       d.moyennes.forEach((m, a) => {
-        ctx.strokeStyle = Melange(kCouleurs[a], "#000000", 0.6);
-        this.Ligne(plan, (g) => m[g], d.communes);
+        if (!vue.cachees?.[a]) {
+          ctx.strokeStyle = Melange(kCouleurs[a], "#000000", 0.6);
+          this.Ligne(plan, (g) => m[g], d.communes);
+        }
       });
     } else {
       ctx.strokeStyle = Melange(kCouleurEffectif, "#000000", 0.6);
@@ -334,9 +583,7 @@ export class Graphe {
     const d = vue.donnees;
     const ctx = this.ctx;
     ctx.lineWidth = 1.5;
-    const series = this.genre === "frequences" ? d.frequences.map((f, a) => ({ valeurs: f, couleur: kCouleurs[a] }))
-                                               : [{ valeurs: d.effectifs, couleur: kCouleurEffectif }];
-    for (const serie of series) {
+    for (const serie of this.Series(vue).filter((x) => x.montree)) {
       ctx.strokeStyle = serie.couleur;
       ctx.beginPath();
       for (let p = 0; p < d.nbPopulations; ++p) {
@@ -376,6 +623,9 @@ export class Graphe {
     let enHaut = 0;
     let enBas = 0;
     for (let a = 0; a < d.nbAlleles; ++a) {
+      if (vue.cachees?.[a]) {
+        continue;
+      }
       let fixes = 0;
       let perdus = 0;
       for (let p = 0; p < d.nbPopulations; ++p) {

@@ -1,0 +1,291 @@
+// The drawings of the lower graph's views that are no curves, as the desktop draws them
+// (graphique/vues.cpp): the histogram of an allele's frequency over the populations, and a
+// population's genotype table with its bars, the counts observed against those expected
+// under Hardy-Weinberg proportions.
+import { Pas } from "./graphes";
+
+// A histogram: class k spans [k x largeur, (k + 1) x largeur) of per cents, its height its
+// count; two more bars in the axes' colour stand just outside the ends, each with its count
+// and name above it.
+export interface Histogramme {
+  titreX: string;       // the horizontal axis's name, unit included
+  titreY: string;
+  yMax: number;
+  classes: number[];
+  gauche: number;       // the populations that lost the allele
+  droite: number;       // and those that fixed it
+  texteGauche: string;
+  texteDroite: string;
+  couleur: string;
+}
+
+// A table: a title, a header row and rows of cells (the first column left-aligned, the
+// others right-aligned), then notes under it, one of them in the strong colour; beside it or
+// under it, bars of each genotype.
+export interface Tableau {
+  titre: string;
+  lignes: string[][];
+  notes: string[];
+  noteForte: number;
+  barres: Barres | null;
+}
+
+export interface Barres {
+  noms: string[];
+  observes: number[];
+  attendus: number[];
+  nomObserves: string;
+  nomAttendus: string;
+  couleur: string;
+}
+
+// A text's box, as the graphs keep them for the page's tests.
+interface BoiteDeTexte {
+  texte: string;
+  gauche: number;
+  haut: number;
+  droite: number;
+  bas: number;
+}
+
+const kPolice = 12;
+const kFond = "#c0c0c0";
+
+// The smallest of 1, 2 and 5 times a power of ten at or above x, for x >= 1: a scale's top.
+function Arrondi125(x: number): number {
+  for (let puissance = 1; ; puissance *= 10) {
+    for (const m of [1, 2, 5]) {
+      if (m * puissance >= x) {
+        return m * puissance;
+      }
+    }
+  }
+}
+
+export class DessinDeVue {
+  private readonly ctx: CanvasRenderingContext2D;
+  // Where the last drawing wrote its texts, in CSS pixels.
+  boites: BoiteDeTexte[] = [];
+
+  constructor(private readonly canvas: HTMLCanvasElement) {
+    this.ctx = canvas.getContext("2d")!;
+  }
+
+  Largeur(): number {
+    return this.canvas.clientWidth;
+  }
+
+  Hauteur(): number {
+    return this.canvas.clientHeight;
+  }
+
+  // The canvas at its size on the screen, cleared to the graphs' background.
+  private Prepare(): { l: number; h: number } {
+    const ratio = window.devicePixelRatio || 1;
+    const l = Math.max(1, Math.round(this.canvas.clientWidth * ratio));
+    const h = Math.max(1, Math.round(this.canvas.clientHeight * ratio));
+    if (this.canvas.width !== l || this.canvas.height !== h) {
+      this.canvas.width = l;
+      this.canvas.height = h;
+    }
+    const ctx = this.ctx;
+    ctx.setTransform(ratio, 0, 0, ratio, 0, 0);
+    ctx.fillStyle = kFond;
+    ctx.fillRect(0, 0, l, h);
+    ctx.font = `${kPolice}px sans-serif`;
+    ctx.lineWidth = 1;
+    this.boites = [];
+    return { l: this.canvas.clientWidth, h: this.canvas.clientHeight };
+  }
+
+  private Ecrit(texte: string, x: number, y: number, align: CanvasTextAlign, base: CanvasTextBaseline): void {
+    const ctx = this.ctx;
+    ctx.textAlign = align;
+    ctx.textBaseline = base;
+    ctx.fillText(texte, x, y);
+    const m = ctx.measureText(texte);
+    this.boites.push({
+      texte,
+      gauche: x - m.actualBoundingBoxLeft,
+      droite: x + m.actualBoundingBoxRight,
+      haut: y - m.actualBoundingBoxAscent,
+      bas: y + m.actualBoundingBoxDescent,
+    });
+  }
+
+  private Trait(x1: number, y1: number, x2: number, y2: number): void {
+    this.ctx.beginPath();
+    this.ctx.moveTo(x1, y1);
+    this.ctx.lineTo(x2, y2);
+    this.ctx.stroke();
+  }
+
+  // The histogram over numbered axes: per cents from -5 to 105, the ends' bars outside 0
+  // and 100; the counts of the ends above their bars, right of the vertical axis and clear
+  // of its top, on a patch of the background, readable over a bar that leaves them no room.
+  Histogramme(h: Histogramme): void {
+    const { l, h: hauteurTotale } = this.Prepare();
+    const ctx = this.ctx;
+    const gauche = 44;
+    const haut = 24;
+    const largeur = Math.max(10, l - gauche - 12);
+    const hauteur = Math.max(10, hauteurTotale - haut - 36);
+    const pas = 100 / h.classes.length;
+    const X = (v: number) => gauche + ((v + pas) / (100 + 2 * pas)) * largeur;
+    const Y = (n: number) => haut + hauteur - (n / h.yMax) * hauteur;
+    ctx.fillStyle = "#ffffff";
+    ctx.fillRect(gauche, haut, largeur, hauteur);
+    ctx.strokeStyle = "#000000";
+    ctx.fillStyle = "#000000";
+    this.Trait(gauche, haut, gauche, haut + hauteur);
+    this.Trait(gauche, haut + hauteur, gauche + largeur, haut + hauteur);
+    const pasY = Pas(h.yMax, 5);
+    for (let v = 0; v <= h.yMax + 1e-9; v += pasY) {
+      const y = Math.round(Y(v)) + 0.5;
+      this.Trait(gauche - 4, y, gauche, y);
+      this.Ecrit(String(Math.round(v)), gauche - 6, y, "right", "middle");
+    }
+    for (let v = 0; v <= 100; v += 10) {
+      const x = Math.round(X(v)) + 0.5;
+      this.Trait(x, haut + hauteur, x, haut + hauteur + 4);
+      this.Ecrit(String(v), x, haut + hauteur + 6, "center", "top");
+    }
+    this.Ecrit(h.titreY, 4, 4, "left", "top");
+    this.Ecrit(h.titreX, gauche + largeur, haut + hauteur + 20, "right", "top");
+    const barre = (de: number, compte: number, couleur: string) => {
+      if (compte > 0) {
+        ctx.fillStyle = couleur;
+        ctx.fillRect(X(de), Y(compte), X(de + pas) - X(de), Y(0) - Y(compte));
+        ctx.strokeRect(Math.round(X(de)) + 0.5, Math.round(Y(compte)) + 0.5, Math.round(X(de + pas) - X(de)), Math.round(Y(0) - Y(compte)));
+      }
+    };
+    h.classes.forEach((n, k) => barre(k * pas, n, h.couleur));
+    for (const [de, compte, nom] of [[-pas, h.gauche, h.texteGauche], [100, h.droite, h.texteDroite]] as const) {
+      barre(de, compte, "#000000");
+      const texte = `${nom} ${compte}`;
+      const t = ctx.measureText(texte).width;
+      const x = Math.max(gauche + 3, Math.min((X(de) + X(de + pas)) / 2 - t / 2, gauche + largeur - t));
+      const y = Math.max(haut + 2, Y(compte) - kPolice - 4);
+      ctx.fillStyle = kFond;
+      ctx.fillRect(x - 1, y - 1, t + 2, kPolice + 3);
+      ctx.fillStyle = "#000000";
+      this.Ecrit(texte, x, y, "left", "top");
+    }
+  }
+
+  // The height that the table takes at the canvas's width: its lines, and its bars beside it
+  // or under it.
+  HauteurDuTableau(t: Tableau): number {
+    const p = this.Disposition(t, this.Largeur());
+    return p.hauteurTableau + (p.dessous ? p.hauteurBarres : 0);
+  }
+
+  // The table beside its bars where both fit, in the font of the graphs, else over them,
+  // in a smaller font where it must.
+  private Disposition(t: Tableau, l: number) {
+    const marge = 8;
+    const largeurs = (police: number) => {
+      this.ctx.font = `${police}px sans-serif`;
+      const colonnes = (t.lignes[0] ?? []).map((_, c) => Math.max(...t.lignes.map((ligne) => this.ctx.measureText(ligne[c]).width)));
+      const textes = [t.titre, ...t.notes].map((x) => this.ctx.measureText(x).width);
+      return { colonnes, largeur: Math.max(colonnes.reduce((s, x) => s + x + 2 * marge, 0), ...textes) + 2 * marge };
+    };
+    const barres = t.barres ? 220 : 0;
+    let police = kPolice;
+    let mesure = largeurs(police);
+    const dessous = mesure.largeur + barres > l;
+    while (dessous && mesure.largeur > l && police > 7) {
+      mesure = largeurs(--police);
+    }
+    const ligne = Math.round(police * 1.25);
+    const hauteurTableau = 2 * marge + ligne * (1 + t.lignes.length + t.notes.length + 0.5);
+    return { marge, police, ligne, colonnes: mesure.colonnes, largeur: mesure.largeur, dessous, hauteurTableau, hauteurBarres: 180 };
+  }
+
+  Tableau(t: Tableau): void {
+    const { l, h } = this.Prepare();
+    const p = this.Disposition(t, l);
+    const ctx = this.ctx;
+    ctx.font = `${p.police}px sans-serif`;
+    ctx.fillStyle = "#000000";
+    ctx.strokeStyle = "#000000";
+    let y = p.marge;
+    this.Ecrit(t.titre, p.marge, y, "left", "top");
+    y += p.ligne;
+    t.lignes.forEach((ligne, r) => {
+      let x = p.marge;
+      ligne.forEach((cellule, c) => {
+        this.Ecrit(cellule, c === 0 ? x : x + p.colonnes[c], y, c === 0 ? "left" : "right", "top");
+        x += p.colonnes[c] + 2 * p.marge;
+      });
+      if (r === 0) {
+        this.Trait(p.marge, Math.round(y + p.ligne - 2) + 0.5, x - p.marge, Math.round(y + p.ligne - 2) + 0.5);
+      }
+      y += p.ligne;
+    });
+    y += p.ligne / 2;
+    t.notes.forEach((note, n) => {
+      ctx.fillStyle = n === t.noteForte ? "#ff0000" : "#000000";
+      this.Ecrit(note, p.marge, y, "left", "top");
+      y += p.ligne;
+    });
+    ctx.fillStyle = "#000000";
+    if (t.barres) {
+      const zone = p.dessous ? { x: 0, y: p.hauteurTableau, l, h: h - p.hauteurTableau }
+                             : { x: p.largeur, y: 0, l: l - p.largeur, h };
+      this.Barres(t.barres, zone);
+    }
+    ctx.font = `${kPolice}px sans-serif`;
+  }
+
+  // Two bars for each genotype over a scale of counts: the count observed filled, the count
+  // expected outlined beside it, the genotype's name under the pair, and what each bar is in
+  // a line above them.
+  private Barres(b: Barres, zone: { x: number; y: number; l: number; h: number }): void {
+    const ctx = this.ctx;
+    ctx.font = `${kPolice}px sans-serif`;
+    const marge = 8;
+    const texte = kPolice + 3;
+    const sommet = Arrondi125(Math.max(1, ...b.observes, ...b.attendus));
+    const gauche = zone.x + marge + ctx.measureText(String(sommet)).width + 4;
+    const haut = zone.y + marge + 2 * texte;
+    const bas = zone.y + zone.h - marge - texte;
+    const largeur = zone.x + zone.l - marge - gauche;
+    if (b.noms.length === 0 || bas <= haut || largeur <= b.noms.length) {
+      return;
+    }
+    let x = gauche;
+    const cote = 9;
+    for (const plein of [true, false]) {
+      ctx.fillStyle = b.couleur;
+      if (plein) {
+        ctx.fillRect(x, zone.y + marge + 3, cote, cote);
+      }
+      ctx.strokeRect(x + 0.5, zone.y + marge + 3.5, cote, cote);
+      ctx.fillStyle = "#000000";
+      const nom = plein ? b.nomObserves : b.nomAttendus;
+      this.Ecrit(nom, x + cote + 4, zone.y + marge, "left", "top");
+      x += cote + ctx.measureText(nom).width + 24;
+    }
+    const Y = (v: number) => bas - ((bas - haut) * Math.min(v, sommet)) / sommet;
+    for (const v of [0, sommet / 2, sommet]) {
+      const y = Math.round(Y(v)) + 0.5;
+      this.Trait(gauche, y, gauche + largeur, y);
+      this.Ecrit(String(Math.round(v)), gauche - 4, y, "right", "middle");
+    }
+    const pas = largeur / b.noms.length;
+    const barre = Math.max(1, Math.floor(pas * 0.38));
+    b.noms.forEach((nom, i) => {
+      const milieu = gauche + Math.floor(pas * i + pas / 2);
+      ctx.fillStyle = b.couleur;
+      ctx.fillRect(milieu - barre, Y(b.observes[i]), barre, bas - Y(b.observes[i]));
+      ctx.lineWidth = 1;
+      ctx.strokeRect(milieu - barre + 0.5, Math.round(Y(b.observes[i])) + 0.5, barre, Math.round(bas - Y(b.observes[i])));
+      ctx.lineWidth = 2;
+      ctx.strokeRect(milieu + 2, Math.round(Y(b.attendus[i])) + 1, barre, Math.round(bas - Y(b.attendus[i])) - 1);
+      ctx.lineWidth = 1;
+      ctx.fillStyle = "#000000";
+      this.Ecrit(nom, milieu, bas + 2, "center", "top");
+    });
+  }
+}
