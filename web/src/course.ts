@@ -71,6 +71,7 @@ export class Course {
   // The views' requests waiting for their answers, by number: none once the run is over.
   private readonly attentes = new Map<number, (r: ReponseDeVue | null) => void>();
   private demandes = 0;
+  private terminee = false;
 
   constructor(
     readonly texte: string,
@@ -197,6 +198,9 @@ export class Course {
   // What worker i answers about a view (messagesvues.ts); null once the run is over.
   Vue(i: number, demande: DistributiveOmit<DemandeDeVue, "type" | "demande">, transferts: Transferable[] = []): Promise<ReponseDeVue | null> {
     const numero = ++this.demandes;
+    if (this.terminee) {
+      return Promise.resolve(null);  // its workers are the next run's
+    }
     return new Promise((rendu) => {
       this.attentes.set(numero, rendu);
       this.ouvriers[i].worker.postMessage({ ...demande, type: "vue", demande: numero, course: this.numero }, transferts);
@@ -205,6 +209,7 @@ export class Course {
 
   // The run is over: its workers free what it holds, for the next run.
   Termine(): void {
+    this.terminee = true;
     for (const attente of this.attentes.values()) {
       attente(null);
     }

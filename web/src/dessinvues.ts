@@ -64,8 +64,9 @@ function Arrondi125(x: number): number {
 
 export class DessinDeVue {
   private readonly ctx: CanvasRenderingContext2D;
-  // Where the last drawing wrote its texts, in CSS pixels.
+  // Where the last drawing wrote its texts, in CSS pixels, and what it drew.
   boites: BoiteDeTexte[] = [];
+  dernier: Histogramme | Tableau | null = null;
 
   constructor(private readonly canvas: HTMLCanvasElement) {
     this.ctx = canvas.getContext("2d")!;
@@ -125,6 +126,7 @@ export class DessinDeVue {
   // of its top, on a patch of the background, readable over a bar that leaves them no room.
   Histogramme(h: Histogramme): void {
     const { l, h: hauteurTotale } = this.Prepare();
+    this.dernier = h;
     const ctx = this.ctx;
     const gauche = 44;
     const haut = 24;
@@ -204,6 +206,7 @@ export class DessinDeVue {
 
   Tableau(t: Tableau): void {
     const { l, h } = this.Prepare();
+    this.dernier = t;
     const p = this.Disposition(t, l);
     const ctx = this.ctx;
     ctx.font = `${p.police}px sans-serif`;

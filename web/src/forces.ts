@@ -161,7 +161,7 @@ export class Forces {
   private ConstruitMigration(rangee: Rangee): HTMLElement {
     const colonne = Element("div");
     colonne.append(this.Titre(rangee.nom, Element("div", { className: "forces-titre" })));
-    const place = Element("div", { className: "rangee-force" });
+    const place = Element("div", { className: "rangee-force seule" });
     this.NouveauChamp(rangee, 0, place, () => t(rangee.nom));
     this.noteMigration = Element("div", { className: "explication" });
     colonne.append(place, this.noteMigration);

@@ -120,8 +120,10 @@ export class Graphe {
   // The last drawing's layout and data, which a click and the pointer are read on.
   private plan: Plan | null = null;
   private vue: Vue | null = null;
-  // Where the pointer stands over the graph, in CSS pixels; none when it is elsewhere.
+  // Where the pointer stands over the graph, in CSS pixels; none when it is elsewhere; and
+  // what it read there at the last drawing.
   pointeur: { x: number; y: number } | null = null;
+  lu = "";
   // How long the last update took, in milliseconds.
   duree = 0;
   // Whether some of the generations received are still to be drawn.
@@ -157,6 +159,12 @@ export class Graphe {
     return this.canvas.clientHeight;
   }
 
+  // Where the last drawing put its axes, in CSS pixels: for the page's tests.
+  Disposition(): { gauche: number; haut: number; largeur: number; hauteur: number; xMax: number; yMax: number } | null {
+    return this.plan && { gauche: this.plan.gauche, haut: this.plan.haut, largeur: this.plan.largeur, hauteur: this.plan.hauteur,
+                          xMax: this.plan.xMax, yMax: this.plan.yMax };
+  }
+
   Dessine(vue: Vue | null, textes: Textes): void {
     const debut = performance.now();
     const ratio = window.devicePixelRatio || 1;
@@ -176,6 +184,7 @@ export class Graphe {
     ctx.font = "12px sans-serif";
     const plan = this.Plan(vue, l / ratio, h / ratio, textes);
     this.Axes(plan, textes, vue?.echelle);
+    this.lu = "";
     this.plan = plan;
     this.vue = vue;
     if (vue) {
@@ -447,6 +456,7 @@ export class Graphe {
   // where the graph ends), and the point read ringed on its curve.
   private Lecture(plan: Plan, vue: Vue): void {
     const lecture = this.LectureEn(plan, vue);
+    this.lu = lecture && vue.lecture ? vue.lecture(lecture) : "";
     if (!lecture || !vue.lecture) {
       return;
     }
@@ -458,7 +468,7 @@ export class Graphe {
       ctx.arc(this.X(plan, lecture.generation), this.Y(plan, Math.min(lecture.valeur, plan.yMax)), 5, 0, 2 * Math.PI);
       ctx.stroke();
     }
-    const texte = vue.lecture(lecture);
+    const texte = this.lu;
     ctx.font = "bold 12px sans-serif";
     const largeur = ctx.measureText(texte).width + 10;
     const hauteur = 20;

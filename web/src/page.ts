@@ -501,7 +501,13 @@ class Page {
   // Where the graphs wrote their texts, and their sizes.
   TextesDesGraphes() {
     const graphes = this.vues.Effectif() ? [this.frequences, this.effectif] : [this.frequences];
-    return [...graphes.map((g) => ({ boites: g.boites, largeur: g.Largeur(), hauteur: g.Hauteur() })), ...this.vues.Textes()];
+    return [...graphes.map((g) => ({ boites: g.boites, largeur: g.Largeur(), hauteur: g.Hauteur(), lu: g.lu, plan: g.Disposition() })),
+            ...this.vues.Textes()];
+  }
+
+  // What the lower graph's view shows.
+  VueMontree() {
+    return this.vues.Montree();
   }
 
   // morvane-sim --view's text of the run shown, as its view's numbers are worked out.
@@ -610,7 +616,7 @@ function NouvelleGraine(): number {
 declare global {
   interface Window {
     morvane?: { lien: () => string; reglages: () => string; workers: (p: number, m: boolean) => number; manquants: () => string[]; textes: () => unknown; durees: () => { durees: number[]; enRetard: boolean };
-                csvVue: (vue: "heterozygotie" | "distribution" | "genotypes") => Promise<string> };
+                csvVue: (vue: "heterozygotie" | "distribution" | "genotypes") => Promise<string>; vue: () => unknown };
   }
 }
 
@@ -627,6 +633,7 @@ void Noyau.Charge().then((noyau) => {
     textes: () => page.TextesDesGraphes(),
     durees: () => page.DureesDesGraphes(),
     csvVue: (vue) => page.CsvDeLaVue(vue),
+    vue: () => page.VueMontree(),
   };
   document.body.dataset.pret = "1";
 });

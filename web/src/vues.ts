@@ -58,6 +58,8 @@ export class Vues {
   private distribution: Sommes | null = null;
   private genotypes: { course: Course; population: number; generation: number; texte: string } | null = null;
   private enCours = false;   // a request to the workers waits for its answer
+  private complete = false;  // the view shows all that the run has of it
+  private readonly tapes = new Set<string>();  // the fields typed in and not yet validated
   private readonly courbes: Graphe;
   private donneesDesCourbes: { sommes: Sommes | null; donnees: Donnees } | null = null;
   private allele = 0;        // the distribution's, from 0
@@ -72,19 +74,29 @@ export class Vues {
     this.dessin = new DessinDeVue($("canvas-vue"));
     $<HTMLSelectElement>("vue").addEventListener("change", (e) => {
       this.choix = (e.target as HTMLSelectElement).selectedIndex;
-      this.change();
+      this.Change();
     });
     $("vue-allele").addEventListener("change", (e) => {
       this.allele = (e.target as HTMLSelectElement).selectedIndex;
-      this.change();
+      this.Change();
     });
-    $("vue-population").addEventListener("change", () => this.change());
+    for (const id of ["vue-population", "vue-generation"]) {
+      $(id).addEventListener("input", () => this.tapes.add(id));
+      $(id).addEventListener("change", () => this.tapes.delete(id));
+    }
+    $("vue-population").addEventListener("change", () => this.Change());
     $("vue-generation").addEventListener("change", () => {
       const champ = $<HTMLInputElement>("vue-generation");
       this.suitLaFin = Number(champ.value) >= Number(champ.max);
-      this.change();
+      this.Change();
     });
     $("canvas-vue").addEventListener("click", (e) => this.regards.Clic(this.courbes, e));
+  }
+
+  // A field changed: the view is drawn again, whole once what it lacks has come.
+  private Change(): void {
+    this.complete = false;
+    this.change();
   }
 
   // Whether the headcount graph is the view shown.
@@ -102,6 +114,7 @@ export class Vues {
     $("graphe-effectif").classList.toggle("sans-boites", this.choix >= 2);
     $("note-vue").textContent = "";
     $("canvas-vue").style.height = "";  // the genotypes' table takes the height it needs
+    this.complete = true;
     for (const [id, utile] of [["vue-allele", vue.allele], ["vue-population-place", vue.population],
                                ["vue-generation-place", vue.generation]] as const) {
       $(id).hidden = !utile;
@@ -127,25 +140,28 @@ export class Vues {
     $<HTMLSelectElement>("vue-allele").replaceChildren();  // named again at the next drawing
   }
 
+  // What the view shows, for the page's tests: its number in the list, the generation of
+  // the views of one generation, and its drawing (a histogram, a table), or the
+  // heterozygosity's last values and what the pointer reads on its curves.
+  Montree() {
+    return { choix: this.choix, complete: this.complete, generation: Number($<HTMLInputElement>("vue-generation").value),
+             dessin: this.dessin.dernier, lu: this.courbes.lu };
+  }
+
   // Where the views' drawings wrote their texts, for the page's tests.
   Textes() {
     const graphe = this.choix === 1 ? this.courbes : this.dessin;
     return this.choix === 0 ? [] : [{ boites: graphe.boites, largeur: graphe.Largeur(), hauteur: graphe.Hauteur() }];
   }
 
-  // The generation shown by the views of one generation: the last one that every
-  // population has, which the field follows while it stands there.
-  private Generation(c: Contexte): number {
-    const derniere = Math.max(0, (c.course?.Calculees() ?? 0) - 1);
+  // The generation shown by the views of one generation.
+  private Generation(): number {
     const champ = $<HTMLInputElement>("vue-generation");
-    champ.max = String(derniere);
-    if (this.suitLaFin || Number(champ.value) > derniere || !(Number(champ.value) >= 0)) {
-      champ.value = String(derniere);
-    }
-    return Math.round(Number(champ.value));
+    return Math.min(Math.max(0, Math.round(Number(champ.value)) || 0), Number(champ.max));
   }
 
-  // One allele per allele of the run shown, one population per population of the run.
+  // One allele per allele of the run shown, one population per population of the run, the
+  // generations that it has.
   private AccordeLesChamps(c: Contexte): void {
     const liste = $<HTMLSelectElement>("vue-allele");
     this.allele = Math.min(this.allele, c.alleles - 1);
@@ -153,9 +169,23 @@ export class Vues {
       liste.replaceChildren(...Array.from({ length: c.alleles }, (_, a) => new Option(tf("Allèle %u", a + 1))));
     }
     liste.selectedIndex = this.allele;
+    // The generation from 0 to the last that every population has: held at its maximum, it
+    // stands there and follows the run from then on. A field being typed in keeps what is
+    // typed until it is validated.
+    const derniere = Math.max(0, (c.course?.Calculees() ?? 0) - 1);
+    const generation = $<HTMLInputElement>("vue-generation");
+    generation.max = String(derniere);
+    if (!this.tapes.has(generation.id)) {
+      if (Number(generation.value) > derniere) {
+        this.suitLaFin = true;
+      }
+      if (this.suitLaFin || !(Number(generation.value) >= 0)) {
+        generation.value = String(derniere);
+      }
+    }
     const population = $<HTMLInputElement>("vue-population");
     population.max = String(c.populations);
-    if (!(Number(population.value) >= 1 && Number(population.value) <= c.populations)) {
+    if (!this.tapes.has(population.id) && !(Number(population.value) >= 1 && Number(population.value) <= c.populations)) {
       population.value = String(Math.min(Math.max(1, Math.round(Number(population.value)) || 1), c.populations));
     }
   }
@@ -166,7 +196,8 @@ export class Vues {
     const course = c.course;
     const communes = course?.Calculees() ?? 0;
     const h = this.heterozygotie?.course === course ? this.heterozygotie : null;
-    if (course && communes > 0 && (!h || h.generations < communes)) {
+    this.complete = !course || communes === 0 || (h !== null && h.generations === communes);
+    if (course && !this.complete) {
       this.Demande(() => this.DemandeHeterozygotie(course, communes - 1));
     }
     const generations = h?.generations ?? 0;
@@ -240,10 +271,11 @@ export class Vues {
     const communes = course?.Calculees() ?? 0;
     const allele = this.allele;
     const d = this.distribution?.course === course && this.distribution.cle === String(allele) ? this.distribution : null;
-    if (course && communes > 0 && (!d || d.generations < communes)) {
+    this.complete = !course || communes === 0 || (d !== null && d.generations === communes);
+    if (course && !this.complete) {
       this.Demande(() => this.DemandeDistribution(course, allele, communes - 1));
     }
-    const generation = this.Generation(c);
+    const generation = this.Generation();
     const ligne = d && generation < d.generations ? d.rangs.subarray(generation * kColonnesDistribution, (generation + 1) * kColonnesDistribution)
                                                 : new Float64Array(kColonnesDistribution);
     const haut = c.populations + Math.floor(c.populations / 5);
@@ -274,11 +306,13 @@ export class Vues {
 
   private AfficheGenotypes(c: Contexte): void {
     const course = c.course;
-    const population = Math.round(Number($<HTMLInputElement>("vue-population").value)) - 1;
-    const generation = this.Generation(c);
+    const champ = $<HTMLInputElement>("vue-population");
+    const population = Math.min(Math.max(1, Math.round(Number(champ.value)) || 1), c.populations) - 1;
+    const generation = this.Generation();
     const g = this.genotypes;
     const a = g && g.course === course && g.population === population && g.generation === generation ? g : null;
-    if (course && course.Calculees() > 0 && !a) {
+    this.complete = !course || course.Calculees() === 0 || a !== null;
+    if (course && !this.complete) {
       this.Demande(() => this.DemandeGenotypes(course, population, generation));
     }
     const tableau = a && a.texte !== "" ? TableauDesGenotypes(JSON.parse(a.texte), c.alleles, population, generation, c.decimales)
