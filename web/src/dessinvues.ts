@@ -179,29 +179,76 @@ export class DessinDeVue {
   // or under it.
   HauteurDuTableau(t: Tableau): number {
     const p = this.Disposition(t, this.Largeur());
-    return p.hauteurTableau + (p.dessous ? p.hauteurBarres : 0);
+    return Math.ceil(p.hauteurTableau + (p.dessous ? p.hauteurBarres : 0));
   }
 
-  // The table beside its bars where both fit, in the font of the graphs, else over them,
-  // in a smaller font where it must.
+  // The table beside its bars where both fit, in the font of the graphs, else over them;
+  // where its columns are too wide for the width, its header on several lines, and in a
+  // smaller font only where that is not enough. The title and the notes go on below where a
+  // line is too long.
   private Disposition(t: Tableau, l: number) {
     const marge = 8;
-    const largeurs = (police: number) => {
-      this.ctx.font = `${police}px sans-serif`;
-      const colonnes = (t.lignes[0] ?? []).map((_, c) => Math.max(...t.lignes.map((ligne) => this.ctx.measureText(ligne[c]).width)));
-      const textes = [t.titre, ...t.notes].map((x) => this.ctx.measureText(x).width);
-      return { colonnes, largeur: Math.max(colonnes.reduce((s, x) => s + x + 2 * marge, 0), ...textes) + 2 * marge };
-    };
+    const ecart = 12;  // between two columns
     const barres = t.barres ? 220 : 0;
-    let police = kPolice;
-    let mesure = largeurs(police);
-    const dessous = mesure.largeur + barres > l;
-    while (dessous && mesure.largeur > l && police > 7) {
-      mesure = largeurs(--police);
+    const mesure = (x: string) => this.ctx.measureText(x).width;
+    const largeurDe = (colonnes: number[]) => 2 * marge + colonnes.reduce((s, x) => s + x, 0) + ecart * Math.max(0, colonnes.length - 1);
+    const entete = t.lignes[0] ?? [];
+    let police = kPolice + 1;
+    let choix: { colonnes: number[]; zone: number; dessous: boolean } | null = null;
+    while (!choix && police > 8) {
+      this.ctx.font = `${--police}px sans-serif`;
+      const donnees = entete.map((_, c) => Math.max(0, ...t.lignes.slice(1).map((ligne) => mesure(ligne[c]))));
+      const entieres = entete.map((e, c) => Math.max(donnees[c], mesure(e)));
+      const coupees = entete.map((e, c) => Math.max(donnees[c], ...e.split(" ").map(mesure)));
+      if (largeurDe(entieres) + barres <= l) {
+        choix = { colonnes: entieres, zone: Math.max(largeurDe(entieres), Math.min(l - barres, 0.55 * l)), dessous: false };
+      } else if (largeurDe(entieres) <= l) {
+        choix = { colonnes: entieres, zone: l, dessous: true };
+      } else if (largeurDe(coupees) <= l || police === 8) {
+        // The room left widens the columns whose headers were cut, the most cut first, so
+        // that they take fewer lines.
+        let reste = l - largeurDe(coupees);
+        const colonnes = [...coupees];
+        for (const c of colonnes.map((_, c) => c).sort((a, b) => entieres[b] - coupees[b] - (entieres[a] - coupees[a]))) {
+          const plus = Math.max(0, Math.min(reste, entieres[c] - coupees[c]));
+          reste -= plus;
+          colonnes[c] += plus;
+        }
+        choix = { colonnes, zone: l, dessous: true };
+      }
     }
+    const { colonnes, zone, dessous } = choix!;
     const ligne = Math.round(police * 1.25);
-    const hauteurTableau = 2 * marge + ligne * (1 + t.lignes.length + t.notes.length + 0.5);
-    return { marge, police, ligne, colonnes: mesure.colonnes, largeur: mesure.largeur, dessous, hauteurTableau, hauteurBarres: 180 };
+    const lignesDEntete = entete.map((e, c) => this.Coupe(e, colonnes[c]));
+    const hauteurDEntete = Math.max(0, ...lignesDEntete.map((x) => x.length));
+    const titre = this.Coupe(t.titre, zone - 2 * marge);
+    const notes = t.notes.map((n, i) => this.Coupe(n, zone - 2 * marge).map((texte) => ({ texte, forte: i === t.noteForte }))).flat();
+    const hauteurTableau = 2 * marge + ligne * (titre.length + hauteurDEntete + t.lignes.length - 1 + notes.length + 0.5);
+    return { marge, ecart, police, ligne, colonnes, lignesDEntete, hauteurDEntete, titre, notes, largeur: zone, dessous,
+             hauteurTableau, hauteurBarres: 180 };
+  }
+
+  // A text on as few lines of at most `largeur` as its words allow, in the current font; a
+  // sign alone (":", "–") stays with the word before it.
+  private Coupe(texte: string, largeur: number): string[] {
+    const mots: string[] = [];
+    for (const mot of texte.split(" ")) {
+      if (mots.length > 0 && /^[:;!?=–]$/.test(mot)) {
+        mots[mots.length - 1] += ` ${mot}`;
+      } else {
+        mots.push(mot);
+      }
+    }
+    const lignes: string[] = [];
+    for (const mot of mots) {
+      const derniere = lignes.length > 0 ? `${lignes[lignes.length - 1]} ${mot}` : mot;
+      if (lignes.length > 0 && this.ctx.measureText(derniere).width <= largeur) {
+        lignes[lignes.length - 1] = derniere;
+      } else {
+        lignes.push(mot);
+      }
+    }
+    return lignes;
   }
 
   Tableau(t: Tableau): void {
@@ -213,25 +260,30 @@ export class DessinDeVue {
     ctx.fillStyle = "#000000";
     ctx.strokeStyle = "#000000";
     let y = p.marge;
-    this.Ecrit(t.titre, p.marge, y, "left", "top");
-    y += p.ligne;
-    t.lignes.forEach((ligne, r) => {
-      let x = p.marge;
-      ligne.forEach((cellule, c) => {
-        this.Ecrit(cellule, c === 0 ? x : x + p.colonnes[c], y, c === 0 ? "left" : "right", "top");
-        x += p.colonnes[c] + 2 * p.marge;
-      });
-      if (r === 0) {
-        this.Trait(p.marge, Math.round(y + p.ligne - 2) + 0.5, x - p.marge, Math.round(y + p.ligne - 2) + 0.5);
-      }
+    for (const morceau of p.titre) {
+      this.Ecrit(morceau, p.marge, y, "left", "top");
       y += p.ligne;
-    });
+    }
+    // The columns' left edges; the first one's texts from it, the others' to their right.
+    const bords = p.colonnes.map((_, c) => p.marge + p.colonnes.slice(0, c).reduce((s, x) => s + x + p.ecart, 0));
+    const Cellule = (texte: string, c: number, y: number) =>
+      this.Ecrit(texte, c === 0 ? bords[c] : bords[c] + p.colonnes[c], y, c === 0 ? "left" : "right", "top");
+    p.lignesDEntete.forEach((morceaux, c) => morceaux.forEach((m, i) => Cellule(m, c, y + (p.hauteurDEntete - morceaux.length + i) * p.ligne)));
+    y += p.hauteurDEntete * p.ligne;
+    if (p.colonnes.length > 0) {
+      const fin = bords[bords.length - 1] + p.colonnes[p.colonnes.length - 1];
+      this.Trait(p.marge, Math.round(y - 2) + 0.5, fin, Math.round(y - 2) + 0.5);
+    }
+    for (const ligne of t.lignes.slice(1)) {
+      ligne.forEach((cellule, c) => Cellule(cellule, c, y));
+      y += p.ligne;
+    }
     y += p.ligne / 2;
-    t.notes.forEach((note, n) => {
-      ctx.fillStyle = n === t.noteForte ? "#ff0000" : "#000000";
-      this.Ecrit(note, p.marge, y, "left", "top");
+    for (const note of p.notes) {
+      ctx.fillStyle = note.forte ? "#ff0000" : "#000000";
+      this.Ecrit(note.texte, p.marge, y, "left", "top");
       y += p.ligne;
-    });
+    }
     ctx.fillStyle = "#000000";
     if (t.barres) {
       const zone = p.dessous ? { x: 0, y: p.hauteurTableau, l, h: h - p.hauteurTableau }

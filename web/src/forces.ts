@@ -38,6 +38,9 @@ interface Champ {
 export class Forces {
   private readonly champs: Champ[] = [];
   private readonly selectives: HTMLElement[] = [];
+  // The triangle's pieces, by the first allele of their row (-1: the columns' numbers) and
+  // the second of their column (0: the rows' numbers), from 0.
+  private readonly triangle: { a: number; b: number; element: HTMLElement }[] = [];
   private readonly titres: { element: HTMLElement; mot: string }[] = [];
   private caseGoulot!: HTMLInputElement;
   private noteMigration!: HTMLElement;
@@ -65,14 +68,21 @@ export class Forces {
     }
     for (const champ of this.champs) {
       const { rangee, i } = champ;
-      const enUsage = rangee.sorte === "parPaire" ? kPaires[i][1] < k : rangee.sorte === "parAllele" ? i < k : true;
-      champ.place.hidden = !enUsage;
+      if (rangee.sorte === "parAllele") {
+        champ.place.hidden = i >= k;
+      }
       champ.saisie.value = (reglages.nombres[rangee.cle][i] ?? "").replace(".", separateur);
       champ.saisie.disabled = (rangee.sorte === "goulot" && !goulot) || (rangee.cle === "migration" && populations < 2);
       champ.saisie.setAttribute("aria-label", champ.nom());
       const note = this.derniere?.champ === champ ? this.derniere.note : "";
       champ.note.textContent = note === "" ? "" : t(note);
       champ.note.hidden = note === "";
+    }
+    // The rows and columns of the pairs in use; in a row in use, the places of the pairs that
+    // are not kept empty, so that the columns stay in line.
+    for (const { a, b, element } of this.triangle) {
+      element.hidden = a >= 0 && a + 1 >= k;
+      element.style.visibility = b > 0 && b >= k ? "hidden" : "";
     }
     const w = this.module.Selectives(reglages.texte);
     kPaires.forEach(([a, b], p) => {
@@ -127,10 +137,15 @@ export class Forces {
   private ConstruitHeterozygotes(rangee: Rangee): void {
     this.conteneur.append(this.Titre(rangee.nom, Element("div", { className: "forces-titre" })));
     const triangle = Element("div", { className: "triangle" });
+    const place = (a: number, b: number, element: HTMLElement) => {
+      this.triangle.push({ a, b, element });
+      triangle.append(element);
+    };
     // The columns' alleles, then a row for each first allele of a pair.
-    triangle.append(Element("span"), ...[2, 3, 4].map((b) => Element("span", { textContent: String(b), className: "numero" })));
+    place(-1, 0, Element("span"));
+    [1, 2, 3].forEach((b) => place(-1, b, Element("span", { textContent: String(b + 1), className: "numero" })));
     for (let a = 0; a < 3; ++a) {
-      triangle.append(Element("span", { textContent: String(a + 1), className: "numero" }));
+      place(a, 0, Element("span", { textContent: String(a + 1), className: "numero" }));
       for (let b = 1; b < 4; ++b) {
         const p = kPaires.findIndex(([x, y]) => x === a && y === b);
         const cellule = Element("div", { className: "cellule" });
@@ -140,7 +155,7 @@ export class Forces {
           cellule.insertBefore(w, cellule.lastChild);
           this.selectives[p] = w;
         }
-        triangle.append(cellule);
+        place(a, b, cellule);
       }
     }
     this.conteneur.append(triangle);

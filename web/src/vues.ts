@@ -60,6 +60,9 @@ export class Vues {
   private enCours = false;   // a request to the workers waits for its answer
   private complete = false;  // the view shows all that the run has of it
   private readonly tapes = new Set<string>();  // the fields typed in and not yet validated
+  // How long the last drawing of the view took, and the last request to the workers, in
+  // milliseconds: for the benchmarks.
+  private durees = { dessin: 0, calcul: 0 };
   private readonly courbes: Graphe;
   private donneesDesCourbes: { sommes: Sommes | null; donnees: Donnees } | null = null;
   private allele = 0;        // the distribution's, from 0
@@ -119,6 +122,7 @@ export class Vues {
                                ["vue-generation-place", vue.generation]] as const) {
       $(id).hidden = !utile;
     }
+    const debut = performance.now();
     if (this.choix === 1) {
       this.AfficheHeterozygotie(c);
     } else if (this.choix === 2) {
@@ -126,6 +130,7 @@ export class Vues {
     } else if (this.choix === 3) {
       this.AfficheGenotypes(c);
     }
+    this.durees.dessin = performance.now() - debut;
   }
 
   // The names of the list and of the fields, in the page's language.
@@ -145,7 +150,7 @@ export class Vues {
   // heterozygosity's last values and what the pointer reads on its curves.
   Montree() {
     return { choix: this.choix, complete: this.complete, generation: Number($<HTMLInputElement>("vue-generation").value),
-             dessin: this.dessin.dernier, lu: this.courbes.lu };
+             dessin: this.dessin.dernier, lu: this.courbes.lu, durees: { ...this.durees } };
   }
 
   // Where the views' drawings wrote their texts, for the page's tests.
@@ -336,7 +341,9 @@ export class Vues {
       return;
     }
     this.enCours = true;
+    const debut = performance.now();
     void requete().finally(() => {
+      this.durees.calcul = performance.now() - debut;
       this.enCours = false;
       this.change();
     });

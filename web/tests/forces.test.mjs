@@ -98,7 +98,7 @@ test("forces: what is typed is held within its range given the others, and the n
   assert.match(await page.evaluate(() => window.morvane.reglages()),
                /\nheterozygote_lethalities = 0, 0\.125, 1\nmutations = 0\.0012, 0\.01, 0\.0005\nmigration = 0\.5\nbottleneck = 99, 2, 1\n/);
   // Each heterozygote's fitness beside its field, w = 1 - its lethality.
-  assert.deepEqual(await page.$$eval(".selective", (w) => w.filter((e) => e.getClientRects().length > 0).map((e) => e.textContent)),
+  assert.deepEqual(await page.$$eval(".selective", (w) => w.filter((e) => e.checkVisibility({ visibilityProperty: true })).map((e) => e.textContent)),
                    ["w₁₂ = 1.000", "w₁₃ = 0.875", "w₂₃ = 0.000"]);
   // The generations and the cap coming down in the first tab hold the bottleneck within
   // them, as the settings window holds it.
@@ -116,7 +116,7 @@ test("forces: what is typed is held within its range given the others, and the n
 
 test("forces: the fields of the alleles and pairs in use, migration among two populations or more, a bottleneck's numbers while it is on", async () => {
   const page = await OuvreLesForces("alleles=3&populations=1");
-  const visibles = (prefixe) => page.$$eval(`[data-force^='${prefixe}']`, (c) => c.filter((e) => e.getClientRects().length > 0).map((e) => e.dataset.force));
+  const visibles = (prefixe) => page.$$eval(`[data-force^='${prefixe}']`, (c) => c.filter((e) => e.checkVisibility({ visibilityProperty: true })).map((e) => e.dataset.force));
   assert.deepEqual(await visibles("heterozygote"), ["heterozygote_lethalities:0", "heterozygote_lethalities:1", "heterozygote_lethalities:3"]);
   assert.deepEqual(await visibles("mutations"), ["mutations:0", "mutations:1", "mutations:2"]);
   assert.equal(await page.isDisabled("[data-force='migration:0']"), true);
