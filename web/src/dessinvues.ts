@@ -2,7 +2,7 @@
 // (graphique/vues.cpp): the histogram of an allele's frequency over the populations, and a
 // population's genotype table with its bars, the counts observed against those expected
 // under Hardy-Weinberg proportions.
-import { Pas } from "./graphes";
+import { AccordeLaTaille, EcritEtGarde, Pas, type BoiteDeTexte } from "./graphes";
 
 // A histogram: class k spans [k x largeur, (k + 1) x largeur) of per cents, its height its
 // count; two more bars in the axes' colour stand just outside the ends, each with its count
@@ -39,15 +39,6 @@ export interface Barres {
   couleur: string;
 }
 
-// A text's box, as the graphs keep them for the page's tests.
-interface BoiteDeTexte {
-  texte: string;
-  gauche: number;
-  haut: number;
-  droite: number;
-  bas: number;
-}
-
 const kPolice = 12;
 const kFond = "#c0c0c0";
 
@@ -82,13 +73,7 @@ export class DessinDeVue {
 
   // The canvas at its size on the screen, cleared to the graphs' background.
   private Prepare(): { l: number; h: number } {
-    const ratio = window.devicePixelRatio || 1;
-    const l = Math.max(1, Math.round(this.canvas.clientWidth * ratio));
-    const h = Math.max(1, Math.round(this.canvas.clientHeight * ratio));
-    if (this.canvas.width !== l || this.canvas.height !== h) {
-      this.canvas.width = l;
-      this.canvas.height = h;
-    }
+    const { ratio, l, h } = AccordeLaTaille(this.canvas);
     const ctx = this.ctx;
     ctx.setTransform(ratio, 0, 0, ratio, 0, 0);
     ctx.fillStyle = kFond;
@@ -100,18 +85,7 @@ export class DessinDeVue {
   }
 
   private Ecrit(texte: string, x: number, y: number, align: CanvasTextAlign, base: CanvasTextBaseline): void {
-    const ctx = this.ctx;
-    ctx.textAlign = align;
-    ctx.textBaseline = base;
-    ctx.fillText(texte, x, y);
-    const m = ctx.measureText(texte);
-    this.boites.push({
-      texte,
-      gauche: x - m.actualBoundingBoxLeft,
-      droite: x + m.actualBoundingBoxRight,
-      haut: y - m.actualBoundingBoxAscent,
-      bas: y + m.actualBoundingBoxDescent,
-    });
+    EcritEtGarde(this.ctx, this.boites, texte, x, y, align, base);
   }
 
   private Trait(x1: number, y1: number, x2: number, y2: number): void {

@@ -73,6 +73,43 @@ export interface Lecture {
   valeur: number;
 }
 
+// Where a graph wrote a text, in CSS pixels.
+export interface BoiteDeTexte {
+  texte: string;
+  gauche: number;
+  haut: number;
+  droite: number;
+  bas: number;
+}
+
+// A text written, its box kept.
+export function EcritEtGarde(ctx: CanvasRenderingContext2D, boites: BoiteDeTexte[], texte: string, x: number, y: number,
+                             align: CanvasTextAlign, base: CanvasTextBaseline): void {
+  ctx.textAlign = align;
+  ctx.textBaseline = base;
+  ctx.fillText(texte, x, y);
+  const m = ctx.measureText(texte);
+  boites.push({
+    texte,
+    gauche: x - m.actualBoundingBoxLeft,
+    droite: x + m.actualBoundingBoxRight,
+    haut: y - m.actualBoundingBoxAscent,
+    bas: y + m.actualBoundingBoxDescent,
+  });
+}
+
+// A canvas's pixels as many as it has on the screen: its size in them and their ratio.
+export function AccordeLaTaille(canvas: HTMLCanvasElement): { ratio: number; l: number; h: number } {
+  const ratio = window.devicePixelRatio || 1;
+  const l = Math.max(1, Math.round(canvas.clientWidth * ratio));
+  const h = Math.max(1, Math.round(canvas.clientHeight * ratio));
+  if (canvas.width !== l || canvas.height !== h) {
+    canvas.width = l;
+    canvas.height = h;
+  }
+  return { ratio, l, h };
+}
+
 // A step of 1, 2 or 5 times a power of ten, that cuts `etendue` into at most `parts`.
 export function Pas(etendue: number, parts: number): number {
   const brut = Math.max(etendue / parts, 1e-9);
@@ -130,7 +167,7 @@ export class Graphe {
   enRetard = false;
   // Where the last drawing wrote its texts, in CSS pixels: for the page's tests, which
   // check that none overlaps another or leaves the graph.
-  boites: { texte: string; gauche: number; haut: number; droite: number; bas: number }[] = [];
+  boites: BoiteDeTexte[] = [];
 
   constructor(
     private readonly canvas: HTMLCanvasElement,
@@ -167,13 +204,7 @@ export class Graphe {
 
   Dessine(vue: Vue | null, textes: Textes): void {
     const debut = performance.now();
-    const ratio = window.devicePixelRatio || 1;
-    const l = Math.max(1, Math.round(this.canvas.clientWidth * ratio));
-    const h = Math.max(1, Math.round(this.canvas.clientHeight * ratio));
-    if (this.canvas.width !== l || this.canvas.height !== h) {
-      this.canvas.width = l;
-      this.canvas.height = h;
-    }
+    const { ratio, l, h } = AccordeLaTaille(this.canvas);
     this.echelle = ratio;
     const ctx = this.ctx;
     ctx.setTransform(1, 0, 0, 1, 0, 0);
@@ -244,20 +275,8 @@ export class Graphe {
     return { cle, hautDeLaCle, gauche, haut, largeur, hauteur: Math.max(10, h - haut - 36), xMax, yMax };
   }
 
-  // A text written, its box kept.
   private Ecrit(texte: string, x: number, y: number, align: CanvasTextAlign, base: CanvasTextBaseline): void {
-    const ctx = this.ctx;
-    ctx.textAlign = align;
-    ctx.textBaseline = base;
-    ctx.fillText(texte, x, y);
-    const m = ctx.measureText(texte);
-    this.boites.push({
-      texte,
-      gauche: x - m.actualBoundingBoxLeft,
-      droite: x + m.actualBoundingBoxRight,
-      haut: y - m.actualBoundingBoxAscent,
-      bas: y + m.actualBoundingBoxDescent,
-    });
+    EcritEtGarde(this.ctx, this.boites, texte, x, y, align, base);
   }
 
   private X(plan: Plan, g: number): number {
