@@ -179,3 +179,55 @@ test("bottleneck: its generations shaded on the headcount graph, its cap across 
   assert.deepEqual(apres, [255, 255, 255]);
   await page.context().close();
 });
+
+test("legend boxes: 0 and 100 at the ends, two decimals within 10 of them, a dash once the population died out", async () => {
+  const cas = [
+    { lien: "founders=12&cap=12&fertility=5&generations=200&seed=4", frequences: ["0", "100"], effectif: "12" },
+    { lien: "founders=12&cap=12&fertility=5&generations=200&seed=7", frequences: ["–", "–"], effectif: "–" },
+    { lien: "frequencies=0.03,0.97&founders=10000&cap=10000&fertility=2.5&generations=10&seed=1", frequences: [/^3\.\d\d$/, /^96\.\d\d$/], effectif: "10000" },
+    { lien: "founders=1000&cap=1000&populations=3&generations=20&seed=1", frequences: [/^\d\d\.\d$/, /^\d\d\.\d$/], effectif: /^\d+$/ },
+  ];
+  for (const c of cas) {
+    const page = await Ouvre(navigateur, kPage, { fragment: c.lien + "&run" });
+    await AttendLaFin(page);
+    await Image(page);
+    const valeurs = (id) => page.$$eval(`#${id} .cadre`, (b) => b.map((e) => e.textContent));
+    const frequences = await valeurs("boites-frequences");
+    c.frequences.forEach((f, a) => assert.match(frequences[a], f instanceof RegExp ? f : new RegExp(`^${f}$`), c.lien));
+    assert.match((await valeurs("boites-effectif"))[0], c.effectif instanceof RegExp ? c.effectif : new RegExp(`^${c.effectif}$`), c.lien);
+    await page.context().close();
+  }
+});
+
+test("a new run: the graphs draw its curves only, none of the run before it", async () => {
+  const reglages = "--founders 60 --cap 60 --fertility 2.5 --generations 80 --runs 3";
+  const avant = Lignes(`--seed 31 ${reglages}`);
+  const apres = Lignes(`--seed 32 ${reglages}`);
+  // A generation and a population where the first run's allele 1 stood far from every curve
+  // of the second.
+  let [g, p, ecart] = [0, 1, 0];
+  for (let h = 0; h < 80; ++h) {
+    const moyenne = [1, 2, 3].reduce((s, q) => s + apres(q, h)[1], 0) / 3;
+    const courbes = [1, 2, 3].flatMap((q) => [apres(q, h)[1], apres(q, h)[2]]).concat([moyenne, 100 - moyenne]);
+    for (const q of [1, 2, 3]) {
+      const e = Math.min(...courbes.map((v) => Math.abs(v - avant(q, h)[1])));
+      [g, p, ecart] = e > ecart ? [h, q, e] : [g, p, ecart];
+    }
+  }
+  assert.ok(ecart > 5);
+  // A window tall enough that the summary's lines bring no scroll bar, which would draw the
+  // graphs again whole at a new width.
+  const page = await Ouvre(navigateur, kPage, { fragment: "founders=60&cap=60&fertility=2.5&generations=80&populations=3&seed=31&run",
+                                                taille: { width: 1366, height: 1400 } });
+  await AttendLaFin(page);
+  await Image(page);
+  const ici = await Pixel(page, 0, g, avant(p, g)[1]);
+  assert.ok((await Couleur(page, 0, ici))[1] < 250, "the first run's curve");
+  await page.fill("#seed", "32");
+  await page.press("#seed", "Enter");
+  await page.click("#lance");
+  await page.waitForFunction(() => document.body.dataset.phase === "finie" && document.querySelector("#p-seed").textContent === "32");
+  await Image(page);
+  assert.deepEqual(await Couleur(page, 0, ici), [255, 255, 255]);
+  await page.context().close();
+});
