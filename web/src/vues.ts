@@ -146,11 +146,13 @@ export class Vues {
   }
 
   // What the view shows, for the page's tests: its number in the list, the generation of
-  // the views of one generation, and its drawing (a histogram, a table), or the
-  // heterozygosity's last values and what the pointer reads on its curves.
+  // the views of one generation, its drawing (a histogram, a table), what the pointer reads
+  // on the heterozygosity's curves and the lines of the sums that they are drawn from.
   Montree() {
+    const h = this.heterozygotie;
     return { choix: this.choix, complete: this.complete, generation: Number($<HTMLInputElement>("vue-generation").value),
-             dessin: this.dessin.dernier, lu: this.courbes.lu, durees: { ...this.durees } };
+             dessin: this.dessin.dernier, lu: this.courbes.lu, durees: { ...this.durees },
+             heterozygotie: h && this.module.Lignes("heterozygotie", h.rangs, h.generations) };
   }
 
   // Where the views' drawings wrote their texts, for the page's tests.

@@ -153,3 +153,20 @@ test("views: the generation field follows the run at its maximum, and stays wher
   assert.ok(await suit());
   await page.context().close();
 });
+
+test("views: followed through the run, the heterozygosity is that of the run at its end", async () => {
+  // Populations dying out on the way: the means of every generation are over those alive at
+  // the last, made again whole when one dies, only the new generations added otherwise.
+  const lien = "founders=30&cap=30&fertility=2.8&populations=10&generations=150&seed=13";
+  const args = "--seed 13 --runs 10 --founders 30 --cap 30 --fertility 2.8 --generations 150".split(" ");
+  const page = await Ouvre(navigateur, kPage, { fragment: lien });
+  await page.selectOption("#vitesse", { index: 1 });  // 100 generations a second
+  await page.selectOption("#vue", { index: 1 });
+  await page.click("#lance");
+  await AttendLaFin(page);
+  await page.waitForFunction(() => window.morvane.vue().complete);
+  const lignes = Runner([...args, "--view", "heterozygosity"]);
+  assert.match(lignes, /\n149,4,/);  // four alive at the end, of ten
+  assert.equal((await page.evaluate(() => window.morvane.vue())).heterozygotie, lignes);
+  await page.context().close();
+});
