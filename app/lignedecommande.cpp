@@ -2,7 +2,7 @@
 
 #include "formats/citation.h"
 
-const char* const kUsage = "usage: morvane [FILE.morvane]";
+const char* const kUsage = "usage: morvane [--help] [FILE.morvane]";
 
 LigneDeCommande LitLigneDeCommande(int argc, const char* const* argv)
 {

@@ -15,7 +15,7 @@ struct LigneDeCommande {
     std::string erreur;
 };
 
-// "usage: morvane [FILE.morvane]"
+// "usage: morvane [--help] [FILE.morvane]"
 extern const char* const kUsage;
 
 // Reads the arguments after the program's name. An argument that begins with "-" is an

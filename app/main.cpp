@@ -1,3 +1,5 @@
+#include <gtk/gtk.h>
+
 #include <iostream>
 
 #include "lignedecommande.h"
@@ -19,6 +21,14 @@ int main(int argc, char** argv)
         return 2;
     case LigneDeCommande::Suite::Demarre:
         break;
+    }
+    // Without a display the toolkit ends on a GTK error, a trap, after trying to show its
+    // message in a window: say it in one line instead. GTK starts as the toolkit starts it,
+    // leaving the locale to the program; the toolkit's own start then finds it started.
+    gtk_disable_setlocale();
+    if (!gtk_init_check(nullptr, nullptr)) {
+        std::cerr << "morvane: no display to open the window on (is DISPLAY set?)\n";
+        return 1;
     }
     wxApp::SetInstance(new ProjetdeBaseApp(ligne.fichier));
     int seul = 1;

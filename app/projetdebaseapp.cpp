@@ -3,6 +3,7 @@
 #include <wx/cshelp.h>
 #include <wx/image.h>
 
+#include "fenetre/fichiers.h"
 #include "fenetre/identifiants.h"
 #include "fenetre/mainframe.h"
 
@@ -22,7 +23,7 @@ bool ProjetdeBaseApp::OnInit()
     fenetre = new MainFrame();
     fenetre->Show(true);
     if (!fichierReglages.empty()) {
-        fenetre->ChargeAuDemarrage(fichierReglages);
+        fenetre->fichiers->ChargeAuDemarrage(fichierReglages);
     }
     return true;
 }

@@ -30,6 +30,9 @@
 #include "ecran/pagea4.h"
 #include "fenetre/identifiants.h"
 #include "fenetre/mainframe.h"
+#include "fenetre/vues.h"
+#include "fenetre/fichiers.h"
+#include "partage/controleur.h"
 #include "graphique/exporte.h"
 #include "graphique/impression.h"
 #include "graphique/tgraphique.h"
@@ -230,7 +233,7 @@ int main(int argc, char** argv)
             suites.push_back(Ms(Horloge::now() - debut));
         }
         std::printf("largest run: %.0f ms for the first 1000 generations; continued to %u\n", premiere,
-                    f.mesure ? f.mesure->NbGenerations() : 0u);
+                    f.controleur->Mesure() ? f.controleur->Mesure()->NbGenerations() : 0u);
         Imprime("  each continuation of 1000 generations", suites, " ms");
         const auto chrono = [](const char* quoi, const std::function<void()>& action) {
             std::vector<double> durees;
@@ -263,15 +266,19 @@ int main(int argc, char** argv)
             f.Update();
         });
         chrono("  the printed page drawn", [&] {
-            GraphPrintout page("bench", f.graphFrequences, f.GrapheDuBas(), f.TexteSousLesGraphes());
+            GraphPrintout page("bench", f.graphFrequences, f.vues->GrapheDuBas(), f.fichiers->TexteSousLesGraphes());
             wxBitmap bitmap(827, 1169);
             wxMemoryDC dc(bitmap);
             ImprimeSurA4(page, dc);
         });
-        chrono("  the PNG picture made", [&] { ImageDesGraphiques(*f.graphFrequences, *f.GrapheDuBas(), f.TexteSousLesGraphes()); });
-        chrono("  the SVG picture made", [&] { SvgDesGraphiques(*f.graphFrequences, *f.GrapheDuBas(), f.TexteSousLesGraphes()); });
+        chrono("  the PNG picture made", [&] {
+            ImageDesGraphiques(*f.graphFrequences, *f.vues->GrapheDuBas(), f.fichiers->TexteSousLesGraphes());
+        });
+        chrono("  the SVG picture made", [&] {
+            SvgDesGraphiques(*f.graphFrequences, *f.vues->GrapheDuBas(), f.fichiers->TexteSousLesGraphes());
+        });
         const wxString donnees = wxFileName::CreateTempFileName("morvane-bench") + ".csv";
-        chrono("  the data exported", [&] { f.ExporteDonnees(donnees); });
+        chrono("  the data exported", [&] { f.fichiers->ExporteDonnees(donnees); });
         wxRemoveFile(donnees);
         wxRemoveFile(donnees + ".txt");
         rusage usage{};
@@ -280,8 +287,8 @@ int main(int argc, char** argv)
         // Where it goes: the populations' records, and the graphs' points (each a generation
         // and a value, in every series of every population and in the means).
         std::size_t releves = 0;
-        for (unsigned population = 0; population < f.mesure->NbPopulations(); ++population) {
-            releves += f.mesure->Releves(population).Octets();
+        for (unsigned population = 0; population < f.controleur->Mesure()->NbPopulations(); ++population) {
+            releves += f.controleur->Mesure()->Releves(population).Octets();
         }
         std::size_t points = 0;
         for (const Tgraphique* graphe : {f.graphFrequences, f.graphEffectif}) {
@@ -292,7 +299,8 @@ int main(int argc, char** argv)
                 points += graphe->Moyenne(s).size();
             }
         }
-        const double generations = static_cast<double>(f.mesure->NbPopulations()) * f.mesure->NbGenerations();
+        const double generations =
+            static_cast<double>(f.controleur->Mesure()->NbPopulations()) * f.controleur->Mesure()->NbGenerations();
         std::printf("  records: %.0f MB, %.1f bytes per population and generation; graph points: %.0f MB at %zu "
                     "bytes, %.1f per population and generation\n",
                     releves / 1e6, releves / generations, points * sizeof(Points::value_type) / 1e6,

@@ -18,12 +18,14 @@
 #include "identifiants.h"
 #include "impressionentiere.h"
 #include "mainframe.h"
+#include "partage/controleur.h"
 #include "modele/replicats.h"
-#include "modele/regles.h"
 #include "partage/configuration.h"
 #include "reglages/reglages.h"
+#include "fichiers.h"
+#include "panneau.h"
 #include "rythmes.h"
-#include "vue.h"
+#include "vues.h"
 
 void MainFrame::OnPaint(wxPaintEvent&)
 {
@@ -33,13 +35,14 @@ void MainFrame::OnPaint(wxPaintEvent&)
 
 void MainFrame::OnClose(wxCloseEvent&)
 {
-    if (dansSimule) {
-        // The run still writes to this window: stop it, and close once it has returned.
-        enCours = false;
-        fermetureDemandee = true;
-        return;
+    // Nothing starts again, even from a command that comes before the window has gone.
+    const bool auRepos = controleur->Etat() == EtatDuRun::Repos;
+    controleur->Ferme();
+    if (auRepos) {
+        Ferme();
     }
-    Ferme();
+    // Otherwise the run still writes to this window: it stops, and the window closes once
+    // it has returned.
 }
 
 void MainFrame::Ferme()
@@ -83,16 +86,16 @@ void MainFrame::OnAvertissement(wxCommandEvent&)
 
 void MainFrame::OnPrevisualisation(wxCommandEvent&)
 {
-    if (fermetureDemandee) {
+    if (controleur->Etat() == EtatDuRun::Fermeture) {
         return;  // the window goes as soon as its run has stopped
     }
     // A copy of the settings each time: what a print dialog changes is not kept.
     wxPrintDialogData donnees(*donneesImpression);
     donnees.EnablePageNumbers(false);
-    const TexteSousGraphes texte = TexteSousLesGraphes();
-    auto* apercu =
-        new ApercuEntier(new GraphPrintout(Traduit(L"Prévisualisation"), graphFrequences, GrapheDuBas(), texte),
-                         new GraphPrintout(Traduit(L"Impression"), graphFrequences, GrapheDuBas(), texte), &donnees);
+    const TexteSousGraphes texte = fichiers->TexteSousLesGraphes();
+    Graphe* bas = vues->GrapheDuBas();
+    auto* apercu = new ApercuEntier(new GraphPrintout(Traduit(L"Prévisualisation"), graphFrequences, bas, texte),
+                                    new GraphPrintout(Traduit(L"Impression"), graphFrequences, bas, texte), &donnees);
     if (!apercu->IsOk()) {
         delete apercu;
         wxMessageBox(TexteDe(L"L'aperçu n'a pas pu être préparé.\nL'imprimante est peut-être mal configurée ?"),
@@ -126,28 +129,23 @@ void MainFrame::SignaleModification()
 
 void MainFrame::OnArret(wxCommandEvent&)
 {
-    enCours = false;
-    aRetraduire = true;
-    MiseAJour();
+    controleur->Arrete();
+    AccordeCommandes();  // at once, without waiting for the run to end
 }
 
 void MainFrame::OnLanceMesure(wxCommandEvent&)
 {
-    if (dansSimule) {
-        return;  // a second run inside the first would share its population and its graphs
+    // Refused during a run: a second run inside the first would share its population and its
+    // graphs.
+    if (controleur->Lance(Configuration::Instance())) {
+        Deroule();
     }
-    enPause = false;
-    Deroule(false);
 }
 
 void MainFrame::OnPause(wxCommandEvent&)
 {
-    if (!dansSimule) {
-        AccordeCommandes();  // a check mark that the menu set by itself goes
-        return;
-    }
-    enPause = !enPause;
-    pasDemandes = 0;
+    // At rest there is nothing to pause: a check mark that the menu set by itself goes.
+    controleur->Pause();
     prochaineGeneration = Horloge::now();
     AccordeCommandes();
 }
@@ -159,10 +157,7 @@ void MainFrame::OnCrochetClavier(wxKeyEvent& evenement)
     // reach the Pause command. The graphs have no use for it; the fields, lists and buttons
     // keep it.
     const wxWindow* focus = FindFocus();
-    bool sansUsage = focus == nullptr || focus == this || focus == graphFrequences;
-    for (const std::unique_ptr<Vue>& vue : vues) {
-        sansUsage = sansUsage || focus == &vue->LeGraphe();
-    }
+    const bool sansUsage = focus == nullptr || focus == this || focus == graphFrequences || vues->EstUnGraphe(focus);
     if (evenement.GetKeyCode() != WXK_SPACE || evenement.GetModifiers() != wxMOD_NONE || !sansUsage) {
         evenement.Skip();
         return;
@@ -176,29 +171,19 @@ void MainFrame::OnCrochetClavier(wxKeyEvent& evenement)
 
 void MainFrame::OnPas(wxCommandEvent&)
 {
-    if (dansSimule) {
-        if (enPause) {
-            ++pasDemandes;
-        }
-        return;
-    }
-    if (fermetureDemandee) {
-        return;
-    }
     // At rest, a new run, paused after its first generation: only Continue continues.
-    enPause = true;
-    pasDemandes = 1;
-    Deroule(false);
+    if (controleur->Pas(Configuration::Instance())) {
+        Deroule();
+    }
 }
 
 void MainFrame::OnContinue(wxCommandEvent&)
 {
-    if (dansSimule || !Prolongeable()) {
+    if (controleur->Continue(Configuration::Instance().parametres.nbGenerations)) {
+        Deroule();
+    } else {
         AccordeCommandes();  // a check mark that the menu set by itself goes
-        return;
     }
-    enPause = false;
-    Deroule(true);
 }
 
 void MainFrame::OnRythme(wxCommandEvent&)
@@ -211,8 +196,9 @@ void MainFrame::OnRythme(wxCommandEvent&)
 
 void MainFrame::OnRemiseACumul(wxCommandEvent&)
 {
-    cumul = Cumul();
+    controleur->RemetLeCumulAZero();
     EcritBilan();
+    Place();
     Refresh(true);
 }
 
@@ -235,20 +221,21 @@ void MainFrame::OnAlleleSeul(wxCommandEvent& evenement)
     graphFrequences->Refresh(false);
 }
 
-bool MainFrame::Prolongeable() const
-{
-    return mesure && !fermetureDemandee && mesure->NbGenerations() > 0 &&
-           mesure->NbGenerations() + std::uint64_t{Configuration::Instance().parametres.nbGenerations} <=
-                                                   kGenerationsMaxiDUnRun;
-}
-
 void MainFrame::AccordeCommandes()
 {
     wxMenuBar* menus = GetMenuBar();
     wxToolBar* outils = GetToolBar();
-    const bool pause = dansSimule;
-    const bool pas = dansSimule ? enPause : !fermetureDemandee;
-    const bool suite = !dansSimule && Prolongeable();
+    // Run or Stop, as the run goes on or not; a run under way, even one asked to stop, can
+    // be paused, and stepped while paused; at rest, Step starts a new one.
+    const bool enCours = controleur->EnMarche();
+    menus->Check(enCours ? idMesure : idArret, true);
+    outils->ToggleTool(idMesure, enCours);
+    outils->ToggleTool(idArret, !enCours);
+    const EtatDuRun etat = controleur->Etat();
+    const bool enPause = etat == EtatDuRun::EnPause;
+    const bool pause = etat != EtatDuRun::Repos && etat != EtatDuRun::Fermeture;
+    const bool pas = pause ? enPause : etat == EtatDuRun::Repos;
+    const bool suite = controleur->Prolongeable(Configuration::Instance().parametres.nbGenerations);
     for (const auto& [id, actif] : {std::pair{idPause, pause}, std::pair{idPas, pas}, std::pair{idContinue, suite}}) {
         menus->Enable(id, actif);
         outils->EnableTool(id, actif);
@@ -257,41 +244,38 @@ void MainFrame::AccordeCommandes()
     outils->ToggleTool(idPause, enPause);
 }
 
-void MainFrame::Deroule(bool suite)
+void MainFrame::Deroule()
 {
     reglages->Verrouille(true);
-    texteEchap->Enable();
-    if (!suite) {
+    panneau->texteEchap->Enable();
+    if (controleur->Mesure()->NbGenerations() == 0) {
         graphFrequences->EffacePoints();
         graphEffectif->EffacePoints();
     }
-    enCours = true;
-    aRetraduire = true;
-    dansSimule = true;  // from here the last run's summary is gone
+    // The keyboard's focus on the graph, at the start of a run and at its end, wherever it
+    // was: Space, the Pause command's key, reaches the run from there.
+    graphEffectif->SetFocus();
     AccordeCommandes();
     Refresh(true);
     Update();
 
-    Simule(suite);
-    dansSimule = false;
+    Simule();
     // A run that went to its end is tallied; not one continued, whose populations were when
     // it first ended: the tally stays as it was.
-    // The batch is the settings' still: they take no change during a run.
-    if (!suite && mesure->NbGenerations() == mesure->ParametresDuRun().nbGenerations) {
-        cumul.Compte(mesure->Etat(), mesure->ParametresDuRun(), Configuration::Instance().lot, mesure->Graine());
-    }
-    enPause = false;
-    pasDemandes = 0;
-    EcritBilan();  // whether or not a paint relabels the window now
+    controleur->Termine();
+}
 
-    texteEchap->Disable();
+void MainFrame::RunTermine()
+{
+    EcritBilan();
+    panneau->texteEchap->Disable();
     reglages->Verrouille(false);
-    enCours = false;
-    aRetraduire = true;
+    graphEffectif->SetFocus();
     AccordeCommandes();
+    Place();
     Refresh(true);
     Update();
-    if (fermetureDemandee) {
+    if (controleur->Etat() == EtatDuRun::Fermeture) {
         Ferme();
     }
 }

@@ -14,6 +14,7 @@
 
 #include <wx/filename.h>
 #include "langue/dictionnaire.h"
+#include "fichiers.h"
 #include "mainframe.h"
 #include "partage/configuration.h"
 
@@ -97,7 +98,7 @@ void MainFrame::OnExercice(wxCommandEvent& evenement)
 
 bool MainFrame::ChargeExercice(const Exercice& exercice)
 {
-    if (!ChargeReglages(FichierExercice(repertoire, exercice))) {
+    if (!fichiers->ChargeReglages(FichierExercice(repertoire, exercice))) {
         return false;
     }
     // An exercise shows every allele its page talks about.

@@ -1,16 +1,19 @@
 // Settings files: Open settings, Save settings, and the file named on the command line.
+#include "fichiers.h"
+
 #include <wx/filedlg.h>
 #include <wx/filename.h>
+#include <wx/frame.h>
 
 #include "exercices.h"
+#include "identifiants.h"
 #include "partage/fichierreglages.h"
 #include "langue/dictionnaire.h"
 #include "langue/texte.h"
-#include "mainframe.h"
+#include "partage/controleur.h"
 #include "messages.h"
 #include "partage/configuration.h"
 #include "partage/tablereglages.h"
-#include "reglages/reglages.h"
 
 namespace {
 
@@ -55,7 +58,23 @@ wxString NomLisible(const std::string& octets)
 
 }  // namespace
 
-bool MainFrame::AppliqueReglages(const std::string& fichier, const wxString& nom, wxString& message)
+CommandesDesFichiers::CommandesDesFichiers(wxFrame* fenetre, const Controleur& controleur, const Tgraphique& frequences,
+                                           const VuesDuBas& vues, const wxString& repertoire,
+                                           std::function<void()> apresChargement)
+    : fenetre(fenetre), controleur(controleur), frequences(frequences), vues(vues), repertoire(repertoire),
+      apresChargement(std::move(apresChargement))
+{
+    using C = CommandesDesFichiers;
+    const std::pair<wxWindowID, void (C::*)()> commandes[] = {
+        {idOuvrirReglages, &C::OnOuvreReglages},   {idEnregistrerReglages, &C::OnEnregistreReglages},
+        {idExporteDonnees, &C::OnExporteDonnees},  {idEnregistreImage, &C::OnEnregistreImage},
+        {idCopieImage, &C::OnCopieImage}};
+    for (const auto& [id, commande] : commandes) {
+        fenetre->Bind(wxEVT_MENU, [this, commande = commande](wxCommandEvent&) { (this->*commande)(); }, id);
+    }
+}
+
+bool CommandesDesFichiers::AppliqueReglages(const std::string& fichier, const wxString& nom, wxString& message)
 {
     ReglagesLus lus;
     ErreurReglages erreur;
@@ -71,30 +90,29 @@ bool MainFrame::AppliqueReglages(const std::string& fichier, const wxString& nom
     }
     affichage.alleleSeul = Configuration::Instance().affichage.alleleSeul;
     Configuration::Instance() = lus.configuration;
-    reglages->Recharge();
-    SignaleModification();
+    apresChargement();
     return true;
 }
 
-bool MainFrame::ChargeReglages(const wxString& chemin)
+bool CommandesDesFichiers::ChargeReglages(const wxString& chemin)
 {
     wxString message;
-    if (dansSimule) {
+    if (controleur.Etat() != EtatDuRun::Repos) {
         // The run reads the settings as it goes: they change once it has stopped.
         const wchar_t* cle = L"Une mesure est en cours : arrêtez-la avant de charger d'autres réglages.";
         message = TexteDe(cle);
     } else if (AppliqueReglages(std::string(chemin.fn_str()), chemin, message)) {
         return true;
     }
-    Signale(this, message);
+    Signale(fenetre, message);
     return false;
 }
 
-void MainFrame::ChargeAuDemarrage(const std::string& fichier)
+void CommandesDesFichiers::ChargeAuDemarrage(const std::string& fichier)
 {
     wxString message;
     if (!AppliqueReglages(fichier, NomLisible(fichier), message)) {
-        CallAfter([this, message] { Signale(this, message); });
+        fenetre->CallAfter([this, message] { Signale(fenetre, message); });
         return;
     }
     // Save settings proposes the file again only under a name that gives back its bytes,
@@ -105,9 +123,9 @@ void MainFrame::ChargeAuDemarrage(const std::string& fichier)
     }
 }
 
-bool MainFrame::EnregistreReglages(const wxString& chemin)
+bool CommandesDesFichiers::EnregistreReglages(const wxString& chemin)
 {
-    if (!EcritOuSignale(this, {{chemin, TexteReglages(Configuration::Instance())}},
+    if (!EcritOuSignale(fenetre, {{chemin, TexteReglages(Configuration::Instance())}},
                         L"Les réglages n'ont pas pu être enregistrés dans ce fichier :\n{file}")) {
         return false;
     }
@@ -115,28 +133,28 @@ bool MainFrame::EnregistreReglages(const wxString& chemin)
     return true;
 }
 
-void MainFrame::OnOuvreReglages(wxCommandEvent&)
+void CommandesDesFichiers::OnOuvreReglages()
 {
     const wxFileName propose = Propose(fichierReglages, wxEmptyString);
-    wxFileDialog dialogue(this, TitreDialogue(L"Ouvrir des réglages…"), propose.GetPath(), propose.GetFullName(),
+    wxFileDialog dialogue(fenetre, TitreDialogue(L"Ouvrir des réglages…"), propose.GetPath(), propose.GetFullName(),
                           TexteDe(L"Réglages de Morvane (*.morvane)|*.morvane"), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     if (dialogue.ShowModal() == wxID_OK && ChargeReglages(dialogue.GetPath())) {
         fichierReglages = dialogue.GetPath();
     }
 }
 
-void MainFrame::OnEnregistreReglages(wxCommandEvent&)
+void CommandesDesFichiers::OnEnregistreReglages()
 {
     const wxString titre = TitreDialogue(L"Enregistrer les réglages…");
     const wxFileName propose = Propose(fichierReglages, TexteDe(L"réglages.morvane"));
-    wxFileDialog dialogue(this, titre, propose.GetPath(), propose.GetFullName(),
+    wxFileDialog dialogue(fenetre, titre, propose.GetPath(), propose.GetFullName(),
                           TexteDe(L"Réglages de Morvane (*.morvane)|*.morvane"), wxFD_SAVE);
     if (dialogue.ShowModal() != wxID_OK) {
         return;
     }
     // With its extension, so that Open settings shows it; asked about under that name.
     const wxString chemin = AvecExtension(dialogue.GetPath(), "morvane");
-    if (RemplacementAccepte(this, titre, {chemin})) {
+    if (RemplacementAccepte(fenetre, titre, {chemin})) {
         EnregistreReglages(chemin);
     }
 }

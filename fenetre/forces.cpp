@@ -1,13 +1,10 @@
 #include "forces.h"
 
+#include "langue/texte.h"
 #include "legende.h"
 #include "partage/legende.h"
 
 std::vector<wxString> ForcesActives(const Configuration& configuration, wchar_t separateur)
 {
-    std::vector<wxString> forces;
-    for (const std::wstring& texte : TextesDesForces(configuration, EcritureDeLaFenetre(separateur))) {
-        forces.emplace_back(texte);
-    }
-    return forces;
+    return EnTextes(TextesDesForces(configuration, EcritureDeLaFenetre(separateur)));
 }

@@ -8,16 +8,13 @@
 
 #include "partage/tablereglages.h"
 
-class Replicats;
-
 // How the window writes the caption's texts: in the current language, with `separateur` as
 // the decimal separator.
 Ecriture EcritureDeLaFenetre(wchar_t separateur);
+// And with the current language's decimal separator.
+Ecriture EcritureDeLaFenetre();
 
 // The caption of the graphs on paper and in pictures, on one line: every setting of a run,
 // the forces that are on and, when there is one, its seed, with the words and the decimal
 // separator of the settings window.
 wxString LegendeDesGraphiques(const Configuration& configuration, std::optional<std::uint32_t> graine);
-
-// The settings that a run was made with: its parameters, and its populations with its seed.
-Configuration ConfigurationDuRun(const Replicats& run);

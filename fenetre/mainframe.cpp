@@ -1,5 +1,6 @@
 #include "mainframe.h"
-#include "modele/replicats.h"
+#include "modele/atelier.h"
+#include "partage/controleur.h"
 
 #include <algorithm>
 
@@ -15,15 +16,17 @@
 #include "aide/aide.h"
 #include "aide/apropos.h"
 #include "cadre/cadre.h"
+#include "fichiers.h"
 #include "graphique/palette.h"
 #include "graphique/tgraphique.h"
 #include "identifiants.h"
-#include "jauge.h"
 #include "langue/dictionnaire.h"
 #include "langue/texte.h"
+#include "panneau.h"
 #include "rythmes.h"
+#include "suivie.h"
 #include "tablecommandes.h"
-#include "vue.h"
+#include "vues.h"
 #include "images/icone.xpm"
 #include "langue/systeme.h"
 #include "partage/configuration.h"
@@ -37,7 +40,10 @@ MainFrame*& FenetrePrincipale()
 
 MainFrame::MainFrame()
     : wxFrame(nullptr, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
-              wxDEFAULT_FRAME_STYLE | wxFULL_REPAINT_ON_RESIZE, "frame")
+              wxDEFAULT_FRAME_STYLE | wxFULL_REPAINT_ON_RESIZE, "frame"),
+      // As many threads as the processors this program may use, waiting between runs without
+      // work.
+      controleur(std::make_unique<Controleur>(static_cast<ObservateurDuRun&>(*this), ProcesseursDisponibles()))
 {
     SetTitle(L"Génétique des populations");
     FenetrePrincipale() = this;
@@ -51,25 +57,28 @@ MainFrame::MainFrame()
     repertoire = wxStandardPaths::Get().GetDataDir();
     ChoisitContraste(false);  // the graphs start in the normal colours, the settings' display follows
     CreeGraphiques();
-    CreeVues();
-    CreeSuivie();
+    vues = std::make_unique<VuesDuBas>(this, *graphEffectif, *graphFrequences, *controleur, reglagesAffiches, [this] {
+        Place();
+        Refresh(false);
+    });
+    suivie = std::make_unique<Suivie>(this, *graphFrequences, *graphEffectif);
     aPropos = new APropos(this, idFenetreAPropos);
     reglages = new Reglages(this, idFenetreReglages, [this] { SignaleModification(); });
     aide = InstalleAide(this, repertoire);
     CreeMenus();
     CreeBarreOutils();
-    CreePanneau();
+    AccordeEchelle();
+    panneau = std::make_unique<PanneauGauche>(this, *vues, *suivie);
+    fichiers = std::make_unique<CommandesDesFichiers>(this, *controleur, *graphFrequences, *vues, repertoire, [this] {
+        reglages->Recharge();
+        SignaleModification();
+    });
     donneesImpression = new wxPrintData;
     donneesImpression->SetPaperId(wxPAPER_A4);
-    // As many threads as the processors this program may use, waiting between runs without
-    // work.
-    atelier = std::make_unique<Atelier>(ProcesseursDisponibles());
 }
 
 MainFrame::~MainFrame()
 {
-    // The populations may have generations being computed on the threads: they go first.
-    mesure.reset();
     delete donneesImpression;
     // The help controller is no window: nothing else would free it. Its help window, if
     // open, is one of this window's children, and tells its controller when it goes: it
@@ -178,48 +187,4 @@ void MainFrame::RelabelleRythmes()
         choixRythme->SetMinSize(wxSize(voulue, -1));
         choixRythme->SetSize(wxSize(voulue, taille.y));
     }
-}
-
-void MainFrame::CreePanneau()
-{
-    // The values are right-aligned in their column: the figures line up. A caption with
-    // too little room beside its value ends with an ellipsis instead of running into it.
-    const auto texte = [this](const wchar_t* initial, long style) {
-        return new wxStaticText(this, wxID_ANY, initial, wxPoint(10, 10), wxSize(20, 100), wxST_NO_AUTORESIZE | style,
-                                "staticText");
-    };
-    const long legende = wxST_ELLIPSIZE_END;
-    const long nombre = wxALIGN_RIGHT;
-    textePanmixie = texte(L"<-- panmixie -->", legende);
-    texteEchap = texte(L"Echap pour interrompre", legende);
-    texteEchap->Disable();
-    texteEffectifMini = texte(L"Effectif Mini", legende);
-    valeurEffectifMini = texte(L"valnum", nombre);
-    texteEffectifMaxi = texte(L"Effectif Maxi", legende);
-    valeurEffectifMaxi = texte(L"valnum", nombre);
-    texteGenerations = texte(L"Nb générations", legende);
-    valeurGenerations = texte(L"valnum", nombre);
-    texteGenerationsMesure = texte(L"Calculées", legende);
-    texteGenerationsMesure->Hide();
-    valeurGenerationsMesure = texte(L"", nombre);
-    valeurGenerationsMesure->Hide();
-    texteFecondite = texte(L"Fécondité", legende);
-    valeurFecondite = texte(L"valnum", nombre);
-    jauge = new Jauge(this, idJauge);
-    valeurJauge = texte(L"0", nombre);
-    // Shown from the first run on.
-    texteGraine = texte(L"Graine", legende);
-    texteGraine->Hide();
-    valeurGraine = texte(L"", nombre);
-    valeurGraine->Hide();
-    texteBilan = texte(L"", legende);
-    texteForces = texte(L"", legende);
-    texteForces->Hide();
-}
-
-void MainFrame::AfficheJauge(std::optional<int> valeur)
-{
-    // With no population alive there is no index to read: a dash, not a number.
-    jauge->SetValue(valeur.value_or(0));
-    valeurJauge->SetLabel(valeur ? wxString::Format("%d", *valeur) : wxString(L"\u2013"));
 }

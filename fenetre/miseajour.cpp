@@ -14,12 +14,13 @@
 #include "langue/dictionnaire.h"
 #include "langue/texte.h"
 #include "langue/traduitfenetre.h"
-#include "bilan.h"
-#include "forces.h"
 #include "legende.h"
 #include "mainframe.h"
+#include "partage/controleur.h"
+#include "panneau.h"
+#include "suivie.h"
 #include "tablecommandes.h"
-#include "vue.h"
+#include "vues.h"
 #include "modele/replicats.h"
 #include "messages.h"
 #include "modele/attendue.h"
@@ -46,33 +47,42 @@ const std::vector<Allele>& ListeAlleles()
 
 void MainFrame::MiseAJour()
 {
-    AccordeAffichage();
+    // What the window's children say changes with the language and the settings, which set
+    // these flags, and with the commands and the run, which show what they change
+    // themselves; where they go changes with those and with the window's size.
+    const bool aPlacer = aRetraduire || parametresModifies || TaillesDeLaFenetre() != taillesPlacees;
     if (aRetraduire) {
         aRetraduire = false;
         Relabelle();
     }
-    Place();
-    const bool valeurs = parametresModifies;
-    if (valeurs) {
+    if (parametresModifies) {
         parametresModifies = false;
-        EcritValeurs();
+        AppliqueLesReglages();
     }
-    AccordeSeries();
-    AccordeEchelle();
-    SuitLesReglages();
-    if (AccordeSuivie()) {
+    if (aPlacer) {
         Place();
     }
+}
+
+std::pair<wxSize, wxSize> MainFrame::TaillesDeLaFenetre() const
+{
+    return {GetSize(), GetClientSize()};
+}
+
+void MainFrame::AppliqueLesReglages()
+{
+    AccordeAffichage();
+    EcritValeurs();
+    AccordeSeries();
+    SuitLesReglages();
+    AccordeSuivie();
     AccordeAxeDesGenerations();
-    VueChoisie().AccordeGenerations(graphEffectif->axeX);
-    if (reglages != nullptr && reglages->IsShown()) {
-        reglages->Refresh(true);
-    }
 }
 
 std::uint32_t MainFrame::GenerationsDesAxes() const
 {
     const std::uint32_t generations = Configuration::Instance().parametres.nbGenerations;
+    const Replicats* mesure = controleur->Mesure();
     return mesure ? std::max(generations, mesure->ParametresDuRun().nbGenerations) : generations;
 }
 
@@ -83,6 +93,7 @@ void MainFrame::AccordeAxeDesGenerations()
         graphEffectif->axeX.max = static_cast<int>(generations);
         graphFrequences->axeX.max = static_cast<int>(generations);
     }
+    vues->AccordeGenerations();
 }
 
 wxString MainFrame::LegendeGraduation()
@@ -99,6 +110,7 @@ void MainFrame::Relabelle()
     reglages->Synchronise();  // its fields' decimal separator
     RelabelleMenus();
     EcritBilan();
+    AccordeSeries();  // the alleles' names
     wxMenuBar* menus = GetMenuBar();
 
     const wxString graduation = LegendeGraduation();
@@ -121,21 +133,22 @@ void MainFrame::Relabelle()
     graphFrequences->NommeBords(TexteDe(L"fixé"), TexteDe(L"perdu"));
     graphEffectif->Refresh(true);
     graphFrequences->Refresh(true);
-    RelabelleVues();
-    RelabelleSuivie();
+    AccordeAxeDesGenerations();  // a view with them on its axis names them anew
+    vues->Relabelle();
+    suivie->Relabelle();
     graphEffectif->SetFocus();
+    if (reglages->IsShown()) {
+        reglages->Refresh(true);  // its pages are placed anew for the texts of this language
+    }
 
     const int langue = IndiceLangue();
     menus->Check(idFrancais, langue == 0);
     menus->Check(idEnglish, langue == 1);
     menus->Check(idCastellano, langue == 2);
-    menus->Check(enCours ? idMesure : idArret, true);
     RelabelleRythmes();
     AccordeCommandes();
 
     wxToolBar* outils = GetToolBar();
-    outils->ToggleTool(idMesure, enCours);
-    outils->ToggleTool(idArret, !enCours);
     outils->ToggleTool(idFrancais, langue == 0);
     outils->ToggleTool(idEnglish, langue == 1);
     outils->ToggleTool(idCastellano, langue == 2);
@@ -150,10 +163,7 @@ void MainFrame::EcritValeurs()
 {
     const Configuration& c = Configuration::Instance();
     const Parametres& p = c.parametres;
-    valeurEffectifMini->SetLabel(TexteDuPanneau(Cle::Fondateurs, c));
-    valeurEffectifMaxi->SetLabel(TexteDuPanneau(Cle::Plafond, c));
-    valeurGenerations->SetLabel(TexteDuPanneau(Cle::Generations, c));
-    valeurFecondite->SetLabel(TexteDuPanneau(Cle::Fecondite, c));
+    panneau->EcritValeurs(c);
     graphEffectif->axeY.PasValide() = static_cast<int>(p.effectifMaxi / 10);
     graphEffectif->axeY.max = static_cast<int>(p.effectifMaxi);
     const wxString graduation = LegendeGraduation();
@@ -178,7 +188,7 @@ void MainFrame::SuitLesReglages()
     // the new settings' axes and expected curve, without the old run, which was not made
     // with them. Not during a run, whose settings cannot change.
     const Configuration& c = Configuration::Instance();
-    if (dansSimule || (reglagesAffiches && MemeMesure(*reglagesAffiches, c) &&
+    if (controleur->Etat() != EtatDuRun::Repos || (reglagesAffiches && MemeMesure(*reglagesAffiches, c) &&
                        reglagesAffiches->affichage.courbeAttendue == c.affichage.courbeAttendue)) {
         return;
     }
@@ -187,7 +197,7 @@ void MainFrame::SuitLesReglages()
     }
     reglagesAffiches = c;
     AccordeCourbesAttendues();
-    RemplitVue();
+    vues->Remplit();
     // The bottleneck on the headcount graph: its generations shaded, its cap across them.
     const std::optional<Goulot>& goulot = c.parametres.goulot;
     graphEffectif->FixeBande(goulot ? std::optional<Bande>(Bande{static_cast<int>(goulot->generation),
@@ -204,38 +214,33 @@ void MainFrame::AccordeAffichage()
         return;
     }
     ChoisitContraste(contraste);
-    jauge = Jauge::Remplace(jauge, contraste);
+    panneau->ChangeDeJauge(contraste);
     const std::vector<wxColour> palette = Palette();
     // The axes' shadow would blur black axes on white: it is drawn in their colour there.
     const wxColour ombre = palette[contraste ? kCouleurAxes : kCouleurOmbre];
     graphFrequences->Colore(palette[kCouleurFond], palette[kCouleurAxes], ombre);
-    for (const std::unique_ptr<Vue>& vue : vues) {
-        vue->LeGraphe().Colore(palette[kCouleurFond], palette[kCouleurAxes], ombre);
-    }
+    vues->Colore(palette[kCouleurFond], palette[kCouleurAxes], ombre);
+    graphEffectif->ModifieCourbe(TexteDe(L"Effectif"), palette[8], 0);
     AccordeSeries();
-    RemplitVue();
-    aRetraduire = true;  // the headcount's curve takes its colour as it is relabelled
+    vues->Remplit();
     Refresh(true);
 }
 
 void MainFrame::OublieMesure()
 {
-    if (!mesure) {
+    if (!controleur->Mesure()) {
         return;  // nothing drawn to forget
     }
-    mesure.reset();
+    controleur->Oublie();
     // No populations left to draw, nor their mean to name in the key.
     for (Tgraphique* graphe : {graphFrequences, graphEffectif}) {
         graphe->FixeNbPopulations(1);
         graphe->EffacePoints();
     }
-    RemplitVue();
-    texteGraine->Hide();
-    valeurGraine->Hide();
-    lignesBilan.clear();
-    forcesDuBilan.clear();
-    cumul = Cumul();
-    AfficheJauge(0);
+    vues->Remplit();
+    panneau->EcritGraine(std::nullopt);
+    panneau->EcritBilan(ResumeDuRun());
+    panneau->AfficheJauge(0);
     AccordeCommandes();
     Refresh(true);
 }
@@ -265,33 +270,34 @@ void MainFrame::MontreGenerationsDeLaMesure()
 
 void MainFrame::EcritGenerationsCalculees()
 {
-    const wxString texte = wxString::Format("%06u", mesure ? mesure->NbGenerations() : 0u);
-    if (valeurGenerationsMesure->GetLabel() != texte) {
-        valeurGenerationsMesure->SetLabel(texte);
-    }
+    const Replicats* mesure = controleur->Mesure();
+    panneau->EcritGenerationsCalculees(mesure ? mesure->NbGenerations() : 0u);
 }
 
 void MainFrame::EcritGraine()
 {
-    valeurGraine->SetLabel(wxString::Format("%u", mesure->Graine()));
-    texteGraine->Show();
-    valeurGraine->Show();
+    panneau->EcritGraine(controleur->Mesure()->Graine());
 }
 
 void MainFrame::EcritBilan()
 {
-    // Written at the end of a run, and again in a new language; placed by PlaceBilan.
-    lignesBilan.clear();
-    forcesDuBilan.clear();
-    debutDuCumul = 0;
-    if (mesure && !dansSimule) {
-        lignesBilan = LignesDuBilan(mesure->Etat(), mesure->NbPopulations());
-        forcesDuBilan = ForcesActives(ConfigurationDuRun(*mesure), SeparateurDecimal());
-        debutDuCumul = lignesBilan.size();
-        for (const wxString& ligne : LignesDuCumul(cumul)) {
-            lignesBilan.push_back(ligne);
-        }
-    }
+    // Written at the end of a run, and again in a new language; placed by the panel.
+    panneau->EcritBilan(controleur->LeResume(EcritureDeLaFenetre()));
+}
+
+bool MainFrame::AccordeSuivie()
+{
+    // One of the populations of the last run, or of the settings before any.
+    const Replicats* mesure = controleur->Mesure();
+    return suivie->Accorde(mesure ? mesure->NbPopulations() : Configuration::Instance().lot.nbPopulations);
+}
+
+void MainFrame::Place()
+{
+    taillesPlacees = TaillesDeLaFenetre();
+    PlaceProportionnelle(wxPoint(280, 50), wxSize(710, 550), this, graphFrequences);
+    PlaceProportionnelle(wxPoint(280, 610), wxSize(710, 380), this, graphEffectif);
+    panneau->Place(graphFrequences->GetRect().x);
 }
 
 void MainFrame::AccordeSeries()

@@ -1,4 +1,4 @@
-// Where the main window's children go: each at its thousandths of the client area, the
+// Where the panel's children go: each at its thousandths of the window's client area, the
 // labels widened to their text where there is room and shortened where there is not, so
 // that at any size no text is cut or covers another.
 #include <algorithm>
@@ -8,10 +8,14 @@
 
 #include "cadre/cadre.h"
 #include "forces.h"
-#include "graphique/tgraphique.h"
+#include "jauge.h"
 #include "langue/dictionnaire.h"
 #include "langue/texte.h"
-#include "mainframe.h"
+#include "panneau.h"
+#include "partage/configuration.h"
+#include "suivie.h"
+#include "vues.h"
+#include "partage/controleur.h"
 
 namespace {
 
@@ -20,18 +24,14 @@ constexpr int kHauteurJauge = 10;  // a bar that reads as one, where there is ro
 
 }  // namespace
 
-void MainFrame::Place()
+void PanneauGauche::Place(int debutDesGraphes)
 {
-    AccordePoliceDuPanneau();
+    AccordePolice();
+    // The panel ends where the graphs begin.
+    const int bornePanneau = debutDesGraphes - kEcart;
     const auto milliemes = [this](int x, int y, int largeur, int hauteur) {
-        return RectangleProportionnel(x, y, largeur, hauteur, this);
+        return RectangleProportionnel(x, y, largeur, hauteur, fenetre);
     };
-    PlaceProportionnelle(wxPoint(280, 50), wxSize(710, 550), this, graphFrequences);
-    PlaceProportionnelle(wxPoint(280, 610), wxSize(710, 380), this, graphEffectif);
-    const wxRect frequences = graphFrequences->GetRect();
-
-    // The panel on the left ends where the graphs begin.
-    const int bornePanneau = frequences.x - kEcart;
     const wxRect panmixie = PlaceLibelle(textePanmixie, milliemes(80, 100, 150, 50), bornePanneau);
     PlaceJauge(milliemes(5, 50, 275, 20), panmixie.y);
     Pose(textePanmixie, panmixie);
@@ -57,7 +57,7 @@ void MainFrame::Place()
     // label where the forces, the seed and the summary under them would not fit otherwise.
     const int largeurDuBas = bornePanneau - milliemes(10, 0, 0, 0).x;
     const int pas = TailleDuTexte(valeurEffectifMini).y + kEcart;
-    const int hautDesVues = PlaceVues(milliemes(10, 0, 0, 0).x, bornePanneau, milliemes(0, 600, 0, 0).y + pas);
+    const int hautDesVues = vues.Place(milliemes(10, 0, 0, 0).x, bornePanneau, milliemes(0, 600, 0, 0).y + pas);
     // Six rows: the four values, a continued run's generations and the hint to stop.
     const bool tasse = HauteurDuBas(largeurDuBas) > hautDesVues - kEcart - milliemes(0, 650, 0, 0).y &&
                        panmixie.GetBottom() + 1 + kEcart + 6 * pas < hautDesVues;
@@ -71,8 +71,8 @@ void MainFrame::Place()
     // above the fertility.
     // The generations the run has computed, under the settings', where there is room for them
     // above the fertility: the generation it has reached, and how far it was continued.
-    const int hautFecondite = yRangee(tasse && mesure ? 4 : 3);
-    const bool prolongee = mesure && basGenerations + 1 + TailleDuTexte(valeurGenerationsMesure).y < hautFecondite;
+    const int hautFecondite = yRangee(tasse && avecMesure ? 4 : 3);
+    const bool prolongee = avecMesure && basGenerations + 1 + TailleDuTexte(valeurGenerationsMesure).y < hautFecondite;
     if (prolongee) {
         rangee(texteGenerationsMesure, valeurGenerationsMesure, basGenerations + 1, true);
     }
@@ -91,12 +91,12 @@ void MainFrame::Place()
 
     // Under the hint, as the room above the views' selector allows: the forces that are on
     // until a run has ended, the seed of the last run, then its summary.
-    const int hautVues = PlaceVues(echap.x, bornePanneau, echap.GetBottom() + 1 + kEcart);
+    const int hautVues = vues.Place(echap.x, bornePanneau, echap.GetBottom() + 1 + kEcart);
     const int yForces = tasse ? echap.GetBottom() + 1 + kEcart : std::max(milliemes(0, 650, 0, 0).y, echap.GetBottom() + 1);
     const int basForces = PlaceForces(wxRect(echap.x, yForces, bornePanneau - echap.x, hautVues - kEcart - yForces));
     const int yGraine = std::max(yForces, basForces + kEcart);
     int basGraine = rangee(texteGraine, valeurGraine, yGraine, true);
-    const bool graine = mesure && basGraine < hautVues - kEcart;
+    const bool graine = avecMesure && basGraine < hautVues - kEcart;
     if (valeurGraine->IsShown() != graine) {
         texteGraine->Show(graine);
         valeurGraine->Show(graine);
@@ -109,41 +109,41 @@ void MainFrame::Place()
     // The population followed, in what room the summary leaves above the views: the
     // summary comes first.
     const int basBilan = texteBilan->IsShown() ? texteBilan->GetRect().GetBottom() : basGraine;
-    PlaceSuivie(wxRect(echap.x, basBilan + 1, bornePanneau - echap.x, hautVues - basBilan - 1));
+    suivie.Place(wxRect(echap.x, basBilan + 1, bornePanneau - echap.x, hautVues - basBilan - 1));
 }
 
-int MainFrame::HauteurDuBas(int largeur) const
+int PanneauGauche::HauteurDuBas(int largeur) const
 {
     // As PlaceForces and PlaceBilan write them, at that width: the forces before a run has
     // ended, the seed's row, the run's forces and its summary's lines.
     const auto largeurDe = [this](const wxString& texte) { return texteBilan->GetTextExtent(texte).x; };
     std::size_t lignes = 0;
-    if (lignesBilan.empty()) {
+    if (bilan.lignes.empty()) {
         lignes = LignesJointes(ForcesActives(Configuration::Instance(), SeparateurDecimal()), largeur, largeurDe).size();
     } else {
-        lignes = LignesJointes(forcesDuBilan, largeur, largeurDe).size();
-        for (const wxString& ligne : lignesBilan) {
+        lignes = LignesJointes(EnTextes(bilan.forces), largeur, largeurDe).size();
+        for (const std::wstring& ligne : bilan.lignes) {
             lignes += LignesCoupees(ligne, largeur, largeurDe).size();
         }
     }
-    const int graine = mesure ? TailleDuTexte(valeurGraine).y + kEcart : 0;
+    const int graine = avecMesure ? TailleDuTexte(valeurGraine).y + kEcart : 0;
     return static_cast<int>(lignes) * texteBilan->GetTextExtent("Ag").y + graine + 2 * kEcart;
 }
 
-void MainFrame::AccordePoliceDuPanneau()
+void PanneauGauche::AccordePolice()
 {
     // The panel's texts grow with the window as the graphs' do, from the window's own size
     // at its default size: in proportion to the smaller of its two growths, so that they
     // keep their room.
-    const wxSize taille = GetSize();
+    const wxSize taille = fenetre->GetSize();
     const wxSize defaut = RectangleFenetres().GetSize();
     const double echelle = std::min(static_cast<double>(taille.x) / defaut.x, static_cast<double>(taille.y) / defaut.y);
-    const int points = std::max(kPointsDuPanneau, static_cast<int>(kPointsDuPanneau * echelle));
+    const int points = std::max(kPoints, static_cast<int>(kPoints * echelle));
     wxStaticText* textes[] = {textePanmixie,     texteEchap,       texteEffectifMini,      valeurEffectifMini,
                               texteEffectifMaxi, valeurEffectifMaxi, texteGenerations,     valeurGenerations,
                               texteGenerationsMesure, valeurGenerationsMesure, texteFecondite, valeurFecondite,
                               valeurJauge,       texteGraine,      valeurGraine,           texteBilan,
-                              texteForces,       texteSuivie,      textePopulation,        texteGeneration};
+                              texteForces,       suivie.texteSuivie, vues.textePopulation, vues.texteGeneration};
     for (wxStaticText* texte : textes) {
         if (texte->GetFont().GetPointSize() != points) {
             wxFont police = texte->GetFont();
@@ -153,15 +153,22 @@ void MainFrame::AccordePoliceDuPanneau()
     }
 }
 
+wxSize TailleDuNom(const wxStaticText* nom)
+{
+    // The toolkit's own best size is a pixel wider than the text; it follows a new font only
+    // once the name has been shown in it.
+    return nom->GetTextExtent(nom->GetLabel()) + wxSize(1, 0);
+}
+
 void PlaceChampNomme(wxStaticText* nom, wxWindow* champ, const wxRect& rangee, int largeurNom)
 {
-    const wxSize texte = nom->GetBestSize();
+    const wxSize texte = TailleDuNom(nom);
     const int largeurTexte = std::min(std::max(texte.x, largeurNom), rangee.width / 2);
     nom->SetSize(rangee.x, rangee.y + (rangee.height - texte.y) / 2, largeurTexte, texte.y);
     champ->SetSize(rangee.x + largeurTexte + kEcart, rangee.y, std::max(0, rangee.width - largeurTexte - kEcart), rangee.height);
 }
 
-void MainFrame::PlaceBilan(wxRect place)
+void PanneauGauche::PlaceBilan(wxRect place)
 {
     // The run's forces first, under its seed as they were above it during the run, in as few
     // lines as the width allows; then what became of its populations, and the tally. Where
@@ -173,19 +180,19 @@ void MainFrame::PlaceBilan(wxRect place)
     const auto coupees = [&](std::size_t debut, std::size_t fin) {
         std::vector<wxString> resultat;
         for (std::size_t i = debut; i < fin; ++i) {
-            for (const wxString& morceau : LignesCoupees(lignesBilan[i], place.width, largeurDe)) {
+            for (const wxString& morceau : LignesCoupees(bilan.lignes[i], place.width, largeurDe)) {
                 resultat.push_back(morceau);
             }
         }
         return resultat;
     };
     std::vector<wxString> lignes;
-    if (!lignesBilan.empty()) {
-        lignes = LignesJointes(forcesDuBilan, place.width, largeurDe);
-        std::vector<wxString> suite = coupees(0, lignesBilan.size());
+    if (!bilan.lignes.empty()) {
+        lignes = LignesJointes(EnTextes(bilan.forces), place.width, largeurDe);
+        std::vector<wxString> suite = coupees(0, bilan.lignes.size());
         if (static_cast<int>(lignes.size() + suite.size()) * hauteurDeLigne > place.height &&
-            debutDuCumul < lignesBilan.size()) {
-            suite = coupees(debutDuCumul, lignesBilan.size());
+            bilan.debutDuCumul < bilan.lignes.size()) {
+            suite = coupees(bilan.debutDuCumul, bilan.lignes.size());
         }
         lignes.insert(lignes.end(), suite.begin(), suite.end());
     }
@@ -206,12 +213,12 @@ void MainFrame::PlaceBilan(wxRect place)
     Pose(texteBilan, place);
 }
 
-int MainFrame::PlaceForces(wxRect place)
+int PanneauGauche::PlaceForces(wxRect place)
 {
     // Once a run has ended its summary names them: they are the settings' own, which a
     // setting changed would have cleared.
     const std::vector<wxString> lignes =
-        lignesBilan.empty()
+        bilan.lignes.empty()
             ? LignesJointes(ForcesActives(Configuration::Instance(), SeparateurDecimal()), place.width,
                             [this](const wxString& texte) { return texteForces->GetTextExtent(texte).x; })
             : std::vector<wxString>();
@@ -237,7 +244,7 @@ int MainFrame::PlaceForces(wxRect place)
     return place.GetBottom();
 }
 
-void MainFrame::PlaceJauge(const wxRect& rangee, int basDisponible)
+void PanneauGauche::PlaceJauge(const wxRect& rangee, int basDisponible)
 {
     // The gauge's number at the right end of its row, as wide as the widest value.
     const wxSize chiffres = valeurJauge->GetTextExtent("100") + wxSize(2, 0);

@@ -7,39 +7,37 @@
 
 #include "graphique/tgraphique.h"
 #include "mainframe.h"
+#include "panneau.h"
+#include "vues.h"
+#include "partage/controleur.h"
 #include "modele/replicats.h"
-#include "modele/graine.h"
 #include "partage/configuration.h"
 
-void MainFrame::Simule(bool suite)
+void MainFrame::Simule()
 {
-    const Configuration& c = Configuration::Instance();
-    if (suite) {
-        mesure->Prolonge(c.parametres.nbGenerations);
+    const Replicats& mesure = *controleur->Mesure();
+    if (mesure.NbGenerations() > 0) {
+        // The last run continued.
         AccordeAxeDesGenerations();
         // The curves of theory go on as far.
         AccordeCourbesAttendues();
-        RemplitVue();
+        vues->Remplit();
     } else {
-        graineCourante = c.lot.graine ? *c.lot.graine : NouvelleGraine();
-        mesure = std::make_unique<Replicats>(c.parametres, c.lot.nbPopulations, graineCourante);
         PrepareGraphiques();
     }
     EcritGraine();
     EcritBilan();
     MontreGenerationsDeLaMesure();
-    bool jaugeChangee = false;
-    bool tiretAffiche = false;
-    auto dernierAffichage = Horloge::now() - delaiAffichage;
+    affichageDuRun = AffichageDuRun{Horloge::now() - delaiAffichage, false, false};
     prochaineGeneration = Horloge::now();
-    const std::uint32_t fin = mesure->ParametresDuRun().nbGenerations;
-    for (std::uint32_t g = mesure->NbGenerations(); g < fin; ++g) {
+    for (std::uint32_t g = mesure.NbGenerations(); !controleur->Fini(); ++g) {
         // The only moments of a run when the user's commands, Stop and Escape among them, and
         // the deferred repaints are handled: every tenth generation, every generation at a
-        // steady pace, and while the run waits. Not when this run was itself started from
-        // inside an event-processing pass, which the toolkit does not nest.
-        if (g % 10 == 0 || (rythme != 0 && jaugeChangee)) {
-            DemandeAffichage(jaugeChangee);
+        // steady pace, and while the run waits; they reach the run through the controller.
+        // Not when this run was itself started from inside an event-processing pass, which
+        // the toolkit does not nest.
+        if (g % 10 == 0 || (rythme != 0 && affichageDuRun.jaugeChangee)) {
+            DemandeAffichage(affichageDuRun.jaugeChangee);
         }
         if (g % 10 == 0 || rythme != 0) {
             DessineLesNouveautes();
@@ -48,30 +46,8 @@ void MainFrame::Simule(bool suite)
         if (!AttendSonTour()) {
             break;
         }
-        mesure->Avance(*atelier);
-        const bool aucuneVivante = !TraceGeneration(static_cast<int>(g));
-        // What changed is marked at every generation and shown at once, but not more often
-        // than the screen can show it: when generations come faster, the next repaint draws
-        // all of them. Both graphs are marked before either is updated: this toolkit
-        // repaints all that is invalid in the window at the first update, in one pass.
-        graphEffectif->RafraichitNouveautes();
-        graphFrequences->RafraichitNouveautes();
-        if (Horloge::now() - dernierAffichage >= delaiAffichage) {
-            EcritGenerationsCalculees();
-            DessineLesNouveautes();
-            graphEffectif->Update();
-            graphFrequences->Update();
-            GrapheDuBas()->Update();
-            dernierAffichage = Horloge::now();
-        }
-        // The gauge reads every 11 generations; when the last population dies out, it says so
-        // at once.
-        if (compteurJauge.TousLesN(10) || (aucuneVivante && !tiretAffiche)) {
-            AfficheJauge(aucuneVivante ? std::nullopt : std::optional<int>(mesure->PanmixieMoyenne()));
-            tiretAffiche = aucuneVivante;
-            jaugeChangee = true;
-        }
-        if (!enCours) {
+        controleur->Avance();
+        if (!controleur->EnMarche()) {
             break;  // this generation was the last
         }
     }
@@ -79,17 +55,45 @@ void MainFrame::Simule(bool suite)
     DessineLesNouveautes();  // the last generations, which the end of the run shows
 }
 
+void MainFrame::GenerationEnregistree(std::uint32_t generation)
+{
+    const bool aucuneVivante = !TraceGeneration(static_cast<int>(generation));
+    // What changed is marked at every generation and shown at once, but not more often
+    // than the screen can show it: when generations come faster, the next repaint draws
+    // all of them. Both graphs are marked before either is updated: this toolkit
+    // repaints all that is invalid in the window at the first update, in one pass.
+    graphEffectif->RafraichitNouveautes();
+    graphFrequences->RafraichitNouveautes();
+    if (Horloge::now() - affichageDuRun.dernier >= delaiAffichage) {
+        EcritGenerationsCalculees();
+        DessineLesNouveautes();
+        graphEffectif->Update();
+        graphFrequences->Update();
+        vues->GrapheDuBas()->Update();
+        affichageDuRun.dernier = Horloge::now();
+    }
+    // The gauge reads every 11 generations; when the last population dies out, it says so
+    // at once.
+    if (compteurJauge.TousLesN(10) || (aucuneVivante && !affichageDuRun.tiretAffiche)) {
+        panneau->AfficheJauge(aucuneVivante ? std::nullopt
+                                            : std::optional<int>(controleur->Mesure()->PanmixieMoyenne()));
+        affichageDuRun.tiretAffiche = aucuneVivante;
+        affichageDuRun.jaugeChangee = true;
+    }
+}
+
 bool MainFrame::AttendSonTour()
 {
     // While it waits, the run shows its last generation, once, and lets the toolkit process
     // events without taking a processor.
-    if (!enCours) {
+    if (!controleur->EnMarche()) {
         return true;  // stopped in the last processing of events: this generation is the last
     }
     bool montre = false;
-    while (enCours) {
+    while (controleur->EnMarche()) {
         const Horloge::time_point maintenant = Horloge::now();
-        if (enPause ? pasDemandes > 0 : maintenant >= prochaineGeneration) {
+        const bool enPause = controleur->Etat() == EtatDuRun::EnPause;
+        if (enPause ? controleur->PasDemandes() > 0 : maintenant >= prochaineGeneration) {
             break;
         }
         if (!montre) {
@@ -103,15 +107,12 @@ bool MainFrame::AttendSonTour()
             DessineLesNouveautes();
             graphEffectif->Update();
             graphFrequences->Update();
-            GrapheDuBas()->Update();
+            vues->GrapheDuBas()->Update();
             montre = true;
         }
         wxTheApp->Yield(true);
         const auto reste = std::chrono::duration_cast<std::chrono::milliseconds>(prochaineGeneration - maintenant);
         wxMilliSleep(enPause ? 10 : static_cast<unsigned long>(std::clamp<long long>(reste.count(), 1, 10)));
-    }
-    if (enPause && pasDemandes > 0) {
-        --pasDemandes;
     }
     // The next generation is due one period after this one; a run that fell behind does not
     // hurry to catch up.
@@ -122,7 +123,7 @@ bool MainFrame::AttendSonTour()
     } else {
         prochaineGeneration = maintenant;
     }
-    return enCours;
+    return controleur->EnMarche();
 }
 
 void MainFrame::DemandeAffichage(bool& jaugeChangee)
@@ -149,22 +150,28 @@ void MainFrame::DessineLesNouveautes()
 
 void MainFrame::PrepareGraphiques()
 {
+    const Replicats& mesure = *controleur->Mesure();
     for (Tgraphique* graphe : {graphFrequences, graphEffectif}) {
-        graphe->FixeNbPopulations(mesure->NbPopulations());
-        graphe->PrevoitGenerations(mesure->ParametresDuRun().nbGenerations);
+        graphe->FixeNbPopulations(mesure.NbPopulations());
+        graphe->PrevoitGenerations(mesure.ParametresDuRun().nbGenerations);
     }
     reglagesAffiches = Configuration::Instance();
+    // The settings' generations again after a run continued, and the populations to follow
+    // the run's.
+    AccordeAxeDesGenerations();
+    AccordeSuivie();
     AccordeCourbesAttendues();
-    RemplitVue();
+    vues->Remplit();
 }
 
 bool MainFrame::TraceGeneration(int generation)
 {
+    const Replicats& mesure = *controleur->Mesure();
     const unsigned series = graphFrequences->NbCourbes();
-    for (unsigned population = 0; population < mesure->NbPopulations(); ++population) {
+    for (unsigned population = 0; population < mesure.NbPopulations(); ++population) {
         // A population that died out has no more points: its headcount ends at 0 where it
         // died, its frequencies at the last generation it had any.
-        const Historique& releves = mesure->Releves(population);
+        const Historique& releves = mesure.Releves(population);
         const std::size_t n = releves.size();
         const Releve& releve = releves.back();
         const bool videAvant = n >= 2 && releves.Effectif(n - 2) == 0;
@@ -188,9 +195,9 @@ bool MainFrame::TraceGeneration(int generation)
         }
     }
     // The legend boxes give the mean of the populations still alive.
-    const std::vector<bool> vivantes = mesure->Vivantes();
+    const std::vector<bool> vivantes = mesure.Vivantes();
     graphFrequences->FixeVivantes(vivantes);
     graphEffectif->FixeVivantes(vivantes);
-    SuitLaVue(generation);
+    vues->Suit(generation);
     return std::any_of(vivantes.begin(), vivantes.end(), [](bool v) { return v; });
 }

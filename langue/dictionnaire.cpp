@@ -117,6 +117,7 @@ Dictionnaire RemplitDictionnaire()
     AjouteEntree(d, L"Fréquences de 0 à 100 %", L"Frequencies from 0 to 100 %", L"Frecuencias de 0 a 100 %");
     AjouteEntree(d, L"Fréquences de 0 à 10 %", L"Frequencies from 0 to 10 %", L"Frecuencias de 0 a 10 %");
     AjouteEntree(d, L"Fréquences de 0 à 1 %", L"Frequencies from 0 to 1 %", L"Frecuencias de 0 a 1 %");
+    AjouteEntree(d, L"L'étendue de l'axe des fréquences", L"The frequency axis's range", L"El rango del eje de frecuencias");
     AjouteEntree(d, L"L'axe des fréquences en entier", L"The whole frequency axis", L"El eje de frecuencias entero");
     AjouteEntree(d, L"L'axe des fréquences de 0 à 10 %, pour les allèles rares : une courbe plus haute sort par le haut",
                  L"The frequency axis from 0 to 10 %, for rare alleles: a higher curve leaves through the top",
@@ -178,6 +179,40 @@ Dictionnaire RemplitDictionnaire()
                  L"The data were not exported, this file could not be written:\n{file}",
                  L"Los datos no se exportaron, no se pudo escribir este archivo:\n{file}");
     AjouteEntree(d, L"Aucun fichier n'a été modifié.", L"No file was changed.", L"No se modificó ningún archivo.");
+    // The kinds of file of the export, and the workbook's sheets, headers and chart.
+    AjouteEntree(d, L"CSV pour un tableur (point-virgule, virgule décimale) (*.csv)|*.csv",
+                 L"CSV for a spreadsheet (semicolons, decimal commas) (*.csv)|*.csv",
+                 L"CSV para una hoja de cálculo (punto y coma, coma decimal) (*.csv)|*.csv");
+    AjouteEntree(d, L"Classeur Excel (*.xlsx)|*.xlsx", L"Excel workbook (*.xlsx)|*.xlsx",
+                 L"Libro de Excel (*.xlsx)|*.xlsx");
+    AjouteEntree(d, L"Dans ce fichier, un point-virgule sépare les champs et une virgule les décimales ; "
+                    L"morvane-sim les écrit avec une virgule et un point.",
+                 L"In this file, a semicolon separates the fields and a comma the decimals; morvane-sim writes "
+                 L"them with a comma and a point.",
+                 L"En este archivo, un punto y coma separa los campos y una coma los decimales; morvane-sim los "
+                 L"escribe con una coma y un punto.");
+    AjouteEntree(d, L"Écriture du classeur…", L"Writing the workbook…", L"Escribiendo el libro…");
+    AjouteEntree(d, L"Fréquences", L"Frequencies", L"Frecuencias");
+    AjouteEntree(d, L"Effectifs", L"Headcounts", L"Dotaciones");
+    AjouteEntree(d, L"Panmixie", L"Panmixia", L"Panmixia");
+    AjouteEntree(d, L"Génotypes %u", L"Genotypes %u", L"Genotipos %u");
+    AjouteEntree(d, L"Réglages", L"Settings", L"Ajustes");
+    AjouteEntree(d, L"Graphique", L"Chart", L"Gráfico");
+    AjouteEntree(d, L"Population %u", L"Population %u", L"Población %u");
+    AjouteEntree(d, L"Population %u, allèle %u", L"Population %u, allele %u", L"Población %u, alelo %u");
+    AjouteEntree(d, L"Populations vivantes", L"Living populations", L"Poblaciones vivas");
+    AjouteEntree(d, L"Allèle 1 perdu", L"Allele 1 lost", L"Alelo 1 perdido");
+    AjouteEntree(d, L"Allèle 1 fixé", L"Allele 1 fixed", L"Alelo 1 fijado");
+    AjouteEntree(d, L"ddl", L"df", L"gl");
+    AjouteEntree(d, L"Couples", L"Couples", L"Parejas");
+    AjouteEntree(d, L"%s (un enfant par couple)", L"%s (one child per couple)", L"%s (un hijo por pareja)");
+    AjouteEntree(d, L"%s (tous les individus)", L"%s (all individuals)", L"%s (todos los individuos)");
+    AjouteEntree(d, L"Réglage", L"Setting", L"Ajuste");
+    AjouteEntree(d, L"Valeur", L"Value", L"Valor");
+    AjouteEntree(d, L"Commande", L"Command", L"Comando");
+    AjouteEntree(d, L"Fréquences des allèles", L"Allele frequencies", L"Frecuencias de los alelos");
+    AjouteEntree(d, L"Fréquence (%)", L"Frequency (%)", L"Frecuencia (%)");
+    AjouteEntree(d, L"populations 1 à %u sur %u", L"populations 1 to %u of %u", L"poblaciones 1 a %u de %u");
     AjouteEntree(d, L"Il n'y a plus de place sur le disque.", L"There is no space left on the disk.",
                  L"No queda espacio en el disco.");
     AjouteEntree(d, L"Un dossier porte déjà ce nom.", L"A folder already has this name.",
@@ -376,6 +411,9 @@ Dictionnaire RemplitDictionnaire()
                  L"Set the population up for an exercise of the help books",
                  L"Prepara la población de un ejercicio de los libros de ayuda");
     AjouteEntree(d, L"Aide sur Morvane", L"Help on Morvane", L"Ayuda sobre Morvane");
+    // The help books in the browser page: their contents, and back to the page read before.
+    AjouteEntree(d, L"Sommaire", L"Contents", L"Índice");
+    AjouteEntree(d, L"Page précédente", L"Previous page", L"Página anterior");
     // The exercises of the help books, by the titles of the books' contents.
     AjouteEntree(d, L"Exercices", L"Exercises", L"Ejercicios");
     AjouteEntree(d, L"1. La dérive génétique", L"1. Genetic drift", L"1. La deriva genética");

@@ -25,6 +25,11 @@ wxString CompteEnMots(unsigned n, const wchar_t* un, const wchar_t* plusieurs)
     return n == 1 ? TexteDe(un) : wxString::Format(TexteDe(plusieurs), n);
 }
 
+std::vector<wxString> EnTextes(const std::vector<std::wstring>& textes)
+{
+    return std::vector<wxString>(textes.begin(), textes.end());
+}
+
 std::vector<wxString> LignesJointes(const std::vector<wxString>& textes, int largeur,
                                     const std::function<int(const wxString&)>& largeurDe, const wxString& separateur)
 {

@@ -17,6 +17,9 @@ wxString AvecDecimales(double valeur, int decimales);
 // n is 1, `plusieurs` (a key with %u, "%u fois") filled in otherwise.
 wxString CompteEnMots(unsigned n, const wchar_t* un, const wchar_t* plusieurs);
 
+// Texts of the vocabulary, made by the layers without a toolkit, as the toolkit's strings.
+std::vector<wxString> EnTextes(const std::vector<std::wstring>& textes);
+
 // What joins short texts on a line.
 constexpr const wchar_t* kEntreTextes = L" \u00B7 ";
 

@@ -19,3 +19,12 @@ std::string CommandeDuRunner(const Parametres& parametres, std::uint32_t graine,
     }
     return commande;
 }
+
+std::string PourLeShell(const std::string& nom)
+{
+    std::string texte = "'";
+    for (const char c : nom) {
+        texte += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    }
+    return texte + "'";
+}

@@ -63,11 +63,6 @@ private:
     const Options& o;
 };
 
-unsigned NbFils(const Options& o)
-{
-    return o.fils != 0 ? o.fils : ProcesseursDisponibles();
-}
-
 // One run alone, from its founders, its share made as it goes.
 Devenir UnRun(const Options& o, std::uint32_t graine, SortieDesRuns::Part& part)
 {
@@ -127,8 +122,9 @@ bool ExecuteSepares(const Options& o, SortieDesRuns& sortieDesRuns, std::FILE* s
     const std::uint64_t parLot = 8ULL * atelier.NbFils();
     std::vector<std::unique_ptr<SortieDesRuns::Part>> parts;
     std::vector<Devenir> devenirs;
-    for (std::uint64_t premier = 1; premier <= o.lot.nbPopulations; premier += parLot) {
-        const auto nombre = static_cast<std::size_t>(std::min<std::uint64_t>(parLot, o.lot.nbPopulations - premier + 1));
+    const std::uint64_t fin = o.premierRun + o.lot.nbPopulations;  // after the last run
+    for (std::uint64_t premier = o.premierRun; premier < fin; premier += parLot) {
+        const auto nombre = static_cast<std::size_t>(std::min<std::uint64_t>(parLot, fin - premier));
         parts.clear();
         for (std::size_t i = 0; i < nombre; ++i) {
             parts.push_back(sortieDesRuns.PartDuRun(premier + i, GraineDuRun(*o.lot.graine, premier + i)));
@@ -147,6 +143,11 @@ bool ExecuteSepares(const Options& o, SortieDesRuns& sortieDesRuns, std::FILE* s
 }
 
 }  // namespace
+
+unsigned NbFils(const Options& o)
+{
+    return o.fils != 0 ? o.fils : ProcesseursDisponibles();
+}
 
 bool Ecrit(std::FILE* sortie, const std::string& texte, std::string& erreur)
 {

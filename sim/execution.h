@@ -41,6 +41,9 @@ public:
 // in `erreur`.
 bool ExecuteRuns(const Options& options, std::FILE* sortie, std::string& erreur);
 
+// The threads that compute the runs: options.fils, or one per processor.
+unsigned NbFils(const Options& options);
+
 // Writes the text and pushes it out at once; false, with the reason in `erreur`, when it
 // did not all reach its destination.
 bool Ecrit(std::FILE* sortie, const std::string& texte, std::string& erreur);

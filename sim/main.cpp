@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "execution.h"
+#ifdef MORVANE_XLSX
+#include "ecritclasseur.h"
+#endif
 #include "modele/graine.h"
 #include "options.h"
 
@@ -41,6 +44,11 @@ int main(int argc, char** argv)
         graine = NouvelleGraine();
         std::fprintf(stderr, "morvane-sim: seed %u\n", static_cast<unsigned>(*graine));
     }
+#ifdef MORVANE_XLSX
+    if (!options.classeur.empty()) {
+        return EcritLeClasseur(options, erreur) ? 0 : Echec(erreur, 1);
+    }
+#endif
     if (!ExecuteRuns(options, stdout, erreur)) {
         return Echec(erreur, 1);
     }

@@ -54,6 +54,21 @@ const Reglage kSettings = DuRunner(Cle::Populations, "settings", {0, 0}, "FILE",
                                    "program is run p), its seed the seed; expected (the program's\n"
                                    "expected curve) and display (its high contrast) are read and\n"
                                    "ignored");
+const Reglage kPremierRun = DuRunner(Cle::Populations, "first-run", {1, 4294967295.0}, "F",
+                                     "number of the first run, {range}: runs F to F+R-1,\n"
+                                     "numbered and seeded as in the batch from run 1, so that a\n"
+                                     "batch shared out among processes (a sweep) makes the same\n"
+                                     "lines; not with --migration, whose runs are computed\n"
+                                     "together [1]");
+#ifdef MORVANE_XLSX
+const Reglage kClasseur = DuRunner(Cle::Populations, "xlsx", {0, 0}, "FILE",
+                                   "writes to FILE, instead of the CSV, a workbook (.xlsx) of the runs:\n"
+                                   "the frequencies by run and allele, the headcounts, the panmixia,\n"
+                                   "the lines of every view, the settings with the command that\n"
+                                   "computes it again, and a chart of the frequencies; numbers as\n"
+                                   "numbers, headers as the CSV's. A file of that name is left as it\n"
+                                   "is unless --replace is given; nothing is written but the whole");
+#endif
 constexpr double kEcartDeSommeBrute = 1e-6;
 
 std::string Attendu(const Reglage& reglage)
@@ -116,8 +131,8 @@ public:
 
     bool Connu(const std::string& nom) const
     {
-        return ReglageDOption(nom) != nullptr || nom == kSettings.option || nom == kRuns.option ||
-               nom == kJobs.option || nom == kFrequencesBrutes.option;
+        const auto estCelleCi = [&nom](const Reglage* r) { return nom == r->option; };
+        return ReglageDOption(nom) != nullptr || std::any_of(std::begin(kPropres), std::end(kPropres), estCelleCi);
     }
 
     void Applique(const std::string& nom, const std::string& texte)
@@ -130,6 +145,12 @@ public:
             runs_ = Entier(kRuns, texte);
         } else if (nom == kJobs.option) {
             o_.fils = Entier(kJobs, texte);
+        } else if (nom == kPremierRun.option) {
+            o_.premierRun = Entier(kPremierRun, texte);
+#ifdef MORVANE_XLSX
+        } else if (nom == kClasseur.option) {
+            o_.classeur = texte;
+#endif
         } else {
             frequencesBrutes_ = std::get<std::vector<double>>(Lit(kFrequencesBrutes, texte));
         }
@@ -157,6 +178,9 @@ public:
         o_.lot = configuration.lot;
         if (frequencesBrutes_) {
             AppliqueFrequencesBrutes();
+        }
+        if (frequencesBrutes_ && !o_.classeur.empty()) {
+            throw Refus{"--xlsx: not with --raw-freq, which the workbook's command could not give again"};
         }
         // With migration the runs are the populations of one run of the program, which
         // the range of --runs and of a file's populations keeps to the program's number;
@@ -258,6 +282,13 @@ private:
         std::copy(f.begin(), f.end(), o_.parametres.frequences.begin());
     }
 
+    // The runner's own options that take a value.
+    static constexpr const Reglage* kPropres[] = {&kSettings, &kRuns, &kJobs, &kFrequencesBrutes, &kPremierRun,
+#ifdef MORVANE_XLSX
+                                                  &kClasseur
+#endif
+    };
+
     Options& o_;
     Valeurs options_;           // the settings that options give, by key
     ReglagesLus fichier_;       // the last settings file, or nothing
@@ -265,6 +296,30 @@ private:
     std::optional<std::uint32_t> runs_;
     std::optional<std::vector<double>> frequencesBrutes_;
 };
+
+// What the outputs asked for leave out of each other.
+void VerifieLesSorties(const Options& o)
+{
+    if (o.vue != VueRunner::Aucune && o.resume) {
+        throw Refus{"--view: not with --summary, which writes the runs' outcomes instead"};
+    }
+    if (o.premierRun != 1 && o.parametres.migration > 0.0f) {
+        throw Refus{"--first-run: not with --migration, whose runs are computed together from run 1"};
+    }
+    if (o.classeur.empty()) {
+        if (o.remplace) {
+            throw Refus{"--replace: only with --xlsx, whose file it replaces"};
+        }
+        return;
+    }
+    if (o.resume || o.vue != VueRunner::Aucune) {
+        throw Refus{std::string("--xlsx: not with ") + (o.resume ? "--summary" : "--view") +
+                    ", the workbook holds every run's lines and every view"};
+    }
+    if (o.premierRun != 1) {
+        throw Refus{"--xlsx: not with --first-run, the workbook's runs are those from run 1"};
+    }
+}
 
 }  // namespace
 
@@ -290,6 +345,12 @@ Demande LitOptions(const std::vector<std::string>& arguments, Options& o, std::s
                 o.precision = Precision::Exacte;
                 continue;
             }
+#ifdef MORVANE_XLSX
+            if (nom == "--replace" && !valeur) {
+                o.remplace = true;
+                continue;
+            }
+#endif
             if (nom == "--view") {
                 if (!valeur && i + 1 < arguments.size()) {
                     valeur = arguments[++i];
@@ -317,9 +378,7 @@ Demande LitOptions(const std::vector<std::string>& arguments, Options& o, std::s
             lecteur.Applique(nom.substr(2), *valeur);
         }
         lecteur.Termine();
-        if (o.vue != VueRunner::Aucune && o.resume) {
-            throw Refus{"--view: not with --summary, which writes the runs' outcomes instead"};
-        }
+        VerifieLesSorties(o);
     } catch (const Refus& refus) {
         erreur = refus.message;
         return Demande::Erreur;
@@ -362,6 +421,16 @@ std::string Option(const Reglage& r)
     return option;
 }
 
+// The line of --replace in --help, in a build that writes workbooks.
+const char* Remplacer()
+{
+#ifdef MORVANE_XLSX
+    return "  --replace           with --xlsx, replaces a file of that name\n";
+#else
+    return "";
+#endif
+}
+
 }  // namespace
 
 std::string TexteAide()
@@ -374,7 +443,10 @@ std::string TexteAide()
             options.push_back(ReglageDuRunner(reglage));
         }
     }
-    options.insert(options.end(), {kRuns, kJobs, kSettings, kFrequencesBrutes});
+    options.insert(options.end(), {kRuns, kPremierRun, kJobs, kSettings, kFrequencesBrutes});
+#ifdef MORVANE_XLSX
+    options.push_back(kClasseur);
+#endif
     std::string texte = "Usage: morvane-sim [options]\n\n"
                         "Runs the population model without windows and writes what the program plots, as CSV.\n\n"
                         "Options (defaults in brackets):\n";
@@ -387,7 +459,7 @@ std::string TexteAide()
   --view V            what a view of the program's lower graph shows of the runs,
                       one line per generation, instead of the runs' lines: V is
                       heterozygosity, distribution or genotypes (see below)
-  --help              this text
+)" + std::string(Remplacer()) + R"(  --help              this text
 
 Output, one line per generation of each run:
   run,seed,generation,headcount,freq_1,...,freq_K,panmixia

@@ -18,6 +18,13 @@ struct Options {
     Parametres parametres;
     Lot lot;
     unsigned fils = 0;  // threads; 0: one per processor
+    // The number of the first run, which the runs' numbers and seeds follow from: a batch's
+    // runs shared out among several processes (a sweep's tasks) make the lines of one batch.
+    std::uint64_t premierRun = 1;
+    // The workbook to write instead of the CSV (none: the CSV), and whether it may replace a
+    // file of its name.
+    std::string classeur;
+    bool remplace = false;
     bool resume = false;
     Precision precision = Precision::QuatreDecimales;
     VueRunner vue = VueRunner::Aucune;

@@ -1,7 +1,7 @@
 #!/bin/sh
 # Installs the build tree into a scratch prefix and checks that it holds a working program:
 # the two programs, the data the program reads, the menu entry, the type of the settings
-# files and the icons.
+# files, the icons, the manual pages and the software centre's entry.
 #   installation.sh <build directory>
 set -eu
 prefixe=$(mktemp -d)
@@ -16,7 +16,8 @@ for fichier in \
   share/morvane/exercises/ex_extinction.morvane share/morvane/exercises/ex_heterozygotie.morvane \
   share/applications/morvane.desktop share/mime/packages/morvane.xml \
   share/icons/hicolor/16x16/apps/morvane.png share/icons/hicolor/48x48/apps/morvane.png \
-  share/icons/hicolor/scalable/apps/morvane.svg; do
+  share/icons/hicolor/scalable/apps/morvane.svg \
+  share/man/man1/morvane.1.gz share/man/man1/morvane-sim.1.gz share/metainfo/org.example.morvane.metainfo.xml; do
   [ -f "$prefixe/$fichier" ] || { echo "missing after installation: $fichier"; exit 1; }
 done
 [ -x "$prefixe/bin/morvane" ] || { echo "bin/morvane is not executable"; exit 1; }

@@ -4,15 +4,35 @@
 // the tests have on a build machine; elsewhere the test says so and is skipped.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/mount.h>
 #include <unistd.h>
+
+// The names in a folder, sorted, the filler of a small disk left out.
+inline std::vector<std::string> NomsDans(const std::string& dossier)
+{
+    std::vector<std::string> noms;
+    DIR* d = ::opendir(dossier.c_str());
+    for (const dirent* e; d != nullptr && (e = ::readdir(d)) != nullptr;) {
+        const std::string nom = e->d_name;
+        if (nom != "." && nom != ".." && nom != ".plein") {
+            noms.push_back(nom);
+        }
+    }
+    if (d != nullptr) {
+        ::closedir(d);
+    }
+    std::sort(noms.begin(), noms.end());
+    return noms;
+}
 
 class PetitDisque {
 public:
@@ -44,6 +64,12 @@ public:
     const std::string& Dossier() const { return dossier_; }
     const std::string& Raison() const { return raison_; }
     std::string Chemin(const std::string& nom) const { return dossier_ + "/" + nom; }
+
+    // The names on the disk, as NomsDans gives them.
+    std::vector<std::string> Noms() const { return NomsDans(dossier_); }
+
+    // The disk from now on takes no new file, nor any change.
+    void LectureSeule() { ASSERT_EQ(::mount(nullptr, dossier_.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0); }
 
     // Fills the disk with a file of its own until no more than `libre` bytes are left (in
     // whole pages of 4 KB).

@@ -14,6 +14,8 @@
 #include "ecran/harnais.h"
 #include "fenetre/identifiants.h"
 #include "fenetre/mainframe.h"
+#include "fenetre/panneau.h"
+#include "partage/controleur.h"
 #include "graphique/tgraphique.h"
 #include "langue/dictionnaire.h"
 #include "modele/parametres.h"
@@ -36,19 +38,20 @@ protected:
             SCOPED_TRACE(suffixes[langue]);
             // Each language's picture of the same run, as a run a class would make first: no
             // tally of the same run made in another language.
-            f.cumul = Cumul();
+            f.controleur->RemetLeCumulAZero();
             Configuration::Instance() = reglages;
             IndiceLangue() = langue;
             f.parametresModifies = true;
             f.aRetraduire = true;
             f.MiseAJour();
             Commande(idMesure);
-            ASSERT_TRUE(Attend([this] { return !f.enCours && !f.lignesBilan.empty(); }, 60000));
+            ASSERT_TRUE(
+                Attend([this] { return !f.controleur->EnMarche() && !f.panneau->bilan.lignes.empty(); }, 60000));
             f.Refresh(true);
             LaisseAuRepos(20, 300);
-            EXPECT_EQ(f.valeurGraine->GetLabel(), graine);
-            EXPECT_TRUE(f.valeurGraine->IsShown());
-            EXPECT_TRUE(f.texteBilan->IsShown());
+            EXPECT_EQ(f.panneau->valeurGraine->GetLabel(), graine);
+            EXPECT_TRUE(f.panneau->valeurGraine->IsShown());
+            EXPECT_TRUE(f.panneau->texteBilan->IsShown());
             const std::string fichier = "livre-" + nom + "_" + suffixes[langue];
             if (!fenetre) {
                 wxBitmap graphe(440, 216);

@@ -26,7 +26,10 @@
 #include "app/lignedecommande.h"
 #include "lecturex.h"
 #include "app/projetdebaseapp.h"
+#include "fenetre/identifiants.h"
 #include "fenetre/mainframe.h"
+#include "fenetre/vues.h"
+#include "fenetre/suivie.h"
 #include "graphique/tgraphique.h"
 #include "langue/dictionnaire.h"
 #include "modele/parametres.h"
@@ -177,6 +180,11 @@ MainFrame& Principale()
     return *fenetre;
 }
 
+int LargeurEntiere(const wxWindow* libelle)
+{
+    return libelle->GetTextExtent(libelle->GetLabel()).x + 1;
+}
+
 void MontreEtAttend(wxWindow* fenetre, wxWindow* temoin)
 {
     bool peint = false;
@@ -199,9 +207,9 @@ void Retablit()
     f.reglages->Recharge();
     f.graphFrequences->EffacePoints();
     f.graphEffectif->EffacePoints();
-    f.ChoisitVue(0);
-    f.echelleFrequences = 0;
-    f.choixSuivie->SetValue(0);
+    f.vues->ChoisitVue(0);
+    Commande(idEchelleCent);
+    f.suivie->choixSuivie->SetValue(0);
     f.aRetraduire = true;
     f.parametresModifies = true;
     f.Refresh(true);

@@ -71,6 +71,11 @@ public:
     DialoguesALEcran& operator=(const DialoguesALEcran&) = delete;
 };
 
+// The width a label needs to show its text whole in the font it has now: the text's, and the
+// pixel the toolkit adds to a label's best size against needless wrapping (its best size
+// itself follows a new font only once the label has been shown in it).
+int LargeurEntiere(const wxWindow* libelle);
+
 // Counts a window's paints while it lives.
 class CompteurPeintures : public wxEvtHandler {
 public:

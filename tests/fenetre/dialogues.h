@@ -45,15 +45,20 @@ private:
     int reponse_;
 };
 
-// An expected file dialog in which the user chooses `chemin`. The toolkit's dialog gives
-// the path back once it has looked at the folder, which it does as events are processed.
+// An expected file dialog in which the user chooses `chemin`, and the kind of file of the
+// filter `filtre` (from 0) when one is given. The toolkit's dialog gives the path back once it
+// has looked at the folder, which it does as events are processed.
 class FichierChoisi : public wxExpectModalBase<wxFileDialog> {
 public:
-    explicit FichierChoisi(const wxString& chemin) : chemin_(chemin) {}
+    explicit FichierChoisi(const wxString& chemin, int filtre = -1) : chemin_(chemin), filtre_(filtre) {}
 
 protected:
     int OnInvoked(wxFileDialog* dialogue) const override
     {
+        if (filtre_ >= 0) {
+            dialogue->SetFilterIndex(filtre_);
+            EXPECT_TRUE(Attend([&] { return dialogue->GetFilterIndex() == filtre_; }));
+        }
         dialogue->SetPath(chemin_);
         EXPECT_TRUE(Attend([&] { return dialogue->GetPath() == chemin_; })) << dialogue->GetPath();
         return wxID_OK;
@@ -61,6 +66,7 @@ protected:
 
 private:
     wxString chemin_;
+    int filtre_;
 };
 
 // While it lives, every modal dialog is closed as soon as it opens, and its text or title kept.

@@ -1,7 +1,7 @@
 #!/bin/sh
 # What the program says of its command line, before it opens any window (so with no display):
 # a usage line and status 2 for anything but one settings file, the usage on standard output
-# and status 0 when asked for.
+# and status 0 when asked for; with no display to open a window on, a line and status 1.
 #   ligne-de-commande.sh <morvane>
 set -u
 morvane=$1
@@ -22,7 +22,7 @@ cas() {
     echecs=$((echecs + 1))
   fi
 }
-usage='usage: morvane [FILE.morvane]'
+usage='usage: morvane [--help] [FILE.morvane]'
 cas 2 '' "morvane: unknown option '--foo'; $usage" --foo
 cas 2 '' "morvane: unknown option '-x'; $usage" -x classe.morvane
 # Quoted as morvane-sim quotes it: no byte reaches the terminal that would act on it or garble it.
@@ -33,5 +33,7 @@ cas 2 '' "morvane: one settings file at most; $usage" -- a.morvane b.morvane
 cas 2 '' "morvane: the settings file has no name; $usage" ''
 cas 0 "$usage" '' --help
 cas 0 "$usage" '' -h
+cas 1 '' "morvane: no display to open the window on (is DISPLAY set?)"
+cas 1 '' "morvane: no display to open the window on (is DISPLAY set?)" classe.morvane
 [ "$echecs" -eq 0 ] && echo "ligne-de-commande: all cases passed"
 exit "$echecs"

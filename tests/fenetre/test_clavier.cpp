@@ -16,6 +16,7 @@
 #include "aide/apropos.h"
 #include "fenetre/identifiants.h"
 #include "fenetre/mainframe.h"
+#include "partage/controleur.h"
 #include "graphique/tgraphique.h"
 #include "modele/parametres.h"
 #include "reglages/reglages.h"
@@ -28,9 +29,16 @@ protected:
     void TearDown() override
     {
         f.Unbind(wxEVT_MENU, &Clavier::CompteArret, this, idArret);
-        f.enCours = false;
+        f.controleur->Termine();  // as the loop of a run ends it
         f.reglages->Hide();
         Retablit();
+    }
+
+    // As if a run were under way: one that no loop drives, where Stop only asks it to stop.
+    void CommeUnRun()
+    {
+        f.controleur->Termine();
+        ASSERT_TRUE(f.controleur->Lance(Configuration::Instance()));
     }
 
     int Filtre(wxEventType type, int code, long moment = 0)
@@ -73,10 +81,10 @@ TEST_F(Clavier, SeuleLaToucheEchapEnfonceeEstFiltree)
     };
     for (const Cas& c : cas) {
         // As if a run were going on, and the check marks showing it.
-        f.enCours = true;
+        CommeUnRun();
         f.GetMenuBar()->Check(idMesure, true);
         EXPECT_EQ(Filtre(c.type, c.code), c.reponse) << c.code;
-        EXPECT_EQ(f.enCours, !c.arrete) << c.code;
+        EXPECT_EQ(f.controleur->EnMarche(), !c.arrete) << c.code;
         // Stop refreshes at once, without waiting for a paint.
         EXPECT_EQ(f.GetMenuBar()->IsChecked(idArret), c.arrete) << c.code;
         EXPECT_FALSE(f.aRetraduire);
@@ -128,9 +136,9 @@ TEST_F(Clavier, UneVraieToucheDansLeReglagesNeLAtteintPas)
     const int vues = touchesVuesParLeCurseur;
     EXPECT_GT(vues, 0);
     // ... Escape does not: it stops.
-    f.enCours = true;
+    CommeUnRun();
     simulateur.Char(WXK_ESCAPE);
-    EXPECT_TRUE(Attend([this] { return !f.enCours; }));
+    EXPECT_TRUE(Attend([this] { return !f.controleur->EnMarche(); }));
     EXPECT_EQ(touchesVuesParLeCurseur, vues);
 }
 
@@ -175,7 +183,7 @@ protected:
         f.graphEffectif->Unbind(wxEVT_PAINT, auTrace);
         Pompe();
         EXPECT_TRUE(appuye);
-        EXPECT_FALSE(f.enCours);
+        EXPECT_FALSE(f.controleur->EnMarche());
         EXPECT_EQ(f.graphEffectif->Courbes()[0].points.size(), 11u);  // stopped at generation 10
         EXPECT_EQ(arrets, 1);
         // A later press is neither lost nor doubled.
@@ -307,7 +315,7 @@ TEST_F(Clavier, LesRaccourcisEnvoientLeursCommandes)
     // is carried out. Space, the Pause command's key, has nothing to pause at rest.
     Configuration::Instance().parametres.nbGenerations = 10;
     Commande(idMesure);
-    ASSERT_TRUE(Attend([this] { return !f.enCours && f.mesure; }));
+    ASSERT_TRUE(Attend([this] { return !f.controleur->EnMarche() && f.controleur->Mesure(); }));
     std::vector<wxWindowID> recues;
     const auto retient = [&recues](wxCommandEvent& e) { recues.push_back(e.GetId()); };
     f.Bind(wxEVT_MENU, retient);

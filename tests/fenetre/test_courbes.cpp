@@ -14,6 +14,10 @@
 #include "ecran/harnais.h"
 #include "fenetre/identifiants.h"
 #include "fenetre/mainframe.h"
+#include "fenetre/vues.h"
+#include "fenetre/panneau.h"
+#include "fenetre/fichiers.h"
+#include "partage/controleur.h"
 #include "graphique/exporte.h"
 #include "graphique/impression.h"
 #include "graphique/palette.h"
@@ -56,7 +60,7 @@ protected:
         f.aRetraduire = true;
         f.SignaleModification();
         Commande(idMesure);
-        ASSERT_TRUE(Attend([this] { return !f.enCours && !f.lignesBilan.empty(); }, 60000));
+        ASSERT_TRUE(Attend([this] { return !f.controleur->EnMarche() && !f.panneau->bilan.lignes.empty(); }, 60000));
         f.Refresh(true);
         LaisseAuRepos(10, 100);
     }
@@ -120,7 +124,8 @@ TEST_F(Courbes_, LaCourbeDUnePopulationSeVoitSurSaCourbeAttendue)
     // it in a lighter tone of its colour, and the key names it, on screen and in the
     // high-contrast display.
     for (const char* exercice : {"ex_avantage", "ex_dominance", "ex_letal", "ex_mutation"}) {
-        ASSERT_TRUE(f.ChargeReglages(wxString(MORVANE_SOURCES) + "/donnees/exercices/" + exercice + ".morvane"));
+        ASSERT_TRUE(
+            f.fichiers->ChargeReglages(wxString(MORVANE_SOURCES) + "/donnees/exercices/" + exercice + ".morvane"));
         const Configuration reglages = Configuration::Instance();
         for (int langue = 0; langue < 3; ++langue) {
             for (const bool contraste : {false, true}) {
@@ -151,7 +156,7 @@ TEST_F(Courbes_, LaMoyenneDePlusieursPopulationsALEcran)
     // mean over the living ones, in a darker shade of the series' colour over the bundle,
     // the mean of the points of the populations that have one at each generation, and named
     // in the key.
-    ASSERT_TRUE(f.ChargeReglages(wxString(MORVANE_SOURCES) + "/donnees/exercices/ex_derive.morvane"));
+    ASSERT_TRUE(f.fichiers->ChargeReglages(wxString(MORVANE_SOURCES) + "/donnees/exercices/ex_derive.morvane"));
     Configuration reglages = Configuration::Instance();
     for (const bool attendue : {false, true}) {
         for (int langue = 0; langue < 3; ++langue) {
@@ -184,15 +189,16 @@ TEST_F(Courbes_, LaCleSurLaPageEtDansLesImages)
 {
     // The picture (PNG and SVG) and the printed page share the drawing: the key's names are
     // written there too, in the language of the moment.
-    ASSERT_TRUE(f.ChargeReglages(wxString(MORVANE_SOURCES) + "/donnees/exercices/ex_derive.morvane"));
+    ASSERT_TRUE(f.fichiers->ChargeReglages(wxString(MORVANE_SOURCES) + "/donnees/exercices/ex_derive.morvane"));
     Configuration reglages = Configuration::Instance();
     reglages.affichage.courbeAttendue = true;
     for (int langue = 0; langue < 3; ++langue) {
         SCOPED_TRACE(kLangues[langue]);
         Lance(reglages, langue);
-        GraphPrintout page("test", f.graphFrequences, f.GrapheDuBas(), f.TexteSousLesGraphes());
+        GraphPrintout page("test", f.graphFrequences, f.vues->GrapheDuBas(), f.fichiers->TexteSousLesGraphes());
         const std::string papier = PageImprimeeEnSvg(page);
-        const std::string image = SvgDesGraphiques(*f.graphFrequences, *f.graphEffectif, f.TexteSousLesGraphes());
+        const std::string image =
+            SvgDesGraphiques(*f.graphFrequences, *f.graphEffectif, f.fichiers->TexteSousLesGraphes());
         for (const wchar_t* nom : {L"moyenne des populations vivantes", L"attendue, population infinie"}) {
             const std::string texte = TexteDe(nom).utf8_string();
             EXPECT_NE(papier.find(texte), std::string::npos) << texte;
@@ -201,7 +207,7 @@ TEST_F(Courbes_, LaCleSurLaPageEtDansLesImages)
         bool imprimee = false;
         Capture(PageImprimee(page, imprimee), (std::string("courbes-page-") + kLangues[langue]).c_str());
         EXPECT_TRUE(imprimee);
-        Capture(ImageDesGraphiques(*f.graphFrequences, *f.graphEffectif, f.TexteSousLesGraphes()),
+        Capture(ImageDesGraphiques(*f.graphFrequences, *f.graphEffectif, f.fichiers->TexteSousLesGraphes()),
                 (std::string("courbes-image-") + kLangues[langue]).c_str());
     }
 }
@@ -215,8 +221,8 @@ TEST_F(Courbes_, UneMesureContinueeDitSesGenerations)
     Configuration reglages;
     reglages.parametres.nbGenerations = 200;
     Lance(reglages, 0);
-    EXPECT_TRUE(f.valeurGenerationsMesure->IsShown());
-    EXPECT_EQ(f.valeurGenerationsMesure->GetLabel(), "000200");
+    EXPECT_TRUE(f.panneau->valeurGenerationsMesure->IsShown());
+    EXPECT_EQ(f.panneau->valeurGenerationsMesure->GetLabel(), "000200");
     for (const int langue : {0, 1, 2}) {
         SCOPED_TRACE(kLangues[langue]);
         IndiceLangue() = langue;
@@ -224,16 +230,20 @@ TEST_F(Courbes_, UneMesureContinueeDitSesGenerations)
         Commande(idContinue);
         Pompe();
         const wxString total = langue == 0 ? "000400" : langue == 1 ? "000600" : "000800";
-        EXPECT_EQ(f.valeurGenerations->GetLabel(), "000200");
-        EXPECT_TRUE(f.valeurGenerationsMesure->IsShown());
-        EXPECT_TRUE(f.texteGenerationsMesure->IsShown());
-        EXPECT_EQ(f.valeurGenerationsMesure->GetLabel(), total);
-        EXPECT_EQ(f.texteGenerationsMesure->GetLabel(), wxString(prolongee[langue]));
-        EXPECT_GT(f.valeurGenerationsMesure->GetRect().y, f.valeurGenerations->GetRect().GetBottom());
-        EXPECT_LT(f.valeurGenerationsMesure->GetRect().GetBottom(), f.valeurFecondite->GetRect().y);
+        EXPECT_EQ(f.panneau->valeurGenerations->GetLabel(), "000200");
+        EXPECT_TRUE(f.panneau->valeurGenerationsMesure->IsShown());
+        EXPECT_TRUE(f.panneau->texteGenerationsMesure->IsShown());
+        EXPECT_EQ(f.panneau->valeurGenerationsMesure->GetLabel(), total);
+        EXPECT_EQ(f.panneau->texteGenerationsMesure->GetLabel(), wxString(prolongee[langue]));
+        EXPECT_GT(f.panneau->valeurGenerationsMesure->GetRect().y, f.panneau->valeurGenerations->GetRect().GetBottom());
+        EXPECT_LT(f.panneau->valeurGenerationsMesure->GetRect().GetBottom(), f.panneau->valeurFecondite->GetRect().y);
         CaptureEcran(&f, (std::string("generations-") + kLangues[langue]).c_str());
     }
+    EXPECT_EQ(f.graphFrequences->axeX.max, 800);
     Commande(idMesure);
     Pompe();
-    EXPECT_EQ(f.valeurGenerationsMesure->GetLabel(), "000200");
+    EXPECT_EQ(f.panneau->valeurGenerationsMesure->GetLabel(), "000200");
+    // And the graphs' generations are the settings' again.
+    EXPECT_EQ(f.graphFrequences->axeX.max, 200);
+    EXPECT_EQ(f.graphEffectif->axeX.max, 200);
 }

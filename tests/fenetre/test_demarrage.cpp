@@ -19,6 +19,8 @@
 #include "fenetre/identifiants.h"
 #include "fenetre/exercices.h"
 #include "fenetre/mainframe.h"
+#include "fenetre/panneau.h"
+#include "fenetre/fichiers.h"
 #include "partage/fichierreglages.h"
 #include "memesreglages.h"
 #include "modele/parametres.h"
@@ -75,14 +77,15 @@ TEST(Demarrage, AvecLesReglagesDuFichier)
     ASSERT_TRUE(LitFichierReglages(fichier, lus, erreur));
     ExpectMemesReglages(Configuration::Instance(), lus.configuration, "at start-up");
     // On screen from the first paint.
-    EXPECT_EQ(f.valeurEffectifMaxi->GetLabel(), wxString::Format("%06u", lus.configuration.parametres.effectifMaxi));
+    EXPECT_EQ(f.panneau->valeurEffectifMaxi->GetLabel(),
+              wxString::Format("%06u", lus.configuration.parametres.effectifMaxi));
     EXPECT_EQ(f.reglages->champEffectifMaxi.saisie->GetValue(), wxString::Format("%u", lus.configuration.parametres.effectifMaxi));
     // Save settings proposes this very file, whatever its name; never an exercise's, which
     // it would overwrite.
     const bool exercice = FichierDExercice(f.repertoire, wxString(fichier.c_str(), *wxConvFileName));
-    EXPECT_EQ(f.fichierReglages.empty(), exercice) << f.fichierReglages;
-    if (!f.fichierReglages.empty()) {
-        EXPECT_EQ(Etat(std::string(f.fichierReglages.fn_str())).st_ino, Etat(fichier).st_ino);
+    EXPECT_EQ(f.fichiers->fichierReglages.empty(), exercice) << f.fichiers->fichierReglages;
+    if (!f.fichiers->fichierReglages.empty()) {
+        EXPECT_EQ(Etat(std::string(f.fichiers->fichierReglages.fn_str())).st_ino, Etat(fichier).st_ino);
     }
 }
 

@@ -15,6 +15,10 @@
 #include "fenetre/exercices.h"
 #include "fenetre/identifiants.h"
 #include "fenetre/mainframe.h"
+#include "fenetre/vues.h"
+#include "fenetre/panneau.h"
+#include "fenetre/fichiers.h"
+#include "partage/controleur.h"
 #include "graphique/exporte.h"
 #include "graphique/impression.h"
 #include "graphique/palette.h"
@@ -64,7 +68,7 @@ protected:
     std::string Reglages()
     {
         const DossierTemporaire dossier;
-        EXPECT_TRUE(f.EnregistreReglages(dossier.Chemin("r.morvane")));
+        EXPECT_TRUE(f.fichiers->EnregistreReglages(dossier.Chemin("r.morvane")));
         wxString texte;
         wxFFile fichier(dossier.Chemin("r.morvane"));
         EXPECT_TRUE(fichier.IsOpened() && fichier.ReadAll(&texte, wxConvUTF8));
@@ -75,7 +79,7 @@ protected:
     // allele 1 stays above 90 %.
     void Lance()
     {
-        ASSERT_TRUE(f.ChargeReglages(wxString(MORVANE_SOURCES) + "/donnees/exercices/ex_mutation.morvane"));
+        ASSERT_TRUE(f.fichiers->ChargeReglages(wxString(MORVANE_SOURCES) + "/donnees/exercices/ex_mutation.morvane"));
         Configuration& config = Configuration::Instance();
         Parametres& p = config.parametres;
         p.nbGenerations = 150;
@@ -83,7 +87,7 @@ protected:
         config.lot.graine = 5;
         f.SignaleModification();
         Commande(idMesure);
-        ASSERT_TRUE(Attend([this] { return !f.enCours && !f.lignesBilan.empty(); }, 60000));
+        ASSERT_TRUE(Attend([this] { return !f.controleur->EnMarche() && !f.panneau->bilan.lignes.empty(); }, 60000));
         f.Refresh(true);
         LaisseAuRepos(20, 200);
     }
@@ -135,8 +139,9 @@ TEST_F(Echelle_, LAxeResserreALEcranEnImageEtSurPapier)
             ASSERT_FALSE(plan.nombresY.empty());
             EXPECT_EQ(plan.nombresY.back().texte, wxString(e.haut[langue]));
             const std::string haut = std::string(">") + e.haut[langue] + "</text>";
-            EXPECT_NE(SvgDesGraphiques(g, *f.graphEffectif, f.TexteSousLesGraphes()).find(haut), std::string::npos);
-            GraphPrintout page("test", &g, f.GrapheDuBas(), f.TexteSousLesGraphes());
+            EXPECT_NE(SvgDesGraphiques(g, *f.graphEffectif, f.fichiers->TexteSousLesGraphes()).find(haut),
+                      std::string::npos);
+            GraphPrintout page("test", &g, f.vues->GrapheDuBas(), f.fichiers->TexteSousLesGraphes());
             EXPECT_NE(PageImprimeeEnSvg(page).find(haut), std::string::npos);
         }
         Langue(0);
@@ -176,11 +181,11 @@ TEST_F(Echelle_, LAxeResserreALEcranEnImageEtSurPapier)
     f.Refresh(true);
     LaisseAuRepos(20, 200);
     CaptureEcran(&f, "echelle-1.0-fra-contraste");
-    GraphPrintout page("test", &g, f.GrapheDuBas(), f.TexteSousLesGraphes());
+    GraphPrintout page("test", &g, f.vues->GrapheDuBas(), f.fichiers->TexteSousLesGraphes());
     bool imprimee = false;
     Capture(PageImprimee(page, imprimee), "echelle-1.0-page");
     EXPECT_TRUE(imprimee);
-    Capture(ImageDesGraphiques(g, *f.graphEffectif, f.TexteSousLesGraphes()), "echelle-1.0-image");
+    Capture(ImageDesGraphiques(g, *f.graphEffectif, f.fichiers->TexteSousLesGraphes()), "echelle-1.0-image");
     Commande(idContraste);
     f.MiseAJour();
 }

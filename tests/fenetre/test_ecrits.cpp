@@ -22,6 +22,8 @@
 #include "ecran/harnais.h"
 #include "fenetre/identifiants.h"
 #include "fenetre/mainframe.h"
+#include "fenetre/fichiers.h"
+#include "partage/controleur.h"
 #include "formats/csv.h"
 #include "modele/parametres.h"
 #include "petitdisque.h"
@@ -57,11 +59,11 @@ protected:
     void SetUp() override
     {
         Retablit();
-        f.fichierReglages.clear();
+        f.fichiers->fichierReglages.clear();
     }
     void TearDown() override
     {
-        f.fichierReglages.clear();
+        f.fichiers->fichierReglages.clear();
         Retablit();
     }
 
@@ -113,7 +115,7 @@ TEST_F(Ecrits, UnDisquePleinNeDetruitRienEtLeDit)
         EXPECT_TRUE(Lit(chemin) == std::string("the old ") + c.nom) << "the old file was replaced";
     }
     EXPECT_EQ(Noms(racine), (std::vector<wxString>{"old.csv", "old.morvane", "old.png", "old.svg"}));
-    EXPECT_TRUE(f.fichierReglages.empty());
+    EXPECT_TRUE(f.fichiers->fichierReglages.empty());
 }
 
 TEST_F(Ecrits, LExportEcritLesDeuxFichiersOuAucun)
@@ -123,7 +125,7 @@ TEST_F(Ecrits, LExportEcritLesDeuxFichiersOuAucun)
     Ecrit(donnees, "old data");
     wxFileName::Mkdir(donnees + ".txt");
     wxString message;
-    wxTEST_DIALOG(EXPECT_FALSE(f.ExporteDonnees(donnees)), MessageAttendu(message));
+    wxTEST_DIALOG(EXPECT_FALSE(f.fichiers->ExporteDonnees(donnees)), MessageAttendu(message));
     EXPECT_EQ(message,
               kExportEchoue + donnees + L".txt\nUn dossier porte déjà ce nom.\nAucun fichier n'a été modifié.");
     EXPECT_EQ(Lit(donnees), "old data");
@@ -137,8 +139,8 @@ TEST_F(Ecrits, LExportEcritLesDeuxFichiersOuAucun)
         const wxString csv = dossier + "/" + nom + ".csv";
         const wxString note = octets <= 251 ? csv + ".txt" : dossier + "/" + nom + ".txt";
         EXPECT_EQ(CheminDeLaNote(csv), note);
-        EXPECT_TRUE(f.ExporteDonnees(csv));
-        EXPECT_EQ(Lit(csv), CsvDesReplicats(*f.mesure, Precision::QuatreDecimales));
+        EXPECT_TRUE(f.fichiers->ExporteDonnees(csv));
+        EXPECT_EQ(Lit(csv), CsvDesReplicats(*f.controleur->Mesure(), Precision::QuatreDecimales));
         EXPECT_NE(Lit(note).find("> '" + nom + ".csv'"), std::string::npos) << note;
     }
 }
@@ -189,7 +191,7 @@ TEST_F(Ecrits, LeMessageDUnNomTropLongTientSurLEcran)
     Commande(idMesure);
     const wxString csv = dossier + "/" + wxString('d', 252) + ".csv";
     const MessageALEcran boite;
-    EXPECT_FALSE(f.ExporteDonnees(csv));
+    EXPECT_FALSE(f.fichiers->ExporteDonnees(csv));
     ASSERT_GT(boite.largeur, 0);
     EXPECT_LE(boite.largeur, wxGetDisplaySize().x);
     EXPECT_LE(boite.ligne, 80u);
@@ -214,7 +216,7 @@ TEST_F(Ecrits, LExtensionEstMiseAvantDeDemanderSiOnRemplace)
     Ecrit(rapport + ".txt", "the teacher's report");
     wxTEST_DIALOG(Commande(idExporteDonnees), FichierChoisi(rapport));
     EXPECT_EQ(Lit(rapport + ".txt"), "the teacher's report");
-    EXPECT_EQ(Lit(rapport + ".csv"), CsvDesReplicats(*f.mesure, Precision::QuatreDecimales));
+    EXPECT_EQ(Lit(rapport + ".csv"), CsvDesReplicats(*f.controleur->Mesure(), Precision::QuatreDecimales));
     const std::string note = Lit(rapport + ".csv.txt");
     EXPECT_NE(note.find("> 'rapport.csv'"), std::string::npos) << note;
     // Again: both files would be replaced, and the one question names both.
@@ -228,7 +230,7 @@ TEST_F(Ecrits, LExtensionEstMiseAvantDeDemanderSiOnRemplace)
 
     // Settings saved as "classe" are classe.morvane, which Open settings shows.
     wxTEST_DIALOG(Commande(idEnregistrerReglages), FichierChoisi(dossier + "/classe"));
-    EXPECT_EQ(f.fichierReglages, dossier + "/classe.morvane");
+    EXPECT_EQ(f.fichiers->fichierReglages, dossier + "/classe.morvane");
     EXPECT_EQ(Noms(dossier), (std::vector<wxString>{"classe.morvane", "pic.png", "rapport.csv", "rapport.csv.txt",
                                                     "rapport.txt"}));
 }

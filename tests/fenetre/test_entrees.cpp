@@ -22,6 +22,7 @@
 #include "ecran/harnais.h"
 #include "fenetre/identifiants.h"
 #include "fenetre/mainframe.h"
+#include "fenetre/fichiers.h"
 #include "memesreglages.h"
 #include "modele/parametres.h"
 #include "reglages/reglages.h"
@@ -113,7 +114,7 @@ TEST_F(Entrees, LaFenetreExporteCeQueLeRunnerCalculeDesValeursMontrees)
         Tape(c.alleles, c.allele, c.pourCent);
         Commande(idMesure);
         const std::string csv = temporaire.Chemin("fenetre.csv").ToStdString();
-        ASSERT_TRUE(f.ExporteDonnees(csv));
+        ASSERT_TRUE(f.fichiers->ExporteDonnees(csv));
         const std::string exporte = Lit(csv);
         const std::string alleles = " --alleles " + std::to_string(c.alleles);
         EXPECT_EQ(exporte, Runner(reglages + alleles + " --freq " + Montrees(","))) << Montrees(",");
@@ -149,13 +150,13 @@ TEST_F(Entrees, UnTubeEstRefuseSansAttendre)
     const wxString refus = tube + L" n'est pas un fichier (c'est un dossier, un périphérique ou un tube)";
     // Open settings, once the file is chosen.
     wxString message;
-    wxTEST_DIALOG(EXPECT_FALSE(f.ChargeReglages(tube)), MessageAttendu(message));
+    wxTEST_DIALOG(EXPECT_FALSE(f.fichiers->ChargeReglages(tube)), MessageAttendu(message));
     EXPECT_EQ(message, refus);
     // The file of the command line, said once the window is on screen.
     message.clear();
     const auto ditCeQuIlEn = [&message] { return !message.empty(); };
-    wxTEST_DIALOG(f.ChargeAuDemarrage(std::string(tube.fn_str())); EXPECT_TRUE(Attend(ditCeQuIlEn)),
-                  MessageAttendu(message));
+    wxTEST_DIALOG(f.fichiers->ChargeAuDemarrage(std::string(tube.fn_str()));
+                  EXPECT_TRUE(Attend(ditCeQuIlEn)), MessageAttendu(message));
     EXPECT_EQ(message, refus);
     fini = true;
     gardien.join();

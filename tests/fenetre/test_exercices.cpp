@@ -24,6 +24,7 @@
 #include "fenetre/exercices.h"
 #include "fenetre/identifiants.h"
 #include "fenetre/mainframe.h"
+#include "fenetre/fichiers.h"
 #include "listes.h"
 #include "partage/fichierreglages.h"
 #include "langue/dictionnaire.h"
@@ -90,7 +91,7 @@ protected:
         if (f.aide->GetFrame() != nullptr) {
             f.aide->GetFrame()->Hide();
         }
-        f.fichierReglages.clear();
+        f.fichiers->fichierReglages.clear();
         Retablit();
     }
 
@@ -158,7 +159,7 @@ TEST_F(Exercices_, ChoisirUnExerciceLeChargeEtOuvreSaPage)
             ExpectMemesReglages(Configuration::Instance(), attendus, exercice.nom);
             EXPECT_EQ(f.reglages->champGenerations.saisie->GetValue(), wxString::Format("%u", attendus.parametres.nbGenerations));
             // Not proposed to Save settings, which would overwrite the exercise.
-            EXPECT_TRUE(f.fichierReglages.empty());
+            EXPECT_TRUE(f.fichiers->fichierReglages.empty());
             // The page of the exercise, in the book of the language.
             ASSERT_NE(f.aide->GetHelpWindow(), nullptr);
             const wxString page = Page()->GetOpenedPage();

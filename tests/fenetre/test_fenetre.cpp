@@ -16,11 +16,15 @@
 #include <wx/uiaction.h>
 
 #include "ecran/harnais.h"
-#include "fenetre/bilan.h"
 #include "fenetre/exercices.h"
 #include "cadre/cadre.h"
 #include "fenetre/identifiants.h"
+#include "fenetre/jauge.h"
 #include "fenetre/mainframe.h"
+#include "fenetre/vues.h"
+#include "fenetre/suivie.h"
+#include "fenetre/panneau.h"
+#include "partage/controleur.h"
 #include "fenetre/menus.h"
 #include "fenetre/pressepapiers.h"
 #include "fenetre/vue.h"
@@ -80,15 +84,15 @@ TEST_F(Fenetre, PremierAffichageEnFrancais)
     EXPECT_EQ(Bulle(idQuitter), "Quitter");
     EXPECT_EQ(Bulle(idCastellano), wxString(L"español"));
 
-    EXPECT_EQ(f.valeurEffectifMini->GetLabel(), "000300");
-    EXPECT_EQ(f.valeurEffectifMaxi->GetLabel(), "002000");
-    EXPECT_EQ(f.valeurGenerations->GetLabel(), "000100");
-    EXPECT_EQ(f.valeurFecondite->GetLabel(), "2.10");
-    EXPECT_EQ(f.texteEffectifMini->GetLabel(), "Effectif Mini");
-    EXPECT_FALSE(f.texteEchap->IsEnabled());
-    EXPECT_EQ(f.jauge->GetRange(), 100);
-    EXPECT_GE(f.jauge->GetSize().y, 10);  // reads as a bar
-    EXPECT_EQ(f.valeurJauge->GetLabel(), "0");
+    EXPECT_EQ(f.panneau->valeurEffectifMini->GetLabel(), "000300");
+    EXPECT_EQ(f.panneau->valeurEffectifMaxi->GetLabel(), "002000");
+    EXPECT_EQ(f.panneau->valeurGenerations->GetLabel(), "000100");
+    EXPECT_EQ(f.panneau->valeurFecondite->GetLabel(), "2.10");
+    EXPECT_EQ(f.panneau->texteEffectifMini->GetLabel(), "Effectif Mini");
+    EXPECT_FALSE(f.panneau->texteEchap->IsEnabled());
+    EXPECT_EQ(f.panneau->jauge->GetRange(), 100);
+    EXPECT_GE(f.panneau->jauge->GetSize().y, 10);  // reads as a bar
+    EXPECT_EQ(f.panneau->valeurJauge->GetLabel(), "0");
 
     const auto& series = f.graphFrequences->Courbes();
     ASSERT_EQ(series.size(), 2u);
@@ -126,16 +130,16 @@ TEST_F(Fenetre, EnAnglaisPuisEnEspagnol)
     EXPECT_FALSE(Enfonce(idFrancais));
     EXPECT_EQ(Bulle(idQuitter), "Exit");
     EXPECT_EQ(Bulle(idFrancais), wxString(L"Français"));
-    EXPECT_EQ(f.texteEffectifMini->GetLabel(), "Min headcount");
-    EXPECT_EQ(f.textePanmixie->GetLabel(), "<-- panmixy -->");
-    EXPECT_EQ(f.texteEchap->GetLabel(), "Esc to stop");
+    EXPECT_EQ(f.panneau->texteEffectifMini->GetLabel(), "Min headcount");
+    EXPECT_EQ(f.panneau->textePanmixie->GetLabel(), "<-- panmixy -->");
+    EXPECT_EQ(f.panneau->texteEchap->GetLabel(), "Esc to stop");
     EXPECT_EQ(f.graphFrequences->GetHelpText(), "Incidences graphs");
     EXPECT_EQ(f.graphFrequences->GetToolTip(), nullptr);  // the pointer's readout instead
     EXPECT_EQ(f.graphFrequences->Courbes()[0].nom, "Allele 1");
     EXPECT_EQ(f.graphEffectif->Courbes()[0].nom, "Headcount");
     EXPECT_EQ(f.graphFrequences->axeY.nom, "Incidence");
     EXPECT_EQ(f.graphEffectif->axeX.unite, " per graduation");
-    EXPECT_EQ(f.valeurEffectifMini->GetLabel(), "000300");
+    EXPECT_EQ(f.panneau->valeurEffectifMini->GetLabel(), "000300");
     EXPECT_EQ(f.graphEffectif->Courbes()[0].points.size(), 1u);
 
     Langue(2);
@@ -155,18 +159,19 @@ TEST_F(Fenetre, EnfantsPlacesParMilliemes)
         wxWindow* enfant;
         int x, y, l, h;
     };
-    for (const Cas& c : {Cas{f.graphFrequences, 280, 50, 710, 550}, Cas{f.graphEffectif, 280, 610, 710, 380},
-                         Cas{f.texteEchap, 10, 600, 200, 50}, Cas{f.valeurFecondite, 160, 500, 100, 50}}) {
+    for (const Cas& c :
+         {Cas{f.graphFrequences, 280, 50, 710, 550}, Cas{f.graphEffectif, 280, 610, 710, 380},
+          Cas{f.panneau->texteEchap, 10, 600, 200, 50}, Cas{f.panneau->valeurFecondite, 160, 500, 100, 50}}) {
         EXPECT_EQ(c.enfant->GetPosition(), wxPoint(c.x * client.x / 1000, c.y * client.y / 1000));
         EXPECT_EQ(c.enfant->GetSize(), wxSize(static_cast<int>(client.x / 1000.0f * c.l),
                                               static_cast<int>(client.y / 1000.0f * c.h)));
     }
     // The gauge's row holds the gauge and its number, which ends where the row does.
     const wxRect rangee = RectangleProportionnel(5, 50, 275, 20, &f);
-    EXPECT_EQ(f.jauge->GetPosition(), rangee.GetPosition());
-    EXPECT_EQ(f.jauge->GetSize().y, rangee.height);
-    EXPECT_LT(f.jauge->GetRect().GetRight(), f.valeurJauge->GetRect().GetLeft());
-    EXPECT_EQ(f.valeurJauge->GetRect().GetRight(), rangee.GetRight());
+    EXPECT_EQ(f.panneau->jauge->GetPosition(), rangee.GetPosition());
+    EXPECT_EQ(f.panneau->jauge->GetSize().y, rangee.height);
+    EXPECT_LT(f.panneau->jauge->GetRect().GetRight(), f.panneau->valeurJauge->GetRect().GetLeft());
+    EXPECT_EQ(f.panneau->valeurJauge->GetRect().GetRight(), rangee.GetRight());
     f.SetSize(RectangleFenetres());
     f.SetSize(100, 100);
     EXPECT_GE(f.GetSize().x, 300);  // the minimum size holds
@@ -175,23 +180,50 @@ TEST_F(Fenetre, EnfantsPlacesParMilliemes)
     f.MiseAJour();
 }
 
+TEST_F(Fenetre, UnRafraichissementNeFaitQueCeQueDemandeSonAppelant)
+{
+    // At rest, with no new language, setting nor size, a refresh places nothing again: a
+    // child moved by hand stays where it was put. A new size, a new language or new settings
+    // place it again.
+    f.MiseAJour();
+    wxWindow* valeur = f.panneau->valeurFecondite;
+    const wxPoint place = valeur->GetPosition();
+    const auto deplace = [valeur, place] { valeur->Move(place + wxPoint(3, 0)); };
+    deplace();
+    f.MiseAJour();
+    f.Update();
+    EXPECT_EQ(valeur->GetPosition(), place + wxPoint(3, 0));
+    f.SetSize(RectangleFenetres().GetSize() + wxSize(40, 0));
+    f.MiseAJour();
+    f.SetSize(RectangleFenetres());
+    f.MiseAJour();
+    EXPECT_EQ(valeur->GetPosition(), place);
+    for (bool* drapeau : {&f.aRetraduire, &f.parametresModifies}) {
+        deplace();
+        *drapeau = true;
+        f.MiseAJour();
+        EXPECT_EQ(valeur->GetPosition(), place);
+        EXPECT_FALSE(*drapeau);
+    }
+}
+
 TEST_F(Fenetre, LeNombreDeLaJaugeEntierACoteDuGraphique)
 {
     // Its widest values whole, at every size, clear of the graph beside it.
     for (const wxSize taille : {RectangleFenetres().GetSize(), wxSize(1200, 900), wxSize(300, 200)}) {
         f.SetSize(taille);
         for (const wchar_t* nombre : {L"100", L"99", L"90", L"\u2013"}) {
-            f.valeurJauge->SetLabel(nombre);
+            f.panneau->valeurJauge->SetLabel(nombre);
             f.MiseAJour();
-            const wxRect place = f.valeurJauge->GetRect();
-            const wxSize texte = f.valeurJauge->GetTextExtent(nombre);
+            const wxRect place = f.panneau->valeurJauge->GetRect();
+            const wxSize texte = f.panneau->valeurJauge->GetTextExtent(nombre);
             EXPECT_GE(place.width, texte.x + 2) << nombre << " at " << taille.x;
             EXPECT_GE(place.height, texte.y) << nombre << " at " << taille.x;
             EXPECT_LT(place.GetRight(), f.graphFrequences->GetRect().GetLeft()) << taille.x;
         }
     }
     f.SetSize(RectangleFenetres());
-    f.valeurJauge->SetLabel("0");
+    f.panneau->valeurJauge->SetLabel("0");
     f.MiseAJour();
 }
 
@@ -221,17 +253,22 @@ TEST_F(Fenetre, ParametresModifiesEtNombreDAlleles)
     EXPECT_EQ(series[2].couleur, wxColour(0, 128, 0));
     EXPECT_TRUE(series[0].points.empty());
     EXPECT_TRUE(f.graphEffectif->Courbes()[0].points.empty());
-    EXPECT_EQ(f.valeurEffectifMaxi->GetLabel(), "000050");
-    EXPECT_EQ(f.valeurGenerations->GetLabel(), "000250");
+    EXPECT_EQ(f.panneau->valeurEffectifMaxi->GetLabel(), "000050");
+    EXPECT_EQ(f.panneau->valeurGenerations->GetLabel(), "000250");
     EXPECT_EQ(f.graphEffectif->axeY.pas, 5);
     EXPECT_EQ(f.graphEffectif->axeY.PasValide(), 10);
     EXPECT_EQ(f.graphEffectif->axeX.max, 250);
     EXPECT_EQ(f.graphFrequences->axeX.max, 250);
-    // The range follows without the values flag too.
+    // Without the flag, which the settings window's callback sets, a refresh shows nothing
+    // new; with it, the range and the values follow.
     p.nbGenerations = 40;
     f.MiseAJour();
+    EXPECT_EQ(f.graphFrequences->axeX.max, 250);
+    EXPECT_EQ(f.panneau->valeurGenerations->GetLabel(), "000250");
+    f.parametresModifies = true;
+    f.MiseAJour();
     EXPECT_EQ(f.graphFrequences->axeX.max, 40);
-    EXPECT_EQ(f.valeurGenerations->GetLabel(), "000250");
+    EXPECT_EQ(f.panneau->valeurGenerations->GetLabel(), "000040");
 }
 
 TEST_F(Fenetre, MenusSoulignesEtRaccourcisDansLesTroisLangues)
@@ -276,7 +313,7 @@ namespace {
 // The colour on screen of the gauge's middle row, at this fraction of its width.
 wxColour PointDeLaJauge(const MainFrame& f, double fraction)
 {
-    const wxImage image = EcranDe(f.jauge);
+    const wxImage image = EcranDe(f.panneau->jauge);
     if (!image.IsOk()) {
         return wxColour();
     }
@@ -303,7 +340,11 @@ TEST_F(Fenetre, ContrasteEleveDepuisLeMenuSansToucherALaMesure)
     f.parametresModifies = true;
     f.MiseAJour();
     Commande(idMesure);
-    ASSERT_TRUE(Attend([this] { return !f.enCours && f.mesure && f.mesure->NbGenerations() == 40; }, 60000));
+    ASSERT_TRUE(Attend(
+        [this] {
+            return !f.controleur->EnMarche() && f.controleur->Mesure() && f.controleur->Mesure()->NbGenerations() == 40;
+        },
+        60000));
     const auto points = [this] { return f.graphFrequences->Courbes()[0].points; };
     const auto avant = points();
     EXPECT_FALSE(Coche(idContraste));
@@ -314,7 +355,7 @@ TEST_F(Fenetre, ContrasteEleveDepuisLeMenuSansToucherALaMesure)
     EXPECT_TRUE(Coche(idContraste));
     // White background, black axes, the curves in the high-contrast palette: on every graph.
     std::vector<const Graphe*> graphes = {f.graphFrequences};
-    for (const std::unique_ptr<Vue>& vue : f.vues) {
+    for (const std::unique_ptr<Vue>& vue : f.vues->vues) {
         graphes.push_back(&vue->LeGraphe());
     }
     ASSERT_EQ(graphes[1], f.graphEffectif);
@@ -329,14 +370,14 @@ TEST_F(Fenetre, ContrasteEleveDepuisLeMenuSansToucherALaMesure)
     }
     EXPECT_EQ(f.graphEffectif->Courbes()[0].couleur, palette[8]);
     // A display setting: the run stays, with its numbers.
-    ASSERT_TRUE(f.mesure);
+    ASSERT_TRUE(f.controleur->Mesure());
     EXPECT_EQ(points(), avant);
     f.Refresh();
     LaisseAuRepos(40, 400);
     CaptureEcran(&f, "contraste-eleve");
     // The gauge too: a black bar in a white trough.
-    ASSERT_GT(f.jauge->GetValue(), 20);
-    ASSERT_LT(f.jauge->GetValue(), 80);
+    ASSERT_GT(f.panneau->jauge->GetValue(), 20);
+    ASSERT_LT(f.panneau->jauge->GetValue(), 80);
     EXPECT_TRUE(Attend([this] { return PointDeLaJauge(f, 0.1) == wxColour(0, 0, 0); }));
     EXPECT_EQ(PointDeLaJauge(f, 0.9), wxColour(255, 255, 255));
     // The picture saved follows the display: white where the normal one is silver.
@@ -377,7 +418,11 @@ TEST_F(Fenetre, AlleleUnSeulAvecDeuxAllelesSansToucherALaMesure)
     f.parametresModifies = true;
     f.MiseAJour();
     Commande(idMesure);
-    ASSERT_TRUE(Attend([this] { return !f.enCours && f.mesure && f.mesure->NbGenerations() == 40; }, 60000));
+    ASSERT_TRUE(Attend(
+        [this] {
+            return !f.controleur->EnMarche() && f.controleur->Mesure() && f.controleur->Mesure()->NbGenerations() == 40;
+        },
+        60000));
     const std::vector<Courbe> avant = f.graphFrequences->Courbes();
     const auto image = [this] { return ImageDesGraphiques(*f.graphFrequences, *f.graphEffectif, wxEmptyString).ConvertToImage(); };
     // On paper, in black, allele 2 is seen by the name under its legend box.
@@ -397,8 +442,8 @@ TEST_F(Fenetre, AlleleUnSeulAvecDeuxAllelesSansToucherALaMesure)
     // Nothing of allele 2 is drawn, its legend box neither; the run stays as it was.
     EXPECT_EQ(Pixels(image(), bleu), 0);
     EXPECT_FALSE(papier());
-    ASSERT_TRUE(f.mesure);
-    EXPECT_EQ(f.mesure->NbGenerations(), 40u);
+    ASSERT_TRUE(f.controleur->Mesure());
+    EXPECT_EQ(f.controleur->Mesure()->NbGenerations(), 40u);
     for (unsigned a = 0; a < 2; ++a) {
         EXPECT_EQ(f.graphFrequences->Courbes()[a].points, avant[a].points) << a;
         EXPECT_EQ(f.graphFrequences->Courbes()[a].autres, avant[a].autres) << a;
@@ -464,7 +509,8 @@ TEST_F(Fenetre, LePanneauGranditAvecLaFenetre)
                                          std::pair{defaut.GetSize(), 8}}) {
         f.SetSize(taille);
         f.MiseAJour();
-        for (const wxStaticText* t : {f.texteEffectifMini, f.valeurEffectifMini, f.texteBilan, f.texteForces, f.valeurGraine}) {
+        for (const wxStaticText* t : {f.panneau->texteEffectifMini, f.panneau->valeurEffectifMini,
+                                      f.panneau->texteBilan, f.panneau->texteForces, f.panneau->valeurGraine}) {
             EXPECT_EQ(t->GetFont().GetPointSize(), points) << taille.x << " x " << taille.y;
         }
     }
@@ -482,7 +528,11 @@ TEST_F(Fenetre, LePointeurLitLeGrapheSansLeCouvrir)
     config.lot.graine = 12;
     f.SignaleModification();
     Commande(idMesure);
-    ASSERT_TRUE(Attend([this] { return !f.enCours && f.mesure && f.mesure->NbGenerations() == 40; }, 60000));
+    ASSERT_TRUE(Attend(
+        [this] {
+            return !f.controleur->EnMarche() && f.controleur->Mesure() && f.controleur->Mesure()->NbGenerations() == 40;
+        },
+        60000));
     Tgraphique& g = *f.graphFrequences;
     const auto blancs = [&g] {
         const wxImage ecran = EcranDe(&g);
@@ -508,25 +558,29 @@ TEST_F(Fenetre, PopulationSuivieDansLeChampOuParUnClic)
     Configuration& config = Configuration::Instance();
     Parametres& p = config.parametres;
     // One population: nothing to pick out.
-    EXPECT_FALSE(f.choixSuivie->IsShown());
+    EXPECT_FALSE(f.suivie->choixSuivie->IsShown());
     config.lot.nbPopulations = 8;
     p.nbGenerations = 30;
     config.lot.graine = 5;
     f.parametresModifies = true;
     f.MiseAJour();
-    ASSERT_TRUE(f.choixSuivie->IsShown());
-    EXPECT_EQ(f.choixSuivie->GetValue(), 0);
-    EXPECT_EQ(f.choixSuivie->GetMax(), 8);
+    ASSERT_TRUE(f.suivie->choixSuivie->IsShown());
+    EXPECT_EQ(f.suivie->choixSuivie->GetValue(), 0);
+    EXPECT_EQ(f.suivie->choixSuivie->GetMax(), 8);
     Commande(idMesure);
-    ASSERT_TRUE(Attend([this] { return !f.enCours && f.mesure && f.mesure->NbGenerations() == 30; }, 60000));
+    ASSERT_TRUE(Attend(
+        [this] {
+            return !f.controleur->EnMarche() && f.controleur->Mesure() && f.controleur->Mesure()->NbGenerations() == 30;
+        },
+        60000));
     const std::vector<Courbe> avant = f.graphFrequences->Courbes();
     const wxImage sansSuivie = ImageDesGraphiques(*f.graphFrequences, *f.graphEffectif, wxEmptyString).ConvertToImage();
 
     // Typed in the field: both graphs draw it over the others, in pictures too.
-    f.choixSuivie->SetValue(3);
-    wxSpinEvent choix(wxEVT_SPINCTRL, f.choixSuivie->GetId());
-    choix.SetEventObject(f.choixSuivie);
-    f.choixSuivie->GetEventHandler()->ProcessEvent(choix);
+    f.suivie->choixSuivie->SetValue(3);
+    wxSpinEvent choix(wxEVT_SPINCTRL, f.suivie->choixSuivie->GetId());
+    choix.SetEventObject(f.suivie->choixSuivie);
+    f.suivie->choixSuivie->GetEventHandler()->ProcessEvent(choix);
     for (const Tgraphique* g : {f.graphFrequences, f.graphEffectif}) {
         EXPECT_EQ(g->PopulationChoisie(), std::optional<unsigned>(2u));
     }
@@ -542,11 +596,12 @@ TEST_F(Fenetre, PopulationSuivieDansLeChampOuParUnClic)
         plan = g.CalculePlan(dc, wxRect(g.GetClientSize()), 1.0f);
     }
     const auto pixel = [&](unsigned population, unsigned allele, std::uint32_t generation) {
-        return g.VersPixel(plan, static_cast<int>(generation), f.mesure->Releves(population)[generation].Frequence(allele));
+        return g.VersPixel(plan, static_cast<int>(generation),
+                           f.controleur->Mesure()->Releves(population)[generation].Frequence(allele));
     };
     const auto aLEcart = [&](unsigned k, std::uint32_t generation) {
         const wxPoint ici = pixel(k, 0, generation);
-        for (unsigned autre = 0; autre < f.mesure->NbPopulations(); ++autre) {
+        for (unsigned autre = 0; autre < f.controleur->Mesure()->NbPopulations(); ++autre) {
             for (unsigned allele = 0; allele < 2; ++allele) {
                 if ((autre != k || allele != 0) && std::abs(pixel(autre, allele, generation).y - ici.y) < 3) {
                     return false;
@@ -565,7 +620,7 @@ TEST_F(Fenetre, PopulationSuivieDansLeChampOuParUnClic)
             clic.SetPosition(pixel(k, 0, generation));
             clic.SetEventObject(&g);
             g.GetEventHandler()->ProcessEvent(clic);
-            EXPECT_EQ(f.choixSuivie->GetValue(), static_cast<int>(k) + 1) << generation;
+            EXPECT_EQ(f.suivie->choixSuivie->GetValue(), static_cast<int>(k) + 1) << generation;
             EXPECT_EQ(f.graphEffectif->PopulationChoisie(), std::optional<unsigned>(k));
             ++clics;
             break;
@@ -587,11 +642,14 @@ TEST_F(Fenetre, PopulationSuivieDansLeChampOuParUnClic)
             Langue(langue);
             f.Refresh(true);
             f.Update();
-            EXPECT_EQ(f.texteSuivie->GetLabel(), wxString(noms[langue]));
-            EXPECT_TRUE(f.choixSuivie->IsShown() || taille != wxSize(1024, 768));
-            EXPECT_EQ(f.texteSuivie->IsShown(), f.choixSuivie->IsShown());
-            EXPECT_TRUE(!f.texteSuivie->IsShown() || f.texteSuivie->GetRect().width >= f.texteSuivie->GetBestSize().x) << "cut";
-            const wxWindow* panneau[] = {f.texteSuivie, f.choixSuivie, f.choixVue, f.texteBilan, f.valeurGraine, f.texteEchap};
+            EXPECT_EQ(f.suivie->texteSuivie->GetLabel(), wxString(noms[langue]));
+            EXPECT_TRUE(f.suivie->choixSuivie->IsShown() || taille != wxSize(1024, 768));
+            EXPECT_EQ(f.suivie->texteSuivie->IsShown(), f.suivie->choixSuivie->IsShown());
+            EXPECT_TRUE(!f.suivie->texteSuivie->IsShown() ||
+                        f.suivie->texteSuivie->GetRect().width >= LargeurEntiere(f.suivie->texteSuivie))
+                << "cut";
+            const wxWindow* panneau[] = {f.suivie->texteSuivie, f.suivie->choixSuivie,   f.vues->choixVue,
+                                         f.panneau->texteBilan, f.panneau->valeurGraine, f.panneau->texteEchap};
             for (const wxWindow* a : panneau) {
                 EXPECT_TRUE(!a->IsShown() || a->GetRect().GetRight() < f.graphFrequences->GetRect().GetLeft()) << a->GetName();
                 for (const wxWindow* b : panneau) {
@@ -611,21 +669,21 @@ TEST_F(Fenetre, PopulationSuivieDansLeChampOuParUnClic)
     ailleurs.SetPosition(wxPoint(2, 2));
     ailleurs.SetEventObject(&g);
     g.GetEventHandler()->ProcessEvent(ailleurs);
-    EXPECT_EQ(f.choixSuivie->GetValue(), 0);
+    EXPECT_EQ(f.suivie->choixSuivie->GetValue(), 0);
     EXPECT_EQ(g.PopulationChoisie(), std::nullopt);
     // Fewer populations than the one followed: none; one alone: no field.
-    f.choixSuivie->SetValue(8);
-    f.choixSuivie->GetEventHandler()->ProcessEvent(choix);
+    f.suivie->choixSuivie->SetValue(8);
+    f.suivie->choixSuivie->GetEventHandler()->ProcessEvent(choix);
     config.lot.nbPopulations = 4;
     f.parametresModifies = true;
     f.MiseAJour();
-    EXPECT_EQ(f.choixSuivie->GetMax(), 4);
-    EXPECT_EQ(f.choixSuivie->GetValue(), 0);
+    EXPECT_EQ(f.suivie->choixSuivie->GetMax(), 4);
+    EXPECT_EQ(f.suivie->choixSuivie->GetValue(), 0);
     EXPECT_EQ(g.PopulationChoisie(), std::nullopt);
     config.lot.nbPopulations = 1;
     f.parametresModifies = true;
     f.MiseAJour();
-    EXPECT_FALSE(f.choixSuivie->IsShown());
+    EXPECT_FALSE(f.suivie->choixSuivie->IsShown());
 }
 
 TEST_F(Fenetre, MenusDansLOrdreAvecQuitterEnDernier)
@@ -720,36 +778,6 @@ TEST(Mnemoniques, PremiereLettreLibre)
     // Only plain letters; a "&" of the text is kept; a label with no letter left has none.
     EXPECT_EQ(Mnemoniques({wxString(L"Écrire"), "R & D", "2,5", "cRx", "xrc"}),
               (std::vector<wxString>{wxString(L"É&crire"), "&R && D", "2,5", "cR&x", "xrc"}));  // nothing left
-}
-
-TEST(Bilan_, LignesDansLesTroisLangues)
-{
-    // Five populations: allele 1 fixed at generations 10 and 40, allele 2 at 25, one still
-    // polymorphic, one extinct.
-    Bilan bilan(2);
-    for (const auto& [allele, depuis, eteinte] :
-         {std::tuple{0, 10u, false}, {1, 25u, false}, {0, 40u, false}, {-1, 0u, false}, {-1, 0u, true}}) {
-        Devenir devenir;
-        devenir.alleleFixe = allele;
-        devenir.fixeDepuis = depuis;
-        devenir.eteinte = eteinte;
-        bilan.Ajoute(devenir);
-    }
-    const std::vector<std::vector<wxString>> attendues = {
-        {"Populations : 5", wxString(L"allèle 1 fixé : 2"), wxString(L"allèle 2 fixé : 1"),
-         wxString(L"polymorphes : 1, éteintes : 1"), wxString(L"fixation moyenne : gén. 25,0")},
-        {"Populations: 5", "allele 1 fixed: 2", "allele 2 fixed: 1", "polymorphic: 1, died out: 1",
-         "mean fixation: gen. 25.0"},
-        {"Poblaciones: 5", "alelo 1 fijado: 2", "alelo 2 fijado: 1", wxString(L"polimórficas: 1, extinguidas: 1"),
-         wxString(L"fijación media: gen. 25,0")},
-    };
-    for (int langue : {0, 1, 2}) {
-        IndiceLangue() = langue;
-        EXPECT_EQ(LignesDuBilan(bilan, 5), attendues[langue]);
-    }
-    IndiceLangue() = 0;
-    // Without any fixation there is no mean to give.
-    EXPECT_EQ(LignesDuBilan(Bilan(2), 0).size(), 4u);
 }
 
 TEST_F(Fenetre, CourbeAttendueSelonLesReglages)

@@ -13,6 +13,7 @@
 #include "ecran/harnais.h"
 #include "fenetre/identifiants.h"
 #include "fenetre/mainframe.h"
+#include "partage/controleur.h"
 #include "graphique/tgraphique.h"
 #include "modele/parametres.h"
 #include "reglages/reglages.h"
@@ -28,7 +29,7 @@ protected:
         f.delaiAffichage = MainFrame::Horloge::duration::zero();  // every generation repainted
         f.graphEffectif->Bind(wxEVT_PAINT, [&f, generation, action](wxPaintEvent& e) {
             const auto& points = f.graphEffectif->Courbes()[0].points;
-            if (f.enCours && points.size() == static_cast<std::size_t>(generation + 1)) {
+            if (f.controleur->EnMarche() && points.size() == static_cast<std::size_t>(generation + 1)) {
                 action();  // only queues: handled at the next tenth generation
             }
             e.Skip();
@@ -38,7 +39,7 @@ protected:
         // The run has returned; the window goes only now, at the next idle time.
         EXPECT_EQ(f.graphEffectif->Courbes()[0].points.size(), 31u);
         EXPECT_TRUE(wxTheApp->IsScheduledForDestruction(&f));
-        EXPECT_FALSE(f.enCours);
+        EXPECT_FALSE(f.controleur->EnMarche());
     }
 
     // No window is left (within `millisecondes` of a normal run).

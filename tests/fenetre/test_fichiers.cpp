@@ -17,6 +17,9 @@
 #include "fenetre/exercices.h"
 #include "fenetre/identifiants.h"
 #include "fenetre/mainframe.h"
+#include "fenetre/panneau.h"
+#include "fenetre/fichiers.h"
+#include "partage/controleur.h"
 #include "partage/fichierreglages.h"
 #include "graphique/tgraphique.h"
 #include "langue/dictionnaire.h"
@@ -31,7 +34,7 @@ protected:
     void SetUp() override { Retablit(); }
     void TearDown() override
     {
-        f.fichierReglages.clear();
+        f.fichiers->fichierReglages.clear();
         Retablit();
     }
 
@@ -93,20 +96,20 @@ TEST_F(Fichiers, EnregistrerPuisOuvrirRendLesMemesReglages)
     wxTEST_DIALOG(Commande(idEnregistrerReglages), FichierChoisi(chemin), MessageAttendu(question, wxID_YES));
     EXPECT_EQ(question, L"Ce fichier existe déjà. Le remplacer ?\n\n" + chemin);
     EXPECT_EQ(Lit(chemin), TexteReglages(avant));
-    EXPECT_EQ(f.fichierReglages, chemin);
+    EXPECT_EQ(f.fichiers->fichierReglages, chemin);
 
     Retablit();
-    f.fichierReglages.clear();
+    f.fichiers->fichierReglages.clear();
     Ouvre(chemin);
     ExpectMemesReglages(Configuration::Instance(), avant, "read back");
-    EXPECT_EQ(f.fichierReglages, chemin);
+    EXPECT_EQ(f.fichiers->fichierReglages, chemin);
     // Shown at once, in the settings window and in the main window.
     Principale();
     EXPECT_EQ(f.reglages->champGenerations.saisie->GetValue(), "500");
     EXPECT_EQ(f.reglages->champsFrequence[1].saisie->GetValue(), "12,5");
     EXPECT_EQ(f.reglages->champGraine.saisie->GetValue(), "2026");
-    EXPECT_EQ(f.valeurGenerations->GetLabel(), "000500");
-    EXPECT_EQ(f.valeurEffectifMaxi->GetLabel(), "000900");
+    EXPECT_EQ(f.panneau->valeurGenerations->GetLabel(), "000500");
+    EXPECT_EQ(f.panneau->valeurEffectifMaxi->GetLabel(), "000900");
     EXPECT_EQ(f.graphFrequences->NbCourbes(), 3u);
 }
 
@@ -186,7 +189,7 @@ TEST_F(Fichiers, UnMauvaisFichierEstSignaleEtNeChangeRien)
     // A file gone before it is read (the command line, an exercise missing from the data
     // directory) is no choice of the file dialog.
     wxString absent;
-    wxTEST_DIALOG(EXPECT_FALSE(f.ChargeReglages("/nonexistent/a.morvane")), MessageAttendu(absent));
+    wxTEST_DIALOG(EXPECT_FALSE(f.fichiers->ChargeReglages("/nonexistent/a.morvane")), MessageAttendu(absent));
     EXPECT_EQ(absent, L"/nonexistent/a.morvane n'existe pas");
     // In the other languages, the same message in theirs.
     const wxString chemin = Fichier("hors.morvane", "generations = 5000\n");
@@ -205,9 +208,9 @@ TEST_F(Fichiers, UnEnregistrementImpossibleEstSignale)
     const wxString chemin = "/nonexistent/dossier/a.morvane";
     wxString message;
     IndiceLangue() = 1;
-    wxTEST_DIALOG(EXPECT_FALSE(f.EnregistreReglages(chemin)), MessageAttendu(message));
+    wxTEST_DIALOG(EXPECT_FALSE(f.fichiers->EnregistreReglages(chemin)), MessageAttendu(message));
     EXPECT_EQ(message, "The settings could not be saved in this file:\n" + chemin + "\nThis folder does not exist.\nNo file was changed.");
-    EXPECT_TRUE(f.fichierReglages.empty());
+    EXPECT_TRUE(f.fichiers->fichierReglages.empty());
 }
 
 TEST_F(Fichiers, LesDialoguesProposentLeDernierFichier)
@@ -245,16 +248,16 @@ TEST_F(Fichiers, PendantUneMesureLesReglagesAttendent)
     const Configuration avant = Configuration::Instance();
     // Asked for as the run lets events through, then the run stopped.
     f.CallAfter([this, chemin] {
-        EXPECT_FALSE(f.ChargeReglages(chemin));
+        EXPECT_FALSE(f.fichiers->ChargeReglages(chemin));
         Commande(idArret);
     });
     wxString message;
     wxTEST_DIALOG(Commande(idMesure), MessageAttendu(message));
     EXPECT_EQ(message, L"Une mesure est en cours : arrêtez-la avant de charger d'autres réglages.");
     ExpectMemesReglages(Configuration::Instance(), avant, "during the run");
-    EXPECT_FALSE(f.enCours);
+    EXPECT_FALSE(f.controleur->EnMarche());
     // Once it has stopped, they load.
-    EXPECT_TRUE(f.ChargeReglages(chemin));
+    EXPECT_TRUE(f.fichiers->ChargeReglages(chemin));
     EXPECT_EQ(Configuration::Instance().parametres.nbGenerations, 20u);
 }
 

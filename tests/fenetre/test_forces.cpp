@@ -12,6 +12,9 @@
 #include "fenetre/identifiants.h"
 #include "fenetre/legende.h"
 #include "fenetre/mainframe.h"
+#include "fenetre/vues.h"
+#include "fenetre/panneau.h"
+#include "partage/controleur.h"
 #include "graphique/tgraphique.h"
 #include "langue/dictionnaire.h"
 #include "langue/texte.h"
@@ -145,16 +148,16 @@ protected:
 TEST_F(PanneauDesForces, RienQuandAucuneNEstActive)
 {
     f.MiseAJour();
-    EXPECT_FALSE(f.texteForces->IsShown());
+    EXPECT_FALSE(f.panneau->texteForces->IsShown());
     Configuration::Instance().parametres.mutations[0] = 0.001f;
     f.SignaleModification();
     f.MiseAJour();
-    EXPECT_TRUE(f.texteForces->IsShown());
-    EXPECT_EQ(f.texteForces->GetLabel(), L"Mutation 0,10 %, 0,00 %");
+    EXPECT_TRUE(f.panneau->texteForces->IsShown());
+    EXPECT_EQ(f.panneau->texteForces->GetLabel(), L"Mutation 0,10 %, 0,00 %");
     Configuration::Instance().parametres.mutations[0] = 0.0f;
     f.SignaleModification();
     f.MiseAJour();
-    EXPECT_FALSE(f.texteForces->IsShown());
+    EXPECT_FALSE(f.panneau->texteForces->IsShown());
 }
 
 TEST_F(PanneauDesForces, TientDansLePanneauAToutesLesTailles)
@@ -169,9 +172,9 @@ TEST_F(PanneauDesForces, TientDansLePanneauAToutesLesTailles)
     for (const bool apresLaMesure : {false, true}) {
         if (apresLaMesure) {
             Commande(idMesure);
-            ASSERT_TRUE(Attend([this] { return !f.enCours && !f.lignesBilan.empty(); }));
+            ASSERT_TRUE(Attend([this] { return !f.controleur->EnMarche() && !f.panneau->bilan.lignes.empty(); }));
         }
-        wxStaticText* texte = apresLaMesure ? f.texteBilan : f.texteForces;
+        wxStaticText* texte = apresLaMesure ? f.panneau->texteBilan : f.panneau->texteForces;
         for (int langue = 0; langue < 3; ++langue) {
             Langue(langue);
             const std::vector<wxString> forces = ForcesActives(Configuration::Instance(), SeparateurDecimal());
@@ -182,7 +185,7 @@ TEST_F(PanneauDesForces, TientDansLePanneauAToutesLesTailles)
                 SCOPED_TRACE(testing::Message() << "language " << langue << " at " << f.GetSize().x << " x "
                                                 << f.GetSize().y << (apresLaMesure ? ", after the run" : ""));
                 const bool minimale = taille.x == 1;
-                EXPECT_FALSE(apresLaMesure && f.texteForces->IsShown()) << "named twice";
+                EXPECT_FALSE(apresLaMesure && f.panneau->texteForces->IsShown()) << "named twice";
                 // At the minimum, as many lines as there is room for; else every force.
                 ASSERT_TRUE(texte->IsShown() || minimale);
                 if (!texte->IsShown()) {
@@ -191,10 +194,10 @@ TEST_F(PanneauDesForces, TientDansLePanneauAToutesLesTailles)
                 const wxRect place = texte->GetRect();
                 EXPECT_LT(place.GetRight(), f.graphFrequences->GetRect().GetLeft());
                 EXPECT_LE(place.GetBottom(), f.GetClientSize().y);
-                EXPECT_GT(place.GetTop(), f.texteEchap->GetRect().GetBottom());
-                EXPECT_LT(place.GetBottom(), f.choixVue->GetRect().GetTop());
-                if (!apresLaMesure && f.valeurGraine->IsShown()) {
-                    EXPECT_LT(place.GetBottom(), f.valeurGraine->GetRect().GetTop());
+                EXPECT_GT(place.GetTop(), f.panneau->texteEchap->GetRect().GetBottom());
+                EXPECT_LT(place.GetBottom(), f.vues->choixVue->GetRect().GetTop());
+                if (!apresLaMesure && f.panneau->valeurGraine->IsShown()) {
+                    EXPECT_LT(place.GetBottom(), f.panneau->valeurGraine->GetRect().GetTop());
                 }
                 if (minimale) {
                     continue;
@@ -231,12 +234,12 @@ TEST_F(PanneauDesForces, TientDansLePanneauAToutesLesTailles)
     f.SetSize(RectangleFenetres());
     Configuration::Instance().parametres.migration = 0.03f;
     f.SignaleModification();
-    ASSERT_TRUE(Attend([this] { return !f.mesure; }));
+    ASSERT_TRUE(Attend([this] { return !f.controleur->Mesure(); }));
     f.MiseAJour();
-    EXPECT_FALSE(f.texteBilan->IsShown());
-    ASSERT_TRUE(f.texteForces->IsShown());
-    EXPECT_TRUE(f.texteForces->GetLabel().Contains(wxString::Format(TexteDe(L"Migration %s"), "3 %")))
-        << f.texteForces->GetLabel();
+    EXPECT_FALSE(f.panneau->texteBilan->IsShown());
+    ASSERT_TRUE(f.panneau->texteForces->IsShown());
+    EXPECT_TRUE(f.panneau->texteForces->GetLabel().Contains(wxString::Format(TexteDe(L"Migration %s"), "3 %")))
+        << f.panneau->texteForces->GetLabel();
 }
 
 TEST_F(PanneauDesForces, LeBilanNommeLesForcesDuRun)
@@ -248,23 +251,23 @@ TEST_F(PanneauDesForces, LeBilanNommeLesForcesDuRun)
     Configuration::Instance().parametres.nbGenerations = 5;
     f.reglages->Recharge();
     Commande(idMesure);
-    ASSERT_TRUE(Attend([this] { return !f.enCours && f.valeurGraine->IsShown(); }));
+    ASSERT_TRUE(Attend([this] { return !f.controleur->EnMarche() && f.panneau->valeurGraine->IsShown(); }));
     for (int langue = 0; langue < 3; ++langue) {
         Langue(langue);
-        EXPECT_EQ(f.forcesDuBilan, ForcesActives(ToutesLesForces(), SeparateurDecimal())) << langue;
+        EXPECT_EQ(EnTextes(f.panneau->bilan.forces), ForcesActives(ToutesLesForces(), SeparateurDecimal())) << langue;
     }
     Langue(0);
     Configuration::Instance() = Configuration();
     Configuration::Instance().parametres.nbGenerations = 5;
     f.reglages->Recharge();
     Commande(idMesure);
-    ASSERT_TRUE(Attend([this] { return !f.enCours && f.valeurGraine->IsShown(); }));
-    EXPECT_TRUE(f.forcesDuBilan.empty());
+    ASSERT_TRUE(Attend([this] { return !f.controleur->EnMarche() && f.panneau->valeurGraine->IsShown(); }));
+    EXPECT_TRUE(f.panneau->bilan.forces.empty());
     wxString seul;
-    for (const wxString& ligne : f.lignesBilan) {
-        seul += (seul.empty() ? "" : "\n") + ligne;
+    for (const std::wstring& ligne : f.panneau->bilan.lignes) {
+        seul += (seul.empty() ? "" : "\n") + wxString(ligne);
     }
-    EXPECT_EQ(f.texteBilan->GetLabel(), seul);
+    EXPECT_EQ(f.panneau->texteBilan->GetLabel(), seul);
 }
 
 TEST_F(PanneauDesForces, LeGoulotSurLeGraphiqueDeLEffectif)
@@ -297,11 +300,12 @@ TEST_F(PanneauDesForces, UneIleRepeupleeReprendSesCourbes)
     p.nbGenerations = 30;
     config.lot.graine = 18u;
     f.reglages->Recharge();
+    f.SignaleModification();  // as the settings window does: the headcount's axis to the cap
     Commande(idMesure);
-    ASSERT_TRUE(Attend([this] { return !f.enCours && f.valeurGraine->IsShown(); }));
+    ASSERT_TRUE(Attend([this] { return !f.controleur->EnMarche() && f.panneau->valeurGraine->IsShown(); }));
     std::vector<std::size_t> effectifs;
     for (std::size_t g = 0; g < 8; ++g) {
-        effectifs.push_back(f.mesure->Releves(0)[g].effectif);
+        effectifs.push_back(f.controleur->Mesure()->Releves(0)[g].effectif);
     }
     ASSERT_EQ(effectifs, (std::vector<std::size_t>{1, 0, 0, 1, 1, 0, 1, 2}));
     const Points& effectif = f.graphEffectif->Courbes()[0].DePopulation(0);

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include <dirent.h>
 
 #include <gtk/gtk.h>
 #include <wx/app.h>
@@ -25,23 +24,6 @@
 #include "petitdisque.h"
 
 namespace {
-
-// The names in a folder, the filler of a small disk left out.
-std::vector<std::string> Noms(const std::string& dossier)
-{
-    std::vector<std::string> noms;
-    DIR* d = ::opendir(dossier.c_str());
-    for (const dirent* e = d != nullptr ? ::readdir(d) : nullptr; e != nullptr; e = ::readdir(d)) {
-        const std::string nom = e->d_name;
-        if (nom != "." && nom != ".." && nom != ".plein") {
-            noms.push_back(nom);
-        }
-    }
-    if (d != nullptr) {
-        ::closedir(d);
-    }
-    return noms;
-}
 
 // The user at the toolkit's print dialog, at each tick of a timer while it runs: once the
 // dialog has found its printer (the file printer, the only one here), Print; to the question
@@ -206,7 +188,7 @@ TEST_F(ImprimeFichier, UnDisquePleinLaisseLAncienFichierEtLeDit)
     std::vector<wxString> messages;
     EXPECT_FALSE(Imprime(chemin, messages));
     EXPECT_TRUE(Lit(chemin) == ancien) << "the old file was replaced by " << Lit(chemin).size() << " bytes";
-    EXPECT_EQ(Noms(disque.Dossier()), std::vector<std::string>{"out.pdf"});
+    EXPECT_EQ(disque.Noms(), std::vector<std::string>{"out.pdf"});
     const wxString message = L"Les graphiques n'ont pas été imprimés dans ce fichier :\n" + chemin +
                              L"\nIl n'y a plus de place sur le disque.\nAucun fichier n'a été modifié.";
     EXPECT_EQ(messages, std::vector<wxString>{message});
@@ -223,7 +205,7 @@ TEST_F(ImprimeFichier, AvecDeLaPlaceLeFichierEstRemplace)
     const std::string pdf = Lit(chemin);
     EXPECT_EQ(pdf.rfind("%PDF-", 0), 0u);
     EXPECT_NE(pdf.find("%%EOF", pdf.size() - 16), std::string::npos);
-    EXPECT_EQ(Noms(std::string(dossier.Chemin().fn_str())), std::vector<std::string>{"out.pdf"});
+    EXPECT_EQ(NomsDans(std::string(dossier.Chemin().fn_str())), std::vector<std::string>{"out.pdf"});
     EXPECT_EQ(messages, std::vector<wxString>{});
     EXPECT_EQ(FichierPropose(), chemin);
 }

@@ -21,8 +21,14 @@
 #include "cadre/cadre.h"
 #include "ecran/harnais.h"
 #include "fenetre/identifiants.h"
-#include "fenetre/bilan.h"
+#include "partage/bilan.h"
+#include "fenetre/jauge.h"
 #include "fenetre/mainframe.h"
+#include "fenetre/panneau.h"
+#include "fenetre/fichiers.h"
+#include "langue/texte.h"
+#include "fenetre/legende.h"
+#include "partage/controleur.h"
 #include "modele/replicats.h"
 #include "graphique/tgraphique.h"
 #include "modele/graine.h"
@@ -51,9 +57,9 @@ protected:
     void AuTrace(wxPaintEvent& evenement)
     {
         const auto& points = f.graphEffectif->Courbes()[0].points;
-        if (f.enCours && !points.empty() && points.rbegin()->first != derniere) {
+        if (f.controleur->EnMarche() && !points.empty() && points.rbegin()->first != derniere) {
             derniere = points.rbegin()->first;
-            jauges.push_back(f.jauge->GetValue());
+            jauges.push_back(f.panneau->jauge->GetValue());
             if (derniere == generationAction && action) {
                 action();
             }
@@ -76,11 +82,11 @@ protected:
 
     void VerifieRepos()
     {
-        EXPECT_FALSE(f.enCours);
+        EXPECT_FALSE(f.controleur->EnMarche());
         EXPECT_TRUE(f.GetMenuBar()->IsChecked(idArret));
         EXPECT_TRUE(f.GetToolBar()->GetToolState(idArret));
         EXPECT_FALSE(f.GetToolBar()->GetToolState(idMesure));
-        EXPECT_FALSE(f.texteEchap->IsEnabled());
+        EXPECT_FALSE(f.panneau->texteEchap->IsEnabled());
         EXPECT_TRUE(f.reglages->curseurFecondite->IsEnabled());
         EXPECT_TRUE(f.reglages->champGraine.saisie->IsEnabled());
     }
@@ -126,7 +132,7 @@ std::vector<int> JaugesAttendues(const std::vector<Generation>& attendus, const 
 TEST_F(Mesure, UnRunAvecLesValeursParDefautPuisUnSecond)
 {
     f.compteurJauge.compteur = 0;  // as after start-up
-    f.jauge->SetValue(0);
+    f.panneau->jauge->SetValue(0);
     struct Run {
         const char* nom;
         std::vector<int> generationsDeLaJauge;
@@ -143,7 +149,8 @@ TEST_F(Mesure, UnRunAvecLesValeursParDefautPuisUnSecond)
     for (const Run& run : runs) {
         SCOPED_TRACE(run.nom);
         const auto attendus = Attendus(graine);
-        const std::vector<int> attendues = JaugesAttendues(attendus, run.generationsDeLaJauge, f.jauge->GetValue());
+        const std::vector<int> attendues =
+            JaugesAttendues(attendus, run.generationsDeLaJauge, f.panneau->jauge->GetValue());
         Lance();
         VerifiePoints(attendus, 100);
         VerifieRepos();
@@ -152,8 +159,8 @@ TEST_F(Mesure, UnRunAvecLesValeursParDefautPuisUnSecond)
         for (std::size_t g = 1; g < 100; ++g) {
             EXPECT_EQ(jauges[g], attendues[g - 1]) << "generation " << g;
         }
-        EXPECT_EQ(f.jauge->GetValue(), attendues[99]);
-        EXPECT_EQ(f.valeurJauge->GetLabel(), wxString::Format("%d", attendues[99]));
+        EXPECT_EQ(f.panneau->jauge->GetValue(), attendues[99]);
+        EXPECT_EQ(f.panneau->valeurJauge->GetLabel(), wxString::Format("%d", attendues[99]));
     }
 }
 
@@ -204,10 +211,10 @@ TEST_F(Mesure, PendantUnRunLEtatEstCeluiDUneMesure)
     bool vu = false;
     action = [&] {
         vu = true;
-        EXPECT_TRUE(f.enCours);
+        EXPECT_TRUE(f.controleur->EnMarche());
         EXPECT_TRUE(f.GetMenuBar()->IsChecked(idMesure));
         EXPECT_TRUE(f.GetToolBar()->GetToolState(idMesure));
-        EXPECT_TRUE(f.texteEchap->IsEnabled());
+        EXPECT_TRUE(f.panneau->texteEchap->IsEnabled());
         // The settings take no input; their window takes keys (Escape).
         EXPECT_FALSE(f.reglages->curseurFecondite->IsEnabled());
         EXPECT_FALSE(f.reglages->champGraine.saisie->IsEnabled());
@@ -271,8 +278,8 @@ TEST_F(Mesure, UneExtinctionFinitLesCourbesOuLaPopulationMeurt)
     float valeur = 0.0f;
     EXPECT_FALSE(f.graphFrequences->ValeurLegende(0, valeur));
     EXPECT_FALSE(f.graphEffectif->ValeurLegende(0, valeur));
-    EXPECT_EQ(f.jauge->GetValue(), 0);
-    EXPECT_EQ(f.valeurJauge->GetLabel(), wxString(L"\u2013"));
+    EXPECT_EQ(f.panneau->jauge->GetValue(), 0);
+    EXPECT_EQ(f.panneau->valeurJauge->GetLabel(), wxString(L"\u2013"));
 }
 
 TEST_F(Mesure, LaCourbeAttendueSuitChaqueReglage)
@@ -315,16 +322,16 @@ TEST_F(Mesure, UnReglageChangeEffaceLaDerniereMesure)
     f.SignaleModification();
     Lance();
     ASSERT_EQ(NbPoints(f.graphFrequences), 40u);
-    ASSERT_TRUE(f.mesure);
-    EXPECT_TRUE(f.valeurGraine->IsShown());
-    EXPECT_FALSE(f.lignesBilan.empty());
+    ASSERT_TRUE(f.controleur->Mesure());
+    EXPECT_TRUE(f.panneau->valeurGraine->IsShown());
+    EXPECT_FALSE(f.panneau->bilan.lignes.empty());
     // Only drawn: the expected curve comes and the run stays.
     config.affichage.courbeAttendue = true;
     f.SignaleModification();
     Pompe();
     EXPECT_EQ(NbPoints(f.graphFrequences), 40u);
     EXPECT_FALSE(f.graphFrequences->Courbes()[0].attendue.empty());
-    ASSERT_TRUE(f.mesure);
+    ASSERT_TRUE(f.controleur->Mesure());
     // A setting of the run: it goes.
     p.nbGenerations = 20;
     f.SignaleModification();
@@ -333,10 +340,10 @@ TEST_F(Mesure, UnReglageChangeEffaceLaDerniereMesure)
     EXPECT_EQ(NbPoints(f.graphEffectif), 0u);
     EXPECT_EQ(f.graphFrequences->Courbes()[0].attendue.size(), 20u);
     EXPECT_EQ(f.graphFrequences->axeX.max, 20);
-    EXPECT_FALSE(f.mesure);
-    EXPECT_FALSE(f.valeurGraine->IsShown());
-    EXPECT_TRUE(f.lignesBilan.empty());
-    EXPECT_EQ(f.valeurJauge->GetLabel(), "0");
+    EXPECT_FALSE(f.controleur->Mesure());
+    EXPECT_FALSE(f.panneau->valeurGraine->IsShown());
+    EXPECT_TRUE(f.panneau->bilan.lignes.empty());
+    EXPECT_EQ(f.panneau->valeurJauge->GetLabel(), "0");
 }
 
 TEST_F(Mesure, ArretAuReposNeFaitQueRafraichir)
@@ -351,7 +358,7 @@ TEST_F(Mesure, ArretAuReposNeFaitQueRafraichir)
     EXPECT_FALSE(f.aRetraduire);  // refreshed at once
     EXPECT_EQ(NbPoints(f.graphEffectif), 1u);
     EXPECT_EQ(Configuration::Instance().parametres.effectifMini, avant.parametres.effectifMini);
-    EXPECT_EQ(f.valeurEffectifMini->GetLabel(), "000300");
+    EXPECT_EQ(f.panneau->valeurEffectifMini->GetLabel(), "000300");
 }
 
 TEST_F(Mesure, AuRythmeDeLEcranToutEstTraceEtMontre)
@@ -442,7 +449,7 @@ TEST_F(Mesure, LesPointsTracesSontCeuxDuRunnerPourLaMemeGraine)
         f.parametresModifies = true;
         f.MiseAJour();
         Lance();
-        EXPECT_EQ(f.graineCourante, 3141592653u);
+        EXPECT_EQ(f.controleur->Mesure()->Graine(), 3141592653u);
         // Population k is run k + 1 of the runner from the same seed. --exact writes the
         // single-precision values that give back the very floats plotted.
         const auto lignes =
@@ -471,13 +478,13 @@ TEST_F(Mesure, LesPointsTracesSontCeuxDuRunnerPourLaMemeGraine)
 TEST_F(Mesure, SansGraineFixeChaqueRunASaGraineEtSeRejoue)
 {
     Lance();
-    const std::uint32_t premiere = f.graineCourante;
+    const std::uint32_t premiere = f.controleur->Mesure()->Graine();
     const auto points = f.graphFrequences->Courbes()[0].points;
     Lance();
-    EXPECT_NE(f.graineCourante, premiere);
+    EXPECT_NE(f.controleur->Mesure()->Graine(), premiere);
     Configuration::Instance().lot.graine = premiere;
     Lance();
-    EXPECT_EQ(f.graineCourante, premiere);
+    EXPECT_EQ(f.controleur->Mesure()->Graine(), premiere);
     EXPECT_EQ(f.graphFrequences->Courbes()[0].points, points);
 }
 
@@ -502,7 +509,7 @@ TEST_F(Mesure, VingtPopulationsCoteACoteEtLeurBilan)
     // Every generation of a population alive to the end; up to its death, where its
     // headcount reads 0, for one that died out.
     for (unsigned population = 0; population < 20; ++population) {
-        const Historique& releves = f.mesure->Releves(population);
+        const Historique& releves = f.controleur->Mesure()->Releves(population);
         std::size_t vecues = 0;
         while (vecues < releves.size() && releves.Effectif(vecues) > 0) {
             ++vecues;
@@ -544,7 +551,7 @@ TEST_F(Mesure, VingtPopulationsCoteACoteEtLeurBilan)
         }
         sommeDesGenerations += depuis;
     }
-    const Bilan bilan = f.mesure->Etat();
+    const Bilan bilan = f.controleur->Mesure()->Etat();
     EXPECT_EQ(bilan.eteintes, eteintes);
     EXPECT_EQ(bilan.polymorphes, polymorphes);
     EXPECT_EQ(bilan.fixations, fixations);
@@ -552,14 +559,14 @@ TEST_F(Mesure, VingtPopulationsCoteACoteEtLeurBilan)
     double moyenne = 0.0;
     ASSERT_TRUE(bilan.GenerationMoyenneDeFixation(moyenne));
     EXPECT_DOUBLE_EQ(moyenne, sommeDesGenerations / (fixations[0] + fixations[1]));
-    const std::vector<wxString> lignes = LignesDuBilan(bilan, 20);
+    const std::vector<wxString> lignes = EnTextes(LignesDuBilan(bilan, 20, EcritureDeLaFenetre()));
     wxString attendu;
     for (const wxString& ligne : lignes) {
         attendu += (attendu.empty() ? "" : "\n") + ligne;
     }
-    EXPECT_EQ(f.texteBilan->GetLabel(), attendu);
+    EXPECT_EQ(f.panneau->texteBilan->GetLabel(), attendu);
     EXPECT_EQ(lignes[0], "Populations : 20");
-    EXPECT_EQ(f.valeurGraine->GetLabel(), "77");
+    EXPECT_EQ(f.panneau->valeurGraine->GetLabel(), "77");
 }
 
 TEST_F(Mesure, UnFichierDeReglagesDonneLaMesureDuRunnerAvecCeFichier)
@@ -570,7 +577,7 @@ TEST_F(Mesure, UnFichierDeReglagesDonneLaMesureDuRunnerAvecCeFichier)
     const std::string chemin = dossier.Chemin("mesure.morvane").ToStdString();
     std::ofstream(chemin) << "alleles = 3\nfrequencies = 0.2, 0.3, 0.5\nlethalities = 0, 0.5, 1\nfounders = 400\n"
                              "cap = 300\ngenerations = 40\nfertility = 2.45\nseed = 2718281828\nexpected = yes\n";
-    ASSERT_TRUE(f.ChargeReglages(chemin));
+    ASSERT_TRUE(f.fichiers->ChargeReglages(chemin));
     Lance();
     const auto lignes = LignesDuRunner("--settings " + chemin + " --exact");
     ASSERT_EQ(lignes.size(), 41u);
@@ -602,16 +609,16 @@ TEST_F(Mesure, LeCumulDesMesuresAuxMemesReglages)
     Bilan somme(2);
     for (int run = 0; run < 3; ++run) {
         Lance();
-        somme.Ajoute(f.mesure->Etat());
+        somme.Ajoute(f.controleur->Mesure()->Etat());
     }
     f.CallAfter([this] { Commande(idArret); });
     Lance();  // stopped at its first processing of events
-    ASSERT_EQ(f.mesure->NbGenerations(), 1u);
-    ASSERT_EQ(f.cumul.mesures, 3u);
-    EXPECT_EQ(f.cumul.populations, 15u);
-    EXPECT_EQ(f.cumul.bilan.fixations, somme.fixations);
-    EXPECT_EQ(f.cumul.bilan.polymorphes, somme.polymorphes);
-    EXPECT_EQ(f.cumul.bilan.eteintes, somme.eteintes);
+    ASSERT_EQ(f.controleur->Mesure()->NbGenerations(), 1u);
+    ASSERT_EQ(f.controleur->LeCumul().mesures, 3u);
+    EXPECT_EQ(f.controleur->LeCumul().populations, 15u);
+    EXPECT_EQ(f.controleur->LeCumul().bilan.fixations, somme.fixations);
+    EXPECT_EQ(f.controleur->LeCumul().bilan.polymorphes, somme.polymorphes);
+    EXPECT_EQ(f.controleur->LeCumul().bilan.eteintes, somme.eteintes);
     ASSERT_EQ(somme.fixations[0] + somme.fixations[1] + somme.polymorphes + somme.eteintes, 15u);
     const auto fois = [](unsigned n) { return n == 1 ? wxString("1 fois") : wxString::Format("%u fois", n); };
     std::vector<wxString> attendues = {L"Sur 3 mesures, 15 populations :",
@@ -625,34 +632,35 @@ TEST_F(Mesure, LeCumulDesMesuresAuxMemesReglages)
         generation.Replace(".", ",");
         attendues.push_back(L"fixation moyenne : gén. " + generation);
     }
-    EXPECT_EQ(LignesDuCumul(f.cumul), attendues);
+    EXPECT_EQ(EnTextes(LignesDuCumul(f.controleur->LeCumul(), EcritureDeLaFenetre())), attendues);
     // Under the stopped run's own summary.
-    const std::vector<wxString> duRun = LignesDuBilan(f.mesure->Etat(), 5);
-    ASSERT_EQ(f.lignesBilan.size(), duRun.size() + attendues.size());
-    EXPECT_EQ(f.lignesBilan.back(), attendues.back());
+    const std::vector<wxString> duRun =
+        EnTextes(LignesDuBilan(f.controleur->Mesure()->Etat(), 5, EcritureDeLaFenetre()));
+    ASSERT_EQ(f.panneau->bilan.lignes.size(), duRun.size() + attendues.size());
+    EXPECT_EQ(EnTextes(f.panneau->bilan.lignes).back(), attendues.back());
     Lance();
-    EXPECT_EQ(f.cumul.mesures, 4u);
+    EXPECT_EQ(f.controleur->LeCumul().mesures, 4u);
     // A run continued is not counted again, and leaves the tally as it was for the next.
     Commande(idContinue);
-    ASSERT_EQ(f.mesure->NbGenerations(), 300u);
-    EXPECT_EQ(f.cumul.mesures, 4u);
-    EXPECT_EQ(f.cumul.populations, 20u);
+    ASSERT_EQ(f.controleur->Mesure()->NbGenerations(), 300u);
+    EXPECT_EQ(f.controleur->LeCumul().mesures, 4u);
+    EXPECT_EQ(f.controleur->LeCumul().populations, 20u);
     Lance();
-    EXPECT_EQ(f.cumul.mesures, 5u);
+    EXPECT_EQ(f.controleur->LeCumul().mesures, 5u);
     // On screen, at the window's own size: the run's outcome and the tally whole, the rows of
     // values packed above them to make room, the lines cut to the panel's width where they
     // are wider.
     ASSERT_EQ(f.GetSize(), RectangleFenetres().GetSize());
     f.MiseAJour();
-    ASSERT_TRUE(f.texteBilan->IsShown());
-    const wxArrayString montrees = wxSplit(f.texteBilan->GetLabel(), '\n', '\0');
+    ASSERT_TRUE(f.panneau->texteBilan->IsShown());
+    const wxArrayString montrees = wxSplit(f.panneau->texteBilan->GetLabel(), '\n', '\0');
     wxString tout;
-    for (const wxString& ligne : f.lignesBilan) {
-        tout += (tout.empty() ? "" : " ") + ligne;
+    for (const std::wstring& ligne : f.panneau->bilan.lignes) {
+        tout += (tout.empty() ? "" : " ") + wxString(ligne);
     }
     wxString lues;
     for (const wxString& ligne : montrees) {
-        EXPECT_LE(f.texteBilan->GetTextExtent(ligne).x, f.texteBilan->GetSize().x) << ligne;
+        EXPECT_LE(f.panneau->texteBilan->GetTextExtent(ligne).x, f.panneau->texteBilan->GetSize().x) << ligne;
         lues += (lues.empty() ? "" : " ") + ligne;
     }
     EXPECT_EQ(lues, tout);
@@ -662,35 +670,37 @@ TEST_F(Mesure, LeCumulDesMesuresAuxMemesReglages)
     config.affichage.contraste = true;
     f.SignaleModification();
     Lance();
-    EXPECT_EQ(f.cumul.mesures, 6u);
+    EXPECT_EQ(f.controleur->LeCumul().mesures, 6u);
     config.affichage = Affichage{};
     f.SignaleModification();
     // A setting changed: the tally goes with the last run.
     p.nbGenerations = 100;
     f.SignaleModification();
     Pompe();
-    EXPECT_EQ(f.cumul.mesures, 0u);
+    EXPECT_EQ(f.controleur->LeCumul().mesures, 0u);
     Lance();
     Lance();
-    EXPECT_EQ(f.cumul.mesures, 2u);
-    EXPECT_EQ(f.lignesBilan.size(), LignesDuBilan(f.mesure->Etat(), 5).size() + LignesDuCumul(f.cumul).size());
+    EXPECT_EQ(f.controleur->LeCumul().mesures, 2u);
+    const Ecriture ecriture = EcritureDeLaFenetre();
+    EXPECT_EQ(f.panneau->bilan.lignes.size(), LignesDuBilan(f.controleur->Mesure()->Etat(), 5, ecriture).size() +
+                                                  LignesDuCumul(f.controleur->LeCumul(), ecriture).size());
     Commande(idRemiseACumul);
-    EXPECT_EQ(f.cumul.mesures, 0u);
-    EXPECT_EQ(f.lignesBilan, LignesDuBilan(f.mesure->Etat(), 5));
+    EXPECT_EQ(f.controleur->LeCumul().mesures, 0u);
+    EXPECT_EQ(f.panneau->bilan.lignes, LignesDuBilan(f.controleur->Mesure()->Etat(), 5, ecriture));
     // With a fixed seed every run is the same run again: counted once, and the tally says
     // why it does not grow.
     config.lot.graine = 77;
     f.SignaleModification();
     Pompe();
     Lance();
-    EXPECT_FALSE(f.cumul.repetee);
-    EXPECT_TRUE(LignesDuCumul(f.cumul).empty());
+    EXPECT_FALSE(f.controleur->LeCumul().repetee);
+    EXPECT_TRUE(LignesDuCumul(f.controleur->LeCumul(), ecriture).empty());
     Lance();
     Lance();
-    EXPECT_EQ(f.cumul.mesures, 1u);
-    EXPECT_EQ(f.cumul.populations, 5u);
+    EXPECT_EQ(f.controleur->LeCumul().mesures, 1u);
+    EXPECT_EQ(f.controleur->LeCumul().populations, 5u);
     const std::vector<wxString> repetee = {
         L"La même mesure qu'une mesure déjà comptée (même graine) : pas comptée deux fois."};
-    EXPECT_EQ(LignesDuCumul(f.cumul), repetee);
-    EXPECT_EQ(f.lignesBilan.back(), repetee.back());
+    EXPECT_EQ(EnTextes(LignesDuCumul(f.controleur->LeCumul(), ecriture)), repetee);
+    EXPECT_EQ(EnTextes(f.panneau->bilan.lignes).back(), repetee.back());
 }

@@ -14,7 +14,11 @@
 
 #include "ecran/harnais.h"
 #include "cadre/cadre.h"
+#include "fenetre/jauge.h"
 #include "fenetre/mainframe.h"
+#include "fenetre/vues.h"
+#include "fenetre/suivie.h"
+#include "fenetre/panneau.h"
 #include "graphique/tgraphique.h"
 #include "langue/dictionnaire.h"
 #include "modele/parametres.h"
@@ -105,16 +109,20 @@ TEST_F(Repos, RienNeSeCouvreNiNEstCoupe)
         wxCommandEvent lance(wxEVT_MENU, commande);
         f.ProcessWindowEvent(lance);
     }
+    const PanneauGauche& p = *f.panneau;
     const std::vector<wxStaticText*> libelles = {
-        f.textePanmixie,     f.texteEchap,         f.texteEffectifMini, f.valeurEffectifMini, f.texteEffectifMaxi,
-        f.valeurEffectifMaxi, f.texteGenerations,  f.valeurGenerations, f.texteGenerationsMesure,
-        f.valeurGenerationsMesure, f.texteFecondite, f.valeurFecondite, f.valeurJauge, f.texteGraine, f.valeurGraine};
-    const std::vector<wxStaticText*> nombres = {f.valeurEffectifMini, f.valeurEffectifMaxi, f.valeurGenerations,
-                                                f.valeurGenerationsMesure, f.valeurFecondite, f.valeurJauge,
-                                                f.valeurGraine};
+        p.textePanmixie,     p.texteEchap,        p.texteEffectifMini,      p.valeurEffectifMini,
+        p.texteEffectifMaxi, p.valeurEffectifMaxi, p.texteGenerations,      p.valeurGenerations,
+        p.texteGenerationsMesure, p.valeurGenerationsMesure, p.texteFecondite, p.valeurFecondite,
+        p.valeurJauge,       p.texteGraine,       p.valeurGraine};
+    const std::vector<wxStaticText*> nombres = {p.valeurEffectifMini,      p.valeurEffectifMaxi, p.valeurGenerations,
+                                                p.valeurGenerationsMesure, p.valeurFecondite,    p.valeurJauge,
+                                                p.valeurGraine};
     // The controls of the lower graph's views and of the population followed.
-    const std::vector<wxWindow*> controles = {f.choixVue,        f.choixAllele,     f.textePopulation, f.choixPopulation,
-                                              f.texteGeneration, f.choixGeneration, f.texteSuivie,     f.choixSuivie};
+    const VuesDuBas& v = *f.vues;
+    const std::vector<wxWindow*> controles = {v.choixVue,        v.choixAllele,     v.textePopulation,
+                                              v.choixPopulation, v.texteGeneration, v.choixGeneration,
+                                              f.suivie->texteSuivie, f.suivie->choixSuivie};
     const std::vector<wxSize> tailles = Tailles(f);
     const int largeurRythmes = f.choixRythme->GetSize().x;
     for (const wxSize client : tailles) {
@@ -126,13 +134,13 @@ TEST_F(Repos, RienNeSeCouvreNiNEstCoupe)
             for (int vue = 0; vue < 4; ++vue) {
                 IndiceLangue() = langue;
                 f.aRetraduire = true;
-                f.ChoisitVue(vue);
+                f.vues->ChoisitVue(vue);
                 f.MiseAJour();
                 SCOPED_TRACE(testing::Message() << "language " << langue << ", view " << vue << ", client " << client.x
                                                 << " x " << client.y);
-                std::vector<std::pair<wxString, wxRect>> zones = {{"gauge", f.jauge->GetRect()},
+                std::vector<std::pair<wxString, wxRect>> zones = {{"gauge", f.panneau->jauge->GetRect()},
                                                                  {"frequencies", f.graphFrequences->GetRect()},
-                                                                 {"lower graph", f.GrapheDuBas()->GetRect()}};
+                                                                 {"lower graph", f.vues->GrapheDuBas()->GetRect()}};
                 for (wxWindow* c : controles) {
                     if (c->IsShown()) {
                         zones.emplace_back(c->GetName() + " " + c->GetLabel(), c->GetRect());
@@ -140,15 +148,16 @@ TEST_F(Repos, RienNeSeCouvreNiNEstCoupe)
                 }
                 // What the view is of, wherever the window is not smaller than its own size.
                 if (client != tailles.front()) {
-                    EXPECT_EQ(f.choixAllele->IsShown(), vue == 2);
-                    EXPECT_EQ(f.choixPopulation->IsShown(), vue == 3);
-                    EXPECT_EQ(f.choixGeneration->IsShown(), vue >= 2);
+                    EXPECT_EQ(f.vues->choixAllele->IsShown(), vue == 2);
+                    EXPECT_EQ(f.vues->choixPopulation->IsShown(), vue == 3);
+                    EXPECT_EQ(f.vues->choixGeneration->IsShown(), vue >= 2);
                 }
                 // The number fields with their names, whole.
-                for (const auto& [nom, champ] : {std::pair<wxStaticText*, wxWindow*>{f.texteGeneration, f.choixGeneration},
-                                                 {f.textePopulation, f.choixPopulation}}) {
+                for (const auto& [nom, champ] :
+                     {std::pair<wxStaticText*, wxWindow*>{v.texteGeneration, v.choixGeneration},
+                      {v.textePopulation, v.choixPopulation}}) {
                     EXPECT_EQ(nom->IsShown(), champ->IsShown()) << nom->GetLabel();
-                    EXPECT_TRUE(!nom->IsShown() || nom->GetSize().x >= nom->GetBestSize().x) << nom->GetLabel();
+                    EXPECT_TRUE(!nom->IsShown() || nom->GetSize().x >= LargeurEntiere(nom)) << nom->GetLabel();
                 }
                 // Every tool in the toolbar, none in its overflow menu; the list of paces as
                 // wide in every language, however often the language changed.
@@ -170,18 +179,18 @@ TEST_F(Repos, RienNeSeCouvreNiNEstCoupe)
                     EXPECT_TRUE(!n->IsShown() || n->GetTextExtent(n->GetLabel()).x <= n->GetSize().x) << n->GetLabel();
                 }
                 // The continued run's generations, wherever the window is not smaller than its own size.
-                EXPECT_TRUE(client == tailles.front() || f.valeurGenerationsMesure->IsShown());
+                EXPECT_TRUE(client == tailles.front() || f.panneau->valeurGenerationsMesure->IsShown());
                 // The summary shows its first lines, as many as there is room for, each whole
                 // in height.
-                if (f.texteBilan->IsShown()) {
-                    const wxArrayString lignes = wxSplit(f.texteBilan->GetLabel(), '\n', '\0');
-                    ASSERT_LE(lignes.size(), f.lignesBilan.size());
+                if (f.panneau->texteBilan->IsShown()) {
+                    const wxArrayString lignes = wxSplit(f.panneau->texteBilan->GetLabel(), '\n', '\0');
+                    ASSERT_LE(lignes.size(), f.panneau->bilan.lignes.size());
                     for (std::size_t k = 0; k < lignes.size(); ++k) {
-                        EXPECT_EQ(lignes[k], f.lignesBilan[k]);
+                        EXPECT_EQ(lignes[k], wxString(f.panneau->bilan.lignes[k]));
                     }
-                    EXPECT_GE(f.texteBilan->GetSize().y,
-                              static_cast<int>(lignes.size()) * f.texteBilan->GetTextExtent("Ag").y);
-                    zones.emplace_back("summary", f.texteBilan->GetRect());
+                    EXPECT_GE(f.panneau->texteBilan->GetSize().y,
+                              static_cast<int>(lignes.size()) * f.panneau->texteBilan->GetTextExtent("Ag").y);
+                    zones.emplace_back("summary", f.panneau->texteBilan->GetRect());
                 }
                 const wxRect aire(f.GetClientSize());
                 for (std::size_t i = 0; i < zones.size(); ++i) {
@@ -197,11 +206,11 @@ TEST_F(Repos, RienNeSeCouvreNiNEstCoupe)
                 CaptureEcran(&f, nom.c_str());
             }
         }
-        f.ChoisitVue(0);
+        f.vues->ChoisitVue(0);
         f.MiseAJour();
         // At the window's own size and larger, the whole summary is there.
         EXPECT_TRUE(client.y < RectangleFenetres().height / 2 ||
-                    wxSplit(f.texteBilan->GetLabel(), '\n', '\0').size() == f.lignesBilan.size())
+                    wxSplit(f.panneau->texteBilan->GetLabel(), '\n', '\0').size() == f.panneau->bilan.lignes.size())
             << client.y;
     }
 }

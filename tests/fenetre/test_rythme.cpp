@@ -19,6 +19,8 @@
 #include "ecran/harnais.h"
 #include "fenetre/identifiants.h"
 #include "fenetre/mainframe.h"
+#include "fenetre/panneau.h"
+#include "partage/controleur.h"
 #include "fenetre/rythmes.h"
 #include "formats/csv.h"
 #include "graphique/tgraphique.h"
@@ -72,7 +74,7 @@ protected:
         EXPECT_EQ(f.rythme, rythme);
     }
 
-    std::uint32_t Generations() const { return f.mesure ? f.mesure->NbGenerations() : 0; }
+    std::uint32_t Generations() const { return f.controleur->Mesure() ? f.controleur->Mesure()->NbGenerations() : 0; }
 
     // The command's menu item, and its tool if it has one, can be chosen.
     bool Actif(wxWindowID id) const
@@ -129,7 +131,7 @@ TEST_F(Rythme, LanceEtArretUnSeulGroupeALEcran)
         },
         [&] { return ++tours == 40; },  // the toolbar drawn again
         [&] {
-            EXPECT_TRUE(f.enCours);
+            EXPECT_TRUE(f.controleur->EnMarche());
             EXPECT_TRUE(EnfonceALEcran(idMesure));
             EXPECT_FALSE(EnfonceALEcran(idArret));
             EXPECT_TRUE(EnfonceALEcran(idPause));
@@ -161,7 +163,7 @@ TEST_F(Rythme, LaVitesseNeChangeAucunNombre)
         ChoisitRythme(rythme);
         Commande(idMesure);
         ASSERT_EQ(Generations(), 40u);
-        const std::string csv = CsvDesReplicats(*f.mesure, Precision::Exacte);
+        const std::string csv = CsvDesReplicats(*f.controleur->Mesure(), Precision::Exacte);
         if (rythme == 0) {
             auPlusVite = csv;
         }
@@ -194,7 +196,7 @@ TEST_F(Rythme, PauseUneGenerationALaFoisPuisReprise)
     // A run started paused by Step stops after its first generation.
     for (const Depart& depart : {Depart{"Run, then Pause", idMesure}, Depart{"Step at rest", idPas}}) {
         SCOPED_TRACE(depart.nom);
-        f.mesure.reset();
+        f.controleur->Oublie();
         std::uint32_t enPause = 0;
         int tours = 0;
         Scenario scenario({
@@ -204,7 +206,7 @@ TEST_F(Rythme, PauseUneGenerationALaFoisPuisReprise)
                 } else if (Generations() != 1) {
                     return false;
                 }
-                EXPECT_TRUE(f.enPause);
+                EXPECT_TRUE((f.controleur->Etat() == EtatDuRun::EnPause));
                 enPause = Generations();
                 return true;
             },
@@ -228,7 +230,7 @@ TEST_F(Rythme, PauseUneGenerationALaFoisPuisReprise)
             },
             [&] { return Generations() == enPause + 2; },
             [&] {
-                EXPECT_TRUE(f.enPause);
+                EXPECT_TRUE((f.controleur->Etat() == EtatDuRun::EnPause));
                 EXPECT_EQ(Generations(), enPause + 2);
                 Commande(idPause);
                 return true;
@@ -236,13 +238,13 @@ TEST_F(Rythme, PauseUneGenerationALaFoisPuisReprise)
         });
         Commande(depart.commande);
         EXPECT_EQ(scenario.Faites(), 7u);
-        EXPECT_FALSE(f.enCours);
-        EXPECT_FALSE(f.enPause);
+        EXPECT_FALSE(f.controleur->EnMarche());
+        EXPECT_FALSE((f.controleur->Etat() == EtatDuRun::EnPause));
         EXPECT_FALSE(f.GetMenuBar()->IsChecked(idPause));
         ASSERT_EQ(Generations(), 1000u);
         for (std::size_t g = 0; g < 1000; ++g) {
-            ASSERT_EQ(f.mesure->Releves(0)[g].effectif, attendus[g].effectif) << g;
-            ASSERT_EQ(f.mesure->Releves(0)[g].Frequences(), attendus[g].frequences) << g;
+            ASSERT_EQ(f.controleur->Mesure()->Releves(0)[g].effectif, attendus[g].effectif) << g;
+            ASSERT_EQ(f.controleur->Mesure()->Releves(0)[g].Frequences(), attendus[g].frequences) << g;
         }
         EXPECT_TRUE(Actif(idContinue));
         EXPECT_TRUE(Actif(idPas));
@@ -264,21 +266,21 @@ TEST_F(Rythme, AuReposSeulContinuerPoursuitLaMesure)
     EXPECT_TRUE(Actif(idContinue));
     Commande(idPause);
     EXPECT_EQ(Generations(), 40u);
-    const Replicats* derniere = f.mesure.get();
+    const Replicats* derniere = f.controleur->Mesure();
     std::uint32_t pendantLaPause = 0;
     int axe = 0;
     // Space, from a graph with the focus, takes the paused run up again.
     wxUIActionSimulator simulateur;
     Scenario scenario({
         [&] {
-            if (!f.enPause || Generations() != 1) {
+            if (!(f.controleur->Etat() == EtatDuRun::EnPause) || Generations() != 1) {
                 return false;
             }
             pendantLaPause = Generations();
             axe = f.graphFrequences->axeX.max;
             // The panel says which generation the run has reached, in every view.
-            EXPECT_TRUE(f.valeurGenerationsMesure->IsShown());
-            EXPECT_EQ(f.valeurGenerationsMesure->GetLabel(), "000001");
+            EXPECT_TRUE(f.panneau->valeurGenerationsMesure->IsShown());
+            EXPECT_EQ(f.panneau->valeurGenerationsMesure->GetLabel(), "000001");
             f.graphFrequences->SetFocus();
             return true;
         },
@@ -290,7 +292,7 @@ TEST_F(Rythme, AuReposSeulContinuerPoursuitLaMesure)
             return true;
         },
         [&] {
-            if (f.enPause) {
+            if ((f.controleur->Etat() == EtatDuRun::EnPause)) {
                 return false;
             }
             Commande(idArret);
@@ -299,7 +301,7 @@ TEST_F(Rythme, AuReposSeulContinuerPoursuitLaMesure)
     });
     Commande(idPas);
     EXPECT_EQ(scenario.Faites(), 3u);
-    EXPECT_NE(f.mesure.get(), derniere);
+    EXPECT_NE(f.controleur->Mesure(), derniere);
     EXPECT_EQ(pendantLaPause, 1u);
     EXPECT_EQ(axe, 40);
 }
@@ -314,7 +316,7 @@ TEST_F(Rythme, EspaceEstLaPause)
     EXPECT_EQ(raccourci->GetFlags(), wxACCEL_NORMAL);
     delete raccourci;
     // At rest, with no run to continue, only Step (which starts one) is offered.
-    f.mesure.reset();
+    f.controleur->Oublie();
     f.aRetraduire = true;
     f.MiseAJour();
     EXPECT_FALSE(Actif(idContinue));

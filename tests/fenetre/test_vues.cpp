@@ -17,6 +17,9 @@
 #include "ecran/lecturex.h"
 #include "fenetre/identifiants.h"
 #include "fenetre/mainframe.h"
+#include "fenetre/vues.h"
+#include "fenetre/fichiers.h"
+#include "partage/controleur.h"
 #include "fenetre/vue.h"
 #include "graphique/exporte.h"
 #include "graphique/impression.h"
@@ -63,7 +66,12 @@ protected:
         f.parametresModifies = true;
         f.MiseAJour();
         Commande(idMesure);
-        ASSERT_TRUE(Attend([this] { return !f.enCours && f.mesure && f.mesure->NbGenerations() == kGenerations; }, 60000));
+        ASSERT_TRUE(Attend(
+            [this] {
+                return !f.controleur->EnMarche() && f.controleur->Mesure() &&
+                       f.controleur->Mesure()->NbGenerations() == kGenerations;
+            },
+            60000));
         Rejoue();
     }
     void TearDown() override { Retablit(); }
@@ -71,7 +79,7 @@ protected:
     // Every population run again alone from its own seed, and counted at every generation.
     void Rejoue()
     {
-        const Parametres p = f.mesure->ParametresDuRun();
+        const Parametres p = f.controleur->Mesure()->ParametresDuRun();
         comptes.assign(kPopulations, {});
         for (unsigned population = 0; population < kPopulations; ++population) {
             Simulation s(p, GraineDuRun(kGraine, population + 1));
@@ -97,10 +105,10 @@ protected:
     // The generation picked in the view's field, as a user would.
     void ChoisitGeneration(std::uint32_t generation)
     {
-        f.choixGeneration->SetValue(static_cast<int>(generation));
-        wxSpinEvent choix(wxEVT_SPINCTRL, f.choixGeneration->GetId());
-        choix.SetEventObject(f.choixGeneration);
-        f.choixGeneration->GetEventHandler()->ProcessEvent(choix);
+        f.vues->choixGeneration->SetValue(static_cast<int>(generation));
+        wxSpinEvent choix(wxEVT_SPINCTRL, f.vues->choixGeneration->GetId());
+        choix.SetEventObject(f.vues->choixGeneration);
+        f.vues->choixGeneration->GetEventHandler()->ProcessEvent(choix);
     }
 
     MainFrame& f = Principale();
@@ -112,18 +120,18 @@ protected:
 template <typename G>
 G& GrapheDeLaVue(MainFrame& f, int vue)
 {
-    return dynamic_cast<G&>(f.vues[static_cast<std::size_t>(vue)]->LeGraphe());
+    return dynamic_cast<G&>(f.vues->vues[static_cast<std::size_t>(vue)]->LeGraphe());
 }
 
 }  // namespace
 
 TEST_F(Vues, HeterozygotieMoyenneDesPopulationsVivantes)
 {
-    f.ChoisitVue(1);
+    f.vues->ChoisitVue(1);
     Tgraphique& heterozygotie = GrapheDeLaVue<Tgraphique>(f, 1);
     ASSERT_TRUE(heterozygotie.IsShown());
     ASSERT_FALSE(f.graphEffectif->IsShown());
-    ASSERT_EQ(f.GrapheDuBas(), &heterozygotie);
+    ASSERT_EQ(f.vues->GrapheDuBas(), &heterozygotie);
     const std::vector<Courbe>& courbes = heterozygotie.Courbes();
     ASSERT_EQ(courbes.size(), 3u);
     // Every generation's mean is over the populations alive at the last one: two of the
@@ -163,15 +171,15 @@ TEST_F(Vues, HeterozygotieMoyenneDesPopulationsVivantes)
 
 TEST_F(Vues, DistributionDeChaqueAlleleALaGenerationChoisie)
 {
-    f.ChoisitVue(2);
+    f.vues->ChoisitVue(2);
     const GrapheHistogramme& distribution = GrapheDeLaVue<GrapheHistogramme>(f, 2);
-    ASSERT_EQ(f.GrapheDuBas(), &distribution);
-    ASSERT_TRUE(f.choixAllele->IsShown());
-    ASSERT_TRUE(f.choixGeneration->IsShown());
-    ASSERT_EQ(f.choixAllele->GetCount(), 3u);
+    ASSERT_EQ(f.vues->GrapheDuBas(), &distribution);
+    ASSERT_TRUE(f.vues->choixAllele->IsShown());
+    ASSERT_TRUE(f.vues->choixGeneration->IsShown());
+    ASSERT_EQ(f.vues->choixAllele->GetCount(), 3u);
     // The last generation by default, then generations picked in the field.
-    EXPECT_EQ(f.choixGeneration->GetValue(), static_cast<int>(kGenerations - 1));
-    EXPECT_EQ(f.choixGeneration->GetMax(), static_cast<int>(kGenerations - 1));
+    EXPECT_EQ(f.vues->choixGeneration->GetValue(), static_cast<int>(kGenerations - 1));
+    EXPECT_EQ(f.vues->choixGeneration->GetMax(), static_cast<int>(kGenerations - 1));
     // One count axis for the run, whatever the generation and the allele: every population
     // fits in a bar.
     const int hauteur = distribution.axeY.max;
@@ -180,10 +188,10 @@ TEST_F(Vues, DistributionDeChaqueAlleleALaGenerationChoisie)
         ChoisitGeneration(generation);
         for (unsigned allele = 0; allele < 3; ++allele) {
             SCOPED_TRACE(::testing::Message() << "allele " << allele + 1 << " at generation " << generation);
-            f.choixAllele->SetSelection(static_cast<int>(allele));
-            wxCommandEvent choix(wxEVT_COMBOBOX, f.choixAllele->GetId());
-            choix.SetEventObject(f.choixAllele);
-            f.choixAllele->GetEventHandler()->ProcessEvent(choix);
+            f.vues->choixAllele->SetSelection(static_cast<int>(allele));
+            wxCommandEvent choix(wxEVT_COMBOBOX, f.vues->choixAllele->GetId());
+            choix.SetEventObject(f.vues->choixAllele);
+            f.vues->choixAllele->GetEventHandler()->ProcessEvent(choix);
             std::vector<unsigned> classes(20, 0);
             unsigned perdues = 0;
             unsigned fixees = 0;
@@ -228,8 +236,8 @@ TEST_F(Vues, DistributionDeChaqueAlleleALaGenerationChoisie)
     Configuration::Instance().parametres.nbGenerations = 30;
     f.SignaleModification();
     Commande(idMesure);
-    ASSERT_EQ(f.mesure->NbGenerations(), 30u);
-    EXPECT_EQ(f.choixGeneration->GetValue(), 29);
+    ASSERT_EQ(f.controleur->Mesure()->NbGenerations(), 30u);
+    EXPECT_EQ(f.vues->choixGeneration->GetValue(), 29);
     EXPECT_TRUE(distribution.axeX.nom.EndsWith(" 29")) << distribution.axeX.nom;
 }
 
@@ -248,9 +256,11 @@ TEST(VuesAuSingulier, UneSeulePopulationVivanteEtUnSeulCouple)
     MainFrame& f = Principale();
     f.parametresModifies = true;
     Commande(idMesure);
-    ASSERT_TRUE(Attend([&f] { return !f.enCours && f.mesure && f.mesure->NbGenerations() == 30; }));
-    ASSERT_EQ(f.mesure->Vivantes(), (std::vector<bool>{true, false}));
-    ASSERT_EQ(f.mesure->Dernier(0).effectif, 2u);
+    ASSERT_TRUE(Attend([&f] {
+        return !f.controleur->EnMarche() && f.controleur->Mesure() && f.controleur->Mesure()->NbGenerations() == 30;
+    }));
+    ASSERT_EQ(f.controleur->Mesure()->Vivantes(), (std::vector<bool>{true, false}));
+    ASSERT_EQ(f.controleur->Mesure()->Dernier(0).effectif, 2u);
     struct Cas {
         int langue;
         const wchar_t* heterozygotie;
@@ -263,13 +273,13 @@ TEST(VuesAuSingulier, UneSeulePopulationVivanteEtUnSeulCouple)
     };
     for (const Cas& c : cas) {
         IndiceLangue() = c.langue;
-        f.ChoisitVue(1);
+        f.vues->ChoisitVue(1);
         EXPECT_EQ(GrapheDeLaVue<Tgraphique>(f, 1).axeY.nom, wxString(c.heterozygotie));
-        f.ChoisitVue(3);
-        f.choixGeneration->SetValue(29);
-        wxSpinEvent choix(wxEVT_SPINCTRL, f.choixGeneration->GetId());
-        choix.SetEventObject(f.choixGeneration);
-        f.choixGeneration->GetEventHandler()->ProcessEvent(choix);
+        f.vues->ChoisitVue(3);
+        f.vues->choixGeneration->SetValue(29);
+        wxSpinEvent choix(wxEVT_SPINCTRL, f.vues->choixGeneration->GetId());
+        choix.SetEventObject(f.vues->choixGeneration);
+        f.vues->choixGeneration->GetEventHandler()->ProcessEvent(choix);
         EXPECT_EQ(GrapheDeLaVue<GrapheTableau>(f, 3).Donnees().titre, wxString(c.genotypes));
     }
     Retablit();
@@ -277,9 +287,9 @@ TEST(VuesAuSingulier, UneSeulePopulationVivanteEtUnSeulCouple)
 
 TEST_F(Vues, GenotypesEtKhiDeuxDUnePopulation)
 {
-    f.ChoisitVue(3);
-    ASSERT_TRUE(f.choixPopulation->IsShown());
-    EXPECT_EQ(f.choixPopulation->GetMax(), static_cast<int>(kPopulations));
+    f.vues->ChoisitVue(3);
+    ASSERT_TRUE(f.vues->choixPopulation->IsShown());
+    EXPECT_EQ(f.vues->choixPopulation->GetMax(), static_cast<int>(kPopulations));
     struct Cas {
         unsigned population;
         std::uint32_t generation;
@@ -288,10 +298,10 @@ TEST_F(Vues, GenotypesEtKhiDeuxDUnePopulation)
         const unsigned population = cas.population;
         SCOPED_TRACE(::testing::Message() << "population " << population + 1 << " at generation " << cas.generation);
         ChoisitGeneration(cas.generation);
-        f.choixPopulation->SetValue(static_cast<int>(population + 1));
-        wxSpinEvent choix(wxEVT_SPINCTRL, f.choixPopulation->GetId());
-        choix.SetEventObject(f.choixPopulation);
-        f.choixPopulation->GetEventHandler()->ProcessEvent(choix);
+        f.vues->choixPopulation->SetValue(static_cast<int>(population + 1));
+        wxSpinEvent choix(wxEVT_SPINCTRL, f.vues->choixPopulation->GetId());
+        choix.SetEventObject(f.vues->choixPopulation);
+        f.vues->choixPopulation->GetEventHandler()->ProcessEvent(choix);
         const Compte& c = comptes[population][cas.generation];
         if (c.individus == 0) {
             continue;
@@ -360,7 +370,7 @@ TEST_F(Vues, LesGenotypesDeQuatreAllelesEnBarres)
     p.effectifMini = p.effectifMaxi = 1000;
     f.SignaleModification();
     Commande(idMesure);
-    f.ChoisitVue(3);
+    f.vues->ChoisitVue(3);
     const Barres& b = GrapheDeLaVue<GrapheTableau>(f, 3).Donnees().barres;
     ASSERT_EQ(b.noms.size(), 10u);
     EXPECT_EQ(b.noms[1], "A1A2");
@@ -368,7 +378,8 @@ TEST_F(Vues, LesGenotypesDeQuatreAllelesEnBarres)
         IndiceLangue() = langue;
         f.aRetraduire = true;
         f.MiseAJour();
-        const wxBitmap image = ImageDesGraphiques(*f.graphFrequences, *f.GrapheDuBas(), f.TexteSousLesGraphes());
+        const wxBitmap image =
+            ImageDesGraphiques(*f.graphFrequences, *f.vues->GrapheDuBas(), f.fichiers->TexteSousLesGraphes());
         const char* noms[] = {"fra", "eng", "esp"};
         Capture(image, (std::string("vue-genotypes-quatre-alleles-") + noms[langue]).c_str());
         EXPECT_GT(Pixels(image.ConvertToImage(), Palette()[9]), 1000);
@@ -380,19 +391,19 @@ TEST_F(Vues, ChaqueVueALEcranEstSonDessinEntier)
     // Every view has a graph of its own, the only one shown in the lower graph's place while
     // it is chosen, which keeps its picture as the curves do: what the window shows is the
     // whole drawing of the view, once its repaint has come.
-    ASSERT_EQ(f.vues.size(), TableDesVues().size());
-    ASSERT_EQ(f.choixVue->GetCount(), TableDesVues().size());
-    ASSERT_EQ(&f.vues[0]->LeGraphe(), f.graphEffectif);
-    for (int vue = 0; vue < static_cast<int>(f.vues.size()); ++vue) {
+    ASSERT_EQ(f.vues->vues.size(), TableDesVues().size());
+    ASSERT_EQ(f.vues->choixVue->GetCount(), TableDesVues().size());
+    ASSERT_EQ(&f.vues->vues[0]->LeGraphe(), f.graphEffectif);
+    for (int vue = 0; vue < static_cast<int>(f.vues->vues.size()); ++vue) {
         SCOPED_TRACE(vue);
-        f.ChoisitVue(vue);
-        Graphe& g = *f.GrapheDuBas();
-        EXPECT_EQ(&g, &f.vues[static_cast<std::size_t>(vue)]->LeGraphe());
-        for (const std::unique_ptr<Vue>& autre : f.vues) {
+        f.vues->ChoisitVue(vue);
+        Graphe& g = *f.vues->GrapheDuBas();
+        EXPECT_EQ(&g, &f.vues->vues[static_cast<std::size_t>(vue)]->LeGraphe());
+        for (const std::unique_ptr<Vue>& autre : f.vues->vues) {
             EXPECT_EQ(autre->LeGraphe().IsShown(), &autre->LeGraphe() == &g);
         }
-        EXPECT_EQ(f.choixAllele->IsShown(), TableDesVues()[static_cast<std::size_t>(vue)].allele);
-        EXPECT_EQ(f.choixPopulation->IsShown(), TableDesVues()[static_cast<std::size_t>(vue)].population);
+        EXPECT_EQ(f.vues->choixAllele->IsShown(), TableDesVues()[static_cast<std::size_t>(vue)].allele);
+        EXPECT_EQ(f.vues->choixPopulation->IsShown(), TableDesVues()[static_cast<std::size_t>(vue)].population);
         g.Refresh(false);
         g.Update();
         wxBitmap entier(g.GetClientSize());
@@ -412,7 +423,7 @@ TEST_F(Vues, ChaqueVueALEcranEstSonDessinEntier)
         };
         EXPECT_TRUE(Attend(montre));
     }
-    f.ChoisitVue(0);
+    f.vues->ChoisitVue(0);
 }
 
 TEST_F(Vues, LaListeDesVuesSOuvreAuPiedDeLEcran)
@@ -423,7 +434,7 @@ TEST_F(Vues, LaListeDesVuesSOuvreAuPiedDeLEcran)
     const wxSize ecran = wxGetDisplaySize();
     f.SetSize(0, ecran.y - 768, 1024, 768);
     LaisseAuRepos();
-    const wxRect champ = f.choixVue->GetScreenRect();
+    const wxRect champ = f.vues->choixVue->GetScreenRect();
     ASSERT_GE(champ.GetBottom(), ecran.y - 40);
     // Three choices above the field: a list's white, with the dark pixels of their names.
     const auto lisible = [&champ] {
@@ -437,10 +448,10 @@ TEST_F(Vues, LaListeDesVuesSOuvreAuPiedDeLEcran)
         return 2 * blancs > p.size() / 3 && sombres > 100;
     };
     ASSERT_FALSE(lisible());
-    f.choixVue->Popup();
+    f.vues->choixVue->Popup();
     EXPECT_TRUE(Attend(lisible));
     CaptureEcran(&f, "liste-des-vues");
-    f.choixVue->Dismiss();
+    f.vues->choixVue->Dismiss();
     LaisseAuRepos();
     f.SetSize(avant);
 }
@@ -450,13 +461,13 @@ TEST_F(Vues, FixeesEtPerduesAuBordDuGraphiqueDesFrequences)
     // By the 100 line, as many populations as the summary counts fixed for each allele; by
     // the 0 line, as many as the distribution counts lost it at the last generation.
     Tgraphique& g = *f.graphFrequences;
-    const Bilan bilan = f.mesure->Etat();
+    const Bilan bilan = f.controleur->Mesure()->Etat();
     unsigned fixees = 0;
     unsigned perdues = 0;
     for (unsigned a = 0; a < 3; ++a) {
         Distribution d(a, 20);
         for (unsigned p = 0; p < kPopulations; ++p) {
-            d.Ajoute(f.mesure->Releves(p).back());
+            d.Ajoute(f.controleur->Mesure()->Releves(p).back());
         }
         EXPECT_EQ(g.CompteAuxBords(a).haut, bilan.fixations[a]) << a;
         EXPECT_EQ(g.CompteAuxBords(a).bas, d.perdues) << a;
@@ -543,18 +554,19 @@ TEST_F(Vues, ChaqueVueALEcranEnImageEtSurPapierDansLesTroisLangues)
             f.aRetraduire = true;
             f.MiseAJour();
             for (int vue = 0; vue < 4; ++vue) {
-                f.ChoisitVue(vue);
+                f.vues->ChoisitVue(vue);
                 f.Refresh(true);
                 f.Update();
-                Graphe* bas = f.GrapheDuBas();
+                Graphe* bas = f.vues->GrapheDuBas();
                 ASSERT_TRUE(bas->IsShown());
-                EXPECT_EQ(f.choixVue->GetValue(), f.choixVue->GetString(static_cast<unsigned>(vue)));
+                EXPECT_EQ(f.vues->choixVue->GetValue(), f.vues->choixVue->GetString(static_cast<unsigned>(vue)));
                 // Nothing of the panel runs into the view's controls, which stay in the panel.
-                EXPECT_LT(f.choixVue->GetRect().GetRight(), f.graphFrequences->GetRect().GetLeft());
-                EXPECT_LE(f.choixVue->GetRect().GetBottom(), f.GetClientSize().y);
-                EXPECT_EQ(f.choixGeneration->IsShown(), vue >= 2);
-                EXPECT_EQ(f.texteGeneration->IsShown(), vue >= 2);
-                const wxWindow* controles[] = {f.choixVue, f.choixAllele, f.choixPopulation, f.choixGeneration, f.texteGeneration};
+                EXPECT_LT(f.vues->choixVue->GetRect().GetRight(), f.graphFrequences->GetRect().GetLeft());
+                EXPECT_LE(f.vues->choixVue->GetRect().GetBottom(), f.GetClientSize().y);
+                EXPECT_EQ(f.vues->choixGeneration->IsShown(), vue >= 2);
+                EXPECT_EQ(f.vues->texteGeneration->IsShown(), vue >= 2);
+                const wxWindow* controles[] = {f.vues->choixVue, f.vues->choixAllele, f.vues->choixPopulation,
+                                               f.vues->choixGeneration, f.vues->texteGeneration};
                 for (const wxWindow* a : controles) {
                     if (!a->IsShown()) {
                         continue;
@@ -566,14 +578,15 @@ TEST_F(Vues, ChaqueVueALEcranEnImageEtSurPapierDansLesTroisLangues)
                     }
                 }
                 if (vue >= 2) {
-                    EXPECT_GE(f.texteGeneration->GetRect().width, f.texteGeneration->GetBestSize().x) << "cut";
+                    EXPECT_GE(f.vues->texteGeneration->GetRect().width, LargeurEntiere(f.vues->texteGeneration))
+                        << "cut";
                 }
                 const std::string nom = std::string(vues[vue]) + "-" + langues[langue] + "-" + std::to_string(taille.x);
-                const wxBitmap image = ImageDesGraphiques(*f.graphFrequences, *bas, f.TexteSousLesGraphes());
+                const wxBitmap image = ImageDesGraphiques(*f.graphFrequences, *bas, f.fichiers->TexteSousLesGraphes());
                 ASSERT_TRUE(image.IsOk());
                 Capture(image, ("vue-image-" + nom).c_str());
                 if (taille == defaut.GetSize()) {
-                    GraphPrintout page("test", f.graphFrequences, bas, f.TexteSousLesGraphes());
+                    GraphPrintout page("test", f.graphFrequences, bas, f.fichiers->TexteSousLesGraphes());
                     bool imprimee = false;
                     const wxBitmap papier = PageImprimee(page, imprimee);
                     EXPECT_TRUE(imprimee);

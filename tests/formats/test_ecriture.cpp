@@ -2,47 +2,20 @@
 // over a folder, with names as long as the file system allows; with the mode of a new file.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <fstream>
 #include <sstream>
 
-#include <dirent.h>
 #include <sys/stat.h>
 
 #include "formats/ecriture.h"
+#include "lecture.h"
 #include "petitdisque.h"
 
 namespace {
 
-std::string Lit(const std::string& chemin)
-{
-    std::ifstream fichier(chemin, std::ios::binary);
-    std::stringstream contenu;
-    contenu << fichier.rdbuf();
-    return contenu.str();
-}
-
 void Ecrit(const std::string& chemin, const std::string& texte)
 {
     std::ofstream(chemin, std::ios::binary) << texte;
-}
-
-// The names in a folder, sorted, the filler of the disk left out.
-std::vector<std::string> Noms(const std::string& dossier)
-{
-    std::vector<std::string> noms;
-    DIR* d = ::opendir(dossier.c_str());
-    for (const dirent* e; d != nullptr && (e = ::readdir(d)) != nullptr;) {
-        const std::string nom = e->d_name;
-        if (nom != "." && nom != ".." && nom != ".plein") {
-            noms.push_back(nom);
-        }
-    }
-    if (d != nullptr) {
-        ::closedir(d);
-    }
-    std::sort(noms.begin(), noms.end());
-    return noms;
 }
 
 mode_t Mode(const std::string& chemin)
@@ -75,7 +48,7 @@ TEST_F(Ecriture, UnFichierNeufOuRemplaceAvecLeModeDUnFichierNeuf)
         EXPECT_EQ(Mode(chemin), 0666 & ~masque);
         ::chmod(chemin.c_str(), 0600);  // the old file's mode is not the new one's
     }
-    EXPECT_EQ(Noms(disque.Dossier()), std::vector<std::string>{"image.svg"});
+    EXPECT_EQ(disque.Noms(), std::vector<std::string>{"image.svg"});
 }
 
 TEST_F(Ecriture, UnDisquePleinLaisseLAncienFichierEtLeDit)
@@ -100,7 +73,7 @@ TEST_F(Ecriture, UnDisquePleinLaisseLAncienFichierEtLeDit)
         EXPECT_EQ(echec.erreur, ENOSPC);
         EXPECT_EQ(Lit(disque.Chemin("old.png")), "the old picture");
         EXPECT_EQ(Lit(disque.Chemin("data.csv")), "old data");
-        EXPECT_EQ(Noms(disque.Dossier()), (std::vector<std::string>{"data.csv", "old.png"}));
+        EXPECT_EQ(disque.Noms(), (std::vector<std::string>{"data.csv", "old.png"}));
     }
 }
 
@@ -122,7 +95,7 @@ TEST_F(Ecriture, UnFichierEnMorceaux)
     EXPECT_FALSE(EcritFichiers({{disque.Chemin("data.csv"), "head;", morceaux(10, std::string(4000, 'x'))}}, echec));
     EXPECT_EQ(echec.erreur, ENOSPC);
     EXPECT_EQ(Lit(disque.Chemin("data.csv")), "head;p0p1p2");
-    EXPECT_EQ(Noms(disque.Dossier()), std::vector<std::string>{"data.csv"});
+    EXPECT_EQ(disque.Noms(), std::vector<std::string>{"data.csv"});
 }
 
 TEST_F(Ecriture, ToutOuRienQuandUnNomEstPrisParUnDossier)
@@ -142,7 +115,7 @@ TEST_F(Ecriture, ToutOuRienQuandUnNomEstPrisParUnDossier)
                 }
             }
         }
-        const std::vector<std::string> avant = Noms(disque.Dossier());
+        const std::vector<std::string> avant = disque.Noms();
         EchecEcriture echec;
         // The note is put in place first: when the data then fail, it gets its old file back.
         const std::vector<FichierAEcrire> fichiers = {{disque.Chemin("data.csv.txt"), "note"},
@@ -150,7 +123,7 @@ TEST_F(Ecriture, ToutOuRienQuandUnNomEstPrisParUnDossier)
         EXPECT_FALSE(EcritFichiers(fichiers, echec));
         EXPECT_EQ(echec.fichier, c.fautif);
         EXPECT_EQ(echec.erreur, EISDIR);
-        EXPECT_EQ(Noms(disque.Dossier()), avant);
+        EXPECT_EQ(disque.Noms(), avant);
         for (const char* nom : {"data.csv.txt", "data.csv"}) {
             if (c.anciens && std::string(nom) != c.dossier) {
                 EXPECT_EQ(Lit(disque.Chemin(nom)), std::string("old ") + nom);
@@ -177,7 +150,7 @@ TEST_F(Ecriture, LesNomsLesPlusLongsQueLeDisqueAccepte)
     EXPECT_FALSE(EcritFichiers({{disque.Chemin(donnees + ".txt"), "note"}, {disque.Chemin(donnees), "data"}}, echec));
     EXPECT_EQ(echec.fichier, 0u);
     EXPECT_EQ(echec.erreur, ENAMETOOLONG);
-    EXPECT_EQ(Noms(disque.Dossier()), std::vector<std::string>{});
+    EXPECT_EQ(disque.Noms(), std::vector<std::string>{});
 }
 
 TEST_F(Ecriture, UnDossierAbsent)
@@ -186,5 +159,5 @@ TEST_F(Ecriture, UnDossierAbsent)
     EXPECT_FALSE(EcritFichiers({{disque.Chemin("a"), "x"}, {disque.Chemin("absent/b"), "y"}}, echec));
     EXPECT_EQ(echec.fichier, 1u);
     EXPECT_EQ(echec.erreur, ENOENT);
-    EXPECT_EQ(Noms(disque.Dossier()), std::vector<std::string>{});
+    EXPECT_EQ(disque.Noms(), std::vector<std::string>{});
 }

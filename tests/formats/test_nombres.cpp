@@ -9,24 +9,9 @@
 #include <random>
 
 #include "formats/nombres.h"
+#include "localetemporaire.h"
 
 namespace {
-
-// A locale whose decimal separator is a comma, where the system has one; the tests then run
-// in it too.
-class Locale {
-public:
-    explicit Locale(const char* nom) : avant_(std::setlocale(LC_NUMERIC, nullptr))
-    {
-        ok_ = std::setlocale(LC_NUMERIC, nom) != nullptr;
-    }
-    ~Locale() { std::setlocale(LC_NUMERIC, avant_.c_str()); }
-    bool Ok() const { return ok_; }
-
-private:
-    std::string avant_;
-    bool ok_ = false;
-};
 
 double Double(std::mt19937_64& alea)
 {
@@ -41,7 +26,7 @@ double Double(std::mt19937_64& alea)
 TEST(ConversionDesNombres, LesDeuxFormesEcriventLesMemesTextes)
 {
     for (const char* locale : {"C", "fr_FR.UTF-8", "es_ES.UTF-8"}) {
-        const Locale l(locale);
+        const Locale l(LC_NUMERIC, locale);
         if (!l.Ok()) {
             continue;
         }
@@ -74,7 +59,7 @@ TEST(ConversionDesNombres, UnNombrePrendLeSeparateurDeLaLangue)
 {
     // Only the point of a number written by these conversions, whatever the locale's.
     for (const char* locale : {"C", "fr_FR.UTF-8"}) {
-        const Locale l(locale);
+        const Locale l(LC_NUMERIC, locale);
         if (!l.Ok()) {
             continue;
         }
@@ -88,7 +73,7 @@ TEST(ConversionDesNombres, UnNombrePrendLeSeparateurDeLaLangue)
 
 TEST(ConversionDesNombres, LesDeuxFormesLisentLesMemesNombres)
 {
-    const Locale l("fr_FR.UTF-8");
+    const Locale l(LC_NUMERIC, "fr_FR.UTF-8");
     std::mt19937_64 alea(11);
     const auto lit = [](auto&& lecteur, const std::string& texte) {
         bool horsDePortee = false;

@@ -14,6 +14,8 @@
 #include "ecran/harnais.h"
 #include "fenetre/identifiants.h"
 #include "fenetre/mainframe.h"
+#include "fenetre/vues.h"
+#include "partage/controleur.h"
 #include "graphique/exporte.h"
 #include "graphique/tgraphique.h"
 #include "langue/dictionnaire.h"
@@ -229,12 +231,12 @@ TEST_F(Graduations, LesDeuxGraphesPartagentLAxeDesGenerations)
                                  Echelle{2000, 1234, 4}}) {
             for (int vue : {0, 1}) {
                 Regle(fenetre, 1, e.generations, e.maximum, e.alleles);
-                f.ChoisitVue(vue);
+                f.vues->ChoisitVue(vue);
                 f.MiseAJour();
                 f.Refresh();
                 f.Update();
                 Graphe* haut = f.graphFrequences;
-                Graphe* bas = f.GrapheDuBas();
+                Graphe* bas = f.vues->GrapheDuBas();
                 SCOPED_TRACE(::testing::Message() << "view " << vue << " in a window of " << f.GetSize().x << " x "
                                                   << f.GetSize().y << ", " << e.generations << " generations, cap "
                                                   << e.maximum);
@@ -271,7 +273,7 @@ TEST_F(Graduations, LesDeuxGraphesPartagentLAxeDesGenerations)
             }
         }
     }
-    f.ChoisitVue(0);
+    f.vues->ChoisitVue(0);
 }
 
 TEST_F(Graduations, UneMesureContinueeEtendLAxeDesDeuxGraphes)
@@ -287,24 +289,24 @@ TEST_F(Graduations, UneMesureContinueeEtendLAxeDesDeuxGraphes)
     config.affichage.courbeAttendue = true;
     f.SignaleModification();
     for (int vue : {0, 1}) {
-        f.ChoisitVue(vue);
+        f.vues->ChoisitVue(vue);
         Commande(idMesure);
         Commande(idContinue);
         Commande(idContinue);
-        ASSERT_EQ(f.mesure->NbGenerations(), 120u);
+        ASSERT_EQ(f.controleur->Mesure()->NbGenerations(), 120u);
         // The curves of theory as far: each allele's expected curve, and the heterozygosity
         // of drift alone.
         for (const Courbe& c : f.graphFrequences->Courbes()) {
             EXPECT_EQ(c.attendue.size(), 120u) << c.nom;
         }
         if (vue == 1) {
-            const Tgraphique& heterozygotie = dynamic_cast<const Tgraphique&>(*f.GrapheDuBas());
+            const Tgraphique& heterozygotie = dynamic_cast<const Tgraphique&>(*f.vues->GrapheDuBas());
             ASSERT_EQ(heterozygotie.Courbes().size(), 3u);
             EXPECT_EQ(heterozygotie.Courbes()[2].points.size(), 120u);
         }
         f.Refresh();
         f.Update();
-        Graphe* bas = f.GrapheDuBas();
+        Graphe* bas = f.vues->GrapheDuBas();
         ASSERT_EQ(bas->axeX.max, 120);
         Plan planHaut;
         Plan planBas;
@@ -313,5 +315,5 @@ TEST_F(Graduations, UneMesureContinueeEtendLAxeDesDeuxGraphes)
         EXPECT_EQ(AxeDe(planHaut), AxeDe(planBas)) << "view " << vue;
         EXPECT_EQ(planBas.nombresX.back().texte, "120");
     }
-    f.ChoisitVue(0);
+    f.vues->ChoisitVue(0);
 }

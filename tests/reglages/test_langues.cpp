@@ -18,6 +18,8 @@
 #include "ecran/harnais.h"
 #include "fenetre/identifiants.h"
 #include "fenetre/mainframe.h"
+#include "fenetre/panneau.h"
+#include "partage/controleur.h"
 #include "modele/replicats.h"
 #include "graphique/tgraphique.h"
 #include "langue/dictionnaire.h"
@@ -240,7 +242,7 @@ TEST_F(Langues, LaLangueCouranteAnouveauNeChangeRien)
     EXPECT_EQ(f.GetTitle(), titre);
     EXPECT_EQ(f.GetMenuBar()->GetLabel(idParametres), menu);
     EXPECT_EQ(f.GetToolBar()->GetToolShortHelp(idAide), bulle);
-    EXPECT_EQ(f.texteEffectifMaxi->GetLabel(), "Max headcount");
+    EXPECT_EQ(f.panneau->texteEffectifMaxi->GetLabel(), "Max headcount");
 }
 
 TEST_F(Langues, PendantUnRun)
@@ -249,7 +251,7 @@ TEST_F(Langues, PendantUnRun)
     bool choisi = false;
     f.delaiAffichage = MainFrame::Horloge::duration::zero();  // every generation repainted
     f.graphEffectif->Bind(wxEVT_PAINT, [&](wxPaintEvent& e) {
-        if (f.enCours && !choisi && f.graphEffectif->Courbes()[0].points.size() == 5) {
+        if (f.controleur->EnMarche() && !choisi && f.graphEffectif->Courbes()[0].points.size() == 5) {
             choisi = true;
             wxQueueEvent(&f, new wxCommandEvent(wxEVT_MENU, idCastellano));
         }
@@ -260,6 +262,6 @@ TEST_F(Langues, PendantUnRun)
     EXPECT_TRUE(choisi);
     EXPECT_EQ(IndiceLangue(), 2);
     EXPECT_EQ(f.graphFrequences->Courbes()[0].nom, "Alelo 1");
-    EXPECT_EQ(f.mesure->NbGenerations(), 100u);  // the run went on to its end
+    EXPECT_EQ(f.controleur->Mesure()->NbGenerations(), 100u);  // the run went on to its end
     f.delaiAffichage = MainFrame::kDelaiAffichage;
 }

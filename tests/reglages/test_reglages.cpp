@@ -5,6 +5,7 @@
 #include <wx/stattext.h>
 
 #include "fenetre/identifiants.h"
+#include "fenetre/panneau.h"
 #include "fenetrereglages.h"
 #include "graphique/tgraphique.h"
 
@@ -137,15 +138,15 @@ TEST_F(Reglages_, LesPositionsPoseesParLeProgrammeNeDeclenchentRien)
 TEST_F(Reglages_, LaFenetrePrincipaleSuitAussitot)
 {
     Bouge(r.curseurEffectifMini, 5);
-    EXPECT_EQ(f.valeurEffectifMini->GetLabel(), "000500");
+    EXPECT_EQ(f.panneau->valeurEffectifMini->GetLabel(), "000500");
     Bouge(r.curseurEffectifMaxi, 40);
-    EXPECT_EQ(f.valeurEffectifMaxi->GetLabel(), "004000");
+    EXPECT_EQ(f.panneau->valeurEffectifMaxi->GetLabel(), "004000");
     EXPECT_EQ(f.graphEffectif->axeY.max, 4000);
     EXPECT_EQ(f.graphEffectif->axeY.PasValide(), 400);
     Bouge(r.curseurFecondite, 60);
-    EXPECT_EQ(f.valeurFecondite->GetLabel(), "2.30");
+    EXPECT_EQ(f.panneau->valeurFecondite->GetLabel(), "2.30");
     Bouge(r.curseurGenerations, 25);
-    EXPECT_EQ(f.valeurGenerations->GetLabel(), "000250");
+    EXPECT_EQ(f.panneau->valeurGenerations->GetLabel(), "000250");
     EXPECT_EQ(f.graphFrequences->axeX.max, 250);
     EXPECT_EQ(f.graphEffectif->axeX.max, 250);
     f.graphFrequences->AjoutePoint(0, 0, 50.0f);

@@ -6,6 +6,7 @@
 #include <wx/stattext.h>
 #include <wx/uiaction.h>
 
+#include "fenetre/panneau.h"
 #include "fenetrereglages.h"
 #include "langue/dictionnaire.h"
 
@@ -233,7 +234,7 @@ TEST_F(Saisies, AuClavier)
     ASSERT_TRUE(Attend([this] { return p.fecondite == 2.25f; }));
     EXPECT_EQ(saisie->GetValue(), "2,250");
     EXPECT_EQ(r.curseurFecondite->GetValue(), 50);
-    EXPECT_EQ(f.valeurFecondite->GetLabel(), "2.25");  // the main window was told
+    EXPECT_EQ(f.panneau->valeurFecondite->GetLabel(), "2.25");  // the main window was told
 }
 
 TEST_F(Saisies, LeSeparateurDeLaLangueEtLesDeuxLus)

@@ -23,6 +23,7 @@
 #include "modele/replicats.h"
 #include "modele/simulation.h"
 #include "modele/statistiques.h"
+#include "lecture.h"
 #include "reference/reference.h"
 
 namespace {
@@ -32,14 +33,6 @@ struct Resultat {
     std::string sortie;
     std::string erreurs;
 };
-
-std::string Lit(const std::string& chemin)
-{
-    std::ifstream f(chemin);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
 
 // Files named after this process: the tests of this file may run in parallel.
 std::string Fichier(const char* extension)
@@ -450,6 +443,30 @@ TEST(Runner, ArgumentsLimitesAcceptes)
     }
 }
 
+TEST(Runner, DesRunsAPartirDUnAutreQueLePremierSontCeuxDuLot)
+{
+    // Runs 4 to 10 of a batch, alone: the lines of those runs of the whole batch, in every
+    // output that has lines per run.
+    for (const char* sortie : {"", " --summary", " --view genotypes", " --exact --jobs 1"}) {
+        SCOPED_TRACE(sortie);
+        const std::string options = std::string(" --alleles 3 --founders 40 --cap 40 --fertility 2.5 --generations 30"
+                                                 " --mutation 0.001,0,0.002") + sortie;
+        const Resultat lot = Lance("--seed 17 --runs 10" + options);
+        const Resultat suite = Lance("--seed 17 --first-run 4 --runs 7" + options);
+        ASSERT_EQ(lot.statut, 0) << lot.erreurs;
+        ASSERT_EQ(suite.statut, 0) << suite.erreurs;
+        const std::string enTete = lot.sortie.substr(0, lot.sortie.find('\n') + 1);
+        std::string lignes;
+        std::istringstream flux(SansEnTete(lot.sortie));
+        for (std::string ligne; std::getline(flux, ligne);) {
+            if (std::stoi(ligne) >= 4) {
+                lignes += ligne + "\n";
+            }
+        }
+        EXPECT_EQ(suite.sortie, enTete + lignes);
+    }
+}
+
 TEST(Runner, MauvaisArgumentsRefusesSansSortie)
 {
     struct Cas {
@@ -520,6 +537,20 @@ TEST(Runner, MauvaisArgumentsRefusesSansSortie)
         {{"--runs", "0"}, "--runs: expected a whole number from 1 to 1000, got 0"},
         {{"--jobs", "0"}, "--jobs: expected a whole number from 1 to 256, got 0"},
         {{"--jobs", "257"}, "--jobs: expected a whole number from 1 to 256, got 257"},
+        {{"--first-run", "0"}, "--first-run: expected a whole number from 1 to 4294967295, got 0"},
+        {{"--first-run", "3", "--migration", "0.1", "--runs", "4"},
+         "--first-run: not with --migration, whose runs are computed together from run 1"},
+#ifdef MORVANE_XLSX
+        // What the workbook leaves out, and what only it takes.
+        {{"--replace"}, "--replace: only with --xlsx, whose file it replaces"},
+        {{"--xlsx", "r.xlsx", "--summary"}, "--xlsx: not with --summary, the workbook holds every run's lines"},
+        {{"--view", "genotypes", "--xlsx", "r.xlsx"}, "--xlsx: not with --view, the workbook holds every run's"},
+        {{"--xlsx", "r.xlsx", "--first-run", "2"}, "--xlsx: not with --first-run, the workbook's runs are those"},
+        {{"--raw-freq", "0.5,0.5", "--xlsx", "r.xlsx"}, "--xlsx: not with --raw-freq"},
+        {{"--xlsx"}, "--xlsx: missing value"},
+#else
+        {{"--xlsx", "r.xlsx"}, "unknown option '--xlsx'"},
+#endif
         // Control characters are shown escaped: the message stays on one line.
         {{"--runs", "3\n--seed 5"}, "--runs: expected a whole number from 1 to 1000, got '3\\n--seed 5'"},
         {{"--\x1b[31mred"}, "unknown option '--\\x1b[31mred'"},
@@ -556,6 +587,11 @@ TEST(Runner, LesCommandesDuReadmeMarchent)
     }
     std::string script = "set -e -o pipefail\n";
     while (std::getline(readme, ligne) && ligne.rfind("## ", 0) != 0) {
+#ifndef MORVANE_XLSX
+        if (ligne.find("--xlsx") != std::string::npos) {
+            continue;  // a build without workbooks
+        }
+#endif
         if (ligne.rfind("    ", 0) == 0) {
             script +=
                 ligne.substr(4, ligne.find("  #") == std::string::npos ? std::string::npos : ligne.find("  #") - 4) +

@@ -168,3 +168,47 @@ TEST(ModuleWeb, LaLegendeDansLesMotsDeLaPage)
     }
     IndiceLangue() = 0;
 }
+
+TEST(ModuleWeb, LesOctetsDUnFichierSeLisentCommeLeFichier)
+{
+    // Each file's bytes as the browser gives them, against the same bytes in a file that the
+    // program reads: the same message, or the same settings as their text gives, with the
+    // display when the file names it.
+    struct Cas {
+        std::string octets;
+        const char* affichage;  // what the answer says of the display, or nullptr
+    };
+    const std::vector<Cas> cas = {
+        {"cap = 300\nfounders = 100\n", nullptr},
+        {std::string("alleles = 2\0\n", 13), nullptr},
+        {"alleles = 2\r\nfoo = 3\r\n", nullptr},
+        {std::string(kTailleMaxReglages + 1, '#'), nullptr},
+        {std::string(kTailleMaxReglages, '#'), nullptr},
+        {"display = contrast\n", "contrast"},
+        {"cap = 200\ndisplay = normal\n", "normal"},
+        {"display = dark\n", nullptr},
+    };
+    const std::string chemin = testing::TempDir() + "octets.morvane";
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.octets.substr(0, 40));
+        std::FILE* f = std::fopen(chemin.c_str(), "wb");
+        std::fwrite(c.octets.data(), 1, c.octets.size(), f);
+        std::fclose(f);
+        ReglagesLus lus;
+        ErreurReglages erreur;
+        const bool lu = LitFichierReglages(chemin, lus, erreur);
+        const std::string json = mv_lit_fichier(c.octets.data(), static_cast<unsigned>(c.octets.size()), 1);
+        if (!lu) {
+            const std::string debut = "{\"ok\":false,\"phrase\":\"";
+            ASSERT_EQ(json.rfind(debut, 0), 0u) << json;
+            const std::string phrase = json.substr(debut.size(), json.size() - debut.size() - 2);
+            EXPECT_EQ(std::string(mv_message("octets.morvane", phrase.c_str())), Explique(erreur, "octets.morvane"));
+            continue;
+        }
+        const std::string affichage = c.affichage ? std::string(",\"affichage\":\"") + c.affichage + "\"" : "";
+        const std::string texte = mv_lit(c.octets.c_str());
+        EXPECT_EQ(json, texte.substr(0, texte.size() - 1) + affichage + "}");
+    }
+    // A file that the browser could not read.
+    EXPECT_EQ(std::string(mv_lit_fichier("", 0, 0)), "{\"ok\":false,\"phrase\":\"{file} cannot be read\"}");
+}

@@ -119,7 +119,7 @@ Ecriture EcritureDeLaPage()
 
 // The settings of a settings file's text; false (the reason kept for mv_message) when it
 // is refused.
-bool Lit(const char* texte, ReglagesLus& lus)
+bool Lit(const std::string& texte, ReglagesLus& lus)
 {
     return LitReglages(texte, lus, derniereErreur);
 }
@@ -148,22 +148,25 @@ MV_EXPORTE const char* mv_table()
     return Rend(json + "]");
 }
 
-// The settings of a settings file's text, read as the program reads a file:
-// {"ok":true,"texte":…,"valeurs":{key: value,…},"nombres":{key: […],…},"panneau":{key: text,…}},
-// the text as a file of these settings writes them, the value of each setting that has one
-// (lists comma-separated), each row's numbers as the settings window shows them (with its
-// unit and decimals; null for an empty field) and the panel's text of those it shows; or
-// {"ok":false,"phrase":…}, the English sentence of the refusal that mv_message fills in.
-MV_EXPORTE const char* mv_lit(const char* texte)
+namespace {
+
+// The last settings refused, as mv_lit gives them: the English sentence of the refusal.
+std::string RefusEnJson()
+{
+    std::string phrase;
+    Explique(derniereErreur, "", [&](const std::string& p) {
+        phrase = p;
+        return p;
+    });
+    return "{\"ok\":false,\"phrase\":" + Json(phrase) + "}";
+}
+
+// What mv_lit says of a settings file's text.
+std::string LectureEnJson(const std::string& texte)
 {
     ReglagesLus lus;
     if (!Lit(texte, lus)) {
-        std::string phrase;
-        Explique(derniereErreur, "", [&](const std::string& p) {
-            phrase = p;
-            return p;
-        });
-        return Rend("{\"ok\":false,\"phrase\":" + Json(phrase) + "}");
+        return RefusEnJson();
     }
     const Configuration& c = lus.configuration;
     std::string valeurs;
@@ -184,8 +187,21 @@ MV_EXPORTE const char* mv_lit(const char* texte)
             panneau += (panneau.empty() ? "" : ",") + cle + ":" + Json(TexteDuPanneau(r.id, c));
         }
     }
-    return Rend("{\"ok\":true,\"texte\":" + Json(TexteReglages(c)) + ",\"valeurs\":{" + valeurs +
-                "},\"nombres\":{" + nombres + "},\"panneau\":{" + panneau + "}}");
+    return "{\"ok\":true,\"texte\":" + Json(TexteReglages(c)) + ",\"valeurs\":{" + valeurs + "},\"nombres\":{" +
+           nombres + "},\"panneau\":{" + panneau + "}}";
+}
+
+}  // namespace
+
+// The settings of a settings file's text, read as the program reads a file:
+// {"ok":true,"texte":…,"valeurs":{key: value,…},"nombres":{key: […],…},"panneau":{key: text,…}},
+// the text as a file of these settings writes them, the value of each setting that has one
+// (lists comma-separated), each row's numbers as the settings window shows them (with its
+// unit and decimals; null for an empty field) and the panel's text of those it shows; or
+// {"ok":false,"phrase":…}, the English sentence of the refusal that mv_message fills in.
+MV_EXPORTE const char* mv_lit(const char* texte)
+{
+    return Rend(LectureEnJson(texte));
 }
 
 // The one-line message of the last settings refused, naming them as `nom`, from its
@@ -532,4 +548,30 @@ MV_EXPORTE const char* mv_lignes_distribution(std::uint32_t generations)
 MV_EXPORTE const char* mv_entete_genotypes(unsigned nbAlleles)
 {
     return Rend(EnTeteGenotypes(nbAlleles));
+}
+
+// A settings file's bytes, `taille` of them (any bytes: a NUL among them is a control
+// character, as in a file), read as the program reads a file, with mv_lit's answer; a file
+// that the browser could not read (`lu` 0), or larger than a settings file may be, refused
+// with the program's message; the answer says "affichage": "contrast" or "normal" when the
+// file names the display.
+MV_EXPORTE const char* mv_lit_fichier(const char* octets, unsigned taille, int lu)
+{
+    if (lu == 0 || taille > kTailleMaxReglages) {
+        derniereErreur = ErreurReglages{};
+        derniereErreur.genre = lu == 0 ? ErreurReglages::Illisible : ErreurReglages::TropGrand;
+        derniereErreur.max = std::to_string(kTailleMaxReglages);
+        return Rend(RefusEnJson());
+    }
+    // Whether the file names the display, which the page keeps apart from the settings: a
+    // file that does not name it leaves it as it is.
+    const std::string texte(octets, taille);
+    std::string json = LectureEnJson(texte);
+    ReglagesLus lus;
+    ErreurReglages erreur;
+    const std::string affichage(LeReglage(Cle::Affichage).cle);
+    if (LitReglages(texte, lus, erreur) && lus.valeurs.count(affichage) != 0) {
+        json.insert(json.size() - 1, ",\"affichage\":" + Json(lus.configuration.affichage.contraste ? "contrast" : "normal"));
+    }
+    return Rend(json);
 }

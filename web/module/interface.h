@@ -46,4 +46,7 @@ double mv_effectif_efficace(std::uint32_t generations);
 const char* mv_lignes_heterozygotie(std::uint32_t generations);
 const char* mv_lignes_distribution(std::uint32_t generations);
 const char* mv_entete_genotypes(unsigned nbAlleles);
+
+// A settings file's bytes.
+const char* mv_lit_fichier(const char* octets, unsigned taille, int lu);
 }

@@ -7,10 +7,7 @@
 // generations that came since the last (1000 populations of 1000 generations draw without
 // the page waiting); the rest is drawn over it at each update.
 import { Donnees } from "./donnees";
-
-// The alleles' colours and the headcount's, as the desktop's palette gives them.
-export const kCouleurs = ["#ff0000", "#0000ff", "#008000", "#808080"];
-export const kCouleurEffectif = "#008000";
+import { Palette, TraitsSurPapier, type Couleurs } from "./contraste";
 
 // A colour laid over another at `part` (0 ... 1): a lighter tone over white, a darker shade
 // over black.
@@ -99,8 +96,8 @@ export function EcritEtGarde(ctx: CanvasRenderingContext2D, boites: BoiteDeTexte
 }
 
 // A canvas's pixels as many as it has on the screen: its size in them and their ratio.
-export function AccordeLaTaille(canvas: HTMLCanvasElement): { ratio: number; l: number; h: number } {
-  const ratio = window.devicePixelRatio || 1;
+// A picture's canvas takes the ratio it is drawn at.
+export function AccordeLaTaille(canvas: Toile, ratio = window.devicePixelRatio || 1): { ratio: number; l: number; h: number } {
   const l = Math.max(1, Math.round(canvas.clientWidth * ratio));
   const h = Math.max(1, Math.round(canvas.clientHeight * ratio));
   if (canvas.width !== l || canvas.height !== h) {
@@ -146,6 +143,23 @@ function Distance2(x: number, y: number, a: { x: number; y: number }, b: { x: nu
   return ex * ex + ey * ey;
 }
 
+// A picture of the graph rather than the screen's: drawn at `echelle` pixels per CSS pixel,
+// every point at once and straight on the context (which may record it, as an SVG's does),
+// its paths made by `chemin`.
+export interface PourUneImage {
+  echelle: number;
+  chemin: () => Path2D;
+}
+
+// What a graph draws on: the page's canvas, or one of a picture.
+export interface Toile {
+  clientWidth: number;
+  clientHeight: number;
+  width: number;
+  height: number;
+  getContext(genre: "2d"): CanvasRenderingContext2D | null;
+}
+
 export class Graphe {
   private readonly ctx: CanvasRenderingContext2D;
   private readonly calque: HTMLCanvasElement;
@@ -161,6 +175,7 @@ export class Graphe {
   // what it read there at the last drawing.
   pointeur: { x: number; y: number } | null = null;
   lu = "";
+  private couleurs: Couleurs = Palette();
   // How long the last update took, in milliseconds.
   duree = 0;
   // Whether some of the generations received are still to be drawn.
@@ -170,19 +185,24 @@ export class Graphe {
   boites: BoiteDeTexte[] = [];
 
   constructor(
-    private readonly canvas: HTMLCanvasElement,
+    private readonly canvas: Toile,
     private readonly genre: "frequences" | "effectif",
     change: () => void = () => {},
+    private readonly image: PourUneImage | null = null,
   ) {
     this.ctx = canvas.getContext("2d")!;
     this.calque = document.createElement("canvas");
-    this.ctxCalque = this.calque.getContext("2d")!;
+    this.ctxCalque = image ? this.ctx : this.calque.getContext("2d")!;
+    if (image) {
+      return;  // a picture is drawn once, never pointed at
+    }
     // What the pointer reads is drawn beside it at each drawing.
-    canvas.addEventListener("pointermove", (e) => {
+    const ecran = canvas as HTMLCanvasElement;
+    ecran.addEventListener("pointermove", (e) => {
       this.pointeur = { x: e.offsetX, y: e.offsetY };
       change();
     });
-    canvas.addEventListener("pointerleave", () => {
+    ecran.addEventListener("pointerleave", () => {
       this.pointeur = null;
       change();
     });
@@ -202,13 +222,14 @@ export class Graphe {
                           xMax: this.plan.xMax, yMax: this.plan.yMax };
   }
 
-  Dessine(vue: Vue | null, textes: Textes): void {
+  Dessine(vue: Vue | null, textes: Textes, couleurs: Couleurs = Palette()): void {
     const debut = performance.now();
-    const { ratio, l, h } = AccordeLaTaille(this.canvas);
+    this.couleurs = couleurs;
+    const { ratio, l, h } = AccordeLaTaille(this.canvas, this.image ? this.image.echelle : undefined);
     this.echelle = ratio;
     const ctx = this.ctx;
     ctx.setTransform(1, 0, 0, 1, 0, 0);
-    ctx.fillStyle = "#c0c0c0";
+    ctx.fillStyle = couleurs.cadre;
     ctx.fillRect(0, 0, l, h);
     ctx.setTransform(ratio, 0, 0, ratio, 0, 0);
     this.boites = [];
@@ -289,10 +310,10 @@ export class Graphe {
 
   private Axes(plan: Plan, textes: Textes, echelle: Echelle | undefined): void {
     const ctx = this.ctx;
-    ctx.fillStyle = "#ffffff";
+    ctx.fillStyle = this.couleurs.fond;
     ctx.fillRect(plan.gauche, plan.haut, plan.largeur, plan.hauteur);
-    ctx.strokeStyle = "#000000";
-    ctx.fillStyle = "#000000";
+    ctx.strokeStyle = this.couleurs.axes;
+    ctx.fillStyle = this.couleurs.axes;
     ctx.lineWidth = 1;
     ctx.font = "12px sans-serif";
     ctx.beginPath();
@@ -328,12 +349,14 @@ export class Graphe {
   private Courbes(plan: Plan, vue: Vue, l: number, h: number): void {
     const d = vue.donnees;
     const cle = [l, h, vue.total, d.nbPopulations, d.nbAlleles, this.genre, vue.plafond, plan.yMax, plan.haut,
-                 vue.suivie ?? -1, vue.cachees ?? [], vue.couleurs ?? []].join();
-    if (cle !== this.cle || this.dessinees.length !== d.nbPopulations || d !== this.donneesDuCalque) {
+                 vue.suivie ?? -1, vue.cachees ?? [], vue.couleurs ?? [], this.couleurs.alleles].join();
+    if (this.image || cle !== this.cle || this.dessinees.length !== d.nbPopulations || d !== this.donneesDuCalque) {
       this.cle = cle;
       this.donneesDuCalque = d;
-      this.calque.width = l;
-      this.calque.height = h;
+      if (!this.image) {
+        this.calque.width = l;
+        this.calque.height = h;
+      }
       this.dessinees = new Int32Array(d.nbPopulations);
     }
     const ctx = this.ctxCalque;
@@ -342,13 +365,12 @@ export class Graphe {
     ctx.beginPath();
     ctx.rect(plan.gauche, plan.haut, plan.largeur, plan.hauteur);
     ctx.clip();
-    ctx.lineWidth = 1;
     const series = this.Series(vue);
-    const chemins = series.map(() => new Path2D());
+    const chemins = series.map(() => (this.image ? this.image.chemin() : new Path2D()));
     // At most so many points at each update: a run that comes faster than it draws is drawn
     // over the next frames, each short.
     const suivie = this.AvecSuivie(vue) ? vue.suivie : -1;  // drawn over the layer
-    let reste = kPointsParImage;
+    let reste = this.image ? Infinity : kPointsParImage;
     for (let p = 0; p < d.nbPopulations && reste > 0; ++p) {
       const debut = Math.max(0, this.dessinees[p] - 1);
       const fin = Math.min(d.recues[p], debut + Math.ceil(reste / series.length));
@@ -371,11 +393,15 @@ export class Graphe {
     // bundle stays seen behind it.
     const part = d.nbPopulations < 2 ? 1 : this.AvecSuivie(vue) ? 1 / 3 : 0.75;
     series.forEach((serie, s) => {
-      ctx.strokeStyle = part < 1 ? Melange(serie.couleur, "#ffffff", part) : serie.couleur;
+      this.StyloCourbe(ctx, serie.couleur, s, part);
       ctx.stroke(chemins[s]);
     });
+    ctx.setLineDash([]);
     ctx.restore();
     this.enRetard = this.dessinees.some((n, p) => n < d.recues[p]);
+    if (this.image) {
+      return;
+    }
     this.ctx.setTransform(1, 0, 0, 1, 0, 0);
     this.ctx.drawImage(this.calque, 0, 0);
     this.ctx.setTransform(this.echelle, 0, 0, this.echelle, 0, 0);
@@ -386,9 +412,9 @@ export class Graphe {
   private Series(vue: Vue): { valeurs: Float32Array; couleur: string; montree: boolean }[] {
     const d = vue.donnees;
     if (this.genre === "effectif") {
-      return [{ valeurs: d.effectifs, couleur: kCouleurEffectif, montree: true }];
+      return [{ valeurs: d.effectifs, couleur: this.couleurs.effectif, montree: true }];
     }
-    return d.frequences.map((f, a) => ({ valeurs: f, couleur: (vue.couleurs ?? kCouleurs)[a], montree: !vue.cachees?.[a] }));
+    return d.frequences.map((f, a) => ({ valeurs: f, couleur: (vue.couleurs ?? this.couleurs.alleles)[a], montree: !vue.cachees?.[a] }));
   }
 
   // Whether one population of several is followed.
@@ -430,7 +456,7 @@ export class Graphe {
     const d = vue.donnees;
     const p = vue.suivie!;
     const base = p * d.capacite;
-    this.ctx.lineWidth = 3;
+    this.ctx.lineWidth = this.couleurs.epaisseur + 2;
     for (const serie of this.Series(vue).filter((x) => x.montree)) {
       this.ctx.strokeStyle = serie.couleur;
       this.Ligne(plan, (g) => (d.effectifs[base + g] > 0 ? serie.valeurs[base + g] : NaN), d.recues[p]);
@@ -547,6 +573,17 @@ export class Graphe {
       }
     }
     return trouvee;
+}
+
+  // A population's curve: alone, in its colour (on paper, black with its series's dashes);
+  // among several, at `part` of its colour over the background (on paper, light enough that
+  // a hundred of them stay grey where they cross).
+  private StyloCourbe(ctx: CanvasRenderingContext2D, couleur: string, serie: number, part: number): void {
+    const c = this.couleurs;
+    const parmiPlusieurs = part < 1;
+    ctx.lineWidth = c.papier && parmiPlusieurs ? 1 : c.epaisseur;
+    ctx.strokeStyle = c.papier ? (parmiPlusieurs ? "#aaaaaa" : "#000000") : parmiPlusieurs ? Melange(couleur, c.fond, part) : couleur;
+    ctx.setLineDash(c.papier && !parmiPlusieurs ? TraitsSurPapier(serie, c.epaisseur) : []);
   }
 
   private Ligne(plan: Plan, valeur: (g: number) => number, fin: number): void {
@@ -581,7 +618,7 @@ export class Graphe {
       if (vue.cachees?.[a]) {
         continue;
       }
-      ctx.strokeStyle = Melange(kCouleurs[a], "#ffffff", 0.5);
+      ctx.strokeStyle = this.couleurs.papier ? "#808080" : Melange(this.couleurs.alleles[a], this.couleurs.fond, 0.5);
       this.Ligne(plan, (g) => vue.attendue![g * k + a], Math.min(vue.total, vue.attendue.length / k));
     }
     ctx.setLineDash([]);
@@ -593,18 +630,23 @@ export class Graphe {
       return;
     }
     const ctx = this.ctx;
-    ctx.lineWidth = 3;
-    if (this.genre === "frequences") {
-      d.moyennes.forEach((m, a) => {
-        if (!vue.cachees?.[a]) {
-          ctx.strokeStyle = Melange(kCouleurs[a], "#000000", 0.6);
-          this.Ligne(plan, (g) => m[g], d.communes);
-        }
-      });
-    } else {
-      ctx.strokeStyle = Melange(kCouleurEffectif, "#000000", 0.6);
-      this.Ligne(plan, (g) => d.moyenneEffectif[g], d.communes);
-    }
+    const moyennes = this.genre === "frequences" ? d.moyennes : [d.moyenneEffectif];
+    this.Series(vue).forEach((serie, s) => {
+      if (serie.montree) {
+        this.StyloMoyenne(serie.couleur, s);
+        this.Ligne(plan, (g) => moyennes[s][g], d.communes);
+      }
+    });
+    ctx.setLineDash([]);
+  }
+
+  // The mean of several populations: bolder than their curves, in a darker shade (on
+  // paper, black with its series's dashes, twice as bold).
+  private StyloMoyenne(couleur: string, serie: number): void {
+    const c = this.couleurs;
+    this.ctx.lineWidth = c.epaisseur + 2;
+    this.ctx.strokeStyle = c.papier ? "#000000" : Melange(couleur, "#000000", 0.6);
+    this.ctx.setLineDash(c.papier ? TraitsSurPapier(serie, c.epaisseur + 2) : []);
   }
 
   // A cross at the end of each curve of a population that died out.
@@ -664,7 +706,7 @@ export class Graphe {
           perdus += d.frequences[a][place] <= 0 ? 1 : 0;
         }
       }
-      ctx.fillStyle = kCouleurs[a];
+      ctx.fillStyle = this.couleurs.alleles[a];
       if (fixes > 0) {
         this.Ecrit(`${vue.textes.fixe} ${fixes}`, x, plan.haut + 14 * enHaut++, "left", "top");
       }
@@ -695,10 +737,10 @@ export class Graphe {
     let x = plan.gauche + plan.largeur;
     for (const e of [...rangee].reverse()) {
       x -= ctx.measureText(e.texte).width;
-      ctx.fillStyle = "#000000";
+      ctx.fillStyle = this.couleurs.axes;
       this.Ecrit(e.texte, x, y, "left", "middle");
       x -= 34;
-      ctx.strokeStyle = this.genre === "frequences" ? "#000000" : Melange(kCouleurEffectif, "#000000", 0.6);
+      ctx.strokeStyle = this.genre === "frequences" || this.couleurs.papier ? "#000000" : Melange(this.couleurs.effectif, "#000000", 0.6);
       ctx.lineWidth = e.tirets ? 2 : 3;
       ctx.setLineDash(e.tirets ? [6, 4] : []);
       ctx.beginPath();

@@ -27,7 +27,7 @@ export interface Rangee {
 // numbers as the settings window shows them and the panel's texts; or the English sentence
 // of the refusal.
 export type Lecture =
-  | { ok: true; texte: string; valeurs: Record<string, string>; nombres: Record<string, (string | null)[]>; panneau: Record<string, string> }
+  | { ok: true; texte: string; valeurs: Record<string, string>; nombres: Record<string, (string | null)[]>; panneau: Record<string, string>; affichage?: "contrast" | "normal" }
   | { ok: false; phrase: string };
 
 export function ChargeModule(): Promise<Instance> {
@@ -55,6 +55,13 @@ export class Noyau {
 
   Lit(texte: string): Lecture {
     return JSON.parse(this.m.ccall("mv_lit", "string", ["string"], [texte]));
+  }
+
+  // A settings file's bytes (null: the browser could not read it), read as the program
+  // reads a file; the display it names, if any.
+  LitFichier(octets: Uint8Array | null): Lecture {
+    const o = octets ?? new Uint8Array(0);
+    return JSON.parse(this.m.ccall("mv_lit_fichier", "string", ["array", "number", "number"], [o, o.length, octets ? 1 : 0]));
   }
 
   // The settings after the i-th number of a setting is set to x as the settings window

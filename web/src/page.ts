@@ -5,7 +5,10 @@
 import { Boites, TexteDePourcent } from "./boites";
 import { Course, NombreDOuvriers, PrepareOuvriers } from "./course";
 import { Forces } from "./forces";
-import { Graphe, kCouleurEffectif, kCouleurs, type Bande, type Textes, type Vue } from "./graphes";
+import { Graphe, type Bande, type Textes, type Vue } from "./graphes";
+import { ChoisitContraste, EnContraste, Palette } from "./contraste";
+import { Classe, ExerciceDuLien, type LaPage } from "./classe";
+import type { Scene } from "./images";
 import { FragmentDe, LitLeLien } from "./lien";
 import { ChoisitLangue, LangueActuelle, LangueDuNavigateur, manquants, MotsDeLaLangue, Separateur, t, TraduitTexte, type Langue } from "./mots";
 import { Noyau, type Lecture, type Rangee } from "./noyau";
@@ -14,6 +17,7 @@ import { NoteDuRunner } from "./note";
 import { ModuleDesVues } from "./noyauvues";
 import { Regards } from "./regards";
 import { Vues } from "./vues";
+import { Telecharge } from "./telecharge";
 
 const $ = <T extends HTMLElement>(id: string) => document.getElementById(id) as T;
 
@@ -22,7 +26,7 @@ const kVitesses = [0, 100, 30, 10, 3, 1];
 
 type Reglages = Extract<Lecture, { ok: true }>;
 
-class Page {
+class Page implements LaPage {
   private reglages!: Reglages;
   private table: Rangee[];
   private defauts: Record<string, string | null> = {};
@@ -31,8 +35,9 @@ class Page {
   private cumul: Cumul = NouveauCumul();
   private bilan: string[] = [];
   private dessin = 0;
-  private readonly frequences = new Graphe($("canvas-frequences"), "frequences", () => this.Redessine());
-  private readonly effectif = new Graphe($("canvas-effectif"), "effectif", () => this.Redessine());
+  private classe!: Classe;
+  private readonly frequences = new Graphe($<HTMLCanvasElement>("canvas-frequences"), "frequences", () => this.Redessine());
+  private readonly effectif = new Graphe($<HTMLCanvasElement>("canvas-effectif"), "effectif", () => this.Redessine());
   private readonly module: ModuleDesVues;
   private readonly regards = new Regards(() => this.Redessine());
   private readonly vues: Vues;
@@ -55,6 +60,12 @@ class Page {
   Demarre(): void {
     ChoisitLangue(LangueDuNavigateur(navigator.languages ?? [navigator.language]));
     this.Branche();
+    const exercice = ExerciceDuLien(location.hash);
+    if (exercice) {
+      this.Traduit();
+      this.classe.Exercice(exercice, true);
+      return;
+    }
     const lien = LitLeLien(location.hash);
     let lance = false;
     if (lien.texte !== "") {
@@ -172,6 +183,7 @@ class Page {
     }
     $("canvas-frequences").addEventListener("click", (e) => this.regards.Clic(this.frequences, e));
     $("canvas-effectif").addEventListener("click", (e) => this.regards.Clic(this.effectif, e));
+    this.classe = new Classe(this);
     $("lance").addEventListener("click", () => this.Lance());
     $("arret").addEventListener("click", () => this.course?.Arrete());
     $("pause").addEventListener("click", () => this.course?.Pause());
@@ -191,6 +203,11 @@ class Page {
     document.addEventListener("keydown", (e) => this.Touche(e));
     window.addEventListener("resize", () => this.Redessine());
     window.addEventListener("hashchange", () => {
+      const exercice = ExerciceDuLien(location.hash);
+      if (exercice) {
+        this.classe.Exercice(exercice, true);
+        return;
+      }
       const lien = LitLeLien(location.hash);
       const lus = this.noyau.Lit(lien.texte);
       if (lus.ok) {
@@ -205,6 +222,9 @@ class Page {
   }
 
   private Touche(e: KeyboardEvent): void {
+    if (this.classe.Touche(e)) {
+      return;
+    }
     const dansUnChamp = e.target instanceof HTMLInputElement && e.target.type === "text";
     const touches: Record<string, () => void> = {
       F5: () => this.Lance(),
@@ -311,25 +331,32 @@ class Page {
     };
   }
 
+  private Vue(genre: "frequences" | "effectif"): Vue | null {
+    const c = this.course;
+    if (!c) {
+      return null;
+    }
+    const k = c.nbAlleles;
+    const decimales = (x: number, n: number) => this.Decimales(x, n);
+    return { donnees: c.donnees, total: c.total, plafond: Number(CleDuRun(c, "cap")), attendue: this.attendue, textes: this.Textes(genre),
+             suivie: this.regards.Suivie(), ...(genre === "frequences"
+               ? { cachees: this.regards.Cachees(k), echelle: this.regards.EchelleDesFrequences(Separateur()),
+                   lecture: this.regards.Lecture(Array.from({ length: k }, (_, a) => t(`Allèle ${a + 1}`)), true, c.nbPopulations, decimales) }
+               : { bande: BandeDe(CleDuRun(c, "bottleneck")), lecture: this.regards.Lecture([t("Effectif")], false, c.nbPopulations, decimales) }) };
+  }
+
   private Affiche(): void {
     const c = this.course;
     const v = this.reglages.valeurs;
     const k = c ? c.nbAlleles : Number(v.alleles);
     const populations = c ? c.nbPopulations : Number(v.populations);
     this.regards.Accorde(k, populations);
-    const decimales = (x: number, n: number) => this.Decimales(x, n);
-    const vue = (genre: "frequences" | "effectif"): Vue | null =>
-      c ? { donnees: c.donnees, total: c.total, plafond: Number(CleDuRun(c, "cap")), attendue: this.attendue, textes: this.Textes(genre),
-            suivie: this.regards.Suivie(), ...(genre === "frequences"
-              ? { cachees: this.regards.Cachees(k), echelle: this.regards.EchelleDesFrequences(Separateur()),
-                  lecture: this.regards.Lecture(Array.from({ length: k }, (_, a) => t(`Allèle ${a + 1}`)), true, populations, decimales) }
-              : { bande: BandeDe(CleDuRun(c, "bottleneck")), lecture: this.regards.Lecture([t("Effectif")], false, populations, decimales) }) }
-        : null;
-    this.frequences.Dessine(vue("frequences"), this.Textes("frequences"));
+    this.frequences.Dessine(this.Vue("frequences"), this.Textes("frequences"));
     if (this.vues.Effectif()) {
-      this.effectif.Dessine(vue("effectif"), this.Textes("effectif"));
+      this.effectif.Dessine(this.Vue("effectif"), this.Textes("effectif"));
     }
-    this.vues.Affiche({ course: c, alleles: k, populations, decimales, textes: (titre) => ({ ...this.Textes("frequences"), titre: `${titre}(${t("%")})` }) });
+    this.vues.Affiche({ course: c, alleles: k, populations, decimales: (x, n) => this.Decimales(x, n),
+                        textes: (titre) => ({ ...this.Textes("frequences"), titre: `${titre}(${t("%")})` }) });
     if (this.frequences.enRetard || this.effectif.enRetard) {
       this.Redessine();
     }
@@ -360,6 +387,7 @@ class Page {
     $("p-echap").style.visibility = enCours ? "visible" : "hidden";
     document.body.dataset.phase = c ? c.phase : "repos";
     document.body.dataset.calculees = String(c ? c.Calculees() : 0);
+    this.classe.Affiche();
   }
 
   // The legend boxes: each allele's last value (the mean of the populations alive, with
@@ -383,14 +411,14 @@ class Page {
     for (let a = 0; a < k; ++a) {
       const x = derniere((g) => (c!.nbPopulations === 1 ? c!.donnees.frequences[a][g] : c!.donnees.moyennes[a][g]));
       if (!cachees[a]) {
-        boites.push({ nom: t(`Allèle ${a + 1}`), couleur: kCouleurs[a], valeur: TexteDePourcent(x, (y, n) => this.Decimales(y, n)) });
+        boites.push({ nom: t(`Allèle ${a + 1}`), couleur: Palette().alleles[a], valeur: TexteDePourcent(x, (y, n) => this.Decimales(y, n)) });
       }
     }
     Boites($("boites-frequences"), boites);
     if (this.vues.Effectif()) {
       const n = derniere((g) => (c!.nbPopulations === 1 ? c!.donnees.effectifs[g] : c!.donnees.moyenneEffectif[g]));
       const valeur = n === null ? "" : Number.isNaN(n) ? "\u2013" : this.Decimales(n, 0);
-      Boites($("boites-effectif"), [{ nom: t("Effectif"), couleur: kCouleurEffectif, valeur }]);
+      Boites($("boites-effectif"), [{ nom: t("Effectif"), couleur: Palette().effectif, valeur }]);
     }
   }
 
@@ -402,8 +430,12 @@ class Page {
     for (const e of document.querySelectorAll<HTMLElement>("[data-mot]")) {
       e.textContent = t(e.dataset.mot!);
     }
+    // A control with words of its own is named by them, as a reader sees it, the longer
+    // description in its tooltip; one without, by the description.
     for (const e of document.querySelectorAll<HTMLElement>("[data-nom]")) {
-      e.setAttribute("aria-label", t(e.dataset.nom!));
+      if (e.dataset.mot === undefined) {
+        e.setAttribute("aria-label", t(e.dataset.nom!));
+      }
       e.title = t(e.dataset.nom!);
     }
     for (const b of document.querySelectorAll<HTMLButtonElement>("[data-langue]")) {
@@ -428,6 +460,7 @@ class Page {
     if (this.course?.phase === "finie") {
       this.bilan = LignesDuBilan(Somme(this.course), this.course.nbPopulations, (x) => this.Decimales(x, 1));
     }
+    this.classe.Traduit();
     this.EcritLesChamps();
     this.Affiche();
   }
@@ -471,6 +504,60 @@ class Page {
     return this.noyau.Legende(c ? c.texte : this.reglages.texte, c ? c.graine : null).join(" \u00b7 ");
   }
 
+  // --- For the classroom's commands (classe.ts) -----------------------------------------
+
+  Charge(lus: Lecture, nom: string): boolean {
+    if (this.course && (this.course.phase === "marche" || this.course.phase === "pause")) {
+      $("message").textContent = t("Une mesure est en cours : arrêtez-la avant de charger d'autres réglages.");
+      return false;
+    }
+    if (!lus.ok) {
+      this.Refus(lus.phrase, nom);
+      return false;
+    }
+    if (lus.affichage) {
+      ChoisitContraste(lus.affichage === "contrast");
+    }
+    // The display is the page's, kept by the browser, apart from the settings.
+    this.Change(lus.texte.replace(/^display = .*\n/m, ""));
+    this.Traduit();
+    return true;
+  }
+
+  LitFichier(octets: Uint8Array | null): Lecture {
+    return this.noyau.LitFichier(octets);
+  }
+
+  // As the desktop saves them: with the display when it is the high-contrast one.
+  Texte(): string {
+    return this.reglages.texte + (EnContraste() ? "display = contrast\n" : "");
+  }
+
+  Graine(): number | null {
+    return this.course ? this.course.graine : null;
+  }
+
+  // What a picture of the graphs shows: both as on the page, the caption, and the summary
+  // of a finished run with the tally, as the desktop's picture writes them.
+  Scene(): Scene {
+    const cumul = LignesDuCumul(this.cumul, (x) => this.Decimales(x, 1));
+    if (this.cumul.mesures >= 2) {
+      cumul.splice(0, 2, cumul[0] + " " + cumul[1]);
+    }
+    const graphe = (genre: "frequences" | "effectif", canvas: HTMLElement) => ({
+      genre, vue: this.Vue(genre), textes: this.Textes(genre), largeur: canvas.clientWidth, hauteur: canvas.clientHeight,
+    });
+    return {
+      graphes: [graphe("frequences", $("canvas-frequences")), graphe("effectif", $("canvas-effectif"))],
+      legende: this.noyau.Legende(this.course ? this.course.texte : this.reglages.texte, this.course ? this.course.graine : null),
+      bilan: this.bilan.length > 0 ? [this.bilan, cumul].filter((p) => p.length > 0) : [],
+    };
+  }
+
+  Retrace(): void {
+    this.Affiche();
+  }
+
   // --- Export and link -----------------------------------------------------------------
 
   private async Exporte(): Promise<void> {
@@ -494,8 +581,8 @@ class Page {
       nbAlleles: c.nbAlleles,
       migration: (CleDuRun(c, "migration") ?? "0") !== "0" && c.nbPopulations >= 2,
     });
-    Telecharge(nom, csv);
-    Telecharge(nom + ".txt", note);
+    Telecharge(nom, new Blob([csv], { type: "text/csv" }));
+    Telecharge(nom + ".txt", new Blob([note], { type: "text/plain" }));
   }
 
   // Where the graphs wrote their texts, and their sizes.
@@ -598,15 +685,6 @@ function ChoisitOnglet(choisi: HTMLButtonElement): void {
   }
 }
 
-function Telecharge(nom: string, texte: string): void {
-  const a = document.createElement("a");
-  a.href = URL.createObjectURL(new Blob([texte], { type: nom.endsWith(".csv") ? "text/csv" : "text/plain" }));
-  a.download = nom;
-  document.body.append(a);
-  a.click();
-  a.remove();
-  setTimeout(() => URL.revokeObjectURL(a.href), 60000);
-}
 
 // A new 32-bit seed from the browser's source of randomness.
 function NouvelleGraine(): number {

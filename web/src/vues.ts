@@ -11,7 +11,8 @@ import { Boites, TexteDePourcent } from "./boites";
 import type { Course } from "./course";
 import { Donnees } from "./donnees";
 import { DessinDeVue, type Tableau } from "./dessinvues";
-import { Graphe, kCouleurs, type Textes } from "./graphes";
+import { Palette } from "./contraste";
+import { Graphe, type Textes } from "./graphes";
 import { kColonnesDistribution, kColonnesHeterozygotie } from "./messagesvues";
 import { t, tf } from "./mots";
 import type { ModuleDesVues } from "./noyauvues";
@@ -73,7 +74,7 @@ export class Vues {
     private readonly regards: Regards,
     private readonly change: () => void,
   ) {
-    this.courbes = new Graphe($("canvas-vue"), "frequences", change);
+    this.courbes = new Graphe($<HTMLCanvasElement>("canvas-vue"), "frequences", change);
     this.dessin = new DessinDeVue($("canvas-vue"));
     $<HTMLSelectElement>("vue").addEventListener("change", (e) => {
       this.choix = (e.target as HTMLSelectElement).selectedIndex;
@@ -133,13 +134,12 @@ export class Vues {
     this.durees.dessin = performance.now() - debut;
   }
 
-  // The names of the list and of the fields, in the page's language.
+  // The views' names in the list and the fields' tooltips, in the page's language (the lists are
+  // named by the page's words, page.html).
   Traduit(): void {
     const liste = $<HTMLSelectElement>("vue");
     liste.replaceChildren(...kVues.map((v) => new Option(t(v.nom))));
     liste.selectedIndex = this.choix;
-    liste.title = t("Ce que montre le graphique du bas");
-    $("vue-allele").title = t("L'allèle dont la distribution est montrée");
     $("vue-population").title = t("La population dont les génotypes sont montrés");
     $("vue-generation").title = t("La génération montrée : à son maximum, la dernière, qui suit la mesure");
     $<HTMLSelectElement>("vue-allele").replaceChildren();  // named again at the next drawing
@@ -471,7 +471,7 @@ function TableauDesGenotypes(json: { ligne: string; tous: Test; familles: Test }
       attendus: json.tous.genotypes.map((g) => g[3]),
       nomObserves: t("Observés"),
       nomAttendus: t("Attendus H-W"),
-      couleur: kCouleurs[1],
+      couleur: Palette().alleles[1],
     },
   };
 }

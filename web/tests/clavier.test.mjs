@@ -31,9 +31,9 @@ async function Noms(page) {
 }
 
 const langues = [
-  { locale: "fr-FR", lance: "Lance une mesure", fondateurs: "Effectif Mini", allele: "Fréquences alléliques Allèle 1" },
-  { locale: "en-US", lance: "Starting a new simulation", fondateurs: "Min headcount", allele: "Incidence Allele 1" },
-  { locale: "es-ES", lance: "Arranca una nueva medida", fondateurs: "Min dotación", allele: "Frecuencias alélicas Alelo 1" },
+  { locale: "fr-FR", lance: "Mesure", fondateurs: "Effectif Mini", allele: "Fréquences alléliques Allèle 1" },
+  { locale: "en-US", lance: "Run", fondateurs: "Min headcount", allele: "Incidence Allele 1" },
+  { locale: "es-ES", lance: "Medida", fondateurs: "Min dotación", allele: "Frecuencias alélicas Alelo 1" },
 ];
 
 for (const l of langues) {

@@ -15,7 +15,7 @@ export function Defauts() {
     defauts.push(`wider than the window: ${document.documentElement.scrollWidth} > ${window.innerWidth}`);
   }
   const visibles = (selecteur) => [...document.querySelectorAll(selecteur)].filter((e) => e.getClientRects().length > 0);
-  for (const e of visibles("button, label, legend, select, .ligne span, #bilan li, #cumul li, .boite, th, #forces, .note, .selective, .forces-titre")) {
+  for (const e of visibles("button, label, legend, select, .ligne span, #bilan li, #cumul li, .boite, th, #forces, .note, .selective, .forces-titre, #livre-titre")) {
     if (e.scrollWidth > e.clientWidth + 1 && getComputedStyle(e).overflow !== "visible") {
       defauts.push(`cut: ${e.id || e.textContent}`);
     }
@@ -23,7 +23,8 @@ export function Defauts() {
   const groupes = ["#outils > .groupe > *", "#outils > .groupe", ".champs > *", "#panneau .ligne > span", "#corps > *", "#onglets > *",
                    ".triangle > *", ".forces-colonnes > *", ".rangee-force > *", ".goulot > *", "#choix-vue > *", "#droite > *"];
   for (const g of groupes) {
-    const boites = visibles(g).map((e) => ({ e, r: e.getBoundingClientRect() }));
+    // The book over the page on a narrow screen lies over it, as it is meant to.
+    const boites = visibles(g).filter((e) => getComputedStyle(e).position !== "fixed").map((e) => ({ e, r: e.getBoundingClientRect() }));
     for (let i = 0; i < boites.length; ++i) {
       for (let j = i + 1; j < boites.length; ++j) {
         const a = boites[i].r;

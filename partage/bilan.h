@@ -1,16 +1,18 @@
 #pragma once
 #include <cstdint>
+#include <string>
 #include <vector>
-
-#include <wx/string.h>
 
 #include "modele/devenir.h"
 #include "modele/parametres.h"
 
+struct Ecriture;
+
 // The summary of a run of several populations, one line each: how many populations, how
 // many fixed each allele, how many are still polymorphic and how many died out, and when
-// the fixations happened on average; in the current language.
-std::vector<wxString> LignesDuBilan(const Bilan& bilan, unsigned nbPopulations);
+// the fixations happened on average; in the words and with the decimal separator that
+// `ecriture` gives.
+std::vector<std::wstring> LignesDuBilan(const Bilan& bilan, unsigned nbPopulations, const Ecriture& ecriture);
 
 // The tally of the runs made one after another with the same settings: how many, how many
 // populations in all, and their outcomes added up.
@@ -31,11 +33,21 @@ struct Cumul {
     void Compte(const Bilan& bilanDuRun, const Parametres& parametresDuRun, const Lot& lotDuRun, std::uint32_t graine);
 };
 
-// The tally, a line each, in the current language: nothing until it holds two runs, but
+// The tally, a line each, as LignesDuBilan writes: nothing until it holds two runs, but
 // that the last run repeated one tallied.
-std::vector<wxString> LignesDuCumul(const Cumul& cumul);
+std::vector<std::wstring> LignesDuCumul(const Cumul& cumul, const Ecriture& ecriture);
+
+// What the summary says of a run once it has ended, a line each: the forces that were on,
+// then its populations' outcome (LignesDuBilan), then the tally (LignesDuCumul) from
+// `debutDuCumul` on.
+struct ResumeDuRun {
+    std::vector<std::wstring> forces;
+    std::vector<std::wstring> lignes;
+    std::size_t debutDuCumul = 0;
+};
 
 // The summary of a finished run as a picture or a page writes it under the graphs, a
 // paragraph of short texts each: the run's outcomes, then the tally when it holds two runs,
 // its heading leading its first item.
-std::vector<std::vector<wxString>> ParagraphesDuBilan(const Bilan& bilan, unsigned nbPopulations, const Cumul& cumul);
+std::vector<std::vector<std::wstring>> ParagraphesDuBilan(const Bilan& bilan, unsigned nbPopulations,
+                                                          const Cumul& cumul, const Ecriture& ecriture);
