@@ -2,6 +2,7 @@
 // (graphique/vues.cpp): the histogram of an allele's frequency over the populations, and a
 // population's genotype table with its bars, the counts observed against those expected
 // under Hardy-Weinberg proportions.
+import { Palette, type Couleurs } from "./contraste";
 import { AccordeLaTaille, EcritEtGarde, Pas, type BoiteDeTexte } from "./graphes";
 
 // A histogram: class k spans [k x largeur, (k + 1) x largeur) of per cents, its height its
@@ -40,7 +41,6 @@ export interface Barres {
 }
 
 const kPolice = 12;
-const kFond = "#c0c0c0";
 
 // The smallest of 1, 2 and 5 times a power of ten at or above x, for x >= 1: a scale's top.
 function Arrondi125(x: number): number {
@@ -58,6 +58,7 @@ export class DessinDeVue {
   // Where the last drawing wrote its texts, in CSS pixels, and what it drew.
   boites: BoiteDeTexte[] = [];
   dernier: Histogramme | Tableau | null = null;
+  private couleurs: Couleurs = Palette();  // the display's, taken at each drawing
 
   constructor(private readonly canvas: HTMLCanvasElement) {
     this.ctx = canvas.getContext("2d")!;
@@ -75,8 +76,9 @@ export class DessinDeVue {
   private Prepare(): { l: number; h: number } {
     const { ratio, l, h } = AccordeLaTaille(this.canvas);
     const ctx = this.ctx;
+    this.couleurs = Palette();
     ctx.setTransform(ratio, 0, 0, ratio, 0, 0);
-    ctx.fillStyle = kFond;
+    ctx.fillStyle = this.couleurs.cadre;
     ctx.fillRect(0, 0, l, h);
     ctx.font = `${kPolice}px sans-serif`;
     ctx.lineWidth = 1;
@@ -109,10 +111,10 @@ export class DessinDeVue {
     const pas = 100 / h.classes.length;
     const X = (v: number) => gauche + ((v + pas) / (100 + 2 * pas)) * largeur;
     const Y = (n: number) => haut + hauteur - (n / h.yMax) * hauteur;
-    ctx.fillStyle = "#ffffff";
+    ctx.fillStyle = this.couleurs.fond;
     ctx.fillRect(gauche, haut, largeur, hauteur);
-    ctx.strokeStyle = "#000000";
-    ctx.fillStyle = "#000000";
+    ctx.strokeStyle = this.couleurs.axes;
+    ctx.fillStyle = this.couleurs.axes;
     this.Trait(gauche, haut, gauche, haut + hauteur);
     this.Trait(gauche, haut + hauteur, gauche + largeur, haut + hauteur);
     const pasY = Pas(h.yMax, 5);
@@ -137,14 +139,14 @@ export class DessinDeVue {
     };
     h.classes.forEach((n, k) => barre(k * pas, n, h.couleur));
     for (const [de, compte, nom] of [[-pas, h.gauche, h.texteGauche], [100, h.droite, h.texteDroite]] as const) {
-      barre(de, compte, "#000000");
+      barre(de, compte, this.couleurs.axes);
       const texte = `${nom} ${compte}`;
       const t = ctx.measureText(texte).width;
       const x = Math.max(gauche + 3, Math.min((X(de) + X(de + pas)) / 2 - t / 2, gauche + largeur - t));
       const y = Math.max(haut + 2, Y(compte) - kPolice - 4);
-      ctx.fillStyle = kFond;
+      ctx.fillStyle = this.couleurs.cadre;
       ctx.fillRect(x - 1, y - 1, t + 2, kPolice + 3);
-      ctx.fillStyle = "#000000";
+      ctx.fillStyle = this.couleurs.axes;
       this.Ecrit(texte, x, y, "left", "top");
     }
   }
@@ -231,8 +233,8 @@ export class DessinDeVue {
     const p = this.Disposition(t, l);
     const ctx = this.ctx;
     ctx.font = `${p.police}px sans-serif`;
-    ctx.fillStyle = "#000000";
-    ctx.strokeStyle = "#000000";
+    ctx.fillStyle = this.couleurs.axes;
+    ctx.strokeStyle = this.couleurs.axes;
     let y = p.marge;
     for (const morceau of p.titre) {
       this.Ecrit(morceau, p.marge, y, "left", "top");
@@ -254,11 +256,11 @@ export class DessinDeVue {
     }
     y += p.ligne / 2;
     for (const note of p.notes) {
-      ctx.fillStyle = note.forte ? "#ff0000" : "#000000";
+      ctx.fillStyle = note.forte ? this.couleurs.alleles[0] : this.couleurs.axes;
       this.Ecrit(note.texte, p.marge, y, "left", "top");
       y += p.ligne;
     }
-    ctx.fillStyle = "#000000";
+    ctx.fillStyle = this.couleurs.axes;
     if (t.barres) {
       const zone = p.dessous ? { x: 0, y: p.hauteurTableau, l, h: h - p.hauteurTableau }
                              : { x: p.largeur, y: 0, l: l - p.largeur, h };
@@ -291,7 +293,7 @@ export class DessinDeVue {
         ctx.fillRect(x, zone.y + marge + 3, cote, cote);
       }
       ctx.strokeRect(x + 0.5, zone.y + marge + 3.5, cote, cote);
-      ctx.fillStyle = "#000000";
+      ctx.fillStyle = this.couleurs.axes;
       const nom = plein ? b.nomObserves : b.nomAttendus;
       this.Ecrit(nom, x + cote + 4, zone.y + marge, "left", "top");
       x += cote + ctx.measureText(nom).width + 24;
@@ -304,6 +306,9 @@ export class DessinDeVue {
     }
     const pas = largeur / b.noms.length;
     const barre = Math.max(1, Math.floor(pas * 0.38));
+    // The names smaller where narrow pairs of bars would make them touch.
+    const plusLarge = Math.max(...b.noms.map((nom) => ctx.measureText(nom).width)) + 4;
+    ctx.font = `${plusLarge > pas ? Math.max(8, Math.floor((kPolice * pas) / plusLarge)) : kPolice}px sans-serif`;
     b.noms.forEach((nom, i) => {
       const milieu = gauche + Math.floor(pas * i + pas / 2);
       ctx.fillStyle = b.couleur;
@@ -313,8 +318,9 @@ export class DessinDeVue {
       ctx.lineWidth = 2;
       ctx.strokeRect(milieu + 2, Math.round(Y(b.attendus[i])) + 1, barre, Math.round(bas - Y(b.attendus[i])) - 1);
       ctx.lineWidth = 1;
-      ctx.fillStyle = "#000000";
+      ctx.fillStyle = this.couleurs.axes;
       this.Ecrit(nom, milieu, bas + 2, "center", "top");
     });
+    ctx.font = `${kPolice}px sans-serif`;
   }
 }

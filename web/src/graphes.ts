@@ -435,6 +435,7 @@ export class Graphe {
     const gauche = x(b.debut - 0.5);
     const droite = Math.max(x(b.fin + 0.5), gauche + 2);
     const ctx = this.ctx;
+    // Greys that read on the plot's white background in every display, and print as greys.
     ctx.fillStyle = "#e0e0e0";
     ctx.fillRect(gauche, plan.haut, droite - gauche, plan.hauteur);
     const y = Math.round(this.Y(plan, Math.min(Math.max(b.niveau, 0), plan.yMax))) + 0.5;
@@ -526,12 +527,12 @@ export class Graphe {
     if (y + hauteur > this.Hauteur()) {
       y = Math.max(0, p.y - 12 - hauteur);
     }
-    ctx.fillStyle = "#ffffff";
-    ctx.strokeStyle = "#000000";
+    ctx.fillStyle = this.couleurs.fond;
+    ctx.strokeStyle = this.couleurs.axes;
     ctx.lineWidth = 1;
     ctx.fillRect(x, y, largeur, hauteur);
     ctx.strokeRect(Math.round(x) + 0.5, Math.round(y) + 0.5, Math.round(largeur), hauteur);
-    ctx.fillStyle = "#000000";
+    ctx.fillStyle = this.couleurs.axes;
     ctx.textAlign = "left";
     ctx.textBaseline = "middle";
     ctx.fillText(texte, x + 5, y + hauteur / 2);

@@ -29,10 +29,12 @@ const kVues = [
   { nom: "Génotypes", allele: false, population: true, generation: true },
 ];
 const kClasses = 20;
-// The heterozygosity's series: observed, expected, drift alone, in the desktop's colours.
-const kCouleursHeterozygotie = ["#ff0000", "#0000ff", "#808080"];
-// The distribution's bars in the colour of the allele, as the desktop's palette gives them.
-const kCouleursDistribution = ["#ff0000", "#0000ff", "#008000", "#808080"];
+// The heterozygosity's series: observed, expected, drift alone, in the desktop's colours,
+// those of alleles 1, 2 and 4 in the display shown.
+function CouleursHeterozygotie(): string[] {
+  const a = Palette().alleles;
+  return [a[0], a[1], a[3]];
+}
 
 // What a view shows, worked out for a run as far as its generations go.
 interface Sommes {
@@ -220,13 +222,13 @@ export class Vues {
     const noms = [t("Observée"), t("Attendue 1 − Σp²"), derive];
     const d = this.DonneesDesCourbes(h, course?.total ?? 100);
     this.courbes.Dessine(
-      { donnees: d, total: course?.total ?? 100, plafond: 100, attendue: null, textes: c.textes(titre), couleurs: kCouleursHeterozygotie,
+      { donnees: d, total: course?.total ?? 100, plafond: 100, attendue: null, textes: c.textes(titre), couleurs: CouleursHeterozygotie(),
         lecture: this.regards.Lecture(noms, true, 1, c.decimales) },
       c.textes(titre),
     );
     Boites($("boites-effectif"), noms.map((nom, s) => ({
       nom,
-      couleur: kCouleursHeterozygotie[s],
+      couleur: CouleursHeterozygotie()[s],
       valeur: generations === 0 ? "" : TexteDePourcent(vivantes > 0 ? d.frequences[s][generations - 1] : NaN, c.decimales),
     })));
     $("note-vue").textContent = this.ne > 0 && h ? t("Nₑ < N : des familles de tailles inégales") : "";
@@ -295,7 +297,7 @@ export class Vues {
       droite: ligne[1],
       texteGauche: t("perdu"),
       texteDroite: t("fixé"),
-      couleur: kCouleursDistribution[allele % 4],
+      couleur: Palette().alleles[allele % 4],
     });
   }
 
