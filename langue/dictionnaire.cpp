@@ -117,6 +117,7 @@ Dictionnaire RemplitDictionnaire()
     AjouteEntree(d, L"Fréquences de 0 à 100 %", L"Frequencies from 0 to 100 %", L"Frecuencias de 0 a 100 %");
     AjouteEntree(d, L"Fréquences de 0 à 10 %", L"Frequencies from 0 to 10 %", L"Frecuencias de 0 a 10 %");
     AjouteEntree(d, L"Fréquences de 0 à 1 %", L"Frequencies from 0 to 1 %", L"Frecuencias de 0 a 1 %");
+    AjouteEntree(d, L"L'étendue de l'axe des fréquences", L"The frequency axis's range", L"El rango del eje de frecuencias");
     AjouteEntree(d, L"L'axe des fréquences en entier", L"The whole frequency axis", L"El eje de frecuencias entero");
     AjouteEntree(d, L"L'axe des fréquences de 0 à 10 %, pour les allèles rares : une courbe plus haute sort par le haut",
                  L"The frequency axis from 0 to 10 %, for rare alleles: a higher curve leaves through the top",

@@ -1,6 +1,5 @@
 // The settings' values: how each one is read, clamped, stored and shown, whether it comes
 // from its slider, its field or a button.
-#include <cmath>
 
 #include <wx/checkbox.h>
 #include <wx/slider.h>
@@ -13,7 +12,7 @@
 #include "modele/regles.h"
 #include "partage/configuration.h"
 #include "partage/tablereglages.h"
-#include "saisie.h"
+#include "partage/saisie.h"
 #include "reglages.h"
 
 namespace {
@@ -205,15 +204,12 @@ void Reglages::Valide(wxTextCtrl* saisie)
         Synchronise();  // the field shows the value, unchanged, and its note says why
         return;
     }
-    // What is typed keeps the precision that the field shows; a number that rounds to 0
-    // from below is 0, not -0, which the field would show with its sign.
-    const double echelle = std::pow(10.0, reglage->decimales());
-    const double tape = std::round(*nombre * echelle) + 0.0;
-    Change(*reglage, tape / echelle / reglage->unite());
+    // What is typed keeps the precision that the field shows.
+    const double tape = Tape(*reglage->ligne, *nombre);
+    Change(*reglage, ValeurTapee(*reglage->ligne, tape));
     // A number beyond what the setting takes is held at its bound, which the field shows:
     // the note says that it is the bound, and which.
-    const double garde = std::round(*reglage->valeur() * reglage->unite() * echelle);
-    reglage->borne = tape > garde ? 1 : tape < garde ? -1 : 0;
+    reglage->borne = Borne(*reglage->ligne, Actuels(), reglage->indice, tape);
     AfficheNote(*reglage);
 }
 

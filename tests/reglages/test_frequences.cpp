@@ -8,7 +8,7 @@
 #include "fenetrereglages.h"
 #include "graphique/tgraphique.h"
 #include "modele/population.h"
-#include "reglages/saisie.h"
+#include "partage/saisie.h"
 
 namespace {
 

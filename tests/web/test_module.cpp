@@ -4,49 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "langue/dictionnaire.h"
 #include "partage/fichierreglages.h"
 #include "partage/legende.h"
-#include "sim/execution.h"
-#include "sim/options.h"
+#include "runner.h"
 #include "web/module/interface.h"
 #include "web/module/utf8.h"
 
 namespace {
-
-// morvane-sim's output for these arguments, on one thread.
-std::string Runner(const std::string& arguments)
-{
-    std::istringstream mots(arguments);
-    std::vector<std::string> liste;
-    for (std::string mot; mots >> mot;) {
-        liste.push_back(mot);
-    }
-    Options o;
-    std::string erreur;
-    EXPECT_EQ(LitOptions(liste, o, erreur), Demande::Runs) << erreur;
-    o.fils = 1;
-    char* texte = nullptr;
-    std::size_t taille = 0;
-    std::FILE* flux = open_memstream(&texte, &taille);
-    EXPECT_TRUE(ExecuteRuns(o, flux, erreur)) << erreur;
-    std::fclose(flux);
-    std::string sortie(texte, taille);
-    std::free(texte);
-    return sortie;
-}
-
-// A whole number of mv_etat's JSON.
-std::uint32_t Nombre(const std::string& json, const std::string& cle)
-{
-    return static_cast<std::uint32_t>(std::stoul(json.substr(json.find("\"" + cle + "\":") + cle.size() + 3)));
-}
 
 // The lines of populations premiere ... premiere + nombre - 1 made to the end, a few
 // generations at a time as the page asks for them, then continued for `prolonge` more.
@@ -54,7 +22,7 @@ std::string Tranche(const std::string& reglages, std::uint32_t graine, unsigned 
                     std::uint32_t prolonge)
 {
     EXPECT_EQ(mv_demarre(reglages.c_str(), graine, premiere, nombre), 0);
-    const std::uint32_t total = Nombre(mv_etat(), "total");
+    const std::uint32_t total = NombreDuJson(mv_etat(), "total");
     while (mv_avance(7) < total) {
     }
     mv_prolonge(prolonge);

@@ -13,13 +13,16 @@
 #include "formats/csv.h"
 #include "formats/nombres.h"
 #include "modele/attendue.h"
+#include "modele/paires.h"
 #include "partage/commande.h"
 #include "partage/fichierreglages.h"
 #include "partage/legende.h"
+#include "partage/saisie.h"
 #include "partage/tablereglages.h"
 #include "partage/valeurs.h"
 #include "tranche.h"
 #include "utf8.h"
+#include "vues.h"
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten/emscripten.h>
@@ -34,6 +37,7 @@ std::string retour;              // the last text returned
 ErreurReglages derniereErreur;   // why the last settings read were refused
 std::unique_ptr<Tranche> tranche;
 std::vector<float> points;       // the last points or curve returned
+std::vector<double> tampon;      // the rows of a view, filled by the page and the workers
 // The page's words in its language, by French key, and its decimal separator.
 std::map<std::wstring, std::wstring> mots;
 wchar_t separateur = L',';
@@ -101,6 +105,16 @@ const char* NomDeSorte(Sorte sorte)
     case Sorte::Affichage: return "affichage";
     }
     return "";
+}
+
+// How the captions write the settings: in the page's words.
+Ecriture EcritureDeLaPage()
+{
+    return {[](const wchar_t* cle) {
+                const auto mot = mots.find(cle);
+                return mot != mots.end() ? mot->second : std::wstring(cle);
+            },
+            separateur};
 }
 
 // The settings of a settings file's text; false (the reason kept for mv_message) when it
@@ -220,6 +234,9 @@ MV_EXPORTE const char* mv_fixe(const char* texte, const char* cle, unsigned i, d
     } else {
         FixeNombre(*r, c, i, x / r->unite);
     }
+    // A bottleneck within the run and under the cap when they come down, as the settings
+    // window holds it.
+    Accorde(c.parametres, kReglesDesReglages);
     return Rend(TexteReglages(c));
 }
 
@@ -360,13 +377,8 @@ MV_EXPORTE const char* mv_legende(const char* texte, double graine)
     if (graine >= 0) {
         c.lot.graine = static_cast<std::uint32_t>(graine);
     }
-    const Ecriture ecriture{[](const wchar_t* cle) {
-                                const auto mot = mots.find(cle);
-                                return mot != mots.end() ? mot->second : std::wstring(cle);
-                            },
-                            separateur};
     std::string lignes;
-    for (const std::wstring& morceau : TextesDeLaLegende(c, ecriture)) {
+    for (const std::wstring& morceau : TextesDeLaLegende(c, EcritureDeLaPage())) {
         lignes += EnUtf8(morceau) + "\n";
     }
     return Rend(lignes);
@@ -383,6 +395,159 @@ MV_EXPORTE void mv_arrete()
 {
     tranche.reset();
     points = std::vector<float>();
+}
+
+// --- The forces' settings and the lower graph's views ---------------------------------
+
+// The settings after the text `saisie` is typed in the field of the i-th number of the
+// setting `cle`, as the settings window takes it (partage/saisie.h): {"texte":…,"note":…},
+// the settings as a file writes them, and the French key of the note that the window shows
+// under the field ("pas un nombre", "bloqué au maxi", "bloqué au mini"), or "". An empty
+// field of a setting that may be empty empties it; the text unchanged when it is no number.
+MV_EXPORTE const char* mv_saisie(const char* texte, const char* cle, unsigned i, const char* saisie)
+{
+    ReglagesLus lus;
+    const Reglage* r = ReglageDeCle(cle);
+    if (!Lit(texte, lus) || r == nullptr) {
+        return Rend("{\"texte\":" + Json(texte) + ",\"note\":\"\"}");
+    }
+    Configuration& c = lus.configuration;
+    const std::wstring tape = DeUtf8(saisie);
+    std::string note;
+    if (r->efface != nullptr && tape.find_first_not_of(L" \t\u00a0\u202f") == std::wstring::npos) {
+        r->efface(c);
+    } else if (const std::optional<double> nombre = LitNombre(tape)) {
+        const double compte = Tape(*r, *nombre);
+        FixeNombre(*r, c, i, ValeurTapee(*r, compte));
+        Accorde(c.parametres, kReglesDesReglages);
+        const int borne = Borne(*r, c, i, compte);
+        note = borne > 0 ? "bloqué au maxi" : borne < 0 ? "bloqué au mini" : "";
+    } else {
+        note = "pas un nombre";
+    }
+    return Rend("{\"texte\":" + Json(TexteReglages(c)) + ",\"note\":" + Json(note) + "}");
+}
+
+// The forces that are on in these settings, a text a line in the page's words, as the
+// window's panel names them; nothing when none is on.
+MV_EXPORTE const char* mv_forces(const char* texte)
+{
+    ReglagesLus lus;
+    std::string lignes;
+    if (Lit(texte, lus)) {
+        for (const std::wstring& force : TextesDesForces(lus.configuration, EcritureDeLaPage())) {
+            lignes += EnUtf8(force) + "\n";
+        }
+    }
+    return Rend(lignes);
+}
+
+// The fitness of each genotype, w = 1 - its lethality, to the thousandth that the settings
+// window writes beside its field: {"homozygotes":[…4],"heterozygotes":[…6]}, the
+// heterozygotes in the order of all pairs (1-2, 1-3, 1-4, 2-3, 2-4, 3-4); none for settings
+// refused.
+MV_EXPORTE const char* mv_selectives(const char* texte)
+{
+    ReglagesLus lus;
+    if (!Lit(texte, lus)) {
+        return Rend("{}");
+    }
+    const Parametres& p = lus.configuration.parametres;
+    const auto w = [](float letalite) { return Json(EnDecimalesFixes(1.0 - static_cast<double>(letalite), 3)); };
+    std::string homozygotes;
+    for (unsigned a = 0; a < kMaxAlleles; ++a) {
+        homozygotes += (a == 0 ? "" : ",") + w(p.Letalite(a));
+    }
+    std::string heterozygotes;
+    for (const PaireDAlleles& paire : PairesDAlleles()) {
+        heterozygotes += (heterozygotes.empty() ? "" : ",") + w(p.LetaliteHeterozygote(paire.a, paire.b));
+    }
+    return Rend("{\"homozygotes\":[" + homozygotes + "],\"heterozygotes\":[" + heterozygotes + "]}");
+}
+
+MV_EXPORTE double* mv_tampon(unsigned n)
+{
+    tampon.assign(n, 0.0);
+    return tampon.data();
+}
+
+namespace {
+
+// Whether the slice has generations debut ... derniere, and the room holds their rows.
+bool Couvre(std::uint32_t debut, std::uint32_t derniere, std::size_t colonnes)
+{
+    return tranche && debut <= derniere && derniere < tranche->NbGenerations() &&
+           tampon.size() >= (derniere + std::size_t{1} - debut) * colonnes;
+}
+
+}  // namespace
+
+// The slice's populations alive at generation `derniere` added to the heterozygosity's rows
+// of generations debut ... derniere in the room (vues.h).
+MV_EXPORTE const double* mv_heterozygotie(std::uint32_t debut, std::uint32_t derniere)
+{
+    if (Couvre(debut, derniere, kColonnesHeterozygotie)) {
+        AjouteHeterozygoties(*tranche, debut, derniere, tampon.data());
+    }
+    return tampon.data();
+}
+
+// The slice's populations added to the counts of allele `allele` (from 0) in the rows of
+// generations debut ... derniere in the room (vues.h).
+MV_EXPORTE const double* mv_distribution(unsigned allele, std::uint32_t debut, std::uint32_t derniere)
+{
+    if (Couvre(debut, derniere, kColonnesDistribution) && allele < tranche->NbAlleles()) {
+        AjouteDistributions(*tranche, allele, debut, derniere, tampon.data());
+    }
+    return tampon.data();
+}
+
+// What the genotypes' view shows of a population of the run (from 0) at a generation, as
+// JSON (vues.h); "" when it is not the slice's.
+MV_EXPORTE const char* mv_genotypes(unsigned population, std::uint32_t generation)
+{
+    return Rend(tranche ? GenotypesEnJson(*tranche, population, generation) : std::string());
+}
+
+// The lines of morvane-sim --view genotypes of the slice's populations.
+MV_EXPORTE const char* mv_lignes_genotypes()
+{
+    return Rend(tranche ? LignesGenotypes(*tranche) : std::string());
+}
+
+// The effective size of drift alone over the heterozygosity's rows of generations 0 ...
+// generations - 1 in the room; 0 when there is none to quote.
+MV_EXPORTE double mv_effectif_efficace(std::uint32_t generations)
+{
+    return tampon.size() >= generations * kColonnesHeterozygotie
+               ? EffectifEfficaceMoyen(Heterozygoties(tampon.data(), generations))
+               : 0.0;
+}
+
+// morvane-sim --view heterozygosity's text of the rows of generations 0 ... generations - 1.
+MV_EXPORTE const char* mv_lignes_heterozygotie(std::uint32_t generations)
+{
+    std::string texte = EnTeteHeterozygotie();
+    if (tampon.size() >= generations * kColonnesHeterozygotie) {
+        AjouteLignesHeterozygotie(texte, Heterozygoties(tampon.data(), generations));
+    }
+    return Rend(texte);
+}
+
+// morvane-sim --view distribution's text of the rows of generations 0 ... generations - 1.
+MV_EXPORTE const char* mv_lignes_distribution(std::uint32_t generations)
+{
+    std::string texte = EnTeteDistribution();
+    if (tampon.size() >= generations * kColonnesDistribution) {
+        AjouteLignesDistribution(texte, Distributions(tampon.data(), generations));
+    }
+    return Rend(texte);
+}
+
+// The first line of morvane-sim --view genotypes for runs of that many alleles.
+MV_EXPORTE const char* mv_entete_genotypes(unsigned nbAlleles)
+{
+    return Rend(EnTeteGenotypes(nbAlleles));
 }
 
 // A settings file's bytes, `taille` of them (any bytes: a NUL among them is a control

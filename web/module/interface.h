@@ -28,6 +28,25 @@ const char* mv_decimales(double x, int decimales);
 // The page's words, and the graphs' caption in them.
 void mv_mots(const char* entrees, int separateurDecimal);
 const char* mv_legende(const char* texte, double graine);
+
+// The forces' settings and the lower graph's views (vues.h).
+// A field typed as the settings window takes it, and the forces that are on.
+const char* mv_saisie(const char* texte, const char* cle, unsigned i, const char* saisie);
+const char* mv_forces(const char* texte);
+const char* mv_selectives(const char* texte);
+// Room for n doubles, which the page fills before the next call that reads them.
+double* mv_tampon(unsigned n);
+// In a worker: the slice's part of a view, added to the rows in the room above.
+const double* mv_heterozygotie(std::uint32_t debut, std::uint32_t derniere);
+const double* mv_distribution(unsigned allele, std::uint32_t debut, std::uint32_t derniere);
+const char* mv_genotypes(unsigned population, std::uint32_t generation);
+const char* mv_lignes_genotypes();
+// In the page: the views' numbers from the rows that the workers filled.
+double mv_effectif_efficace(std::uint32_t generations);
+const char* mv_lignes_heterozygotie(std::uint32_t generations);
+const char* mv_lignes_distribution(std::uint32_t generations);
+const char* mv_entete_genotypes(unsigned nbAlleles);
+
 // A settings file's bytes.
 const char* mv_lit_fichier(const char* octets, unsigned taille, int lu);
 }

@@ -90,11 +90,23 @@ std::string Tranche::Csv(Precision precision) const
 {
     std::string texte;
     for (unsigned i = 0; i < nombre_; ++i) {
-        unsigned p = 0;
-        const Replicats& r = Ou(i, p);
-        AjouteRunCsv(texte, premiere_ + i + 1, GraineDuRun(r.Graine(), p + 1), r.Releves(p), precision);
+        AjouteRunCsv(texte, premiere_ + i + 1, GraineDe(i), Releves(i), precision);
     }
     return texte;
+}
+
+const Historique& Tranche::Releves(unsigned i) const
+{
+    unsigned p = 0;
+    const Replicats& r = Ou(i, p);
+    return r.Releves(p);
+}
+
+std::uint32_t Tranche::GraineDe(unsigned i) const
+{
+    unsigned p = 0;
+    const Replicats& r = Ou(i, p);
+    return GraineDuRun(r.Graine(), p + 1);
 }
 
 const Replicats& Tranche::Ou(unsigned i, unsigned& p) const

@@ -48,6 +48,12 @@ public:
     // The lines of morvane-sim for these populations, run p + 1 for population p.
     std::string Csv(Precision precision) const;
 
+    // Population i of the slice (from 0): the run's population Premiere() + i, every
+    // generation it recorded, and its seed as morvane-sim writes it.
+    unsigned Premiere() const { return premiere_; }
+    const Historique& Releves(unsigned i) const;
+    std::uint32_t GraineDe(unsigned i) const;
+
 private:
     const Replicats& Ou(unsigned i, unsigned& p) const;
 

@@ -6,6 +6,7 @@ import texteDuModule from "virtuel:module";
 import texteDuTravail from "virtuel:travail";
 import { Donnees } from "./donnees";
 import type { Demande, Etat, Reponse } from "./messages";
+import type { DemandeDeVue, ReponseDeVue } from "./messagesvues";
 
 // How long a worker computes before it answers: short enough that a pause or a stop is
 // seen at once, long enough that the answers cost little.
@@ -67,6 +68,10 @@ export class Course {
   // The run's number in the workers' answers: a worker taken from a run ended may still
   // answer that run's last request.
   private readonly numero = ++numeroDeCourse;
+  // The views' requests waiting for their answers, by number: none once the run is over.
+  private readonly attentes = new Map<number, (r: ReponseDeVue | null) => void>();
+  private demandes = 0;
+  private terminee = false;
 
   constructor(
     readonly texte: string,
@@ -185,8 +190,30 @@ export class Course {
     return textes;
   }
 
+  // The slices of the workers, in population order.
+  Tranches(): { premiere: number; nombre: number }[] {
+    return this.ouvriers.map((o) => ({ premiere: o.premiere, nombre: o.nombre }));
+  }
+
+  // What worker i answers about a view (messagesvues.ts); null once the run is over.
+  Vue(i: number, demande: DistributiveOmit<DemandeDeVue, "type" | "demande">, transferts: Transferable[] = []): Promise<ReponseDeVue | null> {
+    const numero = ++this.demandes;
+    if (this.terminee) {
+      return Promise.resolve(null);  // its workers are the next run's
+    }
+    return new Promise((rendu) => {
+      this.attentes.set(numero, rendu);
+      this.ouvriers[i].worker.postMessage({ ...demande, type: "vue", demande: numero, course: this.numero }, transferts);
+    });
+  }
+
   // The run is over: its workers free what it holds, for the next run.
   Termine(): void {
+    this.terminee = true;
+    for (const attente of this.attentes.values()) {
+      attente(null);
+    }
+    this.attentes.clear();
     clearTimeout(this.minuterie);
     for (const o of this.ouvriers) {
       this.Envoie(o, { type: "arrete", course: this.numero });
@@ -269,6 +296,11 @@ export class Course {
   }
 
   private Recoit(o: Ouvrier, r: Reponse): void {
+    if (r.type === "vue") {
+      this.attentes.get(r.demande)?.(r);
+      this.attentes.delete(r.demande);
+      return;
+    }
     if (r.type === "csv") {
       o.csv?.(r.texte);
       o.csv = null;
@@ -283,3 +315,6 @@ export class Course {
     this.change();
   }
 }
+
+// Omit over each member of a union.
+type DistributiveOmit<T, K extends PropertyKey> = T extends unknown ? Omit<T, K> : never;

@@ -63,7 +63,7 @@ function Dispose(scene: Scene, mesure: CanvasRenderingContext2D): Disposition {
 
 // A graph drawn alone on a toile of its size, for a picture.
 function DessineLeGraphe(g: GrapheDeLaScene, toile: Toile, image: PourUneImage, couleurs: Couleurs): void {
-  new Graphe(toile, g.genre, image).Dessine(g.vue, g.textes, couleurs);
+  new Graphe(toile, g.genre, () => {}, image).Dessine(g.vue, g.textes, couleurs);
 }
 
 // The lines under the graphs, in black, from `haut` down.

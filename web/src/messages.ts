@@ -1,4 +1,5 @@
 // What the page and its workers say to each other.
+import type { DemandeDeVue, ReponseDeVue } from "./messagesvues";
 
 // How a worker's slice stands (mv_etat).
 export interface Etat {
@@ -21,6 +22,7 @@ export type Demande = { course: number } & (
   | { type: "avance"; generations: number; budget: number }
   | { type: "csv"; exacte: boolean }
   | { type: "arrete" }
+  | DemandeDeVue
 );
 
 export type Reponse = { course: number } & (
@@ -28,4 +30,5 @@ export type Reponse = { course: number } & (
   // slice, the headcount and each allele's frequency in per cent.
   | { type: "points"; points: Float32Array; etat: Etat }
   | { type: "csv"; texte: string }
+  | ReponseDeVue
 );

@@ -5,6 +5,7 @@ import texteDuModule from "virtuel:module";
 export interface Instance {
   ccall(nom: string, retour: string | null, types: string[], args: unknown[]): any;
   HEAPF32: Float32Array;
+  HEAPF64: Float64Array;
 }
 type Fabrique = () => Promise<Instance>;
 
@@ -42,7 +43,7 @@ export function Flottants(m: Instance, adresse: number, nombre: number): Float32
 // What the page asks of the model in its own thread: the settings and what is worked out
 // from them alone.
 export class Noyau {
-  constructor(private readonly m: Instance) {}
+  constructor(readonly m: Instance) {}
 
   static async Charge(): Promise<Noyau> {
     return new Noyau(await ChargeModule());

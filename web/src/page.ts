@@ -1,9 +1,11 @@
-// The page: the settings of the window's first tab, the run's commands and speed, the two
-// graphs with their legend boxes, the panel with its gauge, seed, summary and tally; three
-// languages switched live; a run shared as a link; the data exported as morvane-sim writes
-// them.
+// The page: the settings of the window's two tabs, the run's commands and speed, the two
+// graphs with their legend boxes and the lower graph's views, the panel with its gauge,
+// forces, seed, summary and tally; three languages switched live; a run shared as a link;
+// the data exported as morvane-sim writes them.
+import { Boites, TexteDePourcent } from "./boites";
 import { Course, NombreDOuvriers, PrepareOuvriers } from "./course";
-import { Graphe, type Textes, type Vue } from "./graphes";
+import { Forces } from "./forces";
+import { Graphe, type Bande, type Textes, type Vue } from "./graphes";
 import { ChoisitContraste, EnContraste, Palette } from "./contraste";
 import { Classe, ExerciceDuLien, type LaPage } from "./classe";
 import type { Scene } from "./images";
@@ -12,6 +14,9 @@ import { ChoisitLangue, LangueActuelle, LangueDuNavigateur, manquants, MotsDeLaL
 import { Noyau, type Lecture, type Rangee } from "./noyau";
 import { LignesDuBilan, LignesDuCumul, NouveauCumul, type Cumul } from "./bilan";
 import { NoteDuRunner } from "./note";
+import { ModuleDesVues } from "./noyauvues";
+import { Regards } from "./regards";
+import { Vues } from "./vues";
 import { Telecharge } from "./telecharge";
 
 const $ = <T extends HTMLElement>(id: string) => document.getElementById(id) as T;
@@ -31,10 +36,16 @@ class Page implements LaPage {
   private bilan: string[] = [];
   private dessin = 0;
   private classe!: Classe;
-  private readonly frequences = new Graphe($<HTMLCanvasElement>("canvas-frequences"), "frequences");
-  private readonly effectif = new Graphe($<HTMLCanvasElement>("canvas-effectif"), "effectif");
+  private readonly frequences = new Graphe($<HTMLCanvasElement>("canvas-frequences"), "frequences", () => this.Redessine());
+  private readonly effectif = new Graphe($<HTMLCanvasElement>("canvas-effectif"), "effectif", () => this.Redessine());
+  private readonly module: ModuleDesVues;
+  private readonly regards = new Regards(() => this.Redessine());
+  private readonly vues: Vues;
+  private forces!: Forces;
 
   constructor(private readonly noyau: Noyau) {
+    this.module = new ModuleDesVues(noyau.m);
+    this.vues = new Vues(this.module, this.regards, () => this.Redessine());
     this.table = noyau.Table();
     for (const r of this.table) {
       this.defauts[r.cle] = r.defaut;
@@ -103,14 +114,12 @@ class Page implements LaPage {
   // empty field for none where a field may be empty, anything else refused with the
   // window's words and nothing changed.
   private Saisie(r: Rangee, i: number, texte: string): void {
-    const brut = texte.trim().replace(",", ".");
-    const x = brut === "" ? NaN : Number(brut);
-    if (brut !== "" && !Number.isFinite(x)) {
-      $("message").textContent = `${t(r.nom)} : ${t("pas un nombre")}`;
-      this.EcritLesChamps();
-      return;
+    const apres = this.module.Saisie(this.reglages.texte, r.cle, i, texte);
+    this.forces.OublieLaNote();
+    this.Change(apres.texte);
+    if (apres.note !== "") {
+      $("message").textContent = `${t(r.nom)} : ${t(apres.note)}`;
     }
-    this.Change(this.noyau.Fixe(this.reglages.texte, r.cle, i, x));
   }
 
   // The form's fields, once: each named by its row's dictionary key, its value written by
@@ -131,7 +140,7 @@ class Page implements LaPage {
       }
       if (r.sorte === "ouiNon") {
         const case_ = Object.assign(document.createElement("input"), { type: "checkbox", id: r.cle });
-        case_.addEventListener("change", () => this.Saisie(r, 0, case_.checked ? "1" : "0"));
+        case_.addEventListener("change", () => this.Change(this.noyau.Fixe(this.reglages.texte, r.cle, 0, case_.checked ? 1 : 0)));
         const label = document.createElement("label");
         label.append(case_, " ", Object.assign(document.createElement("span"), { textContent: "" }));
         label.lastElementChild!.setAttribute("data-mot", r.nom);
@@ -168,6 +177,12 @@ class Page implements LaPage {
 
   private Branche(): void {
     this.ConstruitLeFormulaire();
+    this.forces = new Forces($("page-forces"), this.table, this.module, (texte) => this.Change(texte));
+    for (const onglet of document.querySelectorAll<HTMLButtonElement>("#onglets [role=tab]")) {
+      onglet.addEventListener("click", () => ChoisitOnglet(onglet));
+    }
+    $("canvas-frequences").addEventListener("click", (e) => this.regards.Clic(this.frequences, e));
+    $("canvas-effectif").addEventListener("click", (e) => this.regards.Clic(this.effectif, e));
     this.classe = new Classe(this);
     $("lance").addEventListener("click", () => this.Lance());
     $("arret").addEventListener("click", () => this.course?.Arrete());
@@ -318,18 +333,35 @@ class Page implements LaPage {
 
   private Vue(genre: "frequences" | "effectif"): Vue | null {
     const c = this.course;
-    return c ? { donnees: c.donnees, total: c.total, plafond: Number(CleDuRun(c, "cap")), attendue: this.attendue, textes: this.Textes(genre) } : null;
+    if (!c) {
+      return null;
+    }
+    const k = c.nbAlleles;
+    const decimales = (x: number, n: number) => this.Decimales(x, n);
+    return { donnees: c.donnees, total: c.total, plafond: Number(CleDuRun(c, "cap")), attendue: this.attendue, textes: this.Textes(genre),
+             suivie: this.regards.Suivie(), ...(genre === "frequences"
+               ? { cachees: this.regards.Cachees(k), echelle: this.regards.EchelleDesFrequences(Separateur()),
+                   lecture: this.regards.Lecture(Array.from({ length: k }, (_, a) => t(`Allèle ${a + 1}`)), true, c.nbPopulations, decimales) }
+               : { bande: BandeDe(CleDuRun(c, "bottleneck")), lecture: this.regards.Lecture([t("Effectif")], false, c.nbPopulations, decimales) }) };
   }
 
   private Affiche(): void {
     const c = this.course;
     const v = this.reglages.valeurs;
+    const k = c ? c.nbAlleles : Number(v.alleles);
+    const populations = c ? c.nbPopulations : Number(v.populations);
+    this.regards.Accorde(k, populations);
     this.frequences.Dessine(this.Vue("frequences"), this.Textes("frequences"));
-    this.effectif.Dessine(this.Vue("effectif"), this.Textes("effectif"));
+    if (this.vues.Effectif()) {
+      this.effectif.Dessine(this.Vue("effectif"), this.Textes("effectif"));
+    }
+    this.vues.Affiche({ course: c, alleles: k, populations, decimales: (x, n) => this.Decimales(x, n),
+                        textes: (titre) => ({ ...this.Textes("frequences"), titre: `${titre}(${t("%")})` }) });
     if (this.frequences.enRetard || this.effectif.enRetard) {
       this.Redessine();
     }
     this.Boites();
+    $("forces").textContent = this.module.Forces(c ? c.texte : this.reglages.texte).join(" \u00b7 ");
     // The panel's values as the desktop writes them; the generations a continued run's total.
     const panneau = this.reglages.panneau;
     const six = (x: number) => String(x).padStart(panneau.generations.length, "0");
@@ -359,13 +391,14 @@ class Page implements LaPage {
   }
 
   // The legend boxes: each allele's last value (the mean of the populations alive, with
-  // one decimal, two within 10 of either end), the headcount's whole.
+  // one decimal, two within 10 of either end), the headcount's whole; a dash once the
+  // populations all died out. An allele left out of the graph has no box.
   private Boites(): void {
     const c = this.course;
     const k = c ? c.nbAlleles : Number(this.reglages.valeurs.alleles);
-    const derniere = (serie: (g: number) => number): number => {
+    const derniere = (serie: (g: number) => number): number | null => {
       if (!c || c.donnees.communes === 0) {
-        return NaN;
+        return null;
       }
       const g = c.donnees.communes - 1;
       if (c.nbPopulations === 1) {
@@ -373,34 +406,27 @@ class Page implements LaPage {
       }
       return serie(g);
     };
+    const cachees = this.regards.Cachees(k);
     const boites: { nom: string; couleur: string; valeur: string }[] = [];
     for (let a = 0; a < k; ++a) {
       const x = derniere((g) => (c!.nbPopulations === 1 ? c!.donnees.frequences[a][g] : c!.donnees.moyennes[a][g]));
-      boites.push({ nom: t(`Allèle ${a + 1}`), couleur: Palette().alleles[a], valeur: this.Frequence(x) });
+      if (!cachees[a]) {
+        boites.push({ nom: t(`Allèle ${a + 1}`), couleur: Palette().alleles[a], valeur: TexteDePourcent(x, (y, n) => this.Decimales(y, n)) });
+      }
     }
     Boites($("boites-frequences"), boites);
-    const n = derniere((g) => (c!.nbPopulations === 1 ? c!.donnees.effectifs[g] : c!.donnees.moyenneEffectif[g]));
-    Boites($("boites-effectif"), [{ nom: t("Effectif"), couleur: Palette().effectif, valeur: Number.isNaN(n) ? "" : this.Decimales(n, 0) }]);
-  }
-
-  private Frequence(x: number): string {
-    if (Number.isNaN(x)) {
-      return "";
+    if (this.vues.Effectif()) {
+      const n = derniere((g) => (c!.nbPopulations === 1 ? c!.donnees.effectifs[g] : c!.donnees.moyenneEffectif[g]));
+      const valeur = n === null ? "" : Number.isNaN(n) ? "\u2013" : this.Decimales(n, 0);
+      Boites($("boites-effectif"), [{ nom: t("Effectif"), couleur: Palette().effectif, valeur }]);
     }
-    const decimales = x < 10 || x > 90 ? 2 : 1;
-    const texte = this.noyau.Decimales(x, decimales);
-    if (x > 0 && texte === "0.00") {
-      return "< " + this.Decimales(0.01, 2);
-    }
-    if (x < 100 && texte === "100.00") {
-      return "> " + this.Decimales(99.99, 2);
-    }
-    return texte.replace(".", Separateur());
   }
 
   // Every text in the current language, and the settings in their fields.
   private Traduit(): void {
     this.noyau.Mots(MotsDeLaLangue(), Separateur());
+    this.regards.Traduit();
+    this.vues.Traduit();
     for (const e of document.querySelectorAll<HTMLElement>("[data-mot]")) {
       e.textContent = t(e.dataset.mot!);
     }
@@ -467,6 +493,7 @@ class Page implements LaPage {
         ligne.insertCell().append(champ);
       }
     }
+    this.forces.Ecrit(this.reglages, Separateur());
     $("legende").textContent = this.Legende();
   }
 
@@ -560,7 +587,24 @@ class Page implements LaPage {
 
   // Where the graphs wrote their texts, and their sizes.
   TextesDesGraphes() {
-    return [this.frequences, this.effectif].map((g) => ({ boites: g.boites, largeur: g.Largeur(), hauteur: g.Hauteur() }));
+    const graphes = this.vues.Effectif() ? [this.frequences, this.effectif] : [this.frequences];
+    return [...graphes.map((g) => ({ boites: g.boites, largeur: g.Largeur(), hauteur: g.Hauteur(), lu: g.lu, plan: g.Disposition() })),
+            ...this.vues.Textes()];
+  }
+
+  // What the lower graph's view shows.
+  VueMontree() {
+    return this.vues.Montree();
+  }
+
+  // morvane-sim --view's text of the run shown, as its view's numbers are worked out.
+  async CsvDeLaVue(vue: "heterozygotie" | "distribution" | "genotypes"): Promise<string> {
+    const c = this.course;
+    if (!c) {
+      return "";
+    }
+    await Pose(c);
+    return this.vues.Csv(c, vue);
   }
 
   // How long each graph's last drawing took, in milliseconds.
@@ -623,19 +667,22 @@ function Liste(ul: HTMLElement, lignes: string[]): void {
   ul.replaceChildren(...lignes.map((l) => Object.assign(document.createElement("li"), { textContent: l })));
 }
 
-function Boites(conteneur: HTMLElement, boites: { nom: string; couleur: string; valeur: string }[]): void {
-  conteneur.replaceChildren(
-    ...boites.map((b) => {
-      const boite = document.createElement("div");
-      boite.className = "boite";
-      const cadre = document.createElement("div");
-      cadre.className = "cadre";
-      cadre.style.borderColor = b.couleur;
-      cadre.textContent = b.valeur;
-      boite.append(cadre, document.createTextNode(b.nom));
-      return boite;
-    }),
-  );
+// A bottleneck's band on the headcount graph from its setting "G, C, D": its generations G
+// to G + D - 1 shaded and its cap C across them; none without a bottleneck.
+function BandeDe(goulot: string | undefined): Bande | null {
+  if (goulot === undefined) {
+    return null;
+  }
+  const [generation, effectif, duree] = goulot.split(",").map(Number);
+  return { debut: generation, fin: generation + duree - 1, niveau: effectif };
+}
+
+// The tab of the settings chosen, the other hidden.
+function ChoisitOnglet(choisi: HTMLButtonElement): void {
+  for (const onglet of document.querySelectorAll<HTMLButtonElement>("#onglets [role=tab]")) {
+    onglet.setAttribute("aria-selected", String(onglet === choisi));
+    $(onglet.getAttribute("aria-controls")!).hidden = onglet !== choisi;
+  }
 }
 
 
@@ -646,7 +693,8 @@ function NouvelleGraine(): number {
 
 declare global {
   interface Window {
-    morvane?: { lien: () => string; reglages: () => string; workers: (p: number, m: boolean) => number; manquants: () => string[]; textes: () => unknown; durees: () => { durees: number[]; enRetard: boolean } };
+    morvane?: { lien: () => string; reglages: () => string; workers: (p: number, m: boolean) => number; manquants: () => string[]; textes: () => unknown; durees: () => { durees: number[]; enRetard: boolean };
+                csvVue: (vue: "heterozygotie" | "distribution" | "genotypes") => Promise<string>; vue: () => unknown };
   }
 }
 
@@ -662,6 +710,8 @@ void Noyau.Charge().then((noyau) => {
     manquants: () => [...manquants],
     textes: () => page.TextesDesGraphes(),
     durees: () => page.DureesDesGraphes(),
+    csvVue: (vue) => page.CsvDeLaVue(vue),
+    vue: () => page.VueMontree(),
   };
   document.body.dataset.pret = "1";
 });

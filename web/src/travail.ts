@@ -4,6 +4,7 @@
 // pause or a stop takes effect at the next request.
 import { ChargeModule, Flottants } from "./noyau";
 import type { Demande, Reponse } from "./messages";
+import { RepondVue } from "./travailvues";
 
 const pret = ChargeModule();
 
@@ -41,5 +42,10 @@ self.onmessage = async (evenement: MessageEvent<Demande>) => {
     case "arrete":
       m.ccall("mv_arrete", null, [], []);
       break;
+    case "vue": {
+      const reponse = { ...RepondVue(m, d), course: d.course };
+      Envoie(reponse, "rangs" in reponse ? [reponse.rangs.buffer] : []);
+      break;
+    }
   }
 };

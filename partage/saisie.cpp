@@ -1,5 +1,6 @@
 #include "saisie.h"
 
+#include <cmath>
 #include <string_view>
 
 #include "formats/decimal.h"
@@ -22,6 +23,12 @@ std::wstring_view SansBlancs(std::wstring_view texte)
     return texte;
 }
 
+// What a field's number is multiplied by to count its last decimal.
+double Precision(const Reglage& reglage)
+{
+    return std::pow(10.0, reglage.decimales);
+}
+
 }  // namespace
 
 std::optional<double> LitNombre(const std::wstring& saisie)
@@ -40,4 +47,20 @@ std::optional<double> LitNombre(const std::wstring& saisie)
         c += caractere == L',' ? '.' : static_cast<char>(caractere);
     }
     return LitDecimal(c, Exposant::Refuse);
+}
+
+double Tape(const Reglage& reglage, double nombre)
+{
+    return std::round(nombre * Precision(reglage)) + 0.0;
+}
+
+double ValeurTapee(const Reglage& reglage, double tape)
+{
+    return tape / Precision(reglage) / reglage.unite;
+}
+
+int Borne(const Reglage& reglage, const Configuration& configuration, unsigned i, double tape)
+{
+    const double garde = std::round(reglage.nombre(configuration, i).value_or(0.0) * reglage.unite * Precision(reglage));
+    return tape > garde ? 1 : tape < garde ? -1 : 0;
 }
