@@ -67,7 +67,8 @@ const Reglage kClasseur = DuRunner(Cle::Populations, "xlsx", {0, 0}, "FILE",
                                    "the lines of every view, the settings with the command that\n"
                                    "computes it again, and a chart of the frequencies; numbers as\n"
                                    "numbers, headers as the CSV's. A file of that name is left as it\n"
-                                   "is unless --replace is given; nothing is written but the whole");
+                                   "is unless --replace is given; the workbook is written whole or not\n"
+                                   "at all");
 #endif
 constexpr double kEcartDeSommeBrute = 1e-6;
 
