@@ -62,7 +62,7 @@ export class Vues {
   private genotypes: { course: Course; population: number; generation: number; texte: string } | null = null;
   private enCours = false;   // a request to the workers waits for its answer
   private complete = false;  // the view shows all that the run has of it
-  private readonly tapes = new Set<string>();  // the fields typed in and not yet validated
+  private readonly tapes = new Set<string>();  // the fields being edited, not yet validated
   // How long the last drawing of the view took, and the last request to the workers, in
   // milliseconds: for the benchmarks.
   private durees = { dessin: 0, calcul: 0 };
@@ -86,9 +86,16 @@ export class Vues {
       this.allele = (e.target as HTMLSelectElement).selectedIndex;
       this.Change();
     });
+    // A field is being edited from the moment it is entered or pointed at until its value is
+    // validated or it is left: the run does not write into it meanwhile, which would put the
+    // generation reached under a selection about to be typed over.
     for (const id of ["vue-population", "vue-generation"]) {
-      $(id).addEventListener("input", () => this.tapes.add(id));
-      $(id).addEventListener("change", () => this.tapes.delete(id));
+      for (const debut of ["focus", "pointerdown", "input"]) {
+        $(id).addEventListener(debut, () => this.tapes.add(id));
+      }
+      for (const fin of ["change", "blur"]) {
+        $(id).addEventListener(fin, () => this.tapes.delete(id));
+      }
     }
     $("vue-population").addEventListener("change", () => this.Change());
     $("vue-generation").addEventListener("change", () => {
@@ -179,8 +186,8 @@ export class Vues {
     }
     liste.selectedIndex = this.allele;
     // The generation from 0 to the last that every population has: held at its maximum, it
-    // stands there and follows the run from then on. A field being typed in keeps what is
-    // typed until it is validated.
+    // stands there and follows the run from then on. A field being edited keeps what is in
+    // it until it is validated.
     const derniere = Math.max(0, (c.course?.Calculees() ?? 0) - 1);
     const generation = $<HTMLInputElement>("vue-generation");
     generation.max = String(derniere);
